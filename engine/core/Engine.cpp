@@ -1,0 +1,613 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+
+#include "engine/content/SceneBuilder.h"
+#include "engine/core/Api.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+
+std::string formatFloat(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+}  // namespace
+
+Engine* Engine::current() { return g_current; }
+
+Engine& current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+Engine::Engine() : content_(std::make_unique<MemoryContent>()), scheduler_(*this) {
+    g_current = this;
+    trace_.setClock([this] { return time_.unscaledTime(); });
+    settings_.onWrite = [this](const std::string& key, int value) {
+        trace_.emit("setting", key + "=" + std::to_string(value));
+    };
+}
+
+Engine::~Engine() {
+    // Hooks of what is left still see this engine as current.
+    g_current = this;
+    for (GameObject* r : roots()) teardown(*r, true);
+    purgeReleased();
+    scheduler_.dropAll();
+    scheduler_.sweep();
+    templateRoots_.clear();
+    templates_.clear();
+    modules_.clear();
+    g_current = nullptr;
+}
+
+void Engine::setContent(std::unique_ptr<Content> content) {
+    content_ = std::move(content);
+    project_ = Json::object();
+    assets_.clear();
+    templateRoots_.clear();
+    templates_.clear();
+    if (auto text = content_->read("project.json")) {
+        try {
+            project_ = Json::parse(*text, nullptr, true, true);
+            if (!project_.is_object()) throw std::runtime_error("not an object");
+        } catch (const std::exception& e) {
+            logError(content_->describe("project.json") + ": " + e.what());
+            project_ = Json::object();
+        }
+    }
+    if (auto text = content_->read("assets.json")) {
+        try {
+            if (auto err = assets_.load(Json::parse(*text, nullptr, true, true)))
+                logError(content_->describe("assets.json") + ": " + *err);
+        } catch (const std::exception& e) {
+            logError(content_->describe("assets.json") + ": " + e.what());
+        }
+    }
+}
+
+std::vector<std::string> Engine::buildList() const {
+    std::vector<std::string> out;
+    if (auto it = project_.find("scenes"); it != project_.end() && it->is_array())
+        for (const auto& s : *it)
+            if (s.is_string()) out.push_back(s.get<std::string>());
+    return out;
+}
+
+void Engine::setTimeScale(float s) {
+    if (!std::isfinite(s) || s < 0) {
+        logError("time scale " + formatFloat(s) + " refused");
+        return;
+    }
+    if (s == time_.timeScale_) return;
+    time_.timeScale_ = s;
+    trace_.emit("timescale", formatFloat(s));
+}
+
+void Time::setTimeScale(float s) {
+    if (Engine* e = Engine::current(); e && &e->time() == this)
+        e->setTimeScale(s);
+    else if (std::isfinite(s) && s >= 0)
+        timeScale_ = s;
+}
+
+// --- objects and lifecycle -------------------------------------------------------------------------
+
+void Engine::componentAttached(Component& c) {
+    c.type_ = registry_.find(typeid(c));
+    if (c.type_) c.type_->labelRefs(c);
+    GameObject& o = c.gameObject();
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (!b) return;
+    b->order_ = ++nextOrder_;
+    if (!o.live_) return;
+    behaviours_.push_back(b);
+    if (o.activeInHierarchy()) {
+        guardedHook(*b, Hook::Awake, [&] { b->awake(); });
+        b->awoken_ = true;
+        if (b->enabled_ && o.activeInHierarchy()) {
+            guardedHook(*b, Hook::OnEnable, [&] { b->onEnable(); });
+            queueStart(*b);
+        }
+    }
+}
+
+void Engine::objectActivated(GameObject& o) {
+    const auto& comps = o.components_;
+    for (size_t i = 0; i < comps.size() && o.activeInHierarchy_; ++i) {
+        auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+        if (!b || b->destroyed_) continue;
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            guardedHook(*b, Hook::Awake, [&] { b->awake(); });
+        }
+        if (b->enabled_ && o.activeInHierarchy_) {
+            guardedHook(*b, Hook::OnEnable, [&] { b->onEnable(); });
+            queueStart(*b);
+        }
+    }
+}
+
+void Engine::objectDeactivated(GameObject& o) {
+    scheduler_.dropHost(o);
+    const auto& comps = o.components_;
+    for (size_t i = 0; i < comps.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+        if (b && b->enabled_ && b->awoken_ && !b->destroyed_) guardedHook(*b, Hook::OnDisable, [&] { b->onDisable(); });
+    }
+}
+
+void Engine::behaviourEnabledChanged(Behaviour& b, bool on) {
+    GameObject& o = b.gameObject();
+    if (!o.activeInHierarchy() || b.destroyed_) return;
+    if (on) {
+        if (!b.awoken_) {
+            b.awoken_ = true;
+            guardedHook(b, Hook::Awake, [&] { b.awake(); });
+        }
+        guardedHook(b, Hook::OnEnable, [&] { b.onEnable(); });
+        queueStart(b);
+    } else {
+        guardedHook(b, Hook::OnDisable, [&] { b.onDisable(); });
+    }
+}
+
+void Engine::queueStart(Behaviour& b) {
+    if (b.started_ || b.startQueued_) return;
+    b.startQueued_ = true;
+    startQueue_.emplace_back(&b);
+}
+
+void Engine::runStarts() {
+    // Starts may enable further behaviours; those start in the same pass.
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        Behaviour* b = startQueue_[i].get();
+        if (!b) continue;
+        b->startQueued_ = false;
+        if (b->started_ || !b->isActiveAndEnabled()) continue;
+        b->started_ = true;
+        guardedHook(*b, Hook::Start, [&] { b->start(); });
+    }
+    startQueue_.clear();
+}
+
+void Engine::dispatchPhase(Hook h) {
+    ++dispatching_;
+    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->started_ || !b->wants(h) || !b->isActiveAndEnabled()) continue;
+        switch (h) {
+            case Hook::FixedUpdate: guardedHook(*b, h, [&] { b->fixedUpdate(); }); break;
+            case Hook::Update: guardedHook(*b, h, [&] { b->update(); }); break;
+            case Hook::LateUpdate: guardedHook(*b, h, [&] { b->lateUpdate(); }); break;
+            default: break;
+        }
+    }
+    --dispatching_;
+}
+
+void Engine::broadcast(Hook h) {
+    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->isActiveAndEnabled() || !b->wants(h)) continue;
+        switch (h) {
+            case Hook::ApplicationPause: guardedHook(*b, h, [&] { b->onApplicationPause(paused_); }); break;
+            case Hook::SceneLoaded: guardedHook(*b, h, [&] { b->onSceneLoaded(sceneName_); }); break;
+            default: break;
+        }
+    }
+}
+
+void Engine::setApplicationPaused(bool paused) {
+    paused_ = paused;
+    broadcast(Hook::ApplicationPause);
+}
+
+void Engine::reportMissing(const Component* c, const char* where, const MissingReference& e) {
+    const std::string type = c ? c->typeName() : std::string("(engine)");
+    const std::string field = e.field() ? e.field() : "a lookup result";
+    const std::string site = type + "|" + where + "|" + field + "|" + e.type();
+    if (!missingSites_.insert(site).second) return;
+    std::string line = "missing reference: " + type;
+    if (c) line += " on '" + c->gameObject().path() + "'";
+    line += ", " + std::string(where) + ": " + field + " (" + e.type() + ") is empty";
+    logError(line);
+}
+
+void Engine::reportFailure(const Component* c, const char* where, const std::exception& e) {
+    std::string line = "error: ";
+    if (c) line += c->typeName() + " on '" + c->gameObject().path() + "', ";
+    logError(line + where + ": " + e.what());
+}
+
+bool Engine::invokeOperation(Component& c, std::string_view op, const Json* arg) {
+    if (!c.type_) return false;
+    const OpInfo* info = c.type_->op(op);
+    if (!info) return false;
+    guarded(&c, info->name.c_str(), [&] { info->call(c, arg); });
+    return true;
+}
+
+// --- the frame -------------------------------------------------------------------------------------
+
+void Engine::step(float realDeltaTime) {
+    g_current = this;
+    if (!std::isfinite(realDeltaTime) || realDeltaTime < 0) realDeltaTime = 0;
+    time_.unscaledDeltaTime_ = realDeltaTime;
+    time_.unscaledTime_ += realDeltaTime;
+    time_.deltaTime_ = std::min(realDeltaTime, time_.maximumDeltaTime_) * time_.timeScale_;
+    time_.time_ += time_.deltaTime_;
+    ++time_.frameCount_;
+
+    for (auto& m : modules_) m->inputPhase();
+
+    time_.fixedAccumulator_ += time_.deltaTime_;
+    const double fixedDt = time_.fixedDeltaTime_;
+    while (time_.fixedAccumulator_ + 1e-9 >= fixedDt) {
+        time_.fixedAccumulator_ -= fixedDt;
+        time_.fixedTime_ += fixedDt;
+        time_.inFixedStep_ = true;
+        runStarts();
+        dispatchPhase(Hook::FixedUpdate);
+        for (auto& m : modules_) m->physicsStep(time_.fixedDeltaTime_);
+        time_.inFixedStep_ = false;
+    }
+    // Keep fixed time from drifting ahead of frame time by rounding.
+    if (time_.fixedAccumulator_ < 0) time_.fixedAccumulator_ = 0;
+
+    runStarts();
+    dispatchPhase(Hook::Update);
+    scheduler_.resumePhase();
+    runStarts();
+    dispatchPhase(Hook::LateUpdate);
+    for (auto& m : modules_) m->presentationPhase(time_.deltaTime_);
+    endOfFrame();
+    if (pendingScene_) {
+        const std::string name = *pendingScene_;
+        pendingScene_.reset();
+        if (auto err = loadSceneNow(name)) logError(err->message);
+    }
+}
+
+void Engine::runFrames(int frames, float frameTime) {
+    for (int i = 0; i < frames && !quit_; ++i) step(frameTime);
+}
+
+void Engine::runSeconds(double seconds, float frameTime) {
+    const double end = time_.unscaledTime_ + seconds - 1e-9;
+    while (time_.unscaledTime_ < end && !quit_) step(frameTime);
+}
+
+void Engine::endOfFrame() {
+    for (auto& r : componentDestroyQueue_)
+        if (Component* c = r.get()) {
+            GameObject& o = c->gameObject();
+            auto* b = dynamic_cast<Behaviour*>(c);
+            if (b && !b->destroyed_) {
+                if (b->enabled_ && b->awoken_ && o.activeInHierarchy())
+                    guardedHook(*b, Hook::OnDisable, [&] { b->onDisable(); });
+                if (b->awoken_) guardedHook(*b, Hook::Destroy, [&] { b->onDestroy(); });
+                b->destroyed_ = true;
+            }
+            std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+            auto& comps = o.components_;
+            comps.erase(std::remove_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == c; }),
+                        comps.end());
+        }
+    componentDestroyQueue_.clear();
+
+    // Destroys due now; a destroy hook may queue more, which go in the same pass.
+    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+        if (destroyQueue_[i].at > time_.time_) continue;
+        GameObject* o = destroyQueue_[i].obj.get();
+        destroyQueue_[i].obj = nullptr;
+        if (o) teardown(*o, false);
+    }
+    destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), [](const auto& d) { return !d.obj; }),
+                        destroyQueue_.end());
+    purgeReleased();
+    scheduler_.sweep();
+}
+
+void Engine::teardown(GameObject& root, bool unloading) {
+    // Deactivation first, so the whole tree sees its disable hooks and loses its routines.
+    root.pendingDestroy_ = true;
+    root.refreshActive();
+    root.visit(true, [&](GameObject& o) {
+        o.pendingDestroy_ = true;
+        scheduler_.dropHost(o);
+        for (size_t i = 0; i < o.components_.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+            if (!b || b->destroyed_) continue;
+            if (b->awoken_) guardedHook(*b, Hook::Destroy, [&] { b->onDestroy(); });
+            b->destroyed_ = true;
+        }
+        return true;
+    });
+    if (!unloading) root.transform().setParent(nullptr, false);
+    root.live_ = false;
+}
+
+void Engine::purgeReleased() {
+    // Objects whose teardown ran are freed together with their whole tree, so unlinking is enough.
+    std::vector<std::unique_ptr<GameObject>> gone;
+    auto it = std::stable_partition(objects_.begin(), objects_.end(),
+                                    [](const auto& o) { return !o->pendingDestroy_; });
+    for (auto d = it; d != objects_.end(); ++d) gone.push_back(std::move(*d));
+    objects_.erase(it, objects_.end());
+    if (gone.empty()) return;
+    for (auto& o : gone)
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (auto& o : gone) {
+        o->transform_.parent_ = nullptr;
+        o->transform_.children_.clear();
+    }
+    gone.clear();
+}
+
+// --- creating, copying and destroying -------------------------------------------------------------
+
+Ref<GameObject> Engine::createObject(const std::string& name, Transform* parent) {
+    auto o = std::make_unique<GameObject>(*this, name);
+    GameObject* raw = o.get();
+    raw->order_ = ++nextOrder_;
+    raw->live_ = true;
+    objects_.push_back(std::move(o));
+    if (parent) raw->transform().setParent(parent, false);
+    raw->refreshActive();
+    return Ref<GameObject>(raw);
+}
+
+void Engine::makeLive(GameObject& root) {
+    root.visit(true, [&](GameObject& o) {
+        o.live_ = true;
+        o.template_ = false;
+        for (auto& c : o.components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.push_back(b);
+        return true;
+    });
+    root.refreshActive();
+}
+
+Ref<GameObject> Engine::cloneTree(const GameObject& original, Transform* parent, bool keepWorldPose) {
+    Remap remap;
+    std::vector<std::unique_ptr<GameObject>> made;
+    std::vector<Component*> newComponents;
+    std::function<GameObject*(const GameObject&, GameObject*)> copy = [&](const GameObject& src,
+                                                                           GameObject* dstParent) {
+        auto o = std::make_unique<GameObject>(*this, src.name);
+        GameObject* dst = o.get();
+        dst->tag = src.tag;
+        dst->layer = src.layer;
+        dst->isStatic = src.isStatic;
+        dst->activeSelf_ = src.activeSelf_;
+        dst->order_ = ++nextOrder_;
+        dst->transform_.localPosition_ = src.transform_.localPosition_;
+        dst->transform_.localRotation_ = src.transform_.localRotation_;
+        dst->transform_.localScale_ = src.transform_.localScale_;
+        dst->transform_.touch();
+        if (dstParent) {
+            dst->transform_.parent_ = &dstParent->transform_;
+            dstParent->transform_.children_.push_back(&dst->transform_);
+        }
+        remap.map[&src] = dst;
+        made.push_back(std::move(o));
+        for (const auto& c : src.components_) {
+            if (!c->type_ || !c->type_->clone) {
+                logError("copy of '" + src.path() + "': component " + typeNameOf(*c) + " cannot be copied");
+                continue;
+            }
+            auto nc = c->type_->clone(*c);
+            nc->owner_ = dst;
+            nc->type_ = c->type_;
+            remap.map[c.get()] = nc.get();
+            newComponents.push_back(nc.get());
+            dst->components_.push_back(std::move(nc));
+        }
+        for (const Transform* ch : src.transform_.children_) copy(ch->gameObject(), dst);
+        return dst;
+    };
+    GameObject* root = copy(original, nullptr);
+    for (Component* c : newComponents) {
+        for (const auto& f : c->type_->fields)
+            if (f.remap) f.remap(*c, remap);
+        if (auto* b = dynamic_cast<Behaviour*>(c)) b->order_ = ++nextOrder_;
+    }
+    root->name = original.name + "(Clone)";
+    const Vec3 worldPos = original.transform().position();
+    const Quat worldRot = original.transform().rotation();
+    for (auto& o : made) objects_.push_back(std::move(o));
+    if (parent) {
+        root->transform_.parent_ = parent;
+        parent->children_.push_back(&root->transform_);
+    }
+    if (keepWorldPose) {
+        root->transform_.setPosition(worldPos);
+        root->transform_.setRotation(worldRot);
+    }
+    makeLive(*root);
+    return Ref<GameObject>(root);
+}
+
+Ref<GameObject> Engine::instantiate(const GameObject& original) { return cloneTree(original, nullptr, true); }
+
+Ref<GameObject> Engine::instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                                    Transform* parent) {
+    // The pose is set before the copy wakes, so its create and enable hooks see it.
+    Ref<GameObject> r;
+    const bool wasActive = original.activeSelf();
+    const_cast<GameObject&>(original).activeSelf_ = false;
+    r = cloneTree(original, parent, false);
+    const_cast<GameObject&>(original).activeSelf_ = wasActive;
+    if (GameObject* o = r.get()) {
+        o->transform_.setPosition(position);
+        o->transform_.setRotation(rotation);
+        o->activeSelf_ = wasActive;
+        o->refreshActive();
+    }
+    return r;
+}
+
+Ref<GameObject> Engine::instantiate(const GameObject& original, Transform* parent) {
+    return cloneTree(original, parent, false);
+}
+
+void Engine::destroy(GameObject& obj, float delay) {
+    if (obj.pendingDestroy_ || obj.template_) return;
+    for (const auto& d : destroyQueue_)
+        if (d.obj.get() == &obj && delay > 0) return;
+    destroyQueue_.push_back({Ref<GameObject>(&obj), time_.time_ + std::max(0.0f, delay)});
+}
+
+void Engine::destroy(Component& c) {
+    if (c.gameObject().template_) return;
+    componentDestroyQueue_.emplace_back(&c);
+}
+
+void Engine::dontDestroyOnLoad(GameObject& root) { root.transform().root().gameObject().keep_ = true; }
+
+// --- lookups ---------------------------------------------------------------------------------------
+
+Ref<GameObject> Engine::find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view p = nameOrPath;
+        if (!p.empty() && p.front() == '/') p.remove_prefix(1);
+        const auto slash = p.find('/');
+        const std::string_view first = p.substr(0, slash);
+        for (const auto& o : objects_)
+            if (!o->transform_.parent_ && o->name == first && o->activeInHierarchy_ && !o->pendingDestroy_)
+                if (Transform* t = o->transform_.find(p.substr(slash + 1)); t && t->gameObject().activeInHierarchy_)
+                    return Ref<GameObject>(&t->gameObject());
+        return {};
+    }
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->pendingDestroy_ && o->name == nameOrPath) return Ref<GameObject>(o.get());
+    return {};
+}
+
+Ref<GameObject> Engine::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->pendingDestroy_ && o->tag == tag) return Ref<GameObject>(o.get());
+    return {};
+}
+
+std::vector<Ref<GameObject>> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<Ref<GameObject>> out;
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->pendingDestroy_ && o->tag == tag) out.emplace_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> Engine::roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->transform_.parent_ && !o->pendingDestroy_) out.push_back(o.get());
+    return out;
+}
+
+// --- scenes ----------------------------------------------------------------------------------------
+
+void Engine::loadScene(const std::string& name) { pendingScene_ = name; }
+
+GameObject* Engine::templateObject(const std::string& name, std::string* error) {
+    for (auto& [n, root] : templateRoots_)
+        if (n == name) return root;
+    for (auto& [n, root] : templatesBuilding_)
+        if (n == name) return root;
+    SceneBuilder builder(*this);
+    auto built = builder.buildTemplate(name);
+    if (!built) {
+        if (error) *error = builder.error();
+        return nullptr;
+    }
+    GameObject* root = built->front().get();
+    for (auto& o : *built) templates_.push_back(std::move(o));
+    templateRoots_.emplace_back(name, root);
+    return root;
+}
+
+std::optional<LoadError> Engine::loadSceneNow(const std::string& name) {
+    g_current = this;
+    SceneBuilder builder(*this);
+    auto built = builder.buildScene(name);
+    if (!built) return LoadError{builder.error()};
+    return switchTo(name, std::move(built->objects), std::move(built->settings));
+}
+
+std::optional<LoadError> Engine::loadSceneFromText(const std::string& name, const std::string& json) {
+    g_current = this;
+    SceneBuilder builder(*this);
+    auto built = builder.buildSceneFromText(name, "scenes/" + name + ".json", json);
+    if (!built) return LoadError{builder.error()};
+    return switchTo(name, std::move(built->objects), std::move(built->settings));
+}
+
+std::optional<LoadError> Engine::switchTo(const std::string& name, std::vector<std::unique_ptr<GameObject>> built,
+                                          Json settings) {
+    for (auto& m : modules_) m->sceneUnloading();
+    for (GameObject* r : roots())
+        if (!r->keep_) teardown(*r, true);
+    purgeReleased();
+    destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), [](const auto& d) { return !d.obj; }),
+                        destroyQueue_.end());
+    scheduler_.sweep();
+
+    sceneName_ = name;
+    sceneSettings_ = settings.is_object() ? std::move(settings) : Json::object();
+    std::vector<GameObject*> newRoots;
+    for (auto& o : built) {
+        o->order_ = ++nextOrder_;
+        if (!o->transform_.parent_) newRoots.push_back(o.get());
+        objects_.push_back(std::move(o));
+    }
+    trace_.emit("scene", name);
+    for (GameObject* r : newRoots) makeLive(*r);
+    for (auto& m : modules_) m->sceneLoaded(name);
+    broadcast(Hook::SceneLoaded);
+    return std::nullopt;
+}
+
+// --- free functions --------------------------------------------------------------------------------
+
+Ref<GameObject> instantiate(const Ref<GameObject>& original) {
+    if (!original) {
+        logError("instantiate: the original is missing");
+        return {};
+    }
+    return current().instantiate(*original);
+}
+
+Ref<GameObject> instantiate(const Ref<GameObject>& original, const Vec3& position, const Quat& rotation) {
+    if (!original) {
+        logError("instantiate: the original is missing");
+        return {};
+    }
+    return current().instantiate(*original, position, rotation);
+}
+
+Ref<GameObject> instantiate(const Ref<GameObject>& original, Transform& parent) {
+    if (!original) {
+        logError("instantiate: the original is missing");
+        return {};
+    }
+    return current().instantiate(*original, &parent);
+}
+
+void destroy(const Ref<GameObject>& obj, float delay) {
+    if (GameObject* o = obj.get()) current().destroy(*o, delay);
+}
+
+void destroy(Component& c) { current().destroy(c); }
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#pragma once
+// The engine instance: owns the scene, the clock, the routine scheduler, the registry, the
+// services and the modules (physics, navigation, animation, ...), and runs the frame loop.
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/AssetCatalogue.h"
+#include "engine/content/Content.h"
+#include "engine/content/Json.h"
+#include "engine/content/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/services/Random.h"
+#include "engine/services/Settings.h"
+
+namespace engine {
+
+// A platform service that takes part in the frame loop. The engine knows modules only through this.
+class Module {
+public:
+    virtual ~Module() = default;
+    virtual void inputPhase() {}                 // before the fixed steps: input and UI events
+    virtual void physicsStep(float dt) {}        // in each fixed step, after the fixed-step hooks
+    virtual void presentationPhase(float dt) {}  // after late frame: animation, UI fades
+    virtual void sceneUnloading() {}             // before the old scene's objects go
+    virtual void sceneLoaded(const std::string& name) {}  // new objects active, before their start
+};
+
+struct LoadError {
+    std::string message;  // "file:line: object/path: Type.field: what"
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+
+    static Engine* current();  // the one the free functions in Api.h use
+
+    // --- content ---
+    void setContent(std::unique_ptr<Content> content);
+    Content& content() { return *content_; }
+    const Json& project() const { return project_; }  // project.json: build list, layers, ...
+    AssetCatalogue& assets() { return assets_; }
+    Registry& registry() { return registry_; }
+    std::vector<std::string> buildList() const;
+
+    // --- modules ---
+    template <class M>
+    M* module() const {
+        for (const auto& m : modules_)
+            if (auto* p = dynamic_cast<M*>(m.get())) return p;
+        return nullptr;
+    }
+    template <class M, class... Args>
+    M& addModule(Args&&... args) {
+        auto m = std::make_unique<M>(std::forward<Args>(args)...);
+        M& ref = *m;
+        modules_.push_back(std::move(m));
+        return ref;
+    }
+
+    // --- frame loop ---
+    void step(float realDeltaTime);  // one frame
+    void runFrames(int frames, float frameTime = 1.0f / 60.0f);
+    void runSeconds(double seconds, float frameTime = 1.0f / 60.0f);  // unscaled seconds
+    Time& time() { return time_; }
+    void setTimeScale(float s);
+    bool quitRequested() const { return quit_; }
+    void quit() { quit_ = true; }
+    void setApplicationPaused(bool paused);
+
+    // --- scenes ---
+    // Loads at the end of the current frame.
+    void loadScene(const std::string& name);
+    // Loads at once (start-up and tests). On an error the current scene stays as it was.
+    std::optional<LoadError> loadSceneNow(const std::string& name);
+    // A scene from JSON text, as if it were the file "scenes/<name>.json".
+    std::optional<LoadError> loadSceneFromText(const std::string& name, const std::string& json);
+    const std::string& sceneName() const { return sceneName_; }
+    void dontDestroyOnLoad(GameObject& root);
+    GameObject* templateObject(const std::string& name, std::string* error = nullptr);
+
+    // --- objects ---
+    Ref<GameObject> createObject(const std::string& name, Transform* parent = nullptr);
+    Ref<GameObject> instantiate(const GameObject& original);
+    Ref<GameObject> instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                                Transform* parent = nullptr);
+    Ref<GameObject> instantiate(const GameObject& original, Transform* parent);
+    void destroy(GameObject& obj, float delay = 0.0f);
+    void destroy(Component& c);
+
+    Ref<GameObject> find(std::string_view nameOrPath) const;
+    Ref<GameObject> findWithTag(std::string_view tag) const;
+    std::vector<Ref<GameObject>> findAllWithTag(std::string_view tag) const;
+    // Live objects in creation order, active or not.
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> roots() const;
+    template <class T>
+    Ref<T> findObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : objects_)
+            if (!o->pendingDestroy_ && (includeInactive || o->activeInHierarchy()))
+                if (auto r = o->get<T>()) return r;
+        return {};
+    }
+    template <class T>
+    std::vector<Ref<T>> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<Ref<T>> out;
+        for (const auto& o : objects_)
+            if (!o->pendingDestroy_ && (includeInactive || o->activeInHierarchy()))
+                for (auto& r : o->getAll<T>()) out.push_back(r);
+        return out;
+    }
+
+    // --- invocation and callbacks ---
+    // Calls a registered operation; false when the component's type has none of that name.
+    bool invokeOperation(Component& c, std::string_view op, const Json* arg = nullptr);
+    // Runs `fn` as the callback `where` of `b`, catching a missing reference (logged once per site).
+    template <class Fn>
+    void guarded(const Component* c, const char* where, Fn&& fn) {
+        try {
+            fn();
+        } catch (const MissingReference& e) {
+            reportMissing(c, where, e);
+        } catch (const std::exception& e) {
+            reportFailure(c, where, e);
+        }
+    }
+    void reportMissing(const Component* c, const char* where, const MissingReference& e);
+    void reportFailure(const Component* c, const char* where, const std::exception& e);
+
+    // Dispatches one hook to every live, active behaviour that wants it, in creation order.
+    void broadcast(Hook h);
+
+    Scheduler& scheduler() { return scheduler_; }
+    Trace& trace() { return trace_; }
+    SettingsStore& settings() { return settings_; }
+    Random& random() { return random_; }
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    friend class SceneBuilder;
+
+    template <class Fn>
+    void guardedHook(Behaviour& b, Hook h, Fn&& fn) {
+        if (b.wants(h)) guarded(&b, hookName(h), std::forward<Fn>(fn));
+    }
+    void componentAttached(Component& c);
+    void objectActivated(GameObject& o);    // awake / enable its components
+    void objectDeactivated(GameObject& o);  // disable them, drop its routines
+    void behaviourEnabledChanged(Behaviour& b, bool on);
+    void queueStart(Behaviour& b);
+    void runStarts();
+    void dispatchPhase(Hook h);
+    void endOfFrame();
+    void teardown(GameObject& root, bool unloading);  // disable and destroy hooks; freed by purgeReleased
+    void makeLive(GameObject& root);
+    void purgeReleased();
+    Ref<GameObject> cloneTree(const GameObject& original, Transform* parent, bool keepWorldPose);
+    std::optional<LoadError> switchTo(const std::string& name, std::vector<std::unique_ptr<GameObject>> built,
+                                      Json settings);
+
+    Registry registry_;
+    std::unique_ptr<Content> content_;
+    Json project_ = Json::object();
+    Json sceneSettings_ = Json::object();
+    AssetCatalogue assets_;
+    std::vector<std::unique_ptr<Module>> modules_;
+    Time time_;
+    Trace trace_;
+    SettingsStore settings_;
+    Random random_;
+    Scheduler scheduler_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;    // live, creation order
+    std::vector<std::unique_ptr<GameObject>> templates_;  // stored templates, every node
+    std::vector<std::pair<std::string, GameObject*>> templateRoots_;
+    std::vector<std::pair<std::string, GameObject*>> templatesBuilding_;  // a template may name itself
+    std::vector<Behaviour*> behaviours_;                  // live, creation order; null when gone
+    std::vector<Ref<Behaviour>> startQueue_;
+    struct PendingDestroy {
+        Ref<GameObject> obj;
+        double at;
+    };
+    std::vector<PendingDestroy> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::set<std::string> missingSites_;
+    std::string sceneName_;
+    std::optional<std::string> pendingScene_;
+    uint64_t nextOrder_ = 0;
+    int dispatching_ = 0;
+    bool quit_ = false;
+    bool paused_ = false;
+
+public:
+    const Json& sceneSettings() const { return sceneSettings_; }
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Engine;
+
+class GameObject : public Object {
+public:
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool isStatic = false;  // never moves; static colliders on it feed the nav mesh
+
+    GameObject(Engine& engine, std::string name);
+    GameObject(const GameObject&) = delete;
+    ~GameObject() override;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Engine& engine() const { return *engine_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool on);
+    bool compareTag(std::string_view t) const { return tag == t; }
+    bool isTemplate() const { return template_; }
+    bool destroyed() const { return pendingDestroy_; }
+    std::string path() const;  // "Root/Child/Leaf"
+
+    template <class T, class... Args>
+    Ref<T> add(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        attach(std::move(c));
+        return Ref<T>(raw);
+    }
+    Component* addByTypeName(std::string_view type);  // nullptr for an unknown type
+
+    template <class T>
+    Ref<T> get() const {
+        for (const auto& c : components_)
+            if (auto* p = dynamic_cast<T*>(c.get())) return Ref<T>(p);
+        return {};
+    }
+    template <class T>
+    std::vector<Ref<T>> getAll() const {
+        std::vector<Ref<T>> out;
+        for (const auto& c : components_)
+            if (auto* p = dynamic_cast<T*>(c.get())) out.emplace_back(p);
+        return out;
+    }
+    // By registered type name ("CameraFollowExample"), or a base type's name.
+    Ref<Component> get(std::string_view typeName) const;
+    // This object first, then its children depth first; inactive ones only when asked.
+    template <class T>
+    Ref<T> getInChildren(bool includeInactive = false) const {
+        Ref<T> found;
+        const_cast<GameObject*>(this)->visit(includeInactive, [&](GameObject& o) {
+            found = o.get<T>();
+            return !found;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<Ref<T>> getAllInChildren(bool includeInactive = false) const {
+        std::vector<Ref<T>> out;
+        const_cast<GameObject*>(this)->visit(includeInactive, [&](GameObject& o) {
+            for (auto& r : o.getAll<T>()) out.push_back(r);
+            return true;
+        });
+        return out;
+    }
+    template <class T>
+    Ref<T> getInParent() const {
+        for (const Transform* t = &transform_; t; t = t->parent())
+            if (auto r = t->gameObject().get<T>()) return r;
+        return {};
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls the registered operation `op` on every component of this object that has it.
+    // Returns false when none has it.
+    bool sendMessage(std::string_view op);
+
+    // Depth-first over this object and its children; `fn` returns false to stop.
+    template <class Fn>
+    bool visit(bool includeInactive, Fn&& fn) {
+        if (!includeInactive && !activeInHierarchy_) return true;
+        if (!fn(*this)) return false;
+        for (Transform* c : std::vector<Transform*>(transform_.children()))
+            if (!c->gameObject().visit(includeInactive, fn)) return false;
+        return true;
+    }
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend class SceneBuilder;
+    void attach(std::unique_ptr<Component> c);
+    void parentChanged();
+    void refreshActive();
+
+    Engine* engine_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool template_ = false;
+    bool live_ = false;  // in the scene (not a template, not yet being built)
+    bool pendingDestroy_ = false;
+    bool keep_ = false;
+    uint64_t order_ = 0;
+};
+
+template <class T>
+Ref<T> Component::get() const {
+    return owner_ ? owner_->get<T>() : Ref<T>{};
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class Space { World, Self };
+
+// The pose of a GameObject and its place in the hierarchy. It lives inside its object.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    Vec3 localEulerAngles() const;
+    void setLocalPosition(const Vec3& p);
+    void setLocalRotation(const Quat& q);
+    void setLocalScale(const Vec3& s);
+    void setLocalEulerAngles(const Vec3& degrees);
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 eulerAngles() const;
+    Vec3 lossyScale() const;
+    void setPosition(const Vec3& p);
+    void setRotation(const Quat& q);
+    void setEulerAngles(const Vec3& degrees);
+    void setPositionAndRotation(const Vec3& p, const Quat& q);
+
+    Vec3 forward() const;
+    Vec3 right() const;
+    Vec3 up() const;
+    void setForward(const Vec3& f);  // zero length keeps the rotation
+
+    void lookAt(const Vec3& worldPoint, const Vec3& worldUp = math::kUp);
+    void rotate(const Vec3& eulerDegrees, Space space = Space::Self);
+    void rotateAround(const Vec3& point, const Vec3& axis, float degrees);
+    void translate(const Vec3& delta, Space space = Space::Self);
+
+    Vec3 transformPoint(const Vec3& p) const;
+    Vec3 inverseTransformPoint(const Vec3& p) const;
+    Vec3 transformDirection(const Vec3& d) const;
+    Vec3 inverseTransformDirection(const Vec3& d) const;
+    glm::mat4 localToWorld() const;
+    glm::mat4 worldToLocal() const;
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world pose unless told otherwise.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* child(int i) const;
+    Transform* find(std::string_view path) const;  // "a/b/c" below this one, active or not
+    Transform& root();
+    int siblingIndex() const;
+    bool isChildOf(const Transform& other) const;  // itself counts
+
+    // Rises whenever this transform or one of its ancestors is written.
+    uint64_t worldStamp() const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class SceneBuilder;
+    void touch();
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1.0f};
+    uint64_t stamp_ = 0;
+};
+
+}  // namespace engine

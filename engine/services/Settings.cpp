@@ -1,0 +1,135 @@
+#include "engine/services/Settings.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool SettingsStore::validKey(const std::string& key) {
+    if (key.empty() || key.size() > 256) return false;
+    for (unsigned char c : key)
+        if (c == '=' || c == '\n' || c == '\r' || c < 0x20) return false;
+    return key.front() != ' ' && key.back() != ' ' && key.front() != '#';
+}
+
+std::vector<std::string> SettingsStore::parse(const std::string& text, std::map<std::string, int>& out) {
+    std::vector<std::string> errors;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const auto eq = line.find('=');
+        const std::string where = "line " + std::to_string(number) + ": ";
+        if (eq == std::string::npos) {
+            errors.push_back(where + "expected key=value");
+            continue;
+        }
+        const std::string key = line.substr(0, eq);
+        const std::string value = line.substr(eq + 1);
+        if (!validKey(key)) {
+            errors.push_back(where + "bad key");
+            continue;
+        }
+        errno = 0;
+        char* end = nullptr;
+        const long v = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || *end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX || value[0] == ' ') {
+            errors.push_back(where + "value of \"" + key + "\" is not a whole number");
+            continue;
+        }
+        out[key] = static_cast<int>(v);
+    }
+    return errors;
+}
+
+void SettingsStore::setFile(std::optional<std::filesystem::path> file) { file_ = std::move(file); }
+
+std::vector<std::string> SettingsStore::load() {
+    values_.clear();
+    std::vector<std::string> messages;
+    if (!file_) return messages;
+    std::ifstream in(*file_, std::ios::binary);
+    if (!in) return messages;  // a first run has no file yet
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    auto errors = parse(ss.str(), values_);
+    if (errors.empty()) return messages;
+    // Keep the damaged original beside the store before any save replaces it.
+    std::filesystem::path bad = *file_;
+    bad += ".bad";
+    std::error_code ec;
+    std::filesystem::copy_file(*file_, bad, std::filesystem::copy_options::overwrite_existing, ec);
+    for (const auto& e : errors) {
+        messages.push_back(file_->string() + ": " + e + " (skipped)");
+        logError(messages.back());
+    }
+    if (ec) logError("settings: could not keep a copy of " + file_->string() + ": " + ec.message());
+    return messages;
+}
+
+int SettingsStore::getInt(const std::string& key, int fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+void SettingsStore::setInt(const std::string& key, int value) {
+    if (!validKey(key)) {
+        logError("settings: key \"" + key + "\" refused");
+        return;
+    }
+    values_[key] = value;
+    save();
+    if (onWrite) onWrite(key, value);
+}
+
+bool SettingsStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+void SettingsStore::deleteKey(const std::string& key) {
+    if (values_.erase(key)) save();
+}
+
+void SettingsStore::deleteAll() {
+    values_.clear();
+    save();
+}
+
+bool SettingsStore::save() {
+    if (!file_) return true;
+    std::error_code ec;
+    if (file_->has_parent_path()) std::filesystem::create_directories(file_->parent_path(), ec);
+    std::filesystem::path tmp = *file_;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        for (const auto& [k, v] : values_) out << k << '=' << v << '\n';
+        out.flush();
+        if (!out) {
+            logError("settings: could not write " + tmp.string());
+            std::filesystem::remove(tmp, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(tmp, *file_, ec);
+    if (ec) {
+        logError("settings: could not replace " + file_->string() + ": " + ec.message());
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path defaultSettingsPath() {
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) return std::filesystem::path(x) / "hexhouse" / "settings.txt";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::filesystem::path(h) / ".config" / "hexhouse" / "settings.txt";
+    return "hexhouse-settings.txt";
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// The persistent integer settings store: integers by string key, 0 when absent. Saved as a
+// "key=value" text file after every write, atomically (temp file, flush, rename).
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    // With no file the store lives in memory only.
+    void setFile(std::optional<std::filesystem::path> file);
+    const std::optional<std::filesystem::path>& file() const { return file_; }
+    // Reads the file. Bad lines are reported (file and line), skipped, and the original file is
+    // copied to "<file>.bad" before the next save can overwrite it. A missing file is an empty store.
+    std::vector<std::string> load();
+
+    int getInt(const std::string& key, int fallback = 0) const;
+    void setInt(const std::string& key, int value);
+    bool hasKey(const std::string& key) const;
+    void deleteKey(const std::string& key);
+    void deleteAll();
+    const std::map<std::string, int>& values() const { return values_; }
+
+    // Parses file text into `out`, returning one message per bad line ("line N: ...").
+    static std::vector<std::string> parse(const std::string& text, std::map<std::string, int>& out);
+    static bool validKey(const std::string& key);
+
+    std::function<void(const std::string& key, int value)> onWrite;  // trace hook
+
+private:
+    bool save();
+    std::optional<std::filesystem::path> file_;
+    std::map<std::string, int> values_;
+};
+
+// The user's config folder for the runner's default settings file.
+std::filesystem::path defaultSettingsPath();
+
+}  // namespace engine

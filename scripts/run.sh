@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Fresh machine to a running game: install, build, play the bundled content headless.
+# Extra arguments go to hexhouse (see ./build/hexhouse --help).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+bash scripts/build.sh > /dev/null
+exec ./build/hexhouse --content content --settings build/settings.txt "$@"
