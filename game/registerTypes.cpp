@@ -4,6 +4,14 @@
 
 namespace game {
 
-void registerTypes(engine::Engine& e) { (void)e; }
+void registerTypes(engine::Engine& e) {
+    registerShared(e);
+    registerPlayer(e);
+    registerHunters(e);
+    registerDays(e);
+    registerItems(e);
+    registerHouse(e);
+    registerMenus(e);
+}
 
 }  // namespace game

@@ -3,6 +3,13 @@ namespace engine {
 class Engine;
 }
 namespace game {
-// Registers every game component type with the engine's registry.
+// Registers every game component type with the engine's registry; one function a subsystem.
 void registerTypes(engine::Engine& e);
+void registerShared(engine::Engine& e);
+void registerPlayer(engine::Engine& e);
+void registerHunters(engine::Engine& e);
+void registerDays(engine::Engine& e);
+void registerItems(engine::Engine& e);
+void registerHouse(engine::Engine& e);
+void registerMenus(engine::Engine& e);
 }  // namespace game

@@ -1,0 +1,8 @@
+#include "engine/core/Engine.h"
+#include "game/registerTypes.h"
+
+namespace game {
+
+void registerPlayer(engine::Engine& e) { (void)e; }
+
+}  // namespace game
