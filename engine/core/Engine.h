@@ -141,6 +141,7 @@ public:
 
     Scheduler& scheduler() { return scheduler_; }
     Trace& trace() { return trace_; }
+    const Trace& trace() const { return trace_; }
     SettingsStore& settings() { return settings_; }
     Random& random() { return random_; }
 
