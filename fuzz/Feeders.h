@@ -1,0 +1,16 @@
+#pragma once
+// The code each fuzz target feeds, shared with the regression tests that replay what was found.
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzzing {
+
+// Sections split by a line "---": the scene, then assets.json, then templates/T.json.
+// Loads the scene through the real loader and, when it loads, runs a few frames.
+void feedScene(const uint8_t* data, size_t size);
+// The settings-file parser and the store's load of such a file.
+void feedSettings(const uint8_t* data, size_t size);
+// The input-script parser.
+void feedInputScript(const uint8_t* data, size_t size);
+
+}  // namespace fuzzing
