@@ -1,11 +1,19 @@
 #include "engine/Modules.h"
 
+#include "engine/animation/AnimationModule.h"
 #include "engine/core/Engine.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiModule.h"
 
 namespace engine {
 
 void installModules(Engine& e) {
     // Each module adds itself here, physics first: navigation builds from its colliders.
+    installPhysics(e);
+    installNavigation(e);
+    installAnimationAndAudio(e);
+    installUi(e);
     (void)e;
 }
 

@@ -1,14 +1,15 @@
 #include "fuzz/Feeders.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "engine/Modules.h"
 #include "engine/content/Content.h"
 #include "engine/engine.h"
+#include "engine/input/InputScript.h"
 #include "game/registerTypes.h"
 
 namespace fuzzing {
@@ -65,6 +66,8 @@ void feedSettings(const uint8_t* data, size_t size) {
     store.setInt("fuzz", 1);
 }
 
-void feedInputScript(const uint8_t* data, size_t size) { (void)data, (void)size; }
+void feedInputScript(const uint8_t* data, size_t size) {
+    (void)data, (void)size;
+}
 
 }  // namespace fuzzing

@@ -36,7 +36,9 @@ std::vector<std::string> FolderContent::list(const std::string& folder) const {
     return out;
 }
 
-std::string FolderContent::describe(const std::string& path) const { return (root_ / path).string(); }
+std::string FolderContent::describe(const std::string& path) const {
+    return (root_ / path).string();
+}
 
 std::optional<std::string> MemoryContent::read(const std::string& path) const {
     auto it = files_.find(path);

@@ -7,20 +7,28 @@ namespace engine {
 
 std::string jsonTypeName(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "true/false";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "true/false";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return "something else";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 
 void readFloats(const Json& j, float* out, size_t n, const char* what) {
-    if (!j.is_array() || j.size() != n) throw FieldError(std::string("expected ") + what + ", got " + jsonTypeName(j));
+    if (!j.is_array() || j.size() != n)
+        throw FieldError(std::string("expected ") + what + ", got " + jsonTypeName(j));
     for (size_t i = 0; i < n; ++i) {
         if (!j[i].is_number()) throw FieldError(std::string("expected ") + what + " of numbers");
         out[i] = j[i].get<float>();
@@ -43,7 +51,8 @@ void FieldCodec<Ref<GameObject>>::read(Ref<GameObject>& r, const Json& j, LoadCo
         r = nullptr;
         return;
     }
-    if (!j.is_string()) throw FieldError("expected a reference \"@Path\" or \"$Template\", got " + jsonTypeName(j));
+    if (!j.is_string())
+        throw FieldError("expected a reference \"@Path\" or \"$Template\", got " + jsonTypeName(j));
     const std::string s = j.get<std::string>();
     if (!s.empty() && s[0] == '$')
         r = Ref<GameObject>(&ctx.resolveTemplate(s.substr(1)));
@@ -87,7 +96,8 @@ const TypeInfo* Registry::find(const std::type_info& t) const {
 }
 
 void FieldCodec<OperationCall>::read(OperationCall& c, const Json& j, LoadContext& ctx) {
-    if (!j.is_object()) throw FieldError("expected {\"target\": \"@Object#Type\", \"op\": \"name\"}, got " + jsonTypeName(j));
+    if (!j.is_object())
+        throw FieldError("expected {\"target\": \"@Object#Type\", \"op\": \"name\"}, got " + jsonTypeName(j));
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "target" && it.key() != "op" && it.key() != "arg")
             throw FieldError("unknown key \"" + it.key() + "\" in a call");

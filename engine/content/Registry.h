@@ -1,7 +1,9 @@
 #pragma once
 // Every component type registers its fields and operations once, by name. The scene loader, the
 // type-name lookup, button wiring, clip events and invocation by name all go through here.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,6 +11,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/content/Json.h"
@@ -68,10 +71,20 @@ struct FieldCodec<bool> {
 template <class I>
 struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static void read(I& v, const Json& j, LoadContext&) {
-        if (j.is_number_integer()) {
-            v = j.get<I>();
-        } else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<I>(j.get<double>()))) {
-            v = static_cast<I>(j.get<double>());
+        // A number too large for the field is an error, not a silent wrap.
+        auto outOfRange = [&] { return FieldError("whole number " + j.dump() + " is out of range"); };
+        if (j.is_number_unsigned()) {
+            if (!std::in_range<I>(j.get<uint64_t>())) throw outOfRange();
+            v = static_cast<I>(j.get<uint64_t>());
+        } else if (j.is_number_integer()) {
+            if (!std::in_range<I>(j.get<int64_t>())) throw outOfRange();
+            v = static_cast<I>(j.get<int64_t>());
+        } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
+            const double d = j.get<double>();
+            using Limits = std::numeric_limits<I>;
+            if (d < static_cast<double>(Limits::min()) || d >= static_cast<double>(Limits::max()) + 1.0)
+                throw outOfRange();
+            v = static_cast<I>(d);
         } else {
             throw FieldError("expected a whole number, got " + jsonTypeName(j));
         }
@@ -162,7 +175,7 @@ struct FieldCodec<std::vector<X>> {
         v = std::move(out);
     }
     static void remap(std::vector<X>& v, const Remap& m) {
-        if constexpr (requires(X& x) { FieldCodec<X>::remap(x, m); })
+        if constexpr (requires(X & x) { FieldCodec<X>::remap(x, m); })
             for (auto& x : v) FieldCodec<X>::remap(x, m);
     }
 };
@@ -212,9 +225,9 @@ public:
         f.read = [m](Component& c, const Json& j, LoadContext& ctx) {
             FieldCodec<F>::read(static_cast<T&>(c).*m, j, ctx);
         };
-        if constexpr (requires(F& x, const Remap& r) { FieldCodec<F>::remap(x, r); })
+        if constexpr (requires(F & x, const Remap& r) { FieldCodec<F>::remap(x, r); })
             f.remap = [m](Component& c, const Remap& r) { FieldCodec<F>::remap(static_cast<T&>(c).*m, r); };
-        if constexpr (requires(F& x) { x.setLabel(name); })
+        if constexpr (requires(F & x) { x.setLabel(name); })
             f.label = [m, name](Component& c) { (static_cast<T&>(c).*m).setLabel(name); };
         replace(std::move(f));
         return *this;
@@ -304,7 +317,7 @@ public:
             };
         info->isA = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
         Schema<T> schema(*raw);
-        if constexpr (requires(Schema<T>& s) { T::describe(s); }) T::describe(schema);
+        if constexpr (requires(Schema<T> & s) { T::describe(s); }) T::describe(schema);
         byName_[name] = raw;
         byType_[info->type] = raw;
         order_.push_back(std::move(info));
@@ -330,7 +343,7 @@ private:
 struct OperationCall {
     Ref<Component> target;
     std::string op;
-    Json arg;  // null when the operation takes none
+    Json arg;             // null when the operation takes none
     void invoke() const;  // through the engine's callback boundary; an empty target is skipped
 };
 

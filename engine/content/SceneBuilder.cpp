@@ -27,12 +27,15 @@ struct ComponentDef {
 
 class Context : public LoadContext {
 public:
-    Context(Engine& e, const std::vector<GameObject*>& roots, bool allowKept)
-        : engine_(e), roots_(roots), allowKept_(allowKept) {}
+    // `kept`: roots of the current scene that survive the load, which the new scene may name too.
+    Context(Engine& e, const std::vector<GameObject*>& roots, std::vector<GameObject*> kept)
+        : engine_(e), roots_(roots), kept_(std::move(kept)) {}
 
     GameObject& resolveObject(const std::string& ref) override {
-        if (ref.size() < 2 || ref[0] != '@') throw FieldError("expected a reference \"@Path\", got \"" + ref + "\"");
-        std::string path = ref.substr(1, ref.find('#') == std::string::npos ? std::string::npos : ref.find('#') - 1);
+        if (ref.size() < 2 || ref[0] != '@')
+            throw FieldError("expected a reference \"@Path\", got \"" + ref + "\"");
+        std::string path =
+            ref.substr(1, ref.find('#') == std::string::npos ? std::string::npos : ref.find('#') - 1);
         if (!path.empty() && path.front() == '/') path.erase(0, 1);
         const auto slash = path.find('/');
         const std::string first = path.substr(0, slash);
@@ -44,9 +47,8 @@ public:
         };
         for (GameObject* r : roots_)
             if (GameObject* o = tryRoot(r)) return *o;
-        if (allowKept_)
-            for (GameObject* r : engine_.roots())
-                if (GameObject* o = tryRoot(r)) return *o;
+        for (GameObject* r : kept_)
+            if (GameObject* o = tryRoot(r)) return *o;
         throw FieldError("\"" + ref + "\" names no object");
     }
 
@@ -55,7 +57,8 @@ public:
         const auto hash = ref.find('#');
         if (hash != std::string::npos) {
             const std::string type = ref.substr(hash + 1);
-            if (!engine_.registry().find(type)) throw FieldError("\"" + ref + "\": unknown component type " + type);
+            if (!engine_.registry().find(type))
+                throw FieldError("\"" + ref + "\": unknown component type " + type);
             Ref<Component> c = o.get(type);
             if (!c) throw FieldError("\"" + ref + "\": the object has no " + type);
             return *c;
@@ -78,7 +81,7 @@ public:
 private:
     Engine& engine_;
     const std::vector<GameObject*>& roots_;
-    bool allowKept_;
+    std::vector<GameObject*> kept_;
 };
 
 std::pair<size_t, size_t> lineOf(const std::string& text, size_t byte) {
@@ -94,7 +97,7 @@ std::pair<size_t, size_t> lineOf(const std::string& text, size_t byte) {
     return {line, col};
 }
 
-const char* const kObjectKeys[] = {"name",     "tag",   "layer", "active",     "static",  "keep",
+const char* const kObjectKeys[] = {"name",     "tag",      "layer", "active",     "static",  "keep",
                                    "position", "rotation", "scale", "components", "children"};
 
 }  // namespace
@@ -123,7 +126,8 @@ std::optional<SceneBuilder::Built> SceneBuilder::buildScene(const std::string& n
         return std::nullopt;
     }
     for (const auto& f : content.list("scenes/" + name))
-        if (f.size() > 5 && f.compare(f.size() - 5, 5, ".json") == 0) files.push_back("scenes/" + name + "/" + f);
+        if (f.size() > 5 && f.compare(f.size() - 5, 5, ".json") == 0)
+            files.push_back("scenes/" + name + "/" + f);
     if (files.empty()) files.push_back("scenes/" + name + ".json");
     for (const auto& f : files) {
         auto text = content.read(f);
@@ -139,7 +143,8 @@ std::optional<SceneBuilder::Built> SceneBuilder::buildScene(const std::string& n
     return build(name, std::move(sources));
 }
 
-std::optional<SceneBuilder::Built> SceneBuilder::buildSceneFromText(const std::string& name, const std::string& file,
+std::optional<SceneBuilder::Built> SceneBuilder::buildSceneFromText(const std::string& name,
+                                                                    const std::string& file,
                                                                     const std::string& text) {
     Source s{file, {}};
     if (!parse(file, text, s.doc, error_)) return std::nullopt;
@@ -152,7 +157,8 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
     Built out;
     std::vector<std::string> errors;
     auto fail = [&](const std::string& file, const std::string& where, const std::string& what) {
-        if (errors.size() < kMaxErrors) errors.push_back(file + ": " + (where.empty() ? "" : where + ": ") + what);
+        if (errors.size() < kMaxErrors)
+            errors.push_back(file + ": " + (where.empty() ? "" : where + ": ") + what);
     };
     std::vector<ObjectDef> objects;
     std::vector<ComponentDef> components;
@@ -160,17 +166,20 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
     const bool isTemplate = name.empty();
 
     std::function<GameObject*(const std::string&, const Json&, GameObject*, const std::string&)> makeObject =
-        [&](const std::string& file, const Json& j, GameObject* parent, const std::string& parentPath) -> GameObject* {
+        [&](const std::string& file, const Json& j, GameObject* parent,
+            const std::string& parentPath) -> GameObject* {
         if (!j.is_object()) {
             fail(file, parentPath, "an object must be a JSON object, got " + jsonTypeName(j));
             return nullptr;
         }
         auto nameIt = j.find("name");
         if (nameIt == j.end() || !nameIt->is_string()) {
-            fail(file, parentPath.empty() ? "(object)" : parentPath + "/(object)", "\"name\" must be a string");
+            fail(file, parentPath.empty() ? "(object)" : parentPath + "/(object)",
+                 "\"name\" must be a string");
             return nullptr;
         }
-        const std::string path = parentPath.empty() ? nameIt->get<std::string>() : parentPath + "/" + nameIt->get<std::string>();
+        const std::string path =
+            parentPath.empty() ? nameIt->get<std::string>() : parentPath + "/" + nameIt->get<std::string>();
         for (auto it = j.begin(); it != j.end(); ++it)
             if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), it.key()) == std::end(kObjectKeys))
                 fail(file, path, "unknown key \"" + it.key() + "\"");
@@ -182,11 +191,15 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
             parent->transform_.children_.push_back(&obj->transform_);
         }
         struct NoRefs : LoadContext {
-            GameObject& resolveObject(const std::string&) override { throw FieldError("no reference allowed"); }
+            GameObject& resolveObject(const std::string&) override {
+                throw FieldError("no reference allowed");
+            }
             Component& resolveComponent(const std::string&, std::string_view) override {
                 throw FieldError("no reference allowed");
             }
-            GameObject& resolveTemplate(const std::string&) override { throw FieldError("no reference allowed"); }
+            GameObject& resolveTemplate(const std::string&) override {
+                throw FieldError("no reference allowed");
+            }
             const AssetCatalogue& assets() const override { return emptyAssets(); }
         } plain;
         auto read = [&](const char* key, auto& target) {
@@ -256,7 +269,8 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
             continue;
         }
         for (auto it = s.doc.begin(); it != s.doc.end(); ++it)
-            if (it.key() != "objects" && it.key() != "settings") fail(s.file, "", "unknown key \"" + it.key() + "\"");
+            if (it.key() != "objects" && it.key() != "settings")
+                fail(s.file, "", "unknown key \"" + it.key() + "\"");
         if (auto st = s.doc.find("settings"); st != s.doc.end()) {
             if (!st->is_object())
                 fail(s.file, "", "\"settings\" must be an object");
@@ -273,7 +287,11 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
     }
 
     if (isTemplate && !roots.empty()) engine_.templatesBuilding_.emplace_back(templateName_, roots.front());
-    Context ctx(engine_, roots, !isTemplate);
+    std::vector<GameObject*> kept;
+    if (!isTemplate)
+        for (GameObject* r : engine_.roots())
+            if (r->keep_) kept.push_back(r);
+    Context ctx(engine_, roots, std::move(kept));
     for (const ComponentDef& d : components) {
         const TypeInfo* info = d.comp->typeInfo();
         for (auto it = d.json->begin(); it != d.json->end(); ++it) {
@@ -283,7 +301,9 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
             if (it.key() == "enabled") {
                 auto* b = dynamic_cast<Behaviour*>(d.comp);
                 if (!b || !it->is_boolean())
-                    fail(*d.file, where, field + ": " + (b ? "expected true or false" : "this component has no enabled flag"));
+                    fail(
+                        *d.file, where,
+                        field + ": " + (b ? "expected true or false" : "this component has no enabled flag"));
                 else
                     b->enabled_ = it->get<bool>();
                 continue;

@@ -23,7 +23,8 @@ public:
     };
     // "scenes/<name>.json", or every .json file in "scenes/<name>/" merged in name order.
     std::optional<Built> buildScene(const std::string& name);
-    std::optional<Built> buildSceneFromText(const std::string& name, const std::string& file, const std::string& text);
+    std::optional<Built> buildSceneFromText(const std::string& name, const std::string& file,
+                                            const std::string& text);
     // "templates/<name>.json": one object tree; the first object is its root.
     std::optional<std::vector<std::unique_ptr<GameObject>>> buildTemplate(const std::string& name);
 

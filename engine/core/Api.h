@@ -9,14 +9,28 @@
 namespace engine {
 
 Engine& current();
-inline Time& time() { return current().time(); }
-inline Trace& trace() { return current().trace(); }
-inline SettingsStore& settings() { return current().settings(); }
-inline Random& random() { return current().random(); }
+inline Time& time() {
+    return current().time();
+}
+inline Trace& trace() {
+    return current().trace();
+}
+inline SettingsStore& settings() {
+    return current().settings();
+}
+inline Random& random() {
+    return current().random();
+}
 
-inline Ref<GameObject> find(std::string_view name) { return current().find(name); }
-inline Ref<GameObject> findWithTag(std::string_view tag) { return current().findWithTag(tag); }
-inline std::vector<Ref<GameObject>> findAllWithTag(std::string_view tag) { return current().findAllWithTag(tag); }
+inline Ref<GameObject> find(std::string_view name) {
+    return current().find(name);
+}
+inline Ref<GameObject> findWithTag(std::string_view tag) {
+    return current().findWithTag(tag);
+}
+inline std::vector<Ref<GameObject>> findAllWithTag(std::string_view tag) {
+    return current().findAllWithTag(tag);
+}
 template <class T>
 Ref<T> findObjectOfType(bool includeInactive = false) {
     return current().findObjectOfType<T>(includeInactive);
@@ -30,7 +44,11 @@ Ref<GameObject> instantiate(const Ref<GameObject>& original, Transform& parent);
 void destroy(const Ref<GameObject>& obj, float delay = 0.0f);
 void destroy(Component& c);
 
-inline void loadScene(const std::string& name) { current().loadScene(name); }
-inline void dontDestroyOnLoad(GameObject& root) { current().dontDestroyOnLoad(root); }
+inline void loadScene(const std::string& name) {
+    current().loadScene(name);
+}
+inline void dontDestroyOnLoad(GameObject& root) {
+    current().dontDestroyOnLoad(root);
+}
 
 }  // namespace engine

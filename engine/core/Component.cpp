@@ -8,29 +8,49 @@ namespace engine {
 
 const char* hookName(Hook h) {
     switch (h) {
-        case Hook::Awake: return "awake";
-        case Hook::OnEnable: return "onEnable";
-        case Hook::OnDisable: return "onDisable";
-        case Hook::Start: return "start";
-        case Hook::FixedUpdate: return "fixedUpdate";
-        case Hook::Update: return "update";
-        case Hook::LateUpdate: return "lateUpdate";
-        case Hook::TriggerEnter: return "onTriggerEnter";
-        case Hook::TriggerStay: return "onTriggerStay";
-        case Hook::TriggerExit: return "onTriggerExit";
-        case Hook::CollisionEnter: return "onCollisionEnter";
-        case Hook::CollisionStay: return "onCollisionStay";
-        case Hook::CollisionExit: return "onCollisionExit";
-        case Hook::ControllerHit: return "onControllerColliderHit";
-        case Hook::ParticleHit: return "onParticleCollision";
-        case Hook::ApplicationPause: return "onApplicationPause";
-        case Hook::SceneLoaded: return "onSceneLoaded";
-        case Hook::Destroy: return "onDestroy";
+        case Hook::Awake:
+            return "awake";
+        case Hook::OnEnable:
+            return "onEnable";
+        case Hook::OnDisable:
+            return "onDisable";
+        case Hook::Start:
+            return "start";
+        case Hook::FixedUpdate:
+            return "fixedUpdate";
+        case Hook::Update:
+            return "update";
+        case Hook::LateUpdate:
+            return "lateUpdate";
+        case Hook::TriggerEnter:
+            return "onTriggerEnter";
+        case Hook::TriggerStay:
+            return "onTriggerStay";
+        case Hook::TriggerExit:
+            return "onTriggerExit";
+        case Hook::CollisionEnter:
+            return "onCollisionEnter";
+        case Hook::CollisionStay:
+            return "onCollisionStay";
+        case Hook::CollisionExit:
+            return "onCollisionExit";
+        case Hook::ControllerHit:
+            return "onControllerColliderHit";
+        case Hook::ParticleHit:
+            return "onParticleCollision";
+        case Hook::ApplicationPause:
+            return "onApplicationPause";
+        case Hook::SceneLoaded:
+            return "onSceneLoaded";
+        case Hook::Destroy:
+            return "onDestroy";
     }
     return "?";
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 const std::string& Component::typeName() const {
     static const std::string unregistered = "(unregistered component)";

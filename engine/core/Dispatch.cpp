@@ -12,9 +12,15 @@ void run(Behaviour& b, Hook h, Fn&& fn) {
 }
 }  // namespace
 
-void Dispatch::triggerEnter(Behaviour& b, Collider& o) { run(b, Hook::TriggerEnter, [&] { b.onTriggerEnter(o); }); }
-void Dispatch::triggerStay(Behaviour& b, Collider& o) { run(b, Hook::TriggerStay, [&] { b.onTriggerStay(o); }); }
-void Dispatch::triggerExit(Behaviour& b, Collider& o) { run(b, Hook::TriggerExit, [&] { b.onTriggerExit(o); }); }
+void Dispatch::triggerEnter(Behaviour& b, Collider& o) {
+    run(b, Hook::TriggerEnter, [&] { b.onTriggerEnter(o); });
+}
+void Dispatch::triggerStay(Behaviour& b, Collider& o) {
+    run(b, Hook::TriggerStay, [&] { b.onTriggerStay(o); });
+}
+void Dispatch::triggerExit(Behaviour& b, Collider& o) {
+    run(b, Hook::TriggerExit, [&] { b.onTriggerExit(o); });
+}
 void Dispatch::collisionEnter(Behaviour& b, const Collision& c) {
     run(b, Hook::CollisionEnter, [&] { b.onCollisionEnter(c); });
 }
@@ -27,6 +33,8 @@ void Dispatch::collisionExit(Behaviour& b, const Collision& c) {
 void Dispatch::controllerHit(Behaviour& b, const ControllerColliderHit& h) {
     run(b, Hook::ControllerHit, [&] { b.onControllerColliderHit(h); });
 }
-void Dispatch::particleHit(Behaviour& b, GameObject& o) { run(b, Hook::ParticleHit, [&] { b.onParticleCollision(o); }); }
+void Dispatch::particleHit(Behaviour& b, GameObject& o) {
+    run(b, Hook::ParticleHit, [&] { b.onParticleCollision(o); });
+}
 
 }  // namespace engine

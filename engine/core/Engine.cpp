@@ -21,7 +21,9 @@ std::string formatFloat(float v) {
 }
 }  // namespace
 
-Engine* Engine::current() { return g_current; }
+Engine* Engine::current() {
+    return g_current;
+}
 
 Engine& current() {
     if (!g_current) throw std::logic_error("no engine is running");
@@ -141,7 +143,8 @@ void Engine::objectDeactivated(GameObject& o) {
     const auto& comps = o.components_;
     for (size_t i = 0; i < comps.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(comps[i].get());
-        if (b && b->enabled_ && b->awoken_ && !b->destroyed_) guardedHook(*b, Hook::OnDisable, [&] { b->onDisable(); });
+        if (b && b->enabled_ && b->awoken_ && !b->destroyed_)
+            guardedHook(*b, Hook::OnDisable, [&] { b->onDisable(); });
     }
 }
 
@@ -185,10 +188,17 @@ void Engine::dispatchPhase(Hook h) {
         Behaviour* b = behaviours_[i];
         if (!b || !b->started_ || !b->wants(h) || !b->isActiveAndEnabled()) continue;
         switch (h) {
-            case Hook::FixedUpdate: guardedHook(*b, h, [&] { b->fixedUpdate(); }); break;
-            case Hook::Update: guardedHook(*b, h, [&] { b->update(); }); break;
-            case Hook::LateUpdate: guardedHook(*b, h, [&] { b->lateUpdate(); }); break;
-            default: break;
+            case Hook::FixedUpdate:
+                guardedHook(*b, h, [&] { b->fixedUpdate(); });
+                break;
+            case Hook::Update:
+                guardedHook(*b, h, [&] { b->update(); });
+                break;
+            case Hook::LateUpdate:
+                guardedHook(*b, h, [&] { b->lateUpdate(); });
+                break;
+            default:
+                break;
         }
     }
     --dispatching_;
@@ -199,9 +209,14 @@ void Engine::broadcast(Hook h) {
         Behaviour* b = behaviours_[i];
         if (!b || !b->isActiveAndEnabled() || !b->wants(h)) continue;
         switch (h) {
-            case Hook::ApplicationPause: guardedHook(*b, h, [&] { b->onApplicationPause(paused_); }); break;
-            case Hook::SceneLoaded: guardedHook(*b, h, [&] { b->onSceneLoaded(sceneName_); }); break;
-            default: break;
+            case Hook::ApplicationPause:
+                guardedHook(*b, h, [&] { b->onApplicationPause(paused_); });
+                break;
+            case Hook::SceneLoaded:
+                guardedHook(*b, h, [&] { b->onSceneLoaded(sceneName_); });
+                break;
+            default:
+                break;
         }
     }
 }
@@ -223,8 +238,8 @@ void Engine::reportMissing(const Component* c, const char* where, const MissingR
 }
 
 void Engine::reportFailure(const Component* c, const char* where, const std::exception& e) {
-    std::string line = "error: ";
-    if (c) line += c->typeName() + " on '" + c->gameObject().path() + "', ";
+    std::string line;
+    if (c) line = c->typeName() + " on '" + c->gameObject().path() + "', ";
     logError(line + where + ": " + e.what());
 }
 
@@ -299,8 +314,9 @@ void Engine::endOfFrame() {
             }
             std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
             auto& comps = o.components_;
-            comps.erase(std::remove_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == c; }),
-                        comps.end());
+            comps.erase(
+                std::remove_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == c; }),
+                comps.end());
         }
     componentDestroyQueue_.clear();
 
@@ -311,8 +327,9 @@ void Engine::endOfFrame() {
         destroyQueue_[i].obj = nullptr;
         if (o) teardown(*o, false);
     }
-    destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), [](const auto& d) { return !d.obj; }),
-                        destroyQueue_.end());
+    destroyQueue_.erase(
+        std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), [](const auto& d) { return !d.obj; }),
+        destroyQueue_.end());
     purgeReleased();
     scheduler_.sweep();
 }
@@ -370,14 +387,40 @@ Ref<GameObject> Engine::createObject(const std::string& name, Transform* parent)
 }
 
 void Engine::makeLive(GameObject& root) {
-    root.visit(true, [&](GameObject& o) {
-        o.live_ = true;
-        o.template_ = false;
-        for (auto& c : o.components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.push_back(b);
-        return true;
-    });
-    root.refreshActive();
+    makeLive(std::vector<GameObject*>{&root});
+}
+
+void Engine::makeLive(const std::vector<GameObject*>& roots) {
+    // The whole batch is in the scene, and findable, before the first create hook runs: those hooks
+    // look up their partners by name, and a partner later in the file must already be there.
+    std::vector<GameObject*> batch;
+    for (GameObject* r : roots)
+        r->visit(true, [&](GameObject& o) {
+            o.live_ = true;
+            o.template_ = false;
+            const Transform* p = o.transform_.parent_;
+            o.activeInHierarchy_ =
+                !o.pendingDestroy_ && o.activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+            for (auto& c : o.components_)
+                if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.push_back(b);
+            batch.push_back(&o);
+            return true;
+        });
+    // Then the hooks, in creation order. What a hook already woke (by activating it) is passed over,
+    // and what a hook put to sleep waits for its own activation.
+    for (GameObject* o : batch) {
+        const auto& comps = o->components_;
+        for (size_t i = 0; i < comps.size() && o->activeInHierarchy_; ++i) {
+            auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+            if (!b || b->destroyed_ || b->awoken_) continue;
+            b->awoken_ = true;
+            guardedHook(*b, Hook::Awake, [&] { b->awake(); });
+            if (b->enabled_ && o->activeInHierarchy_) {
+                guardedHook(*b, Hook::OnEnable, [&] { b->onEnable(); });
+                queueStart(*b);
+            }
+        }
+    }
 }
 
 Ref<GameObject> Engine::cloneTree(const GameObject& original, Transform* parent, bool keepWorldPose) {
@@ -385,7 +428,7 @@ Ref<GameObject> Engine::cloneTree(const GameObject& original, Transform* parent,
     std::vector<std::unique_ptr<GameObject>> made;
     std::vector<Component*> newComponents;
     std::function<GameObject*(const GameObject&, GameObject*)> copy = [&](const GameObject& src,
-                                                                           GameObject* dstParent) {
+                                                                          GameObject* dstParent) {
         auto o = std::make_unique<GameObject>(*this, src.name);
         GameObject* dst = o.get();
         dst->tag = src.tag;
@@ -440,7 +483,9 @@ Ref<GameObject> Engine::cloneTree(const GameObject& original, Transform* parent,
     return Ref<GameObject>(root);
 }
 
-Ref<GameObject> Engine::instantiate(const GameObject& original) { return cloneTree(original, nullptr, true); }
+Ref<GameObject> Engine::instantiate(const GameObject& original) {
+    return cloneTree(original, nullptr, true);
+}
 
 Ref<GameObject> Engine::instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
                                     Transform* parent) {
@@ -465,9 +510,14 @@ Ref<GameObject> Engine::instantiate(const GameObject& original, Transform* paren
 
 void Engine::destroy(GameObject& obj, float delay) {
     if (obj.pendingDestroy_ || obj.template_) return;
-    for (const auto& d : destroyQueue_)
-        if (d.obj.get() == &obj && delay > 0) return;
-    destroyQueue_.push_back({Ref<GameObject>(&obj), time_.time_ + std::max(0.0f, delay)});
+    // Asked again, the sooner time holds.
+    const double at = time_.time_ + std::max(0.0f, delay);
+    for (auto& d : destroyQueue_)
+        if (d.obj.get() == &obj) {
+            d.at = std::min(d.at, at);
+            return;
+        }
+    destroyQueue_.push_back({Ref<GameObject>(&obj), at});
 }
 
 void Engine::destroy(Component& c) {
@@ -475,7 +525,9 @@ void Engine::destroy(Component& c) {
     componentDestroyQueue_.emplace_back(&c);
 }
 
-void Engine::dontDestroyOnLoad(GameObject& root) { root.transform().root().gameObject().keep_ = true; }
+void Engine::dontDestroyOnLoad(GameObject& root) {
+    root.transform().root().gameObject().keep_ = true;
+}
 
 // --- lookups ---------------------------------------------------------------------------------------
 
@@ -485,14 +537,18 @@ Ref<GameObject> Engine::find(std::string_view nameOrPath) const {
         if (!p.empty() && p.front() == '/') p.remove_prefix(1);
         const auto slash = p.find('/');
         const std::string_view first = p.substr(0, slash);
+        // "/Name" is a root alone.
+        const std::string_view rest =
+            slash == std::string_view::npos ? std::string_view{} : p.substr(slash + 1);
         for (const auto& o : objects_)
             if (!o->transform_.parent_ && o->name == first && o->activeInHierarchy_ && !o->pendingDestroy_)
-                if (Transform* t = o->transform_.find(p.substr(slash + 1)); t && t->gameObject().activeInHierarchy_)
+                if (Transform* t = o->transform_.find(rest); t && t->gameObject().activeInHierarchy_)
                     return Ref<GameObject>(&t->gameObject());
         return {};
     }
     for (const auto& o : objects_)
-        if (o->activeInHierarchy_ && !o->pendingDestroy_ && o->name == nameOrPath) return Ref<GameObject>(o.get());
+        if (o->activeInHierarchy_ && !o->pendingDestroy_ && o->name == nameOrPath)
+            return Ref<GameObject>(o.get());
     return {};
 }
 
@@ -518,7 +574,9 @@ std::vector<GameObject*> Engine::roots() const {
 
 // --- scenes ----------------------------------------------------------------------------------------
 
-void Engine::loadScene(const std::string& name) { pendingScene_ = name; }
+void Engine::loadScene(const std::string& name) {
+    pendingScene_ = name;
+}
 
 GameObject* Engine::templateObject(const std::string& name, std::string* error) {
     for (auto& [n, root] : templateRoots_)
@@ -553,14 +611,15 @@ std::optional<LoadError> Engine::loadSceneFromText(const std::string& name, cons
     return switchTo(name, std::move(built->objects), std::move(built->settings));
 }
 
-std::optional<LoadError> Engine::switchTo(const std::string& name, std::vector<std::unique_ptr<GameObject>> built,
-                                          Json settings) {
+std::optional<LoadError> Engine::switchTo(const std::string& name,
+                                          std::vector<std::unique_ptr<GameObject>> built, Json settings) {
     for (auto& m : modules_) m->sceneUnloading();
     for (GameObject* r : roots())
         if (!r->keep_) teardown(*r, true);
     purgeReleased();
-    destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), [](const auto& d) { return !d.obj; }),
-                        destroyQueue_.end());
+    destroyQueue_.erase(
+        std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), [](const auto& d) { return !d.obj; }),
+        destroyQueue_.end());
     scheduler_.sweep();
 
     sceneName_ = name;
@@ -572,7 +631,7 @@ std::optional<LoadError> Engine::switchTo(const std::string& name, std::vector<s
         objects_.push_back(std::move(o));
     }
     trace_.emit("scene", name);
-    for (GameObject* r : newRoots) makeLive(*r);
+    makeLive(newRoots);
     for (auto& m : modules_) m->sceneLoaded(name);
     broadcast(Hook::SceneLoaded);
     return std::nullopt;
@@ -608,6 +667,8 @@ void destroy(const Ref<GameObject>& obj, float delay) {
     if (GameObject* o = obj.get()) current().destroy(*o, delay);
 }
 
-void destroy(Component& c) { current().destroy(c); }
+void destroy(Component& c) {
+    current().destroy(c);
+}
 
 }  // namespace engine

@@ -25,10 +25,10 @@ namespace engine {
 class Module {
 public:
     virtual ~Module() = default;
-    virtual void inputPhase() {}                 // before the fixed steps: input and UI events
-    virtual void physicsStep(float dt) {}        // in each fixed step, after the fixed-step hooks
-    virtual void presentationPhase(float dt) {}  // after late frame: animation, UI fades
-    virtual void sceneUnloading() {}             // before the old scene's objects go
+    virtual void inputPhase() {}                          // before the fixed steps: input and UI events
+    virtual void physicsStep(float dt) {}                 // in each fixed step, after the fixed-step hooks
+    virtual void presentationPhase(float dt) {}           // after late frame: animation, UI fades
+    virtual void sceneUnloading() {}                      // before the old scene's objects go
     virtual void sceneLoaded(const std::string& name) {}  // new objects active, before their start
 };
 
@@ -164,6 +164,7 @@ private:
     void endOfFrame();
     void teardown(GameObject& root, bool unloading);  // disable and destroy hooks; freed by purgeReleased
     void makeLive(GameObject& root);
+    void makeLive(const std::vector<GameObject*>& roots);  // one batch: all findable before any hook
     void purgeReleased();
     Ref<GameObject> cloneTree(const GameObject& original, Transform* parent, bool keepWorldPose);
     std::optional<LoadError> switchTo(const std::string& name, std::vector<std::unique_ptr<GameObject>> built,
@@ -185,7 +186,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> templates_;  // stored templates, every node
     std::vector<std::pair<std::string, GameObject*>> templateRoots_;
     std::vector<std::pair<std::string, GameObject*>> templatesBuilding_;  // a template may name itself
-    std::vector<Behaviour*> behaviours_;                  // live, creation order; null when gone
+    std::vector<Behaviour*> behaviours_;  // live, creation order; null when gone
     std::vector<Ref<Behaviour>> startQueue_;
     struct PendingDestroy {
         Ref<GameObject> obj;

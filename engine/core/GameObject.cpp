@@ -5,7 +5,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine), transform_(*this) {}
+GameObject::GameObject(Engine& engine, std::string n)
+    : name(std::move(n)), engine_(&engine), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -21,7 +22,9 @@ void GameObject::setActive(bool on) {
     refreshActive();
 }
 
-void GameObject::parentChanged() { refreshActive(); }
+void GameObject::parentChanged() {
+    refreshActive();
+}
 
 void GameObject::refreshActive() {
     const Transform* p = transform_.parent();

@@ -16,7 +16,11 @@ void write(const char* level, const std::string& line) {
 }
 }  // namespace
 
-void logInfo(const std::string& line) { write("", line); }
-void logError(const std::string& line) { write("error: ", line); }
+void logInfo(const std::string& line) {
+    write("", line);
+}
+void logError(const std::string& line) {
+    write("error: ", line);
+}
 
 }  // namespace engine

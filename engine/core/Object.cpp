@@ -63,11 +63,14 @@ Object* resolveSlot(Handle h) {
 
 Object::Object() : handle_(detail::acquireSlot(this)) {}
 Object::Object(const Object&) : handle_(detail::acquireSlot(this)) {}
-Object::~Object() { detail::releaseSlot(handle_); }
+Object::~Object() {
+    detail::releaseSlot(handle_);
+}
 
 static std::string demangle(const char* name) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                               std::free);
     std::string s = status == 0 && out ? out.get() : name;
     if (s.rfind("engine::", 0) == 0) s = s.substr(8);
     return s;
@@ -80,7 +83,9 @@ MissingReference::MissingReference(std::string type, const char* field)
     message_ += " (" + type_ + ")";
 }
 
-void throwMissing(const char* cxxType, const char* field) { throw MissingReference(demangle(cxxType), field); }
+void throwMissing(const char* cxxType, const char* field) {
+    throw MissingReference(demangle(cxxType), field);
+}
 
 std::string typeNameOf(const Object& o) {
     if (auto* c = dynamic_cast<const Component*>(&o))

@@ -4,7 +4,10 @@
 // another routine. The scheduler resumes it on the main thread after the frame hooks.
 #include <coroutine>
 #include <exception>
+#include <type_traits>
 #include <utility>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -16,11 +19,21 @@ struct Task;  // scheduler state shared by a routine and the routines it waits o
 class Routine {
 public:
     struct promise_type {
+        promise_type() = default;
+        // A routine written as a member of a component (or taking an object first) remembers that
+        // object, so that it is dropped rather than resumed on it once it is destroyed.
+        template <class Self, class... Args>
+        requires std::is_base_of_v<Object, std::remove_cvref_t<Self>>
+        explicit promise_type(Self& self, Args&...) : owner(static_cast<const Object&>(self).handle()) {}
+
+        detail::Handle owner;
         detail::Task* task = nullptr;
         std::coroutine_handle<promise_type> parent;
         std::exception_ptr exception;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct Final {
             bool await_ready() noexcept { return false; }
@@ -79,9 +92,15 @@ struct Wait {
 }  // namespace detail
 
 // Scaled seconds: stops while the time scale is 0.
-inline detail::Wait seconds(float s) { return {detail::WaitKind::Scaled, s}; }
+inline detail::Wait seconds(float s) {
+    return {detail::WaitKind::Scaled, s};
+}
 // Unscaled seconds.
-inline detail::Wait realSeconds(float s) { return {detail::WaitKind::Real, s}; }
-inline detail::Wait nextFrame() { return {detail::WaitKind::Frame, 0.0f}; }
+inline detail::Wait realSeconds(float s) {
+    return {detail::WaitKind::Real, s};
+}
+inline detail::Wait nextFrame() {
+    return {detail::WaitKind::Frame, 0.0f};
+}
 
 }  // namespace engine

@@ -61,10 +61,18 @@ void Scheduler::stepTask(detail::Task& t) {
     const Time& time = engine_.time();
     t.sinceFrame = time.frameCount();
     switch (t.kind) {
-        case detail::WaitKind::Scaled: t.wake = time.time() + t.amount; break;
-        case detail::WaitKind::Real: t.wake = time.unscaledTime() + t.amount; break;
-        case detail::WaitKind::Frame: t.wake = 0; break;
-        case detail::WaitKind::None: t.dead = true; break;  // suspended on something foreign
+        case detail::WaitKind::Scaled:
+            t.wake = time.time() + t.amount;
+            break;
+        case detail::WaitKind::Real:
+            t.wake = time.unscaledTime() + t.amount;
+            break;
+        case detail::WaitKind::Frame:
+            t.wake = 0;
+            break;
+        case detail::WaitKind::None:
+            t.dead = true;
+            break;  // suspended on something foreign
     }
 }
 
@@ -99,7 +107,8 @@ bool Scheduler::running(RoutineId id) const {
 }
 
 size_t Scheduler::count() const {
-    return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->dead; }));
+    return static_cast<size_t>(
+        std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->dead; }));
 }
 
 void Scheduler::invoke(Behaviour& target, const std::string& op, float delay, float period, bool repeat) {
@@ -126,19 +135,46 @@ bool Scheduler::isInvoking(const Behaviour& target, const std::string& op) const
     return false;
 }
 
+namespace {
+// Whether every routine in the chain from the waiting one up to the first still has its object.
+bool ownersAlive(const detail::Task& t) {
+    for (Routine::Handle h = t.leaf; h; h = h.promise().parent) {
+        const detail::Handle owner = h.promise().owner;
+        if (owner.index != 0 && !detail::resolveSlot(owner)) return false;
+    }
+    return true;
+}
+}  // namespace
+
 void Scheduler::resumePhase() {
     const Time& time = engine_.time();
     const uint64_t frame = time.frameCount();
     // Routines started during this pass wait for a later frame, so a size snapshot is enough.
     for (size_t k = 0, n = tasks_.size(); k < n; ++k) {
         detail::Task& t = *tasks_[k];
-        if (t.dead || t.running || frame <= t.sinceFrame) continue;
+        if (t.dead || t.running) continue;
+        if (!ownersAlive(t)) {
+            // Going on would run code on a destroyed component.
+            t.dead = true;
+            const auto* host = dynamic_cast<const GameObject*>(detail::resolveSlot(t.host));
+            logError("routine on '" + (host ? host->path() : std::string("?")) +
+                     "' stopped: the component it belongs to was destroyed");
+            continue;
+        }
+        if (frame <= t.sinceFrame) continue;
         bool ready = false;
         switch (t.kind) {
-            case detail::WaitKind::Scaled: ready = time.time() >= t.wake; break;
-            case detail::WaitKind::Real: ready = time.unscaledTime() >= t.wake; break;
-            case detail::WaitKind::Frame: ready = true; break;
-            case detail::WaitKind::None: break;
+            case detail::WaitKind::Scaled:
+                ready = time.time() >= t.wake;
+                break;
+            case detail::WaitKind::Real:
+                ready = time.unscaledTime() >= t.wake;
+                break;
+            case detail::WaitKind::Frame:
+                ready = true;
+                break;
+            case detail::WaitKind::None:
+                break;
         }
         if (ready) stepTask(t);
     }
@@ -159,8 +195,8 @@ void Scheduler::resumePhase() {
             invocations_[k].dead = true;
         }
         if (!engine_.invokeOperation(*b, op)) {
-            logError("invoke: " + b->typeName() + " on '" + b->gameObject().path() + "' has no operation '" + op +
-                     "'");
+            logError("invoke: " + b->typeName() + " on '" + b->gameObject().path() + "' has no operation '" +
+                     op + "'");
             invocations_[k].dead = true;
         }
     }
@@ -169,11 +205,17 @@ void Scheduler::resumePhase() {
 
 void Scheduler::sweep() {
     if (depth_ > 0) return;
-    auto it = std::remove_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->dead && !t->running; });
-    for (auto d = it; d != tasks_.end(); ++d) (*d)->root.destroy();
+    // Partition, not remove_if: the dead tasks must still be there to have their frames freed.
+    auto it = std::stable_partition(tasks_.begin(), tasks_.end(),
+                                    [](const auto& t) { return !t->dead || t->running; });
+    std::vector<std::unique_ptr<detail::Task>> gone(std::make_move_iterator(it),
+                                                    std::make_move_iterator(tasks_.end()));
     tasks_.erase(it, tasks_.end());
-    invocations_.erase(std::remove_if(invocations_.begin(), invocations_.end(), [](const auto& i) { return i.dead; }),
-                       invocations_.end());
+    // A frame's locals may call back into the scheduler as they go, so the list is settled first.
+    for (auto& t : gone) t->root.destroy();
+    invocations_.erase(
+        std::remove_if(invocations_.begin(), invocations_.end(), [](const auto& i) { return i.dead; }),
+        invocations_.end());
 }
 
 }  // namespace engine

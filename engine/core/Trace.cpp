@@ -34,12 +34,13 @@ std::string Trace::formatText(const TraceEvent& e) {
 }
 
 std::string Trace::formatJson(const TraceEvent& e) {
-    Json j;
+    // Keys in the order of the text line, not sorted: the lines are meant to be read and diffed.
+    nlohmann::ordered_json j;
     j["t"] = std::round(e.t * 1000.0) / 1000.0;
     j["kind"] = e.kind;
     if (!e.name.empty()) j["name"] = e.name;
     if (!e.detail.empty()) j["detail"] = e.detail;
-    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::string Trace::quote(const std::string& s) {

@@ -25,7 +25,9 @@ bool refuse(const GameObject& o, const char* what) {
 }
 }  // namespace
 
-void Transform::touch() { stamp_ = ++g_stamp; }
+void Transform::touch() {
+    stamp_ = ++g_stamp;
+}
 
 uint64_t Transform::worldStamp() const {
     uint64_t s = stamp_;
@@ -33,7 +35,9 @@ uint64_t Transform::worldStamp() const {
     return s;
 }
 
-Vec3 Transform::localEulerAngles() const { return math::eulerAngles(localRotation_); }
+Vec3 Transform::localEulerAngles() const {
+    return math::eulerAngles(localRotation_);
+}
 
 void Transform::setLocalPosition(const Vec3& p) {
     if (!math::isFinite(p) && refuse(*owner_, "position")) return;
@@ -54,7 +58,9 @@ void Transform::setLocalScale(const Vec3& s) {
     touch();
 }
 
-void Transform::setLocalEulerAngles(const Vec3& d) { setLocalRotation(math::euler(d)); }
+void Transform::setLocalEulerAngles(const Vec3& d) {
+    setLocalRotation(math::euler(d));
+}
 
 Vec3 Transform::position() const {
     return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
@@ -64,7 +70,9 @@ Quat Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
-Vec3 Transform::eulerAngles() const { return math::eulerAngles(rotation()); }
+Vec3 Transform::eulerAngles() const {
+    return math::eulerAngles(rotation());
+}
 
 Vec3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
@@ -80,16 +88,24 @@ void Transform::setRotation(const Quat& q) {
     setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-void Transform::setEulerAngles(const Vec3& d) { setRotation(math::euler(d)); }
+void Transform::setEulerAngles(const Vec3& d) {
+    setRotation(math::euler(d));
+}
 
 void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
     setPosition(p);
     setRotation(q);
 }
 
-Vec3 Transform::forward() const { return rotation() * math::kForward; }
-Vec3 Transform::right() const { return rotation() * math::kRight; }
-Vec3 Transform::up() const { return rotation() * math::kUp; }
+Vec3 Transform::forward() const {
+    return rotation() * math::kForward;
+}
+Vec3 Transform::right() const {
+    return rotation() * math::kRight;
+}
+Vec3 Transform::up() const {
+    return rotation() * math::kUp;
+}
 
 void Transform::setForward(const Vec3& f) {
     if (math::sqrMagnitude(f) < 1e-12f) return;
@@ -130,8 +146,12 @@ Vec3 Transform::inverseTransformPoint(const Vec3& p) const {
     return safeInverse(localScale_) * (glm::inverse(localRotation_) * (inParent - localPosition_));
 }
 
-Vec3 Transform::transformDirection(const Vec3& d) const { return rotation() * d; }
-Vec3 Transform::inverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
+Vec3 Transform::transformDirection(const Vec3& d) const {
+    return rotation() * d;
+}
+Vec3 Transform::inverseTransformDirection(const Vec3& d) const {
+    return glm::inverse(rotation()) * d;
+}
 
 glm::mat4 Transform::localToWorld() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -139,7 +159,13 @@ glm::mat4 Transform::localToWorld() const {
     return parent_ ? parent_->localToWorld() * m : m;
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Transform::worldToLocal() const {
+    // Built from the parts, not by inverting the matrix: a zero scale gives zeros instead of NaN.
+    const glm::mat4 m = glm::scale(glm::mat4(1.0f), safeInverse(localScale_)) *
+                        glm::mat4_cast(glm::inverse(localRotation_)) *
+                        glm::translate(glm::mat4(1.0f), -localPosition_);
+    return parent_ ? m * parent_->worldToLocal() : m;
+}
 
 Transform* Transform::child(int i) const {
     return i >= 0 && i < childCount() ? children_[static_cast<size_t>(i)] : nullptr;

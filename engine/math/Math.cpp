@@ -5,7 +5,9 @@
 
 namespace engine::math {
 
-Quat identity() { return Quat(1, 0, 0, 0); }
+Quat identity() {
+    return Quat(1, 0, 0, 0);
+}
 
 Quat angleAxis(float degrees, const Vec3& axis) {
     return glm::angleAxis(degrees * kDeg2Rad, normalized(axis));
@@ -23,12 +25,15 @@ static float wrap360(float deg) {
 }
 
 Vec3 eulerAngles(const Quat& qIn) {
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(qIn));
+    // In double: close to straight up or down the y and z terms shrink with cos x, and float
+    // rounding there turned into errors of most of a degree.
+    const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(qIn)));
     // m = Ry * Rx * Rz; glm is column-major: m[col][row].
-    const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sx);
-    float y, z;
-    if (std::abs(sx) < 0.9999f) {
+    const double sx = std::clamp(-m[2][1], -1.0, 1.0);
+    const double cx = std::sqrt(m[2][0] * m[2][0] + m[2][2] * m[2][2]);
+    const double x = std::atan2(sx, cx);
+    double y, z;
+    if (cx > 1e-9) {
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
     } else {
@@ -36,7 +41,9 @@ Vec3 eulerAngles(const Quat& qIn) {
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0;
     }
-    return {wrap360(x * kRad2Deg), wrap360(y * kRad2Deg), wrap360(z * kRad2Deg)};
+    constexpr double toDeg = 180.0 / 3.14159265358979323846;
+    return {wrap360(static_cast<float>(x * toDeg)), wrap360(static_cast<float>(y * toDeg)),
+            wrap360(static_cast<float>(z * toDeg))};
 }
 
 Quat lookRotation(const Vec3& forward, const Vec3& up) {
@@ -65,9 +72,15 @@ Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     return glm::slerp(from, to, std::min(1.0f, maxDegrees / a));
 }
 
-float magnitude(const Vec3& v) { return glm::length(v); }
-float sqrMagnitude(const Vec3& v) { return glm::dot(v, v); }
-float distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
+float magnitude(const Vec3& v) {
+    return glm::length(v);
+}
+float sqrMagnitude(const Vec3& v) {
+    return glm::dot(v, v);
+}
+float distance(const Vec3& a, const Vec3& b) {
+    return glm::length(a - b);
+}
 
 Vec3 normalized(const Vec3& v) {
     const float len = glm::length(v);
@@ -114,9 +127,15 @@ float moveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * clamp01(t); }
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+Vec3 lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 
 float deltaAngle(float current, float target) {
     float d = std::fmod(target - current, 360.0f);
@@ -125,7 +144,9 @@ float deltaAngle(float current, float target) {
     return d;
 }
 
-bool isFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool isFinite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 bool isFinite(const Quat& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }

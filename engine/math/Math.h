@@ -40,19 +40,19 @@ Quat angleAxis(float degrees, const Vec3& axis);
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 // Rotates a direction toward another by at most `maxRadians`, the length moving by at most `maxMagnitude`.
 Vec3 rotateTowards(const Vec3& current, const Vec3& target, float maxRadians, float maxMagnitude);
-float angle(const Quat& a, const Quat& b);              // degrees
-float angle(const Vec3& from, const Vec3& to);          // degrees, 0..180
+float angle(const Quat& a, const Quat& b);      // degrees
+float angle(const Vec3& from, const Vec3& to);  // degrees, 0..180
 float signedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
-Vec3 normalized(const Vec3& v);                         // zero stays zero
+Vec3 normalized(const Vec3& v);  // zero stays zero
 float magnitude(const Vec3& v);
 float sqrMagnitude(const Vec3& v);
 float distance(const Vec3& a, const Vec3& b);
 Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDelta);
 float moveTowards(float current, float target, float maxDelta);
-Vec3 lerp(const Vec3& a, const Vec3& b, float t);       // t clamped to 0..1
+Vec3 lerp(const Vec3& a, const Vec3& b, float t);  // t clamped to 0..1
 float lerp(float a, float b, float t);
 float clamp01(float v);
-float deltaAngle(float current, float target);          // degrees, -180..180
+float deltaAngle(float current, float target);  // degrees, -180..180
 bool isFinite(const Vec3& v);
 bool isFinite(const Quat& q);
 Vec3 projectOnPlane(const Vec3& v, const Vec3& normal);

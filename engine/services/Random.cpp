@@ -12,7 +12,9 @@ uint64_t splitmix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::setSeed(uint64_t seed) {
@@ -32,7 +34,9 @@ uint64_t Random::next() {
     return result;
 }
 
-double Random::unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
+double Random::unit() {
+    return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0);
+}
 
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -45,7 +49,10 @@ float Random::value() {
     return static_cast<float>(next() % 16777217ULL) / 16777216.0f;
 }
 
-float Random::range(float a, float b) { return a + (b - a) * value(); }
+float Random::range(float a, float b) {
+    // a + (b - a) * 1 can round a little past b; both ends may come up, nothing beyond them.
+    return std::clamp(a + (b - a) * value(), std::min(a, b), std::max(a, b));
+}
 
 Vec2 Random::insideUnitCircle() {
     const double r = std::sqrt(unit());
@@ -60,6 +67,8 @@ Vec3 Random::onUnitSphere() {
     return {static_cast<float>(r * std::cos(t)), static_cast<float>(r * std::sin(t)), static_cast<float>(z)};
 }
 
-Vec3 Random::insideUnitSphere() { return onUnitSphere() * static_cast<float>(std::cbrt(unit())); }
+Vec3 Random::insideUnitSphere() {
+    return onUnitSphere() * static_cast<float>(std::cbrt(unit()));
+}
 
 }  // namespace engine

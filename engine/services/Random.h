@@ -10,9 +10,9 @@ class Random {
 public:
     explicit Random(uint64_t seed = 1) { setSeed(seed); }
     void setSeed(uint64_t seed);
-    int range(int minInclusive, int maxExclusive);          // min when the range is empty
+    int range(int minInclusive, int maxExclusive);  // min when the range is empty
     float range(float minInclusive, float maxInclusive);
-    float value();                                          // 0..1, both included
+    float value();  // 0..1, both included
     Vec2 insideUnitCircle();
     Vec3 insideUnitSphere();
     Vec3 onUnitSphere();

@@ -40,7 +40,8 @@ std::vector<std::string> SettingsStore::parse(const std::string& text, std::map<
         errno = 0;
         char* end = nullptr;
         const long v = std::strtol(value.c_str(), &end, 10);
-        if (value.empty() || *end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX || value[0] == ' ') {
+        if (value.empty() || *end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX ||
+            value[0] == ' ') {
             errors.push_back(where + "value of \"" + key + "\" is not a whole number");
             continue;
         }
@@ -49,7 +50,9 @@ std::vector<std::string> SettingsStore::parse(const std::string& text, std::map<
     return errors;
 }
 
-void SettingsStore::setFile(std::optional<std::filesystem::path> file) { file_ = std::move(file); }
+void SettingsStore::setFile(std::optional<std::filesystem::path> file) {
+    file_ = std::move(file);
+}
 
 std::vector<std::string> SettingsStore::load() {
     values_.clear();
@@ -89,7 +92,9 @@ void SettingsStore::setInt(const std::string& key, int value) {
     if (onWrite) onWrite(key, value);
 }
 
-bool SettingsStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool SettingsStore::hasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 void SettingsStore::deleteKey(const std::string& key) {
     if (values_.erase(key)) save();
@@ -126,7 +131,8 @@ bool SettingsStore::save() {
 }
 
 std::filesystem::path defaultSettingsPath() {
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) return std::filesystem::path(x) / "hexhouse" / "settings.txt";
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
+        return std::filesystem::path(x) / "hexhouse" / "settings.txt";
     if (const char* h = std::getenv("HOME"); h && *h)
         return std::filesystem::path(h) / ".config" / "hexhouse" / "settings.txt";
     return "hexhouse-settings.txt";

@@ -1,8 +1,15 @@
 #include "engine/core/Engine.h"
+#include "game/days/CheckExitDoors.h"
+#include "game/days/EndDay.h"
+#include "game/days/playerCaught.h"
 #include "game/registerTypes.h"
 
 namespace game {
 
-void registerDays(engine::Engine& e) { (void)e; }
+void registerDays(engine::Engine& e) {
+    e.registry().add<CheckExitDoors>("CheckExitDoors");
+    e.registry().add<playerCaught>("playerCaught");
+    e.registry().add<EndDay>("EndDay");
+}
 
 }  // namespace game

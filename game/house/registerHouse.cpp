@@ -1,8 +1,21 @@
 #include "engine/core/Engine.h"
+#include "game/house/FireplaceTimer.h"
+#include "game/house/MathissControls.h"
+#include "game/house/OpenDoorsSystem.h"
+#include "game/house/fadeUpDownTeddyMusic.h"
+#include "game/house/backgroundSound.h"
+#include "game/house/fadeUpDownHexinaHunt.h"
 #include "game/registerTypes.h"
 
 namespace game {
 
-void registerHouse(engine::Engine& e) { (void)e; }
+void registerHouse(engine::Engine& e) {
+    e.registry().add<OpenDoorsSystem>("OpenDoorsSystem");
+    e.registry().add<fadeUpDownTeddyMusic>("fadeUpDownTeddyMusic");
+    e.registry().add<FireplaceTimer>("FireplaceTimer");
+    e.registry().add<MathissControls>("MathissControls");
+    e.registry().add<fadeUpDownHexinaHunt>("fadeUpDownHexinaHunt");
+    e.registry().add<backgroundSound>("backgroundSound");
+}
 
 }  // namespace game

@@ -1,8 +1,23 @@
 #include "engine/core/Engine.h"
+#include "game/hunters/EnemyAIGrandpa.h"
+#include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/EnemyEye.h"
+#include "game/hunters/HexinaCloseSensor.h"
+#include "game/hunters/HexinaFootstep.h"
+#include "game/hunters/MoatMonsterControls.h"
+#include "game/hunters/PlayerNearHexina.h"
 #include "game/registerTypes.h"
 
 namespace game {
 
-void registerHunters(engine::Engine& e) { (void)e; }
+void registerHunters(engine::Engine& e) {
+    e.registry().add<MoatMonsterControls>("MoatMonsterControls");
+    e.registry().add<EnemyAIGrandpa>("EnemyAIGrandpa");
+    e.registry().add<EnemyAIHexina>("EnemyAIHexina");
+    e.registry().add<EnemyEye>("EnemyEye");
+    e.registry().add<PlayerNearHexina>("PlayerNearHexina");
+    e.registry().add<HexinaCloseSensor>("HexinaCloseSensor");
+    e.registry().add<HexinaFootstep>("HexinaFootstep");
+}
 
 }  // namespace game

@@ -37,7 +37,8 @@ TEST_P(Replay, EveryKeptInputLoadsOrIsRefusedCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, Replay,
-                         testing::Values(Target{"scene", fuzzing::feedScene}, Target{"settings", fuzzing::feedSettings}),
+                         testing::Values(Target{"scene", fuzzing::feedScene},
+                                         Target{"settings", fuzzing::feedSettings}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// An agent's live Detour state. Internal to the navigation module.
+#include <DetourLocalBoundary.h>
+#include <DetourNavMesh.h>
+#include <DetourPathCorridor.h>
+
+#include <cstdint>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+struct NavAgentState {
+    static constexpr int kMaxPath = 1024;
+
+    NavAgentState() { corridor.init(kMaxPath); }
+
+    dtPathCorridor corridor;
+    dtLocalBoundary boundary;
+    bool boundaryValid = false;
+    bool registered = false;
+    bool placed = false;
+    bool warned = false;  // a complaint was logged since the agent was last placed
+
+    Vec3 pos{0.0f};      // on the mesh
+    Vec3 written{0.0f};  // the object's position after our last write
+    uint64_t stamp = 0;  // the transform's stamp after our last write or look
+    uint64_t meshVersion = 0;
+
+    Vec3 goal{0.0f};  // the last goal as asked for
+    dtPolyRef goalRef = 0;
+    bool complete = false;  // the path reaches the goal's polygon
+    Vec3 desired{0.0f};     // desired velocity, for the others' avoidance
+};
+
+}  // namespace engine

@@ -1,0 +1,832 @@
+#include "engine/navigation/NavigationWorld.h"
+
+#include <DetourAlloc.h>
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourObstacleAvoidance.h>
+#include <DetourStatus.h>
+#include <DetourTileCache.h>
+#include <DetourTileCacheBuilder.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavAgentState.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxObstacles = 1024;
+constexpr int kMaxNodes = 4096;
+constexpr int kMaxCorners = 128;
+// Tile-cache requests between updates: eight obstacles touch at most the 64 tiles one update takes.
+constexpr int kRequestBatch = 8;
+constexpr float kArrived = 1e-3f;  // metres from the path's end that count as there
+constexpr float kStill = 1e-5f;    // a step that moves less than this stands still
+constexpr int kMaxNeighbours = 6;
+
+struct NavMeshFree {
+    void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
+};
+struct TileCacheFree {
+    void operator()(dtTileCache* p) const { dtFreeTileCache(p); }
+};
+struct QueryFree {
+    void operator()(dtNavMeshQuery* p) const { dtFreeNavMeshQuery(p); }
+};
+struct AvoidanceFree {
+    void operator()(dtObstacleAvoidanceQuery* p) const { dtFreeObstacleAvoidanceQuery(p); }
+};
+
+// Tiles come out of the tile cache without flags, and the query filter passes flagged polygons only.
+struct FlagPolygons : dtTileCacheMeshProcess {
+    void process(dtNavMeshCreateParams* params, unsigned char*, unsigned short* flags) override {
+        for (int i = 0; i < params->polyCount; ++i) flags[i] = 1;
+    }
+};
+
+const float* f3(const Vec3& v) {
+    return &v.x;
+}
+float* f3(Vec3& v) {
+    return &v.x;
+}
+Vec3 v3(const float* p) {
+    return {p[0], p[1], p[2]};
+}
+Vec3 flat(const Vec3& v) {
+    return {v.x, 0.0f, v.z};
+}
+
+std::string describe(const Vec3& v) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%g, %g, %g)", static_cast<double>(v.x), static_cast<double>(v.y),
+                  static_cast<double>(v.z));
+    return buf;
+}
+
+// An obstacle in world space: the middle of the shape, its half extents (a cylinder's are
+// radius, half height, radius) and its turn about the vertical.
+struct WorldShape {
+    bool cylinder = false;
+    Vec3 center{0.0f};
+    Vec3 half{0.0f};
+    float yaw = 0.0f;
+};
+
+WorldShape worldShape(const NavMeshObstacle& o) {
+    const Transform& t = o.transform();
+    const Vec3 scale = glm::abs(t.lossyScale());
+    WorldShape w;
+    w.center = t.transformPoint(o.center);
+    if (o.shape == NavObstacleShape::Cylinder) {
+        const float r = std::abs(o.radius) * std::max(scale.x, scale.z);
+        w.cylinder = true;
+        w.half = {r, 0.5f * std::abs(o.height) * scale.y, r};
+        return w;
+    }
+    const Vec3 h = 0.5f * glm::abs(o.size) * scale;
+    const Quat q = t.rotation();
+    if ((q * math::kUp).y > 0.9999f) {
+        const Vec3 f = q * math::kForward;
+        w.half = h;
+        w.yaw = std::atan2(f.x, f.z);
+    } else {
+        // Tipped over: the tile cache turns boxes about the vertical only, so take the bounds.
+        w.half =
+            glm::abs(q * Vec3(h.x, 0, 0)) + glm::abs(q * Vec3(0, h.y, 0)) + glm::abs(q * Vec3(0, 0, h.z));
+    }
+    return w;
+}
+
+bool sameShape(const WorldShape& w, const Vec3& center, const Vec3& half, float yaw, bool cylinder) {
+    return w.cylinder == cylinder && math::distance(w.center, center) < 1e-3f &&
+           math::distance(w.half, half) < 1e-3f && std::abs(w.yaw - yaw) < 1e-3f;
+}
+
+dtObstacleAvoidanceParams avoidanceParams() {
+    dtObstacleAvoidanceParams p{};
+    p.velBias = 0.4f;
+    p.weightDesVel = 2.0f;
+    p.weightCurVel = 0.75f;
+    p.weightSide = 0.75f;
+    p.weightToi = 2.5f;
+    p.horizTime = 2.5f;
+    p.gridSize = 33;
+    p.adaptiveDivs = 7;
+    p.adaptiveRings = 2;
+    p.adaptiveDepth = 5;
+    return p;
+}
+
+}  // namespace
+
+struct NavigationWorld::Mesh {
+    // The tile cache keeps pointers to these three, so they are declared (and outlive it) first.
+    PlainCopyCompressor compressor;
+    dtTileCacheAlloc alloc;
+    FlagPolygons process;
+    std::unique_ptr<dtNavMesh, NavMeshFree> nav;
+    std::unique_ptr<dtTileCache, TileCacheFree> cache;
+    std::unique_ptr<dtNavMeshQuery, QueryFree> query;
+    std::unique_ptr<dtObstacleAvoidanceQuery, AvoidanceFree> avoidance;
+    dtQueryFilter filter;
+    std::vector<dtPolyRef> path = std::vector<dtPolyRef>(NavAgentState::kMaxPath);
+    int tilesX = 0, tilesZ = 0;
+    int requests = 0;  // tile-cache requests since the last update
+    bool dirty = false;
+};
+
+// A non-carving obstacle as the agents see it in this step.
+struct NavigationWorld::Blocker {
+    bool cylinder;
+    Vec3 center;
+    Vec3 half;
+    float cosYaw, sinYaw;
+    const GameObject* owner;  // an agent is never held out of an obstacle on its own object
+
+    Vec3 toLocal(const Vec3& p) const {
+        const Vec3 d = p - center;
+        return {d.x * cosYaw - d.z * sinYaw, 0.0f, d.x * sinYaw + d.z * cosYaw};
+    }
+    Vec3 toWorld(const Vec3& l, float y) const {
+        return {center.x + l.x * cosYaw + l.z * sinYaw, y, center.z - l.x * sinYaw + l.z * cosYaw};
+    }
+    bool overlapsHeight(float foot, float height) const {
+        return foot < center.y + half.y && foot + height > center.y - half.y;
+    }
+};
+
+NavigationWorld::NavigationWorld(Engine& e) : engine_(e) {}
+
+NavigationWorld::~NavigationWorld() = default;
+
+// --- scenes and the build --------------------------------------------------------------------------
+
+void NavigationWorld::sceneUnloading() {
+    mesh_.reset();
+    ++version_;
+    for (auto& r : obstacles_)
+        if (NavMeshObstacle* o = r.get()) o->carved_ = {};
+    for (auto& r : agents_)
+        if (NavMeshAgent* a = r.get()) {
+            clearPath(*a);
+            a->state_->placed = false;
+            a->velocity = Vec3(0.0f);
+        }
+}
+
+void NavigationWorld::sceneLoaded(const std::string& name) {
+    const Json& all = engine_.sceneSettings();
+    const auto it = all.find("navigation");
+    settings_ = readNavSettings(it != all.end() ? *it : Json(), "scene '" + name + "'");
+    build();
+}
+
+void NavigationWorld::rebuild() {
+    const Json& all = engine_.sceneSettings();
+    const auto it = all.find("navigation");
+    settings_ = readNavSettings(it != all.end() ? *it : Json(), "scene '" + engine_.sceneName() + "'");
+    build();
+}
+
+void NavigationWorld::build() {
+    sceneUnloading();
+    const NavGeometry g = collectStaticGeometry(engine_);
+    if (g.empty()) return;
+    auto m = std::make_unique<Mesh>();
+    NavTileGrid grid = buildTileLayers(g, settings_, m->compressor);
+    if (grid.layers.empty()) return;
+
+    const auto layers = static_cast<unsigned int>(grid.layers.size());
+    const unsigned int tiles = dtNextPow2(layers);
+    const int tileBits = static_cast<int>(dtIlog2(tiles));
+    if (tileBits > 14) {
+        logError("navigation: the mesh needs " + std::to_string(layers) +
+                 " tile layers, more than 16384; use larger tiles (settings.navigation.tileSize)");
+        return;
+    }
+    dtTileCacheParams tc{};
+    std::copy(f3(grid.origin), f3(grid.origin) + 3, tc.orig);
+    tc.cs = settings_.cs();
+    tc.ch = settings_.ch();
+    tc.width = grid.tileCells;
+    tc.height = grid.tileCells;
+    tc.walkableHeight = settings_.agentHeight;
+    tc.walkableRadius = settings_.agentRadius;
+    tc.walkableClimb = settings_.agentClimb;
+    tc.maxSimplificationError = 1.3f;
+    tc.maxTiles = static_cast<int>(tiles);
+    tc.maxObstacles = kMaxObstacles;
+    dtNavMeshParams np{};
+    std::copy(f3(grid.origin), f3(grid.origin) + 3, np.orig);
+    np.tileWidth = grid.tileWorldSize;
+    np.tileHeight = grid.tileWorldSize;
+    np.maxTiles = 1 << tileBits;
+    np.maxPolys = 1 << (22 - tileBits);
+
+    m->cache.reset(dtAllocTileCache());
+    m->nav.reset(dtAllocNavMesh());
+    m->query.reset(dtAllocNavMeshQuery());
+    m->avoidance.reset(dtAllocObstacleAvoidanceQuery());
+    if (!m->cache || !m->nav || !m->query || !m->avoidance ||
+        dtStatusFailed(m->cache->init(&tc, &m->alloc, &m->compressor, &m->process)) ||
+        dtStatusFailed(m->nav->init(&np)) || dtStatusFailed(m->query->init(m->nav.get(), kMaxNodes)) ||
+        !m->avoidance->init(kMaxNeighbours + 26, 64)) {
+        logError("navigation: could not set up the nav mesh (out of memory)");
+        return;
+    }
+    for (auto& layer : grid.layers) {
+        const int size = layer.size();
+        unsigned char* data = layer.release();
+        if (dtStatusFailed(m->cache->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) dtFree(data);
+    }
+    for (int z = 0; z < grid.tilesZ; ++z)
+        for (int x = 0; x < grid.tilesX; ++x) m->cache->buildNavMeshTilesAt(x, z, m->nav.get());
+    m->tilesX = grid.tilesX;
+    m->tilesZ = grid.tilesZ;
+    mesh_ = std::move(m);
+    ++version_;
+
+    syncObstacles();
+    for (size_t i = 0; i < agents_.size(); ++i)
+        if (NavMeshAgent* a = agents_[i].get()) place(*a, a->transform().position());
+}
+
+int NavigationWorld::polygonCount() const {
+    if (!mesh_) return 0;
+    const dtNavMesh& nav = *mesh_->nav;
+    int n = 0;
+    for (int i = 0; i < nav.getMaxTiles(); ++i)
+        if (const dtMeshTile* t = nav.getTile(i); t && t->header) n += t->header->polyCount;
+    return n;
+}
+
+std::optional<NavMeshHit> NavigationWorld::samplePosition(const Vec3& point, float radius) const {
+    if (!mesh_ || !math::isFinite(point) || !(radius >= 0.0f) || !std::isfinite(radius)) return std::nullopt;
+    // Every polygon in reach is measured: the nearest-polygon query prefers polygons under the
+    // point, which is not always the nearest.
+    struct Nearest : dtPolyQuery {
+        const dtNavMeshQuery* query = nullptr;
+        Vec3 from{0.0f};
+        float best = 0.0f;
+        Vec3 bestPoint{0.0f};
+        bool found = false;
+        void process(const dtMeshTile*, dtPoly**, dtPolyRef* refs, int count) override {
+            for (int i = 0; i < count; ++i) {
+                Vec3 c;
+                if (dtStatusFailed(query->closestPointOnPoly(refs[i], f3(from), f3(c), nullptr))) continue;
+                const float d = math::sqrMagnitude(c - from);
+                if (!found || d < best) {
+                    found = true;
+                    best = d;
+                    bestPoint = c;
+                }
+            }
+        }
+    } nearest;
+    nearest.query = mesh_->query.get();
+    nearest.from = point;
+    const Vec3 ext(radius);
+    mesh_->query->queryPolygons(f3(point), f3(ext), &mesh_->filter, &nearest);
+    if (!nearest.found || nearest.best > radius * radius) return std::nullopt;
+    return NavMeshHit{nearest.bestPoint, std::sqrt(nearest.best)};
+}
+
+// --- obstacles -------------------------------------------------------------------------------------
+
+void NavigationWorld::add(NavMeshObstacle& o) {
+    if (o.registered_) return;
+    o.registered_ = true;
+    o.carved_ = {};
+    obstacles_.emplace_back(&o);
+}
+
+void NavigationWorld::remove(NavMeshObstacle& o) {
+    if (!o.registered_) return;
+    o.registered_ = false;
+    uncarve(o);
+    o.carved_ = {};
+    std::erase_if(obstacles_, [&](const Ref<NavMeshObstacle>& r) { return r.get() == &o || !r; });
+}
+
+void NavigationWorld::syncObstacles() {
+    if (!mesh_) return;
+    for (size_t i = 0; i < obstacles_.size(); ++i) {
+        NavMeshObstacle* o = obstacles_[i].get();
+        if (!o) continue;
+        if (!o->carving) {
+            uncarve(*o);
+            o->carved_.refused = false;
+            continue;
+        }
+        const auto& c = o->carved_;
+        const WorldShape w = worldShape(*o);
+        if ((c.ref || c.refused) && sameShape(w, c.center, c.halfExtents, c.yaw, c.cylinder)) continue;
+        uncarve(*o);
+        carve(*o);
+    }
+    flush();
+}
+
+void NavigationWorld::carve(NavMeshObstacle& o) {
+    const WorldShape w = worldShape(o);
+    const float r = settings_.agentRadius;
+    const float climb = settings_.agentClimb;
+    beforeRequest();
+    // Grown by the agent radius, as the walls are, and reaching down to the floor it stands on.
+    dtObstacleRef ref = 0;
+    dtStatus st;
+    if (w.cylinder) {
+        const Vec3 foot{w.center.x, w.center.y - w.half.y - climb, w.center.z};
+        st = mesh_->cache->addObstacle(f3(foot), w.half.x + r, 2.0f * w.half.y + climb, &ref);
+    } else {
+        const Vec3 center{w.center.x, w.center.y - 0.5f * climb, w.center.z};
+        const Vec3 half{w.half.x + r, w.half.y + 0.5f * climb, w.half.z + r};
+        st = mesh_->cache->addBoxObstacle(f3(center), f3(half), w.yaw, &ref);
+    }
+    auto& c = o.carved_;
+    const bool refusedBefore = c.refused;
+    c.center = w.center;
+    c.halfExtents = w.half;
+    c.yaw = w.yaw;
+    c.cylinder = w.cylinder;
+    c.ref = dtStatusSucceed(st) ? ref : 0;
+    c.refused = !c.ref;
+    if (c.refused && !refusedBefore)
+        logError("NavMeshObstacle on '" + o.gameObject().path() + "': cannot carve, more than " +
+                 std::to_string(kMaxObstacles) + " carving obstacles");
+}
+
+void NavigationWorld::uncarve(NavMeshObstacle& o) {
+    auto& c = o.carved_;
+    if (!c.ref || !mesh_) {
+        c.ref = 0;
+        return;
+    }
+    beforeRequest();
+    mesh_->cache->removeObstacle(c.ref);
+    c.ref = 0;
+}
+
+void NavigationWorld::beforeRequest() {
+    if (mesh_->requests >= kRequestBatch) flush();
+    ++mesh_->requests;
+    mesh_->dirty = true;
+}
+
+void NavigationWorld::flush() {
+    if (!mesh_ || !mesh_->dirty) return;
+    bool upToDate = false;
+    for (int guard = 0; !upToDate && guard < 100000; ++guard)
+        mesh_->cache->update(0.0f, mesh_->nav.get(), &upToDate);
+    mesh_->requests = 0;
+    mesh_->dirty = false;
+    ++version_;
+}
+
+void NavigationWorld::gatherBlockers() {
+    blockers_.clear();
+    for (const auto& r : obstacles_) {
+        const NavMeshObstacle* o = r.get();
+        if (!o || o->carving) continue;
+        const WorldShape w = worldShape(*o);
+        blockers_.push_back(
+            {w.cylinder, w.center, w.half, std::cos(w.yaw), std::sin(w.yaw), &o->gameObject()});
+    }
+}
+
+Vec3 NavigationWorld::holdOutside(const GameObject& self, const Vec3& from, const Vec3& to) const {
+    Vec3 p = to;
+    const float r = settings_.agentRadius;
+    for (const Blocker& k : blockers_) {
+        if (k.owner == &self || !k.overlapsHeight(p.y, settings_.agentHeight)) continue;
+        if (k.cylinder) {
+            const float reach = k.half.x + r;
+            Vec3 d = flat(p - k.center);
+            float len = math::magnitude(d);
+            if (len >= reach) continue;
+            if (len < 1e-6f) {
+                d = flat(from - k.center);
+                len = math::magnitude(d);
+                if (len < 1e-6f) d = math::kRight, len = 1.0f;
+            }
+            p = Vec3(k.center.x, p.y, k.center.z) + d * (reach / len);
+            continue;
+        }
+        const float ex = k.half.x + r, ez = k.half.z + r;
+        Vec3 q = k.toLocal(p);
+        if (std::abs(q.x) >= ex || std::abs(q.z) >= ez) continue;
+        // Back out through the side it came in by; from inside, through the nearest side.
+        const Vec3 o = k.toLocal(from);
+        if (std::abs(o.x) >= ex)
+            q.x = std::copysign(ex, o.x);
+        else if (std::abs(o.z) >= ez)
+            q.z = std::copysign(ez, o.z);
+        else if (ex - std::abs(q.x) < ez - std::abs(q.z))
+            q.x = std::copysign(ex, q.x);
+        else
+            q.z = std::copysign(ez, q.z);
+        p = k.toWorld(q, p.y);
+    }
+    return p;
+}
+
+bool NavigationWorld::insideBlocker(const GameObject& self, const Vec3& p) const {
+    constexpr float slack = 1e-3f;
+    const float r = settings_.agentRadius;
+    for (const Blocker& k : blockers_) {
+        if (k.owner == &self || !k.overlapsHeight(p.y, settings_.agentHeight)) continue;
+        if (k.cylinder) {
+            if (math::magnitude(flat(p - k.center)) < k.half.x + r - slack) return true;
+        } else {
+            const Vec3 q = k.toLocal(p);
+            if (std::abs(q.x) < k.half.x + r - slack && std::abs(q.z) < k.half.z + r - slack) return true;
+        }
+    }
+    return false;
+}
+
+// --- agents ----------------------------------------------------------------------------------------
+
+void NavigationWorld::add(NavMeshAgent& a) {
+    if (!a.state_) a.state_ = std::make_unique<NavAgentState>();
+    NavAgentState& s = *a.state_;
+    if (s.registered) return;
+    s.registered = true;
+    s.placed = false;
+    s.warned = false;
+    clearPath(a);
+    a.velocity = Vec3(0.0f);
+    agents_.emplace_back(&a);
+    if (mesh_) place(a, a.transform().position());
+}
+
+void NavigationWorld::remove(NavMeshAgent& a) {
+    if (!a.state_ || !a.state_->registered) return;
+    clearPath(a);
+    a.state_->registered = false;
+    a.state_->placed = false;
+    a.velocity = Vec3(0.0f);
+    std::erase_if(agents_, [&](const Ref<NavMeshAgent>& r) { return r.get() == &a || !r; });
+}
+
+void NavigationWorld::complain(NavMeshAgent& a, const std::string& what) {
+    if (a.state_->warned) return;
+    a.state_->warned = true;
+    logError("NavMeshAgent on '" + a.gameObject().path() + "': " + what);
+}
+
+void NavigationWorld::clearPath(NavMeshAgent& a) {
+    NavAgentState& s = *a.state_;
+    a.hasPath = false;
+    a.remainingDistance = 0.0f;
+    s.goalRef = 0;
+    s.complete = false;
+    s.desired = Vec3(0.0f);
+    if (s.placed) s.corridor.reset(s.corridor.getFirstPoly(), f3(s.pos));
+}
+
+namespace {
+Vec3 placeExtents(const NavBuildSettings& s) {
+    const float across = std::max(1.0f, 4.0f * s.agentRadius);
+    return {across, std::max(2.0f, 2.0f * s.agentHeight), across};
+}
+}  // namespace
+
+bool NavigationWorld::place(NavMeshAgent& a, const Vec3& near) {
+    NavAgentState& s = *a.state_;
+    s.stamp = a.transform().worldStamp();
+    if (!mesh_) return false;
+    const Vec3 ext = placeExtents(settings_);
+    dtPolyRef ref = 0;
+    Vec3 at;
+    if (!math::isFinite(near) ||
+        dtStatusFailed(mesh_->query->findNearestPoly(f3(near), f3(ext), &mesh_->filter, &ref, f3(at))) ||
+        !ref) {
+        complain(a, "no navigation mesh near " + describe(near));
+        return false;
+    }
+    s.placed = true;
+    s.warned = false;
+    s.pos = at;
+    s.corridor.reset(ref, f3(at));
+    s.boundaryValid = false;
+    s.meshVersion = version_;
+    clearPath(a);
+    a.velocity = Vec3(0.0f);
+    writeTransform(a, Vec3(0.0f), 0.0f);
+    return true;
+}
+
+void NavigationWorld::sync(NavMeshAgent& a) {
+    NavAgentState& s = *a.state_;
+    const Transform& t = a.transform();
+    if (t.worldStamp() != s.stamp) {
+        // A write that leaves the position alone (a turn) is no warp.
+        const Vec3 p = t.position();
+        s.stamp = t.worldStamp();
+        if (!s.placed || math::distance(p, s.written) > 1e-4f) {
+            if (!place(a, p) && s.placed) {
+                clearPath(a);
+                s.placed = false;
+                a.velocity = Vec3(0.0f);
+            }
+            return;
+        }
+    }
+    if (s.placed && s.meshVersion != version_) refresh(a);
+}
+
+namespace {
+bool snapGoal(const dtNavMeshQuery& q, const dtQueryFilter& filter, const Vec3& goal, Vec3 ext,
+              dtPolyRef& ref, Vec3& at) {
+    for (int k = 0; k < 4; ++k, ext *= 4.0f)
+        if (dtStatusSucceed(q.findNearestPoly(f3(goal), f3(ext), &filter, &ref, f3(at))) && ref) return true;
+    return false;
+}
+}  // namespace
+
+void NavigationWorld::refresh(NavMeshAgent& a) {
+    NavAgentState& s = *a.state_;
+    s.meshVersion = version_;
+    s.boundaryValid = false;
+    const Vec3 ext = placeExtents(settings_);
+    dtPolyRef ref = 0;
+    Vec3 at;
+    if (dtStatusFailed(mesh_->query->findNearestPoly(f3(s.pos), f3(ext), &mesh_->filter, &ref, f3(at))) ||
+        !ref) {
+        clearPath(a);
+        s.placed = false;
+        a.velocity = Vec3(0.0f);
+        complain(a, "the navigation mesh under it is gone");
+        return;
+    }
+    const bool moved = at != s.pos;
+    s.pos = at;
+    s.corridor.reset(ref, f3(at));
+    if (a.hasPath) {
+        // The tiles changed: plan again, so a path through a fresh hole stops short of it and a
+        // path that was partial goes through a gap that opened.
+        dtPolyRef goalRef = 0;
+        Vec3 goalAt;
+        if (snapGoal(*mesh_->query, mesh_->filter, s.goal, ext, goalRef, goalAt) &&
+            fullPlan(a, goalRef, goalAt)) {
+            s.goalRef = goalRef;
+            a.destination = goalAt;
+            a.remainingDistance = measure(a, nullptr);
+        } else {
+            clearPath(a);
+        }
+    }
+    if (moved) writeTransform(a, Vec3(0.0f), 0.0f);
+}
+
+bool NavigationWorld::fullPlan(NavMeshAgent& a, unsigned int goalRef, const Vec3& goalPoint) {
+    NavAgentState& s = *a.state_;
+    const dtPolyRef start = s.corridor.getFirstPoly();
+    int n = 0;
+    const dtStatus st = mesh_->query->findPath(start, goalRef, f3(s.pos), f3(goalPoint), &mesh_->filter,
+                                               mesh_->path.data(), &n, NavAgentState::kMaxPath);
+    if (dtStatusFailed(st) || n == 0) return false;
+    s.complete = !dtStatusDetail(st, DT_PARTIAL_RESULT) && mesh_->path[static_cast<size_t>(n - 1)] == goalRef;
+    Vec3 target = goalPoint;
+    if (!s.complete)
+        mesh_->query->closestPointOnPoly(mesh_->path[static_cast<size_t>(n - 1)], f3(goalPoint), f3(target),
+                                         nullptr);
+    s.corridor.reset(start, f3(s.pos));
+    s.corridor.setCorridor(f3(target), mesh_->path.data(), n);
+    return true;
+}
+
+bool NavigationWorld::plan(NavMeshAgent& a, const Vec3& goal) {
+    if (!a.state_) a.state_ = std::make_unique<NavAgentState>();
+    NavAgentState& s = *a.state_;
+    if (!s.registered) {
+        complain(a, "setDestination on an agent that is not active and enabled");
+        return false;
+    }
+    if (!math::isFinite(goal)) {
+        complain(a, "setDestination to a point that is not finite");
+        return false;
+    }
+    if (!mesh_) {
+        complain(a, "setDestination with no navigation mesh in the scene");
+        return false;
+    }
+    sync(a);
+    if (!s.placed) {
+        complain(a, "setDestination on an agent that is not on the navigation mesh");
+        return false;
+    }
+    // The same goal again: the path in hand is still the one for it.
+    if (a.hasPath && s.meshVersion == version_ && goal == s.goal) return true;
+    dtPolyRef ref = 0;
+    Vec3 at;
+    if (!snapGoal(*mesh_->query, mesh_->filter, goal, placeExtents(settings_), ref, at)) {
+        complain(a, "setDestination to " + describe(goal) + ", which is nowhere near the navigation mesh");
+        return false;
+    }
+    if (a.hasPath && ref == s.goalRef) {
+        // Still in the same polygon (a goal that moves a little each step): the polygon path
+        // stands, only its end point moves.
+        Vec3 target = at;
+        if (!s.complete)
+            mesh_->query->closestPointOnPoly(s.corridor.getLastPoly(), f3(at), f3(target), nullptr);
+        s.corridor.moveTargetPosition(f3(target), mesh_->query.get(), &mesh_->filter);
+    } else if (!fullPlan(a, ref, at)) {
+        return false;
+    }
+    s.goal = goal;
+    s.goalRef = ref;
+    a.destination = at;
+    a.hasPath = true;
+    a.remainingDistance = measure(a, nullptr);
+    return true;
+}
+
+bool NavigationWorld::warp(NavMeshAgent& a, const Vec3& position) {
+    if (!a.state_ || !a.state_->registered) return false;
+    return place(a, position);
+}
+
+void NavigationWorld::resetPath(NavMeshAgent& a) {
+    if (!a.state_) return;
+    clearPath(a);
+    a.velocity = Vec3(0.0f);
+}
+
+float NavigationWorld::measure(NavMeshAgent& a, Vec3* steer) {
+    NavAgentState& s = *a.state_;
+    float verts[kMaxCorners * 3];
+    unsigned char flags[kMaxCorners];
+    dtPolyRef polys[kMaxCorners];
+    const int n =
+        s.corridor.findCorners(verts, flags, polys, kMaxCorners, mesh_->query.get(), &mesh_->filter);
+    float length = 0.0f;
+    Vec3 prev = s.pos;
+    for (int i = 0; i < n; ++i) {
+        const Vec3 c = v3(verts + 3 * i);
+        length += math::distance(prev, c);
+        prev = c;
+    }
+    if (n == kMaxCorners && !(flags[n - 1] & DT_STRAIGHTPATH_END))
+        length += math::distance(prev, v3(s.corridor.getTarget()));
+    if (steer) *steer = n > 0 ? v3(verts) : v3(s.corridor.getTarget());
+    return length;
+}
+
+void NavigationWorld::stepAgent(NavMeshAgent& a, float dt) {
+    NavAgentState& s = *a.state_;
+    sync(a);
+    if (!s.placed || !a.hasPath) {
+        a.velocity = Vec3(0.0f);
+        s.desired = Vec3(0.0f);
+        return;
+    }
+    // Short of the path's end the agent aims a hair inside its stopping distance, so that once
+    // stopped the remaining distance is within it, exactly as game code tests it.
+    const float stopAt = std::max(0.0f, a.stoppingDistance);
+    const float aimInside = stopAt > 0.0f ? std::min(kArrived, stopAt) : 0.0f;
+    const auto arrived = [&] {
+        return stopAt > 0.0f ? a.remainingDistance <= stopAt : a.remainingDistance <= kArrived;
+    };
+    const auto arrive = [&] {
+        a.velocity = Vec3(0.0f);
+        s.desired = Vec3(0.0f);
+        if (a.remainingDistance <= kArrived) clearPath(a);
+    };
+    Vec3 steer;
+    a.remainingDistance = measure(a, &steer);
+    if (arrived()) return arrive();
+    if (a.isStopped || !(a.speed > 0.0f) || !std::isfinite(a.speed)) {
+        a.velocity = Vec3(0.0f);
+        s.desired = Vec3(0.0f);
+        return;
+    }
+
+    Vec3 dir = flat(steer - s.pos);
+    if (math::sqrMagnitude(dir) < 1e-12f) dir = flat(v3(s.corridor.getTarget()) - s.pos);
+    dir = math::normalized(dir);
+    const float accel = std::max(0.0f, a.acceleration);
+    const float toStop = a.remainingDistance - stopAt + aimInside;
+    // Brakes in time to stand still at the stop point.
+    const float want = std::min(a.speed, std::sqrt(2.0f * accel * toStop));
+    s.desired = dir * want;
+    const Vec3 aim = a.obstacleAvoidance ? avoid(a, s.desired, want) : s.desired;
+    const Vec3 vel = math::moveTowards(flat(a.velocity), aim, accel * dt);
+    Vec3 stepBy = vel * dt;
+    const float len = math::magnitude(stepBy);
+    if (len > toStop) stepBy *= toStop / len;
+
+    const Vec3 from = s.pos;
+    const GameObject& self = a.gameObject();
+    const Vec3 to = holdOutside(self, from, from + stepBy);
+    s.corridor.movePosition(f3(to), mesh_->query.get(), &mesh_->filter);
+    Vec3 now = v3(s.corridor.getPos());
+    if (insideBlocker(self, now) && !insideBlocker(self, from)) {
+        // Sliding along the mesh edge took it into an obstacle: it stays where it was.
+        s.corridor.movePosition(f3(from), mesh_->query.get(), &mesh_->filter);
+        now = v3(s.corridor.getPos());
+    }
+    s.pos = now;
+    const Vec3 moved = now - from;
+    a.velocity = math::magnitude(moved) > kStill ? moved / dt : Vec3(0.0f);
+    a.remainingDistance = measure(a, nullptr);
+    if (arrived()) arrive();
+    writeTransform(a, flat(moved), dt);
+}
+
+Vec3 NavigationWorld::avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed) {
+    NavAgentState& s = *a.state_;
+    dtObstacleAvoidanceQuery& q = *mesh_->avoidance;
+    q.reset();
+    const float r = settings_.agentRadius;
+    const float h = settings_.agentHeight;
+    const float range = 12.0f * r;
+
+    struct Near {
+        float d2;
+        size_t order;
+        NavMeshAgent* agent;
+    };
+    std::vector<Near> near;
+    for (size_t i = 0; i < agents_.size(); ++i) {
+        NavMeshAgent* b = agents_[i].get();
+        if (!b || b == &a || !b->state_->placed) continue;
+        const Vec3 d = b->state_->pos - s.pos;
+        const float d2 = d.x * d.x + d.z * d.z;
+        if (std::abs(d.y) < h && d2 < range * range) near.push_back({d2, i, b});
+    }
+    std::sort(near.begin(), near.end(),
+              [](const Near& x, const Near& y) { return x.d2 != y.d2 ? x.d2 < y.d2 : x.order < y.order; });
+    if (near.size() > kMaxNeighbours) near.resize(kMaxNeighbours);
+    for (const Near& n : near) {
+        const Vec3 v = flat(n.agent->velocity);
+        q.addCircle(f3(n.agent->state_->pos), r, f3(v), f3(n.agent->state_->desired));
+    }
+    const Vec3 zero(0.0f);
+    for (const Blocker& k : blockers_) {
+        if (k.owner == &a.gameObject() || !k.overlapsHeight(s.pos.y, h)) continue;
+        if (math::magnitude(flat(k.center - s.pos)) > range + std::max(k.half.x, k.half.z) * 1.5f) continue;
+        if (k.cylinder) {
+            const Vec3 c{k.center.x, s.pos.y, k.center.z};
+            q.addCircle(f3(c), k.half.x, f3(zero), f3(zero));
+            continue;
+        }
+        // The box grown by the agent radius: segments are tested against the agent's centre.
+        const float ex = k.half.x + r, ez = k.half.z + r;
+        const Vec3 corners[4] = {k.toWorld({-ex, 0, -ez}, s.pos.y), k.toWorld({ex, 0, -ez}, s.pos.y),
+                                 k.toWorld({ex, 0, ez}, s.pos.y), k.toWorld({-ex, 0, ez}, s.pos.y)};
+        for (int i = 0; i < 4; ++i) q.addSegment(f3(corners[i]), f3(corners[(i + 1) % 4]));
+    }
+    // Nothing to steer round: walk as planned (the velocity samples are coarser than the plan).
+    if (q.getObstacleCircleCount() == 0 && q.getObstacleSegmentCount() == 0) return desired;
+
+    if (!s.boundaryValid || dtVdist2DSqr(f3(s.pos), s.boundary.getCenter()) > 0.0625f * range * range ||
+        !s.boundary.isValid(mesh_->query.get(), &mesh_->filter)) {
+        s.boundary.update(s.corridor.getFirstPoly(), f3(s.pos), range, mesh_->query.get(), &mesh_->filter);
+        s.boundaryValid = true;
+    }
+    for (int i = 0; i < s.boundary.getSegmentCount(); ++i) {
+        const float* seg = s.boundary.getSegment(i);
+        if (dtTriArea2D(f3(s.pos), seg, seg + 3) < 0.0f) continue;
+        q.addSegment(seg, seg + 3);
+    }
+    const Vec3 vel = flat(a.velocity);
+    Vec3 out(0.0f);
+    const dtObstacleAvoidanceParams params = avoidanceParams();
+    q.sampleVelocityAdaptive(f3(s.pos), r, maxSpeed, f3(vel), f3(desired), f3(out), &params);
+    return flat(out);
+}
+
+void NavigationWorld::writeTransform(NavMeshAgent& a, const Vec3& facing, float dt) {
+    NavAgentState& s = *a.state_;
+    Transform& t = a.transform();
+    if (a.updateRotation && dt > 0.0f && a.angularSpeed > 0.0f && math::sqrMagnitude(facing) > 1e-12f) {
+        const Quat turned = math::rotateTowards(t.rotation(), math::lookRotation(math::normalized(facing)),
+                                                a.angularSpeed * dt);
+        t.setPositionAndRotation(s.pos, turned);
+    } else {
+        t.setPosition(s.pos);
+    }
+    s.written = t.position();
+    s.stamp = t.worldStamp();
+}
+
+void NavigationWorld::physicsStep(float dt) {
+    if (!mesh_) return;
+    syncObstacles();
+    gatherBlockers();
+    for (size_t i = 0; i < agents_.size(); ++i)
+        if (NavMeshAgent* a = agents_[i].get()) stepAgent(*a, dt);
+}
+
+}  // namespace engine

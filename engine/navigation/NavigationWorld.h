@@ -1,0 +1,89 @@
+#pragma once
+// The navigation module: the scene's nav mesh (tiled, behind a tile cache so that obstacles can
+// carve at run time), the agents walking on it and the nearest-point query.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/math/Math.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshBuild.h"
+#include "engine/navigation/NavMeshObstacle.h"
+
+namespace engine {
+
+struct NavMeshHit {
+    Vec3 position{0.0f};
+    float distance = 0.0f;
+};
+
+class NavigationWorld : public Module {
+public:
+    explicit NavigationWorld(Engine& e);
+    ~NavigationWorld() override;
+
+    // Agents move in the fixed step, after the hooks that steer them: one plan, one move a step,
+    // and the time scale stops them as it stops physics.
+    void physicsStep(float dt) override;
+    void sceneUnloading() override;
+    void sceneLoaded(const std::string& name) override;
+
+    // Builds the mesh again from the objects there are now, with the current scene's settings.
+    void rebuild();
+    bool hasMesh() const { return mesh_ != nullptr; }
+    const NavBuildSettings& buildSettings() const { return settings_; }
+    int polygonCount() const;
+    // Rises whenever the mesh changes (a build, a carve), so a plan made before it is stale.
+    uint64_t meshVersion() const { return version_; }
+
+    // The nearest mesh point within `radius` of `point`, over all areas.
+    std::optional<NavMeshHit> samplePosition(const Vec3& point, float radius) const;
+
+private:
+    friend class NavMeshAgent;
+    friend class NavMeshObstacle;
+    struct Mesh;
+    struct Blocker;
+
+    void add(NavMeshAgent& a);
+    void remove(NavMeshAgent& a);
+    void add(NavMeshObstacle& o);
+    void remove(NavMeshObstacle& o);
+    bool plan(NavMeshAgent& a, const Vec3& goal);
+    bool warp(NavMeshAgent& a, const Vec3& position);
+    void resetPath(NavMeshAgent& a);
+
+    void build();
+    void sync(NavMeshAgent& a);
+    bool place(NavMeshAgent& a, const Vec3& near);
+    void refresh(NavMeshAgent& a);
+    bool fullPlan(NavMeshAgent& a, unsigned int goalRef, const Vec3& goalPoint);
+    float measure(NavMeshAgent& a, Vec3* steer);
+    void stepAgent(NavMeshAgent& a, float dt);
+    Vec3 avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed);
+    Vec3 holdOutside(const GameObject& self, const Vec3& from, const Vec3& to) const;
+    bool insideBlocker(const GameObject& self, const Vec3& p) const;
+    void writeTransform(NavMeshAgent& a, const Vec3& facing, float dt);
+    void clearPath(NavMeshAgent& a);
+    void complain(NavMeshAgent& a, const std::string& what);
+
+    void syncObstacles();
+    void gatherBlockers();
+    void carve(NavMeshObstacle& o);
+    void uncarve(NavMeshObstacle& o);
+    void beforeRequest();
+    void flush();
+
+    Engine& engine_;
+    NavBuildSettings settings_;
+    std::unique_ptr<Mesh> mesh_;
+    std::vector<Ref<NavMeshAgent>> agents_;        // active and enabled, in the order they came
+    std::vector<Ref<NavMeshObstacle>> obstacles_;  // likewise
+    std::vector<Blocker> blockers_;                // the non-carving obstacles of this step
+    uint64_t version_ = 0;
+};
+
+}  // namespace engine

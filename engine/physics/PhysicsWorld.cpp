@@ -1,0 +1,1678 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btGeometryUtil.h>
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Dispatch.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Shapes.h"
+
+namespace engine {
+
+namespace {
+
+// Contacts closer than this count as touching (Bullet keeps points a little beyond contact).
+constexpr float kContactOffset = 0.01f;
+constexpr int kSlideIterations = 4;
+constexpr float kAngularDrag = 0.05f;
+
+btVector3 bt(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 vec(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion bt(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quat quat(const btQuaternion& q) {
+    return Quat(q.w(), q.x(), q.y(), q.z());
+}
+btTransform pose(const Vec3& p, const Quat& q) {
+    return btTransform(bt(q), bt(p));
+}
+
+uint64_t keyOf(const Object& o) {
+    const auto h = o.handle();
+    return (static_cast<uint64_t>(h.index) << 32) | h.generation;
+}
+
+using PairKey = std::pair<uint64_t, uint64_t>;
+PairKey ordered(uint64_t a, uint64_t b) {
+    return a < b ? PairKey{a, b} : PairKey{b, a};
+}
+
+// Bullet's drag multiplies velocity by (1 - d)^dt; ours, per step, by (1 - drag·dt).
+float bulletDamping(float drag, float dt) {
+    if (drag <= 0.0f) return 0.0f;
+    const float keep = 1.0f - drag * dt;
+    if (keep <= 0.0f) return 1.0f;
+    return std::clamp(1.0f - std::pow(keep, 1.0f / dt), 0.0f, 1.0f);
+}
+
+enum class Kind { Static, Attached, Child, Controller };
+enum class ShapeType { None, Box, Sphere, Capsule, ConvexMesh, ConcaveMesh, Controller };
+
+struct Owner {
+    PhysicsWorld::Impl* impl = nullptr;
+    bool isBody = false;
+};
+
+struct BodyEntry;
+
+// What a collider's Bullet shape was built from; a difference means a rebuild.
+struct Signature {
+    ShapeType type = ShapeType::None;
+    Vec3 dims{0.0f};
+    int axis = 1;
+    Vec3 center{0.0f};
+    Vec3 scale{1.0f};
+    bool trigger = false;
+    bool convex = false;
+    std::string meshName;
+    std::vector<Vec3> vertices;
+    std::vector<int> triangles;
+    bool operator==(const Signature&) const = default;
+};
+
+struct ColliderEntry : Owner {
+    Ref<Collider> ref;
+    Collider* c = nullptr;
+    uint64_t key = 0;
+    uint64_t seq = 0;
+    bool controller = false;
+    Kind kind = Kind::Static;
+    BodyEntry* body = nullptr;
+    bool built = false;
+    bool ownerDirty = true;
+    bool complained = false;
+    Signature sig;
+    ShapeType type = ShapeType::None;
+    physics::CapsuleDims capsule;
+    Vec3 half{0.0f};
+    btAlignedObjectArray<btVector3> planes;  // of a convex hull, for "is the ray's origin inside"
+    std::unique_ptr<btTriangleMesh> triangles;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // standalone kinds only
+    int childIndex = -1;
+    btTransform childLocal = btTransform::getIdentity();
+    uint64_t stamp = ~uint64_t{0};
+
+    bool trigger() const { return sig.trigger && !controller; }
+    int layer() const { return std::clamp(c->gameObject().layer, 0, 31); }
+};
+
+struct BodyEntry : Owner {
+    Ref<Rigidbody> ref;
+    Rigidbody* rb = nullptr;
+    uint64_t seq = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    btEmptyShape empty;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderEntry*> children;
+    bool structureDirty = true;
+    bool inWorld = false;
+    bool kinematic = false;
+    bool gravity = true;
+    bool freeze = false;
+    float mass = -1.0f;
+    float drag = -1.0f;
+    Vec3 lastVelocity{0.0f};
+    Vec3 lastAngular{0.0f};
+    Vec3 preStepVelocity{0.0f};
+    bool movedThisStep = false;
+    uint64_t stamp = ~uint64_t{0};
+
+    bool dynamic() const { return body && !kinematic; }
+};
+
+struct PairState {
+    Ref<Collider> a, b;  // a has the smaller key
+    Ref<Rigidbody> aBody, bBody;
+    bool trigger = false;
+    Vec3 aVelocity{0.0f}, bVelocity{0.0f};
+    std::vector<ContactPoint> contacts;  // as seen by a
+};
+
+struct ControllerHitRecord {
+    ColliderEntry* entry;
+    Vec3 point, normal, direction;
+    float length;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    Engine& engine;
+    PhysicsWorld& self;
+
+    // Entries first: Bullet's world below goes before them and still sees its objects.
+    std::vector<std::unique_ptr<ColliderEntry>> colliders;  // registration order
+    std::vector<std::unique_ptr<BodyEntry>> bodies;
+    std::unordered_map<const Collider*, ColliderEntry*> colliderIndex;
+    std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex;
+    // What a query's sync looks at: colliders that may have moved since the step.
+    std::vector<ColliderEntry*> movable;
+    uint64_t nextSeq = 0;
+
+    std::array<uint32_t, 32> layerIgnore{};
+    std::set<PairKey> ignoredPairs;
+    std::map<PairKey, PairState> touching;
+    std::map<PairKey, PairState> suspended;  // pairs of a collider that left while touching
+    Vec3 gravity{0.0f, -9.81f, 0.0f};
+    bool settingsRead = false;
+    float lastDt = Time::kFixedDeltaTime;
+
+    struct Filter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+    };
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    Filter filter;
+
+    Impl(Engine& e, PhysicsWorld& w) : engine(e), self(w) {
+        world.setGravity(bt(gravity));
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        dispatcher.setNearCallback(&Impl::nearCallback);
+    }
+
+    ~Impl() {
+        for (auto& b : bodies)
+            if (b->body && b->inWorld) world.removeRigidBody(b->body.get());
+        for (auto& c : colliders)
+            if (c->object) world.removeCollisionObject(c->object.get());
+    }
+
+    // --- settings ---------------------------------------------------------------------------------
+
+    void readSettings() {
+        if (settingsRead) return;
+        settingsRead = true;
+        const Json& project = engine.project();
+        const auto it = project.find("physics");
+        if (it == project.end()) return;
+        const Json& p = *it;
+        if (!p.is_object()) {
+            logError("project.json: physics: expected an object");
+            return;
+        }
+        if (auto g = p.find("gravity"); g != p.end()) {
+            if (g->is_array() && g->size() == 3 && (*g)[0].is_number() && (*g)[1].is_number() &&
+                (*g)[2].is_number())
+                setGravity({(*g)[0].get<float>(), (*g)[1].get<float>(), (*g)[2].get<float>()});
+            else
+                logError("project.json: physics.gravity: expected [x, y, z]");
+        }
+        if (auto l = p.find("ignoreLayerPairs"); l != p.end()) {
+            if (!l->is_array()) {
+                logError("project.json: physics.ignoreLayerPairs: expected a list of [layer, layer]");
+            } else {
+                for (size_t i = 0; i < l->size(); ++i) {
+                    const Json& pair = (*l)[i];
+                    if (pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() &&
+                        pair[1].is_number_integer() && pair[0].get<int>() >= 0 && pair[0].get<int>() < 32 &&
+                        pair[1].get<int>() >= 0 && pair[1].get<int>() < 32)
+                        setLayerIgnore(pair[0].get<int>(), pair[1].get<int>(), true);
+                    else
+                        logError("project.json: physics.ignoreLayerPairs: item " + std::to_string(i) +
+                                 ": expected [layer, layer] with layers 0 to 31");
+                }
+            }
+        }
+        if (auto q = p.find("queriesHitTriggers"); q != p.end()) {
+            if (q->is_boolean())
+                self.queriesHitTriggers = q->get<bool>();
+            else
+                logError("project.json: physics.queriesHitTriggers: expected true or false");
+        }
+    }
+
+    void setGravity(const Vec3& g) {
+        gravity = g;
+        world.setGravity(bt(g));
+        for (auto& b : bodies)
+            if (b->body && b->gravity) {
+                b->body->setGravity(bt(g));
+                b->body->activate(true);
+            }
+    }
+
+    void setLayerIgnore(int a, int b, bool ignore) {
+        if (ignore) {
+            layerIgnore[a] |= 1u << b;
+            layerIgnore[b] |= 1u << a;
+        } else {
+            layerIgnore[a] &= ~(1u << b);
+            layerIgnore[b] &= ~(1u << a);
+        }
+    }
+    bool layersIgnored(int a, int b) const { return (layerIgnore[a] >> b) & 1u; }
+
+    // --- pair rules ----------------------------------------------------------------------------------
+
+    static Owner* ownerOf(const btCollisionObject* o) { return static_cast<Owner*>(o->getUserPointer()); }
+
+    static ColliderEntry* colliderAt(const btCollisionObject* o, int index) {
+        Owner* ow = ownerOf(o);
+        if (!ow) return nullptr;
+        if (!ow->isBody) return static_cast<ColliderEntry*>(ow);
+        auto* b = static_cast<BodyEntry*>(ow);
+        if (b->children.empty()) return nullptr;
+        if (index >= 0 && index < static_cast<int>(b->children.size())) return b->children[index];
+        return b->children.front();
+    }
+
+    template <class Fn>
+    static void forEachCollider(Owner* ow, Fn&& fn) {
+        if (!ow) return;
+        if (!ow->isBody) {
+            fn(static_cast<ColliderEntry*>(ow));
+            return;
+        }
+        for (ColliderEntry* c : static_cast<BodyEntry*>(ow)->children) fn(c);
+    }
+
+    bool pairIgnored(const ColliderEntry* a, const ColliderEntry* b) const {
+        return layersIgnored(a->layer(), b->layer()) || ignoredPairs.count(ordered(a->key, b->key)) > 0;
+    }
+
+    static bool isDynamic(const ColliderEntry* e) { return e->body && !e->controller && e->body->dynamic(); }
+
+    // Whether two colliders touch and report: a trigger needs a body or the controller on one side,
+    // a solid contact needs a dynamic body on one side.
+    bool pairAllowed(const ColliderEntry* a, const ColliderEntry* b) const {
+        if (a == b) return false;
+        if (a->body && a->body == b->body) return false;
+        if (a->controller && b->controller) return false;
+        if (pairIgnored(a, b)) return false;
+        if (a->trigger() || b->trigger()) return a->body || a->controller || b->body || b->controller;
+        return isDynamic(a) || isDynamic(b);
+    }
+
+    bool objectsAllowed(const btCollisionObject* o0, const btCollisionObject* o1) const {
+        bool any = false;
+        forEachCollider(ownerOf(o0), [&](ColliderEntry* a) {
+            forEachCollider(ownerOf(o1), [&](ColliderEntry* b) { any = any || pairAllowed(a, b); });
+        });
+        return any;
+    }
+
+    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+        auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        Owner* a = ownerOf(o0);
+        if (a && ownerOf(o1) && !a->impl->objectsAllowed(o0, o1)) {
+            // Filtered now (ignored, kinematic, ...): drop what the pair had, or the solver would use it.
+            if (pair.m_algorithm) {
+                pair.m_algorithm->~btCollisionAlgorithm();
+                d.freeCollisionAlgorithm(pair.m_algorithm);
+                pair.m_algorithm = nullptr;
+            }
+            return;
+        }
+        btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    }
+
+    // --- registration --------------------------------------------------------------------------------
+
+    void enlist(Collider& c) {
+        if (colliderIndex.count(&c)) return;
+        auto e = std::make_unique<ColliderEntry>();
+        e->impl = this;
+        e->ref = Ref<Collider>(&c);
+        e->c = &c;
+        e->key = keyOf(c);
+        e->seq = ++nextSeq;
+        e->controller = dynamic_cast<CharacterController*>(&c) != nullptr;
+        colliderIndex[&c] = e.get();
+        movable.push_back(e.get());
+        colliders.push_back(std::move(e));
+    }
+
+    void delist(Collider& c) {
+        auto it = colliderIndex.find(&c);
+        if (it == colliderIndex.end()) return;
+        ColliderEntry* e = it->second;
+        // No exit now: the pair waits until both sides are back, and then reports what it finds.
+        for (auto p = touching.begin(); p != touching.end();) {
+            if (p->first.first == e->key || p->first.second == e->key) {
+                suspended[p->first] = std::move(p->second);
+                p = touching.erase(p);
+            } else {
+                ++p;
+            }
+        }
+        removeCollider(e);
+    }
+
+    void detach(ColliderEntry* e) {
+        if (e->object) {
+            world.removeCollisionObject(e->object.get());
+            e->object.reset();
+        }
+        if (e->kind == Kind::Child && e->body) {
+            auto& ch = e->body->children;
+            ch.erase(std::remove(ch.begin(), ch.end(), e), ch.end());
+            e->body->structureDirty = true;
+        }
+        e->kind = Kind::Static;
+        e->childIndex = -1;
+    }
+
+    void removeCollider(ColliderEntry* e) {
+        detach(e);
+        colliderIndex.erase(e->c);
+        movable.erase(std::remove(movable.begin(), movable.end(), e), movable.end());
+        colliders.erase(
+            std::find_if(colliders.begin(), colliders.end(), [&](auto& p) { return p.get() == e; }));
+    }
+
+    void enlist(Rigidbody& rb) {
+        if (bodyIndex.count(&rb)) return;
+        auto b = std::make_unique<BodyEntry>();
+        b->impl = this;
+        b->isBody = true;
+        b->ref = Ref<Rigidbody>(&rb);
+        b->rb = &rb;
+        b->seq = ++nextSeq;
+        bodyIndex[&rb] = b.get();
+        bodies.push_back(std::move(b));
+        markSubtree(rb.gameObject());
+    }
+
+    void delist(Rigidbody& rb) {
+        auto it = bodyIndex.find(&rb);
+        if (it == bodyIndex.end()) return;
+        removeBody(it->second);
+    }
+
+    void removeBody(BodyEntry* b) {
+        if (b->body && b->inWorld) world.removeRigidBody(b->body.get());
+        for (auto& c : colliders)
+            if (c->body == b) {
+                if (c->kind == Kind::Child) c->kind = Kind::Static;  // it has no Bullet object of its own
+                c->body = nullptr;
+                c->ownerDirty = true;
+                c->built = false;
+                watch(c.get());
+            }
+        b->children.clear();
+        bodyIndex.erase(b->rb);
+        bodies.erase(std::find_if(bodies.begin(), bodies.end(), [&](auto& p) { return p.get() == b; }));
+    }
+
+    // Colliders below a new body may now belong to it.
+    void markSubtree(GameObject& root) {
+        for (auto& c : colliders)
+            if (c->ref.get() && c->c->transform().isChildOf(root.transform())) {
+                c->ownerDirty = true;
+                watch(c.get());
+            }
+    }
+
+    void watch(ColliderEntry* e) {
+        if (std::find(movable.begin(), movable.end(), e) == movable.end()) movable.push_back(e);
+    }
+
+    BodyEntry* resolveOwner(const Collider& c) const {
+        if (dynamic_cast<const CharacterController*>(&c)) return nullptr;
+        for (const Transform* t = &c.transform(); t; t = t->parent())
+            for (const auto& comp : t->gameObject().components())
+                if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->isActiveAndEnabled()) {
+                    auto it = bodyIndex.find(rb);
+                    if (it != bodyIndex.end()) return it->second;
+                }
+        return nullptr;
+    }
+
+    // --- shapes ----------------------------------------------------------------------------------------
+
+    Signature capture(const Collider& c) const {
+        Signature s;
+        s.center = c.center;
+        s.scale = c.transform().lossyScale();
+        s.trigger = c.isTrigger;
+        if (auto* cc = dynamic_cast<const CharacterController*>(&c)) {
+            s.type = ShapeType::Controller;
+            s.dims = {cc->radius, cc->height, 0.0f};
+        } else if (auto* b = dynamic_cast<const BoxCollider*>(&c)) {
+            s.type = ShapeType::Box;
+            s.dims = b->size;
+        } else if (auto* sp = dynamic_cast<const SphereCollider*>(&c)) {
+            s.type = ShapeType::Sphere;
+            s.dims = {sp->radius, 0.0f, 0.0f};
+        } else if (auto* cap = dynamic_cast<const CapsuleCollider*>(&c)) {
+            s.type = ShapeType::Capsule;
+            s.dims = {cap->radius, cap->height, 0.0f};
+            s.axis = cap->direction;
+        } else if (auto* m = dynamic_cast<const MeshCollider*>(&c)) {
+            s.type = m->convex ? ShapeType::ConvexMesh : ShapeType::ConcaveMesh;
+            s.convex = m->convex;
+            s.meshName = m->mesh.name;
+            s.vertices = m->vertices;
+            s.triangles = m->triangles;
+        }
+        return s;
+    }
+
+    // Compares without copying mesh data: this runs for every collider at every step.
+    bool sameShape(const ColliderEntry& e, const Collider& c) const {
+        const Signature& s = e.sig;
+        if (s.center != c.center || s.trigger != c.isTrigger || s.scale != c.transform().lossyScale())
+            return false;
+        switch (s.type) {
+            case ShapeType::Controller: {
+                auto& cc = static_cast<const CharacterController&>(c);
+                return s.dims == Vec3(cc.radius, cc.height, 0.0f);
+            }
+            case ShapeType::Box:
+                return s.dims == static_cast<const BoxCollider&>(c).size;
+            case ShapeType::Sphere:
+                return s.dims.x == static_cast<const SphereCollider&>(c).radius;
+            case ShapeType::Capsule: {
+                auto& cap = static_cast<const CapsuleCollider&>(c);
+                return s.dims == Vec3(cap.radius, cap.height, 0.0f) && s.axis == cap.direction;
+            }
+            case ShapeType::ConvexMesh:
+            case ShapeType::ConcaveMesh: {
+                auto& m = static_cast<const MeshCollider&>(c);
+                return s.convex == m.convex && s.meshName == m.mesh.name && s.vertices == m.vertices &&
+                       s.triangles == m.triangles;
+            }
+            case ShapeType::None:
+                return capture(c).type == ShapeType::None;
+        }
+        return false;
+    }
+
+    void buildShape(ColliderEntry& e, bool onDynamicBody) {
+        e.shape.reset();
+        e.triangles.reset();
+        e.planes.clear();
+        e.type = e.sig.type;
+        const Collider& c = *e.c;
+        switch (e.sig.type) {
+            case ShapeType::Controller: {
+                e.capsule = physics::controllerDims(static_cast<const CharacterController&>(c));
+                e.shape = std::make_unique<btCapsuleShape>(e.capsule.radius, 2.0f * e.capsule.halfSegment);
+                break;
+            }
+            case ShapeType::Box: {
+                e.half = glm::max(physics::boxHalfExtents(static_cast<const BoxCollider&>(c)), Vec3(1e-4f));
+                auto box = std::make_unique<btBoxShape>(bt(e.half));
+                box->setMargin(std::min(0.04f, 0.2f * std::min({e.half.x, e.half.y, e.half.z})));
+                e.shape = std::move(box);
+                break;
+            }
+            case ShapeType::Sphere:
+                e.capsule = {std::max(1e-4f, physics::sphereRadius(static_cast<const SphereCollider&>(c))),
+                             0.0f, 1};
+                e.shape = std::make_unique<btSphereShape>(e.capsule.radius);
+                break;
+            case ShapeType::Capsule: {
+                e.capsule = physics::capsuleDims(static_cast<const CapsuleCollider&>(c));
+                e.capsule.radius = std::max(1e-4f, e.capsule.radius);
+                const float seg = 2.0f * e.capsule.halfSegment;
+                if (e.capsule.axis == 0)
+                    e.shape = std::make_unique<btCapsuleShapeX>(e.capsule.radius, seg);
+                else if (e.capsule.axis == 2)
+                    e.shape = std::make_unique<btCapsuleShapeZ>(e.capsule.radius, seg);
+                else
+                    e.shape = std::make_unique<btCapsuleShape>(e.capsule.radius, seg);
+                break;
+            }
+            case ShapeType::ConvexMesh:
+            case ShapeType::ConcaveMesh: {
+                auto& m = static_cast<const MeshCollider&>(c);
+                std::vector<Vec3> verts;
+                std::vector<int> tris;
+                std::string error;
+                if (!m.localMesh(verts, tris, &error)) {
+                    complain(e, "MeshCollider on '" + c.gameObject().path() + "': " + error);
+                    break;
+                }
+                const Vec3 scale = c.transform().lossyScale();
+                if (e.sig.type == ShapeType::ConvexMesh) {
+                    if (verts.size() < 4) {
+                        complain(e, "MeshCollider on '" + c.gameObject().path() +
+                                        "': a convex mesh needs 4 vertices");
+                        break;
+                    }
+                    auto hull = std::make_unique<btConvexHullShape>();
+                    btAlignedObjectArray<btVector3> points;
+                    for (const Vec3& v : verts) {
+                        hull->addPoint(bt(v * scale), false);
+                        points.push_back(bt(v * scale));
+                    }
+                    hull->recalcLocalAabb();
+                    hull->setMargin(0.001f);
+                    btGeometryUtil::getPlaneEquationsFromVertices(points, e.planes);
+                    e.shape = std::move(hull);
+                } else {
+                    if (tris.empty()) {
+                        complain(
+                            e, "MeshCollider on '" + c.gameObject().path() + "': the mesh has no triangles");
+                        break;
+                    }
+                    if (onDynamicBody)
+                        complain(e, "MeshCollider on '" + c.gameObject().path() +
+                                        "': a concave mesh cannot move with a dynamic body; set convex");
+                    e.triangles = std::make_unique<btTriangleMesh>();
+                    for (size_t i = 0; i + 2 < tris.size(); i += 3)
+                        e.triangles->addTriangle(bt(verts[tris[i]] * scale), bt(verts[tris[i + 1]] * scale),
+                                                 bt(verts[tris[i + 2]] * scale), false);
+                    e.shape = std::make_unique<btBvhTriangleMeshShape>(e.triangles.get(), true);
+                }
+                break;
+            }
+            case ShapeType::None:
+                break;
+        }
+        if (e.shape) e.shape->setUserPointer(&e);
+    }
+
+    void complain(ColliderEntry& e, const std::string& line) {
+        if (e.complained) return;
+        e.complained = true;
+        logError(line);
+    }
+
+    // The shape's pose: upright for the controller, turned with the object for the rest.
+    btTransform colliderPose(const ColliderEntry& e) const {
+        const Transform& t = e.c->transform();
+        if (e.controller) return pose(t.transformPoint(e.c->center), math::identity());
+        return pose(t.transformPoint(e.c->center), t.rotation());
+    }
+
+    static btTransform bodyPose(const BodyEntry& b) {
+        const Transform& t = b.rb->transform();
+        return pose(t.position(), t.rotation());
+    }
+
+    void build(ColliderEntry& e, BodyEntry* owner) {
+        detach(&e);
+        e.sig = capture(*e.c);
+        e.body = owner;
+        e.built = true;
+        const bool concave = e.sig.type == ShapeType::ConcaveMesh;
+        buildShape(e, owner && concave && !owner->rb->isKinematic && !e.sig.trigger);
+        if (!e.shape) return;
+        if (e.controller) {
+            e.kind = Kind::Controller;
+            e.body = nullptr;
+        } else if (owner && !e.sig.trigger && !concave) {
+            e.kind = Kind::Child;
+            owner->children.push_back(&e);
+            owner->structureDirty = true;
+            return;
+        } else {
+            e.kind = owner ? Kind::Attached : Kind::Static;
+        }
+        auto obj = std::make_unique<btCollisionObject>();
+        obj->setCollisionShape(e.shape.get());
+        obj->setUserPointer(&e);
+        int flags = e.kind == Kind::Static ? btCollisionObject::CF_STATIC_OBJECT
+                                           : btCollisionObject::CF_KINEMATIC_OBJECT;
+        if (e.trigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        obj->setCollisionFlags(flags);
+        if (e.kind != Kind::Static) obj->setActivationState(DISABLE_DEACTIVATION);
+        obj->setWorldTransform(colliderPose(e));
+        obj->setInterpolationWorldTransform(obj->getWorldTransform());
+        world.addCollisionObject(obj.get());
+        e.object = std::move(obj);
+    }
+
+    void updatePose(ColliderEntry& e) {
+        if (e.kind == Kind::Child) {
+            if (!e.body || e.body->structureDirty || !e.body->compound || e.childIndex < 0) return;
+            e.childLocal = bodyPose(*e.body).inverse() * colliderPose(e);
+            e.body->compound->updateChildTransform(e.childIndex, e.childLocal, true);
+            if (e.body->body && e.body->inWorld) world.updateSingleAabb(e.body->body.get());
+            return;
+        }
+        if (!e.object) return;
+        e.object->setWorldTransform(colliderPose(e));
+        world.updateSingleAabb(e.object.get());
+        wakeAround(*e.object);
+    }
+
+    // Bullet does not wake a sleeping body when a static collider moves into it.
+    void wakeAround(const btCollisionObject& o) {
+        struct Waker : btBroadphaseAabbCallback {
+            bool process(const btBroadphaseProxy* p) override {
+                auto* obj = static_cast<btCollisionObject*>(p->m_clientObject);
+                if (!obj->isStaticOrKinematicObject() && !obj->isActive()) obj->activate(true);
+                return true;
+            }
+        } waker;
+        btVector3 mn, mx;
+        o.getCollisionShape()->getAabb(o.getWorldTransform(), mn, mx);
+        broadphase.aabbTest(mn, mx, waker);
+    }
+
+    void rebuildBody(BodyEntry& b) {
+        btVector3 lin(0, 0, 0), ang(0, 0, 0);
+        const bool had = b.body != nullptr;
+        if (had) {
+            lin = b.body->getLinearVelocity();
+            ang = b.body->getAngularVelocity();
+            if (b.inWorld) world.removeRigidBody(b.body.get());
+            b.inWorld = false;
+        }
+        std::sort(b.children.begin(), b.children.end(), [](auto* x, auto* y) { return x->seq < y->seq; });
+        const btTransform bp = bodyPose(b);
+        auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.children.size()));
+        for (size_t i = 0; i < b.children.size(); ++i) {
+            ColliderEntry* c = b.children[i];
+            c->childIndex = static_cast<int>(i);
+            c->childLocal = bp.inverse() * colliderPose(*c);
+            compound->addChildShape(c->childLocal, c->shape.get());
+        }
+        btCollisionShape* shape =
+            b.children.empty() ? static_cast<btCollisionShape*>(&b.empty) : compound.get();
+        btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape);
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setUserPointer(&b);
+        body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body->setWorldTransform(bp);
+        body->setInterpolationWorldTransform(bp);
+        b.body = std::move(body);
+        b.compound = std::move(compound);
+        b.structureDirty = false;
+        b.mass = -1.0f;  // forces the settings (and the world insertion) below
+        b.drag = -1.0f;
+        applySettings(b, true);
+        if (had) {
+            b.body->setLinearVelocity(lin);
+            b.body->setAngularVelocity(ang);
+        } else {
+            b.body->setLinearVelocity(bt(b.rb->velocity));
+            b.body->setAngularVelocity(bt(b.rb->angularVelocity));
+        }
+        if (b.kinematic) {
+            b.body->setLinearVelocity({0, 0, 0});
+            b.body->setAngularVelocity({0, 0, 0});
+        }
+        b.lastVelocity = b.rb->velocity;
+        b.lastAngular = b.rb->angularVelocity;
+        b.stamp = b.rb->transform().worldStamp();
+    }
+
+    void applySettings(BodyEntry& b, bool force) {
+        Rigidbody& rb = *b.rb;
+        btRigidBody& body = *b.body;
+        const float mass = std::max(rb.mass, 1e-3f);
+        if (force || rb.isKinematic != b.kinematic || mass != b.mass) {
+            if (b.inWorld) world.removeRigidBody(&body);
+            if (rb.isKinematic) {
+                body.setMassProps(0.0f, btVector3(0, 0, 0));
+                body.setCollisionFlags((body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                                       ~btCollisionObject::CF_STATIC_OBJECT);
+                body.setLinearVelocity({0, 0, 0});
+                body.setAngularVelocity({0, 0, 0});
+                body.forceActivationState(DISABLE_DEACTIVATION);
+            } else {
+                btVector3 inertia(0, 0, 0);
+                if (!b.children.empty()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
+                if (inertia.fuzzyZero()) inertia = btVector3(mass, mass, mass) * 0.4f;
+                body.setCollisionFlags(body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                                                    btCollisionObject::CF_STATIC_OBJECT));
+                body.setMassProps(mass, inertia);
+                body.forceActivationState(ACTIVE_TAG);
+                body.setDeactivationTime(0.0f);
+            }
+            body.updateInertiaTensor();
+            world.addRigidBody(&body);
+            b.inWorld = true;
+            body.activate(true);
+            b.kinematic = rb.isKinematic;
+            b.mass = mass;
+            force = true;
+        }
+        if (force || rb.useGravity != b.gravity) {
+            body.setGravity(rb.useGravity ? bt(gravity) : btVector3(0, 0, 0));
+            b.gravity = rb.useGravity;
+            body.activate(true);
+        }
+        if (force || rb.drag != b.drag) {
+            body.setDamping(bulletDamping(rb.drag, lastDt), bulletDamping(kAngularDrag, lastDt));
+            b.drag = rb.drag;
+        }
+        if (force || rb.freezeRotation != b.freeze) {
+            body.setAngularFactor(rb.freezeRotation ? 0.0f : 1.0f);
+            if (rb.freezeRotation) body.setAngularVelocity({0, 0, 0});
+            b.freeze = rb.freezeRotation;
+        }
+    }
+
+    // --- sync ------------------------------------------------------------------------------------------
+
+    // `full` at each step; queries and moves skip colliders on static objects, which only move
+    // when something writes them, and are pushed at the next step.
+    void sync(bool full) {
+        readSettings();
+        if (full) {
+            // Components leave through onDisable; this only catches one released without it.
+            for (size_t i = bodies.size(); i-- > 0;)
+                if (!bodies[i]->ref.get()) removeBody(bodies[i].get());
+            for (size_t i = colliders.size(); i-- > 0;)
+                if (!colliders[i]->ref.get()) removeCollider(colliders[i].get());
+            movable.clear();
+        }
+        const size_t count = full ? colliders.size() : movable.size();
+        for (size_t i = 0; i < count; ++i) {
+            ColliderEntry& e = full ? *colliders[i] : *movable[i];
+            Collider& c = *e.c;
+            const uint64_t stamp = c.transform().worldStamp();
+            bool rebuild = !e.built || !sameShape(e, c);
+            BodyEntry* owner = e.body;
+            if (stamp != e.stamp || e.ownerDirty || !e.built) {
+                owner = resolveOwner(c);
+                e.ownerDirty = false;
+                if (owner != e.body) rebuild = true;
+            }
+            if (rebuild)
+                build(e, owner);
+            else if (stamp != e.stamp)
+                updatePose(e);
+            e.stamp = stamp;
+            if (full && (e.controller || e.body || !c.gameObject().isStatic)) movable.push_back(&e);
+        }
+
+        for (auto& up : bodies) {
+            BodyEntry& b = *up;
+            if (b.structureDirty || !b.body) {
+                rebuildBody(b);
+                continue;
+            }
+            applySettings(b, false);
+            const uint64_t stamp = b.rb->transform().worldStamp();
+            if (stamp != b.stamp) {
+                // Written by game code or animation: a kinematic body moves (Bullet derives its
+                // velocity), a dynamic one teleports and keeps its velocity.
+                const btTransform t = bodyPose(b);
+                b.body->setWorldTransform(t);
+                if (!b.kinematic) {
+                    b.body->setInterpolationWorldTransform(t);
+                    b.body->activate(true);
+                }
+                world.updateSingleAabb(b.body.get());
+                b.stamp = stamp;
+            }
+            if (!b.kinematic) {
+                if (b.rb->velocity != b.lastVelocity) {
+                    b.body->setLinearVelocity(bt(b.rb->velocity));
+                    b.body->activate(true);
+                    b.lastVelocity = b.rb->velocity;
+                }
+                if (b.rb->angularVelocity != b.lastAngular) {
+                    b.body->setAngularVelocity(bt(b.rb->angularVelocity));
+                    b.body->activate(true);
+                    b.lastAngular = b.rb->angularVelocity;
+                }
+            }
+        }
+    }
+
+    // --- the step --------------------------------------------------------------------------------------
+
+    void drainPending(BodyEntry& b, float dt) {
+        Rigidbody::Pending& p = b.rb->pending;
+        btRigidBody& body = *b.body;
+        if (p.hasMove) {
+            const Quat rot = b.rb->transform().rotation();
+            const btTransform t = pose(p.move, rot);
+            body.setWorldTransform(t);
+            if (!b.kinematic) body.setInterpolationWorldTransform(t);
+            world.updateSingleAabb(&body);
+            b.movedThisStep = true;
+        }
+        if (!b.kinematic) {
+            const float m = b.mass;
+            bool any = p.wake;
+            auto nonZero = [&](const Vec3& v) {
+                const bool nz = v != Vec3(0.0f);
+                any = any || nz;
+                return nz;
+            };
+            if (nonZero(p.force) | nonZero(p.acceleration))
+                body.applyCentralForce(bt(p.force + p.acceleration * m));
+            if (nonZero(p.impulse) | nonZero(p.velocityChange))
+                body.applyCentralImpulse(bt(p.impulse + p.velocityChange * m));
+            if (nonZero(p.torque)) body.applyTorque(bt(p.torque));
+            if (nonZero(p.angularImpulse)) body.applyTorqueImpulse(bt(p.angularImpulse));
+            if (nonZero(p.angularAcceleration) | nonZero(p.angularVelocityChange))
+                body.setAngularVelocity(body.getAngularVelocity() +
+                                        bt(p.angularAcceleration * dt + p.angularVelocityChange) *
+                                            body.getAngularFactor());
+            // One push per explosion, however many of the body's colliders it was given for.
+            std::vector<Rigidbody::Pending::Explosion> seen;
+            for (const auto& x : p.explosions) {
+                const bool dup = std::any_of(seen.begin(), seen.end(), [&](const auto& s) {
+                    return s.power == x.power && s.radius == x.radius && s.upwards == x.upwards &&
+                           s.position == x.position && s.mode == x.mode;
+                });
+                if (dup) continue;
+                seen.push_back(x);
+                btVector3 mn, mx;
+                body.getAabb(mn, mx);
+                const Vec3 closest = glm::clamp(x.position, vec(mn), vec(mx));
+                const float d = glm::length(closest - x.position);
+                if (x.radius > 0.0f && d > x.radius) continue;
+                const float falloff = x.radius > 0.0f ? 1.0f - d / x.radius : 1.0f;
+                const Vec3 centre = vec(body.getCenterOfMassPosition());
+                Vec3 dir = centre - (x.position - Vec3(0.0f, x.upwards, 0.0f));
+                dir = glm::length(dir) > 1e-6f ? glm::normalize(dir) : Vec3(0.0f, 1.0f, 0.0f);
+                const Vec3 push = dir * (x.power * falloff);
+                switch (x.mode) {
+                    case ForceMode::Force:
+                        body.applyCentralForce(bt(push));
+                        break;
+                    case ForceMode::Acceleration:
+                        body.applyCentralForce(bt(push * m));
+                        break;
+                    case ForceMode::Impulse:
+                        body.applyCentralImpulse(bt(push));
+                        break;
+                    case ForceMode::VelocityChange:
+                        body.applyCentralImpulse(bt(push * m));
+                        break;
+                }
+                any = true;
+            }
+            if (any) body.activate(true);
+        }
+        p.clear();
+    }
+
+    void step(float dt) {
+        lastDt = dt > 0.0f ? dt : lastDt;
+        sync(true);
+        for (auto& b : bodies) {
+            if (!b->body) continue;
+            drainPending(*b, dt);
+            b->preStepVelocity = vec(b->body->getLinearVelocity());
+        }
+        world.stepSimulation(dt, 0, dt);
+        writeBack();
+        reportContacts();
+    }
+
+    void writeBack() {
+        for (auto& up : bodies) {
+            BodyEntry& b = *up;
+            if (!b.body) continue;
+            if (b.kinematic && !b.movedThisStep) continue;
+            b.movedThisStep = false;
+            Transform& t = b.rb->transform();
+            const btTransform& w = b.body->getWorldTransform();
+            const Vec3 p = vec(w.getOrigin());
+            const Quat q = quat(w.getRotation());
+            if (!math::isFinite(p) || !math::isFinite(q)) {
+                logError("Rigidbody on '" + b.rb->gameObject().path() + "': the simulation diverged; reset");
+                b.body->setWorldTransform(bodyPose(b));
+                b.body->setInterpolationWorldTransform(bodyPose(b));
+                b.body->setLinearVelocity({0, 0, 0});
+                b.body->setAngularVelocity({0, 0, 0});
+            } else if (b.kinematic || b.body->isActive()) {
+                t.setPositionAndRotation(p, q);
+            }
+            b.stamp = t.worldStamp();
+            for (ColliderEntry* c : b.children) c->stamp = c->c->transform().worldStamp();
+            if (!b.kinematic) {
+                b.rb->velocity = vec(b.body->getLinearVelocity());
+                b.rb->angularVelocity = vec(b.body->getAngularVelocity());
+                b.lastVelocity = b.rb->velocity;
+                b.lastAngular = b.rb->angularVelocity;
+            }
+        }
+    }
+
+    Vec3 velocityOf(const ColliderEntry* e) const {
+        if (e->controller) return static_cast<const CharacterController*>(e->c)->velocity();
+        if (e->body && e->body->body) return e->body->preStepVelocity;
+        return Vec3(0.0f);
+    }
+
+    bool registered(const Ref<Collider>& r) const {
+        Collider* c = r.get();
+        return c && colliderIndex.count(c);
+    }
+
+    void reportContacts() {
+        std::map<PairKey, PairState> current;
+        const int n = dispatcher.getNumManifolds();
+        for (int i = 0; i < n; ++i) {
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            const btCollisionObject* o0 = m->getBody0();
+            const btCollisionObject* o1 = m->getBody1();
+            for (int j = 0; j < m->getNumContacts(); ++j) {
+                const btManifoldPoint& pt = m->getContactPoint(j);
+                if (pt.getDistance() > kContactOffset) continue;
+                ColliderEntry* ca = colliderAt(o0, pt.m_index0);
+                ColliderEntry* cb = colliderAt(o1, pt.m_index1);
+                if (!ca || !cb || !pairAllowed(ca, cb)) continue;
+                const bool swap = cb->key < ca->key;
+                ColliderEntry* first = swap ? cb : ca;
+                ColliderEntry* second = swap ? ca : cb;
+                auto [it, fresh] = current.try_emplace(PairKey{first->key, second->key});
+                PairState& st = it->second;
+                if (fresh) {
+                    st.a = first->ref;
+                    st.b = second->ref;
+                    st.aBody = first->body ? first->body->ref : Ref<Rigidbody>();
+                    st.bBody = second->body ? second->body->ref : Ref<Rigidbody>();
+                    st.trigger = first->trigger() || second->trigger();
+                    st.aVelocity = velocityOf(first);
+                    st.bVelocity = velocityOf(second);
+                }
+                if (!st.trigger) {
+                    const Vec3 normal = vec(pt.m_normalWorldOnB);  // toward o0's side
+                    st.contacts.push_back(
+                        {(vec(pt.getPositionWorldOnA()) + vec(pt.getPositionWorldOnB())) * 0.5f,
+                         swap ? -normal : normal, pt.getDistance()});
+                }
+            }
+        }
+
+        std::vector<PairState> enters, stays, exits;
+        for (auto& [k, st] : current) {
+            if (!touching.count(k)) enters.push_back(st);
+            stays.push_back(st);
+        }
+        for (auto& [k, st] : touching)
+            if (!current.count(k) && registered(st.a) && registered(st.b) && !keyIgnored(st))
+                exits.push_back(st);
+        for (auto it = suspended.begin(); it != suspended.end();) {
+            PairState& st = it->second;
+            if (!st.a.get() || !st.b.get()) {
+                it = suspended.erase(it);
+            } else if (registered(st.a) && registered(st.b)) {
+                if (!current.count(it->first) && !keyIgnored(st)) exits.push_back(st);
+                it = suspended.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        touching = std::move(current);
+
+        for (auto& st : enters) report(st, 0);
+        for (auto& st : stays) report(st, 1);
+        for (auto& st : exits) {
+            st.contacts.clear();
+            report(st, 2);
+        }
+    }
+
+    bool keyIgnored(const PairState& st) const {
+        auto a = colliderIndex.find(st.a.get());
+        auto b = colliderIndex.find(st.b.get());
+        if (a == colliderIndex.end() || b == colliderIndex.end()) return false;
+        return pairIgnored(a->second, b->second);
+    }
+
+    // phase: 0 enter, 1 stay, 2 exit. Both sides hear of it, on the collider's object and on its
+    // body's object; a side disabled by an earlier report hears nothing more.
+    void report(const PairState& st, int phase) {
+        for (int side = 0; side < 2; ++side) {
+            const Ref<Collider>& selfRef = side == 0 ? st.a : st.b;
+            const Ref<Collider>& otherRef = side == 0 ? st.b : st.a;
+            if (!registered(selfRef) || !registered(otherRef)) return;
+            Collider& self = *selfRef.get();
+            Collider& other = *otherRef.get();
+            const Ref<Rigidbody>& selfBody = side == 0 ? st.aBody : st.bBody;
+            GameObject* targets[2] = {&self.gameObject(), nullptr};
+            if (Rigidbody* rb = selfBody.get(); rb && &rb->gameObject() != targets[0])
+                targets[1] = &rb->gameObject();
+            Collision col;
+            if (!st.trigger) {
+                col.collider = otherRef;
+                col.gameObject = Ref<GameObject>(&other.gameObject());
+                col.rigidbody = side == 0 ? st.bBody : st.aBody;
+                col.contacts = st.contacts;
+                if (side == 1)
+                    for (auto& c : col.contacts) c.normal = -c.normal;
+                col.relativeVelocity = side == 0 ? st.bVelocity - st.aVelocity : st.aVelocity - st.bVelocity;
+            }
+            for (GameObject* obj : targets) {
+                if (!obj || !otherRef.get()) continue;
+                Dispatch::toObject(*obj, [&](Behaviour& b) {
+                    Collider* o = otherRef.get();
+                    if (!o) return;
+                    if (st.trigger) {
+                        if (phase == 0) Dispatch::triggerEnter(b, *o);
+                        if (phase == 1) Dispatch::triggerStay(b, *o);
+                        if (phase == 2) Dispatch::triggerExit(b, *o);
+                    } else {
+                        if (phase == 0) Dispatch::collisionEnter(b, col);
+                        if (phase == 1) Dispatch::collisionStay(b, col);
+                        if (phase == 2) Dispatch::collisionExit(b, col);
+                    }
+                });
+            }
+        }
+    }
+
+    // --- queries ---------------------------------------------------------------------------------------
+
+    bool hitsTriggers(QueryTriggers q) const {
+        return q == QueryTriggers::UseGlobal ? self.queriesHitTriggers : q == QueryTriggers::Collide;
+    }
+
+    static bool queryPasses(const ColliderEntry* e, int mask, bool triggers) {
+        if (!e || !e->shape) return false;
+        if (!((static_cast<uint32_t>(mask) >> e->layer()) & 1u)) return false;
+        return triggers || !e->trigger();
+    }
+
+    btTransform worldPoseOf(const ColliderEntry& e) const {
+        if (e.kind == Kind::Child && e.body && e.body->body)
+            return e.body->body->getWorldTransform() * e.childLocal;
+        if (e.object) return e.object->getWorldTransform();
+        return colliderPose(e);
+    }
+
+    // Whether `p` lies inside the collider (concave meshes have no inside).
+    bool contains(const ColliderEntry& e, const Vec3& p) const {
+        constexpr float kIn = 1e-4f;
+        const Vec3 l = vec(worldPoseOf(e).invXform(bt(p)));
+        switch (e.type) {
+            case ShapeType::Box:
+                return std::abs(l.x) < e.half.x - kIn && std::abs(l.y) < e.half.y - kIn &&
+                       std::abs(l.z) < e.half.z - kIn;
+            case ShapeType::Sphere:
+                return glm::length(l) < e.capsule.radius - kIn;
+            case ShapeType::Capsule:
+            case ShapeType::Controller: {
+                Vec3 q = l;
+                const int a = e.capsule.axis;
+                q[a] = std::clamp(q[a], -e.capsule.halfSegment, e.capsule.halfSegment);
+                return glm::length(l - q) < e.capsule.radius - kIn;
+            }
+            case ShapeType::ConvexMesh:
+                return e.planes.size() > 0 && btGeometryUtil::isPointInsidePlanes(e.planes, bt(l), -kIn);
+            default:
+                return false;
+        }
+    }
+
+    struct RayHitRecord {
+        ColliderEntry* entry = nullptr;
+        float fraction = 1.0f;
+        btVector3 normal{0, 0, 0};
+    };
+
+    struct RayCallback : btCollisionWorld::RayResultCallback {
+        const Impl& impl;
+        Vec3 origin;
+        int mask;
+        bool triggers;
+        bool all;
+        RayHitRecord best;
+        std::map<uint64_t, RayHitRecord> hits;  // by collider seq: nearest hit of each
+
+        RayCallback(const Impl& i, const Vec3& o, int m, bool t, bool a)
+            : impl(i), origin(o), mask(m), triggers(t), all(a) {
+            m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        }
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            bool any = false;
+            forEachCollider(ownerOf(static_cast<btCollisionObject*>(proxy->m_clientObject)),
+                            [&](ColliderEntry* e) { any = any || queryPasses(e, mask, triggers); });
+            return any;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            Owner* ow = ownerOf(r.m_collisionObject);
+            ColliderEntry* e = nullptr;
+            if (ow && ow->isBody)
+                e = colliderAt(r.m_collisionObject,
+                               r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+            else if (ow)
+                e = static_cast<ColliderEntry*>(ow);
+            if (!queryPasses(e, mask, triggers) || impl.contains(*e, origin)) return m_closestHitFraction;
+            const btVector3 n =
+                normalInWorldSpace ? r.m_hitNormalLocal
+                                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            if (all) {
+                auto [it, fresh] = hits.try_emplace(e->seq);
+                if (fresh || r.m_hitFraction < it->second.fraction) it->second = {e, r.m_hitFraction, n};
+                return m_closestHitFraction;
+            }
+            if (r.m_hitFraction < m_closestHitFraction) {
+                m_closestHitFraction = r.m_hitFraction;
+                m_collisionObject = r.m_collisionObject;
+                best = {e, r.m_hitFraction, n};
+            }
+            return m_closestHitFraction;
+        }
+    };
+
+    RaycastHit makeHit(const RayHitRecord& h, const Vec3& origin, const Vec3& dir, float length) const {
+        RaycastHit hit;
+        hit.distance = h.fraction * length;
+        hit.point = origin + dir * hit.distance;
+        hit.normal = h.normal.fuzzyZero() ? -dir : glm::normalize(vec(h.normal));
+        hit.collider = h.entry->ref;
+        hit.gameObject = Ref<GameObject>(&h.entry->c->gameObject());
+        if (h.entry->body) hit.rigidbody = h.entry->body->ref;
+        return hit;
+    }
+
+    static bool rayArgs(const Vec3& origin, const Vec3& direction, float& maxDistance, Vec3& dir) {
+        if (!math::isFinite(origin) || !math::isFinite(direction) || std::isnan(maxDistance)) return false;
+        const float len = glm::length(direction);
+        if (len < 1e-8f || !(maxDistance > 0.0f)) return false;
+        dir = direction / len;
+        maxDistance = std::min(maxDistance, physics::kUnlimited);
+        return true;
+    }
+
+    std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int mask,
+                                      QueryTriggers q) {
+        Vec3 dir;
+        if (!rayArgs(origin, direction, maxDistance, dir)) return std::nullopt;
+        sync(false);
+        RayCallback cb(*this, origin, mask, hitsTriggers(q), false);
+        world.rayTest(bt(origin), bt(origin + dir * maxDistance), cb);
+        if (!cb.best.entry) return std::nullopt;
+        return makeHit(cb.best, origin, dir, maxDistance);
+    }
+
+    std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, int mask,
+                                       QueryTriggers q) {
+        Vec3 dir;
+        std::vector<RaycastHit> out;
+        if (!rayArgs(origin, direction, maxDistance, dir)) return out;
+        sync(false);
+        RayCallback cb(*this, origin, mask, hitsTriggers(q), true);
+        world.rayTest(bt(origin), bt(origin + dir * maxDistance), cb);
+        for (auto& [seq, h] : cb.hits) out.push_back(makeHit(h, origin, dir, maxDistance));
+        std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+        return out;
+    }
+
+    struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+        const btCollisionObject* probe;
+        int mask;
+        bool triggers;
+        std::map<uint64_t, ColliderEntry*> found;
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            bool any = false;
+            forEachCollider(ownerOf(static_cast<btCollisionObject*>(proxy->m_clientObject)),
+                            [&](ColliderEntry* e) { any = any || queryPasses(e, mask, triggers); });
+            return any;
+        }
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
+                                 const btCollisionObjectWrapper* w1, int, int i1) override {
+            if (cp.getDistance() > 0.0f) return 0;
+            const bool probeFirst = w0->getCollisionObject() == probe;
+            const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+            ColliderEntry* e = colliderAt(other, probeFirst ? i1 : i0);
+            if (queryPasses(e, mask, triggers)) found[e->seq] = e;
+            return 0;
+        }
+    };
+
+    std::vector<Ref<Collider>> overlap(btConvexShape& shape, const btTransform& at, int mask,
+                                       QueryTriggers q) {
+        sync(false);
+        btCollisionObject probe;
+        probe.setCollisionShape(&shape);
+        probe.setWorldTransform(at);
+        OverlapCallback cb;
+        cb.probe = &probe;
+        cb.mask = mask;
+        cb.triggers = hitsTriggers(q);
+        world.contactTest(&probe, cb);
+        std::vector<Ref<Collider>> out;
+        for (auto& [seq, e] : cb.found) out.push_back(e->ref);
+        return out;
+    }
+
+    // --- the character controller --------------------------------------------------------------------
+
+    // What the capsule collides with: solid colliders other than its own object's and its
+    // children's, under the layer matrix and the ignored pairs.
+    bool blocksController(const ColliderEntry& cc, const ColliderEntry* e) const {
+        if (!e || e == &cc || !e->shape || e->trigger()) return false;
+        if (pairIgnored(&cc, e)) return false;
+        return !e->c->transform().isChildOf(cc.c->transform());
+    }
+
+    struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+        const Impl& impl;
+        const ColliderEntry& cc;
+        btVector3 dir;
+        ColliderEntry* hitEntry = nullptr;
+
+        SweepCallback(const Impl& i, const ColliderEntry& c, const btVector3& from, const btVector3& to)
+            : ClosestConvexResultCallback(from, to), impl(i), cc(c), dir((to - from).normalized()) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            bool any = false;
+            forEachCollider(ownerOf(static_cast<btCollisionObject*>(proxy->m_clientObject)),
+                            [&](ColliderEntry* e) { any = any || impl.blocksController(cc, e); });
+            return any;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            Owner* ow = ownerOf(r.m_hitCollisionObject);
+            ColliderEntry* e = nullptr;
+            if (ow && ow->isBody)
+                e = colliderAt(r.m_hitCollisionObject,
+                               r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+            else if (ow)
+                e = static_cast<ColliderEntry*>(ow);
+            if (!impl.blocksController(cc, e)) return m_closestHitFraction;
+            btVector3 n = normalInWorldSpace
+                              ? r.m_hitNormalLocal
+                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            if (n.fuzzyZero()) return m_closestHitFraction;
+            n.normalize();
+            // Touching surfaces we move along or away from do not stop us.
+            if (n.dot(dir) > -1e-4f) return m_closestHitFraction;
+            if (r.m_hitFraction < m_closestHitFraction) {
+                m_closestHitFraction = r.m_hitFraction;
+                m_hitCollisionObject = r.m_hitCollisionObject;
+                m_hitNormalWorld = n;
+                m_hitPointWorld = r.m_hitPointLocal;
+                hitEntry = e;
+            }
+            return m_closestHitFraction;
+        }
+    };
+
+    struct Mover {
+        Impl& impl;
+        ColliderEntry& cc;
+        btConvexShape& shape;
+        float skin;
+        float slopeCos;
+        float bottomOffset;  // from the capsule's centre down to its lowest point
+        std::vector<ControllerHitRecord> hits;
+
+        struct Sweep {
+            bool hit = false;
+            float dist = 0.0f;
+            Vec3 normal{0.0f}, point{0.0f};
+            ColliderEntry* entry = nullptr;
+        };
+
+        Sweep sweep(const Vec3& from, const Vec3& dir, float len) const {
+            Sweep s;
+            const btVector3 a = bt(from);
+            const btVector3 b = bt(from + dir * (len + skin));
+            SweepCallback cb(impl, cc, a, b);
+            impl.world.convexSweepTest(&shape, btTransform(btQuaternion::getIdentity(), a),
+                                       btTransform(btQuaternion::getIdentity(), b), cb, 0.0f);
+            if (!cb.hitEntry) return s;
+            s.hit = true;
+            s.dist = cb.m_closestHitFraction * (len + skin);
+            s.normal = vec(cb.m_hitNormalWorld);
+            s.point = vec(cb.m_hitPointWorld);
+            s.entry = cb.hitEntry;
+            return s;
+        }
+
+        bool walkable(const Vec3& n) const { return n.y >= slopeCos - 1e-4f; }
+
+        // A steep contact normal on the rounded bottom can be the edge of a walkable step, or a
+        // steep face. Looking straight down just past the contact tells them apart.
+        bool onStepEdge(const Sweep& h) const {
+            Vec3 flat(h.normal.x, 0.0f, h.normal.z);
+            if (glm::length(flat) < 1e-4f) return false;
+            flat = glm::normalize(flat);
+            const Vec3 from = h.point - flat * 0.02f + Vec3(0.0f, 0.05f, 0.0f);
+            const Vec3 to = from - Vec3(0.0f, 0.1f, 0.0f);
+            struct Probe : btCollisionWorld::ClosestRayResultCallback {
+                const Impl& impl;
+                const ColliderEntry& cc;
+                Probe(const Impl& i, const ColliderEntry& c, const btVector3& a, const btVector3& b)
+                    : ClosestRayResultCallback(a, b), impl(i), cc(c) {}
+                bool needsCollision(btBroadphaseProxy* proxy) const override {
+                    bool any = false;
+                    forEachCollider(ownerOf(static_cast<btCollisionObject*>(proxy->m_clientObject)),
+                                    [&](ColliderEntry* e) { any = any || impl.blocksController(cc, e); });
+                    return any;
+                }
+            } probe(impl, cc, bt(from), bt(to));
+            impl.world.rayTest(bt(from), bt(to), probe);
+            return probe.hasHit() && walkable(glm::normalize(vec(probe.m_hitNormalWorld)));
+        }
+
+        enum class Pass { Up, Side, Down };
+        struct Outcome {
+            int flags = kCollidedNone;
+            bool landed = false;  // stood on walkable ground in the down pass
+            float moved = 0.0f;
+        };
+
+        // Collide and slide along `disp`. `stepTop` is the highest point of an obstacle that the
+        // side pass may still slide up onto (the step offset above the starting feet).
+        void slide(Vec3& pos, Vec3 disp, Pass pass, float stepTop, Outcome& out) {
+            const Vec3 original = disp;
+            for (int iter = 0; iter < kSlideIterations; ++iter) {
+                const float len = glm::length(disp);
+                if (len < 1e-6f) break;
+                const Vec3 dir = disp / len;
+                const Sweep h = sweep(pos, dir, len);
+                if (!h.hit) {
+                    pos += disp;
+                    out.moved += len;
+                    break;
+                }
+                const float allowed = h.dist - skin;
+                const bool blocked = allowed < len;
+                bool standing = false;  // on walkable ground or on the edge of a step
+                if (pass == Pass::Down && h.normal.y > 0.0f) {
+                    out.flags |= kCollidedBelow;
+                    standing = walkable(h.normal) || (h.point.y <= stepTop + skin && onStepEdge(h));
+                    if (standing) out.landed = true;
+                }
+                if (!blocked) {
+                    if (pass == Pass::Down && h.normal.y > 0.0f)
+                        hits.push_back({h.entry, h.point, h.normal, dir, len});
+                    pos += disp;
+                    out.moved += len;
+                    break;
+                }
+                const float go = std::max(0.0f, allowed);
+                pos += dir * go;
+                out.moved += go;
+                hits.push_back({h.entry, h.point, h.normal, dir, go});
+                Vec3 plane = h.normal;
+                if (pass == Pass::Up) {
+                    if (h.normal.y < 0.0f) out.flags |= kCollidedAbove;
+                    break;
+                }
+                if (pass == Pass::Down) {
+                    if (standing) break;
+                } else {
+                    const bool ground = walkable(h.normal) && h.point.y <= stepTop + skin;
+                    if (!ground) {
+                        out.flags |= kCollidedSides;
+                        // Walls and steep ground push back horizontally only: no climbing them.
+                        const Vec3 flat(h.normal.x, 0.0f, h.normal.z);
+                        if (glm::length(flat) > 1e-4f) plane = glm::normalize(flat);
+                    }
+                }
+                Vec3 rest = dir * (len - go);
+                rest -= glm::dot(rest, plane) * plane;
+                if (glm::dot(rest, original) <= 1e-7f) break;
+                disp = rest;
+            }
+        }
+
+        void place(const Vec3& pos) {
+            cc.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(pos)));
+        }
+
+        // Pushes the capsule out of what it has come to overlap (a door closing on it, a teleport).
+        void recover(Vec3& pos) {
+            struct Deepest : btCollisionWorld::ContactResultCallback {
+                const Impl& impl;
+                const ColliderEntry& cc;
+                float depth = -1e-4f;
+                btVector3 normal{0, 0, 0};
+                Deepest(const Impl& i, const ColliderEntry& c) : impl(i), cc(c) {}
+                bool needsCollision(btBroadphaseProxy* proxy) const override {
+                    bool any = false;
+                    forEachCollider(ownerOf(static_cast<btCollisionObject*>(proxy->m_clientObject)),
+                                    [&](ColliderEntry* e) { any = any || impl.blocksController(cc, e); });
+                    return any;
+                }
+                btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
+                                         const btCollisionObjectWrapper* w1, int, int i1) override {
+                    const bool selfFirst = w0->getCollisionObject() == cc.object.get();
+                    const btCollisionObject* other =
+                        selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+                    if (!impl.blocksController(cc, colliderAt(other, selfFirst ? i1 : i0))) return 0;
+                    if (cp.getDistance() < depth) {
+                        depth = cp.getDistance();
+                        normal = selfFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+                    }
+                    return 0;
+                }
+            };
+            for (int i = 0; i < 4; ++i) {
+                place(pos);
+                Deepest cb(impl, cc);
+                impl.world.contactTest(cc.object.get(), cb);
+                if (cb.normal.fuzzyZero()) break;
+                pos += vec(cb.normal) * (-cb.depth + 1e-4f);
+            }
+        }
+
+        int run(Vec3& pos, const Vec3& delta, bool lift, float stepOffset) {
+            const float foot = pos.y - bottomOffset;
+            const Vec3 horizontal(delta.x, 0.0f, delta.z);
+            const bool sideways = glm::length(horizontal) > 1e-6f;
+            const float up = std::max(delta.y, 0.0f);
+            const float lifted = lift && sideways ? stepOffset : 0.0f;
+            Outcome out;
+            float liftDone = 0.0f;
+            if (up + lifted > 0.0f) {
+                Outcome o;
+                slide(pos, Vec3(0.0f, up + lifted, 0.0f), Pass::Up, foot, o);
+                if (up > 0.0f) out.flags |= o.flags;
+                liftDone = std::max(0.0f, o.moved - up);
+            }
+            if (sideways) slide(pos, horizontal, Pass::Side, foot + lifted, out);
+            const float down = std::max(-delta.y, 0.0f) + liftDone;
+            if (down > 0.0f) slide(pos, Vec3(0.0f, -down, 0.0f), Pass::Down, foot + stepOffset, out);
+            lastLanded = out.landed;
+            return out.flags;
+        }
+        bool lastLanded = false;
+    };
+
+    int moveController(CharacterController& cc, const Vec3& delta) {
+        if (!math::isFinite(delta)) {
+            logError("CharacterController on '" + cc.gameObject().path() + "': non-finite move refused");
+            return kCollidedNone;
+        }
+        sync(false);
+        auto it = colliderIndex.find(&cc);
+        if (it == colliderIndex.end() || !it->second->object) {
+            logError("CharacterController on '" + cc.gameObject().path() +
+                     "': move on an inactive controller");
+            return kCollidedNone;
+        }
+        ColliderEntry& e = *it->second;
+        const float skin = std::clamp(cc.skinWidth, 0.001f, e.capsule.radius);
+        const float slopeCos = std::cos(std::clamp(cc.slopeLimit, 0.0f, 90.0f) * math::kDeg2Rad);
+        Mover mover{*this, e,        static_cast<btConvexShape&>(*e.shape),
+                    skin,  slopeCos, e.capsule.halfSegment + e.capsule.radius,
+                    {}};
+
+        Transform& t = cc.transform();
+        const Vec3 start = vec(e.object->getWorldTransform().getOrigin());
+        Vec3 pos = start;
+        mover.recover(pos);
+        const Vec3 recovered = pos;
+        const bool lift = cc.state_.grounded && cc.stepOffset > 0.0f;
+        int flags = mover.run(pos, delta, lift, std::max(cc.stepOffset, 0.0f));
+        if (lift && !mover.lastLanded && glm::length(Vec3(delta.x, 0.0f, delta.z)) > 1e-6f) {
+            // The step up found no ground to stand on: move again without stepping.
+            pos = recovered;
+            mover.hits.clear();
+            flags = mover.run(pos, delta, false, 0.0f);
+        }
+        mover.place(pos);
+        world.updateSingleAabb(e.object.get());
+        const Vec3 moved = pos - start;
+        if (moved != Vec3(0.0f)) t.setPosition(t.position() + moved);
+        e.stamp = t.worldStamp();
+        const float dt = engine.time().deltaTime();
+        cc.state_.velocity = dt > 0.0f ? moved / dt : Vec3(0.0f);
+        cc.state_.flags = flags;
+        cc.state_.grounded = (flags & kCollidedBelow) != 0;
+
+        // Reported once the capsule is in its new place.
+        std::vector<ControllerColliderHit> reports;
+        for (const auto& h : mover.hits) {
+            ControllerColliderHit r;
+            r.controller = Ref<CharacterController>(&cc);
+            r.collider = h.entry->ref;
+            r.gameObject = Ref<GameObject>(&h.entry->c->gameObject());
+            if (h.entry->body) r.rigidbody = h.entry->body->ref;
+            r.point = h.point;
+            r.normal = h.normal;
+            r.moveDirection = h.direction;
+            r.moveLength = h.length;
+            reports.push_back(std::move(r));
+        }
+        const Ref<GameObject> owner(&cc.gameObject());
+        for (const auto& r : reports) {
+            if (!owner.get() || !r.collider.get()) continue;
+            Dispatch::toObject(*owner.get(), [&](Behaviour& b) { Dispatch::controllerHit(b, r); });
+        }
+        return flags;
+    }
+};
+
+bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    Owner* a = ownerOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+    Owner* b = ownerOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+    if (!a || !b) return true;
+    auto fixed = [](Owner* o) { return !o->isBody && static_cast<ColliderEntry*>(o)->kind == Kind::Static; };
+    if (fixed(a) && fixed(b)) return false;
+    auto empty = [](Owner* o) { return o->isBody && static_cast<BodyEntry*>(o)->children.empty(); };
+    return !empty(a) && !empty(b);
+}
+
+// --- PhysicsWorld ----------------------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine, *this)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                int layerMask, QueryTriggers triggers) {
+    return impl_->raycast(origin, direction, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                 int layerMask, QueryTriggers triggers) {
+    return impl_->raycastAll(origin, direction, maxDistance, layerMask, triggers);
+}
+
+std::optional<RaycastHit> PhysicsWorld::linecast(const Vec3& start, const Vec3& end, int layerMask,
+                                                 QueryTriggers triggers) {
+    const Vec3 d = end - start;
+    const float len = glm::length(d);
+    if (len < 1e-8f) return std::nullopt;
+    return impl_->raycast(start, d, len, layerMask, triggers);
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(const Vec3& center, float radius, int layerMask,
+                                                       QueryTriggers triggers) {
+    if (!math::isFinite(center) || !std::isfinite(radius) || radius < 0.0f) return {};
+    btSphereShape sphere(std::max(radius, 1e-5f));
+    return impl_->overlap(sphere, pose(center, math::identity()), layerMask, triggers);
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::overlapBox(const Vec3& center, const Vec3& halfExtents,
+                                                    const Quat& orientation, int layerMask,
+                                                    QueryTriggers triggers) {
+    if (!math::isFinite(center) || !math::isFinite(halfExtents) || !math::isFinite(orientation)) return {};
+    const Vec3 half = glm::max(glm::abs(halfExtents), Vec3(1e-5f));
+    btBoxShape box(bt(half));
+    box.setMargin(std::min(0.001f, std::min({half.x, half.y, half.z}) * 0.5f));
+    return impl_->overlap(box, pose(center, glm::normalize(orientation)), layerMask, triggers);
+}
+
+void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
+    const PairKey k = ordered(keyOf(a), keyOf(b));
+    if (ignore)
+        impl_->ignoredPairs.insert(k);
+    else
+        impl_->ignoredPairs.erase(k);
+}
+
+bool PhysicsWorld::isCollisionIgnored(const Collider& a, const Collider& b) const {
+    return impl_->ignoredPairs.count(ordered(keyOf(a), keyOf(b))) > 0;
+}
+
+void PhysicsWorld::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
+        logError("ignoreLayerCollision: layers must be 0 to 31, got " + std::to_string(layerA) + " and " +
+                 std::to_string(layerB));
+        return;
+    }
+    impl_->readSettings();
+    impl_->setLayerIgnore(layerA, layerB, ignore);
+}
+
+bool PhysicsWorld::isLayerCollisionIgnored(int layerA, int layerB) const {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+    impl_->readSettings();
+    return impl_->layersIgnored(layerA, layerB);
+}
+
+Vec3 PhysicsWorld::gravity() const {
+    impl_->readSettings();
+    return impl_->gravity;
+}
+
+void PhysicsWorld::setGravity(const Vec3& g) {
+    if (!math::isFinite(g)) {
+        logError("PhysicsWorld: non-finite gravity refused");
+        return;
+    }
+    impl_->readSettings();
+    impl_->setGravity(g);
+}
+
+void PhysicsWorld::physicsStep(float dt) {
+    impl_->step(dt);
+}
+
+void PhysicsWorld::sceneLoaded(const std::string&) {
+    impl_->readSettings();
+}
+
+void PhysicsWorld::enlist(Collider& c) {
+    impl_->enlist(c);
+}
+void PhysicsWorld::delist(Collider& c) {
+    impl_->delist(c);
+}
+void PhysicsWorld::enlist(Rigidbody& b) {
+    impl_->enlist(b);
+}
+void PhysicsWorld::delist(Rigidbody& b) {
+    impl_->delist(b);
+}
+
+int PhysicsWorld::moveController(CharacterController& cc, const Vec3& delta) {
+    return impl_->moveController(cc, delta);
+}
+
+bool PhysicsWorld::isSleeping(const Rigidbody& b) const {
+    auto it = impl_->bodyIndex.find(&b);
+    if (it == impl_->bodyIndex.end() || !it->second->body) return false;
+    return !it->second->kinematic && !it->second->body->isActive();
+}
+
+void PhysicsWorld::sync() {
+    impl_->sync(true);
+}
+
+}  // namespace engine

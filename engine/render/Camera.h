@@ -1,0 +1,35 @@
+#pragma once
+// A perspective camera as state, and the ray through a screen point. The screen's size is the
+// input module's; screen points are pixels from the bottom-left corner.
+#include "engine/content/Registry.h"
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+struct Ray {
+    Vec3 origin{0.0f};
+    Vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
+    Vec3 point(float distance) const { return origin + direction * distance; }
+};
+
+class Camera : public Behaviour {
+public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+
+    // From the near plane through the screen point.
+    Ray screenPointToRay(Vec2 screenPoint) const;
+
+    // The first enabled camera on a shown object tagged "MainCamera".
+    static Ref<Camera> main();
+
+    static void describe(Schema<Camera>& s) {
+        s.field("fieldOfView", &Camera::fieldOfView)
+            .field("nearClipPlane", &Camera::nearClipPlane)
+            .field("farClipPlane", &Camera::farClipPlane);
+    }
+};
+
+}  // namespace engine

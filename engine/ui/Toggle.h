@@ -1,0 +1,30 @@
+#pragma once
+// An on/off switch. A click flips it; every real change, by a click or by code, raises
+// onValueChanged with the new state before the setter returns.
+#include "engine/content/Registry.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Signal.h"
+
+namespace engine {
+
+class Toggle : public Selectable {
+public:
+    UiEvent<bool> onValueChanged;
+
+    bool isOn() const { return isOn_; }
+    void setIsOn(bool on);
+    void setIsOnWithoutNotify(bool on) { isOn_ = on; }
+
+    void onPointerClick(const PointerEvent& e) override;
+
+    static void describe(Schema<Toggle>& s) {
+        s.field("interactable", &Toggle::interactable)
+            .field("isOn", &Toggle::isOn_)
+            .field("onValueChanged", &Toggle::onValueChanged);
+    }
+
+private:
+    bool isOn_ = true;
+};
+
+}  // namespace engine

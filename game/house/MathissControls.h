@@ -1,0 +1,13 @@
+#pragma once
+// The food lift's controls, on "GameController".
+#include "engine/content/Registry.h"
+#include "engine/core/Component.h"
+
+class MathissControls : public engine::Behaviour {
+public:
+    bool playerUnderHiss = false;  // the player stands under the lift, which pauses
+
+    static void describe(engine::Schema<MathissControls>& s) {
+        s.field("playerUnderHiss", &MathissControls::playerUnderHiss);
+    }
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The ambience fader on a sound holder: one-shot fade requests.
+#include "engine/content/Registry.h"
+#include "engine/core/Component.h"
+
+class backgroundSound : public engine::Behaviour {
+public:
+    bool fadeUp = false;
+    bool fadeDown = false;
+
+    static void describe(engine::Schema<backgroundSound>& s) {
+        s.field("fadeUp", &backgroundSound::fadeUp).field("fadeDown", &backgroundSound::fadeDown);
+    }
+};

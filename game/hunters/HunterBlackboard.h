@@ -1,0 +1,249 @@
+#pragma once
+// What the two human hunters share: the blackboard fields that carry the same name and meaning on
+// both, and the helpers whose rules are the same for both (face-turn, waypoint lottery, difficulty
+// table, ground probe). Each hunter keeps its own step; this is only the common ground.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/animation/LookAtMotor.h"
+#include "engine/content/Registry.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Math.h"
+#include "engine/navigation/NavMeshAgent.h"
+
+namespace game {
+
+// Turns `body` toward `point` by at most `maxRadians`: the forward direction is rotated toward the
+// point and the body then looks along it. A point at the body's own position leaves it as it is.
+void faceTurn(engine::Transform& body, const engine::Vec3& point, float maxRadians);
+// Looks along `direction`; a zero-length direction keeps the rotation. False when it kept it.
+bool lookAlong(engine::Transform& body, const engine::Vec3& direction);
+
+// The lottery: numbers 2k - 1 and 2k pick waypoint k of `waypointCount`; anything else picks none (0).
+int lotteryWaypoint(float number, int waypointCount);
+// The waypoint object "<prefix><k>", empty when there is none.
+engine::Ref<engine::GameObject> findWaypoint(std::string_view prefix, int k);
+
+// One row of the follow table by "DifficultyData"; an empty value keeps the scene's.
+struct DifficultyRow {
+    std::optional<float> followSpeed;
+    std::optional<float> animFollowSpeed;
+    std::optional<float> howLongFollow;
+    bool avoidanceOff = false;
+};
+DifficultyRow difficultyRow(int difficulty);
+
+// What the ground ray finds under a hunter.
+enum class GroundSurface { Unchanged, Gravel, Floor, Water };
+// Casts 5 m straight down from `origin`; Unchanged when nothing or some other surface is hit.
+GroundSurface probeGround(const engine::Vec3& origin, bool walkingWater);
+template <class Footstep>
+void applyGroundSurface(Footstep& f, GroundSurface s) {
+    if (s == GroundSurface::Unchanged) return;
+    f.walkGrus = s == GroundSurface::Gravel;
+    f.walkFloor = s == GroundSurface::Floor;
+    f.walkWater = s == GroundSurface::Water;
+}
+
+class HunterBlackboard : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> boneController;  // carries the head motor
+    engine::Ref<engine::GameObject> gameController;
+    engine::Ref<engine::GameObject> target;  // current destination
+    bool monsterGetPlayer = false;
+    bool duskmaidGetPlayer = false;
+    engine::Ref<engine::GameObject> bedtargetTemp1, bedtargetTemp2, bedtargetTemp3;
+    float walkSpeed = 0.0f;
+    float walkAnimSpeed = 0.0f;
+    float hexinasFollowSpeed = 0.0f;
+    float hexinasAnimFollowSpeed = 0.0f;
+    engine::Ref<engine::GameObject> bedCam1, bedCam2, bedCam3;
+    bool hidingUnderBed1 = false, hidingUnderBed2 = false, hidingUnderBed3 = false;
+    bool playerHiding = false;
+    bool playerHidingNotTouch = false;
+    engine::Ref<engine::GameObject> playerPos;  // "Main Camera"
+    engine::Ref<engine::NavMeshAgent> navComponent;
+    float number = 0.0f;  // lottery number
+    float speed = 0.0f;   // face-turn rate, radians per second
+    bool seePlayer = false;
+    bool seePlayerTimer = false;
+    bool waypointStop = false;
+    bool waypointStart = true;
+    float distanceWaypoint = 0.0f;
+    float distance = 0.0f;
+    float attackDistance = 0.0f;
+    float timer = 0.0f;
+    float timerSee = 0.0f;
+    float timerSearch = 0.0f;
+    float timerBed = 0.0f;
+    float safeTimer = 0.0f;
+    float safeTimerStandStill = 0.0f;
+    bool resetSafeTimer = false;
+    bool startTimerSearch = false;
+    bool HexinaSearching = false;
+    bool HexinaMoving = false;
+    bool attackingPlayer = false;
+    bool huntPlayer = false;
+    bool hexinaIsFollow = false;
+    engine::Ref<engine::GameObject> animationHolder;  // the model: clips and footsteps
+    bool stopWalk = false;
+    bool hexinaHearObject = false;
+    bool playerHidingUnderBed = false;
+    bool hexinaLookUnderBed = false;
+    engine::Ref<engine::GameObject> allBedButtons;
+    bool playerGetCaught = false;
+    bool dontHitPlayer = false;
+    engine::Ref<engine::GameObject> doorRay;
+    engine::Ref<engine::GameObject> checkGround;
+    float seeClosedDoorTimer = 0.0f;
+    bool hexinaSeeDoor = false;
+    bool hexinaNOTSeeDoor = false;
+    bool hexinaSeeLockedDoor = false;
+    bool stopSeeLockedDoor = false;
+    bool playerCaughtLastTime = false;
+    engine::Ref<engine::GameObject> playerHukaKnapp;  // carries playerCrawl
+    engine::Ref<engine::GameObject> playerHukaKnappParent;
+    bool soundPlaying = false;
+    engine::Ref<engine::GameObject> soundHolder1, soundHolder2, soundHolder3;
+    engine::Ref<engine::GameObject> playerSounds;
+    engine::Ref<engine::GameObject> hexinaSounds;
+    bool hitByGun = false;
+    bool getStunned = false;
+    bool ragdollSpawn = false;
+    engine::Ref<engine::GameObject> hexinaForceRagdoll;  // template
+    engine::Ref<engine::GameObject> hexinaDisaper;
+    engine::Ref<engine::GameObject> hexinaGoneEasyShotText, hexinaGoneNormalShotText, hexinaGoneHardShotText,
+        hexinaGoneExtremeShotText;
+    bool playerNearHexina = false;
+    bool HexinaGonnaSmack = false;
+    bool hexinaEyeColorTimerOn = false;
+    float hexinaEyeColorTimer = 0.0f;
+    engine::Ref<engine::GameObject> teddyMusicHolder;
+    engine::Ref<engine::GameObject> HexinaHuntMusicHolder;
+    bool PlayerEscaped = false;
+    bool PlayerDead = false;
+    bool walkingWater = false;
+    bool playerHaveTeddy = false;
+    float beforeHitTimer = 0.0f;
+    float howLongFollow = 0.0f;
+    bool playerStandBed = false;
+
+    // The fields above, for a hunter's describe().
+    template <class T>
+    static void describeShared(engine::Schema<T>& s);
+
+protected:
+    // The head motor; empty until the start-up has fetched it.
+    engine::Ref<engine::LookAtMotor> headMotor;
+    bool startedUp = false;
+
+    void fetchHeadMotor();
+    void headMotorOff();
+    // Follow speeds by "DifficultyData", then the hunter option "hexinagrampsboth": `hiddenOption` is
+    // the value that leaves this hunter out (her 2, his 1).
+    void applyDifficulty(int hiddenOption);
+    void setObstacleAvoidance(bool on);
+    // The agent moved in the last step.
+    bool agentMoving() const;
+    static float stepTime();
+    static int drawNumber(int minInclusive, int maxExclusive);
+};
+
+template <class T>
+void HunterBlackboard::describeShared(engine::Schema<T>& s) {
+    using B = HunterBlackboard;
+    s.field("boneController", &B::boneController)
+        .field("gameController", &B::gameController)
+        .field("target", &B::target)
+        .field("monsterGetPlayer", &B::monsterGetPlayer)
+        .field("duskmaidGetPlayer", &B::duskmaidGetPlayer)
+        .field("bedtargetTemp1", &B::bedtargetTemp1)
+        .field("bedtargetTemp2", &B::bedtargetTemp2)
+        .field("bedtargetTemp3", &B::bedtargetTemp3)
+        .field("walkSpeed", &B::walkSpeed)
+        .field("walkAnimSpeed", &B::walkAnimSpeed)
+        .field("hexinasFollowSpeed", &B::hexinasFollowSpeed)
+        .field("hexinasAnimFollowSpeed", &B::hexinasAnimFollowSpeed)
+        .field("bedCam1", &B::bedCam1)
+        .field("hidingUnderBed1", &B::hidingUnderBed1)
+        .field("bedCam2", &B::bedCam2)
+        .field("hidingUnderBed2", &B::hidingUnderBed2)
+        .field("bedCam3", &B::bedCam3)
+        .field("hidingUnderBed3", &B::hidingUnderBed3)
+        .field("playerHiding", &B::playerHiding)
+        .field("playerHidingNotTouch", &B::playerHidingNotTouch)
+        .field("playerPos", &B::playerPos)
+        .field("navComponent", &B::navComponent)
+        .field("number", &B::number)
+        .field("speed", &B::speed)
+        .field("seePlayer", &B::seePlayer)
+        .field("seePlayerTimer", &B::seePlayerTimer)
+        .field("waypointStop", &B::waypointStop)
+        .field("waypointStart", &B::waypointStart)
+        .field("distanceWaypoint", &B::distanceWaypoint)
+        .field("distance", &B::distance)
+        .field("attackDistance", &B::attackDistance)
+        .field("timer", &B::timer)
+        .field("timerSee", &B::timerSee)
+        .field("timerSearch", &B::timerSearch)
+        .field("timerBed", &B::timerBed)
+        .field("safeTimer", &B::safeTimer)
+        .field("safeTimerStandStill", &B::safeTimerStandStill)
+        .field("resetSafeTimer", &B::resetSafeTimer)
+        .field("startTimerSearch", &B::startTimerSearch)
+        .field("HexinaSearching", &B::HexinaSearching)
+        .field("HexinaMoving", &B::HexinaMoving)
+        .field("attackingPlayer", &B::attackingPlayer)
+        .field("huntPlayer", &B::huntPlayer)
+        .field("hexinaIsFollow", &B::hexinaIsFollow)
+        .field("animationHolder", &B::animationHolder)
+        .field("stopWalk", &B::stopWalk)
+        .field("hexinaHearObject", &B::hexinaHearObject)
+        .field("playerHidingUnderBed", &B::playerHidingUnderBed)
+        .field("hexinaLookUnderBed", &B::hexinaLookUnderBed)
+        .field("allBedButtons", &B::allBedButtons)
+        .field("playerGetCaught", &B::playerGetCaught)
+        .field("dontHitPlayer", &B::dontHitPlayer)
+        .field("doorRay", &B::doorRay)
+        .field("checkGround", &B::checkGround)
+        .field("seeClosedDoorTimer", &B::seeClosedDoorTimer)
+        .field("hexinaSeeDoor", &B::hexinaSeeDoor)
+        .field("hexinaNOTSeeDoor", &B::hexinaNOTSeeDoor)
+        .field("hexinaSeeLockedDoor", &B::hexinaSeeLockedDoor)
+        .field("stopSeeLockedDoor", &B::stopSeeLockedDoor)
+        .field("playerCaughtLastTime", &B::playerCaughtLastTime)
+        .field("playerHukaKnapp", &B::playerHukaKnapp)
+        .field("playerHukaKnappParent", &B::playerHukaKnappParent)
+        .field("soundPlaying", &B::soundPlaying)
+        .field("soundHolder1", &B::soundHolder1)
+        .field("soundHolder2", &B::soundHolder2)
+        .field("soundHolder3", &B::soundHolder3)
+        .field("playerSounds", &B::playerSounds)
+        .field("hexinaSounds", &B::hexinaSounds)
+        .field("hitByGun", &B::hitByGun)
+        .field("getStunned", &B::getStunned)
+        .field("ragdollSpawn", &B::ragdollSpawn)
+        .field("hexinaForceRagdoll", &B::hexinaForceRagdoll)
+        .field("hexinaDisaper", &B::hexinaDisaper)
+        .field("hexinaGoneEasyShotText", &B::hexinaGoneEasyShotText)
+        .field("hexinaGoneNormalShotText", &B::hexinaGoneNormalShotText)
+        .field("hexinaGoneHardShotText", &B::hexinaGoneHardShotText)
+        .field("hexinaGoneExtremeShotText", &B::hexinaGoneExtremeShotText)
+        .field("playerNearHexina", &B::playerNearHexina)
+        .field("HexinaGonnaSmack", &B::HexinaGonnaSmack)
+        .field("hexinaEyeColorTimerOn", &B::hexinaEyeColorTimerOn)
+        .field("hexinaEyeColorTimer", &B::hexinaEyeColorTimer)
+        .field("teddyMusicHolder", &B::teddyMusicHolder)
+        .field("HexinaHuntMusicHolder", &B::HexinaHuntMusicHolder)
+        .field("PlayerEscaped", &B::PlayerEscaped)
+        .field("PlayerDead", &B::PlayerDead)
+        .field("walkingWater", &B::walkingWater)
+        .field("playerHaveTeddy", &B::playerHaveTeddy)
+        .field("beforeHitTimer", &B::beforeHitTimer)
+        .field("howLongFollow", &B::howLongFollow)
+        .field("playerStandBed", &B::playerStandBed);
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+// The moat monster's brain.
+#include "engine/content/Registry.h"
+#include "engine/core/Component.h"
+
+class MoatMonsterControls : public engine::Behaviour {
+public:
+    bool huntPlayer = false;  // the moat alarm: the player is on the moat's ground
+
+    static void describe(engine::Schema<MoatMonsterControls>& s) {
+        s.field("huntPlayer", &MoatMonsterControls::huntPlayer);
+    }
+};

@@ -1,0 +1,1 @@
+#include "game/menus/saveSensitivityData.h"

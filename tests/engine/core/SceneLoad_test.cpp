@@ -1,0 +1,263 @@
+// Scene files: loading, switching scenes, objects kept across loads, and load errors.
+#include <gtest/gtest.h>
+
+#include "CoreTypes.h"
+#include "support/Fixture.h"
+
+using coretest::hooks;
+using coretest::Linker;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+struct SceneLoad : ::testing::Test {
+    fixture::World w;
+    SceneLoad() { coretest::registerTypes(w.engine); }
+};
+
+TEST_F(SceneLoad, ReadsObjectsTheirPoseAndTheirComponentsFields) {
+    w.load(R"({ "settings": { "fog": { "density": 0.5 } },
+        "objects": [ // comments are allowed
+        { "name": "Lamp", "tag": "light", "layer": 5, "static": true,
+          "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2],
+          "components": [ { "type": "TestLinker", "enabled": false, "speed": 2.5, "count": 4,
+                            "target": "@Lamp/Bulb", "peer": null } ],
+          "children": [ { "name": "Bulb", "position": [0, 1, 0] } ] } ] })");
+    auto lamp = w.find("Lamp");
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(lamp->tag, "light");
+    EXPECT_EQ(lamp->layer, 5);
+    EXPECT_TRUE(lamp->isStatic);
+    auto link = lamp->get<Linker>();
+    EXPECT_FALSE(link->enabled());
+    EXPECT_FLOAT_EQ(link->speed, 2.5f);
+    EXPECT_EQ(link->count, 4);
+    EXPECT_EQ(link->target.get(), w.find("Bulb").get());
+    const engine::Vec3 bulb = w.find("Bulb")->transform().position();
+    EXPECT_NEAR(bulb.x, 1, 1e-5);
+    EXPECT_NEAR(bulb.y, 4, 1e-5);
+    EXPECT_NEAR(bulb.z, 3, 1e-5);
+    EXPECT_EQ(w.engine.sceneName(), "Test");
+    EXPECT_EQ(w.engine.sceneSettings()["fog"]["density"], 0.5);
+}
+
+TEST_F(SceneLoad, ASceneFolderMergesItsFilesInNameOrder) {
+    w.put(
+        "scenes/House/b_hall.json",
+        R"({ "objects": [ { "name": "Hall", "components": [ { "type": "TestLinker", "target": "@Kitchen" } ] } ] })");
+    w.put("scenes/House/a_kitchen.json",
+          R"({ "settings": { "a": 1 }, "objects": [ { "name": "Kitchen" } ] })");
+    ASSERT_FALSE(w.engine.loadSceneNow("House"));
+    EXPECT_EQ(w.engine.roots().front()->name, "Kitchen");
+    EXPECT_EQ(w.find("Hall")->get<Linker>()->target.get(), w.find("Kitchen").get());
+    EXPECT_EQ(w.engine.sceneSettings()["a"], 1);
+}
+
+TEST_F(SceneLoad, ALoadByNameHappensAtTheEndOfTheFrameAndKeepsKeptObjects) {
+    w.put("scenes/Next.json",
+          R"({ "objects": [ { "name": "Fresh", "components": [ { "type": "TestRecorder" } ] } ] })");
+    w.load(R"({ "objects": [
+        { "name": "Stays", "keep": true, "components": [ { "type": "TestRecorder" } ] },
+        { "name": "Goes", "components": [ { "type": "TestRecorder" } ] },
+        { "name": "Held", "children": [ { "name": "HeldChild" } ] } ] })");
+    engine::dontDestroyOnLoad(*w.find("HeldChild"));  // keeps its whole root
+    w.engine.setTimeScale(0.5f);
+    w.runFrames(1);
+    w.engine.trace().clear();
+
+    engine::loadScene("Next");
+    EXPECT_EQ(w.engine.sceneName(), "Test");
+    EXPECT_TRUE(w.find("Goes"));
+    w.runFrames(1);
+    EXPECT_EQ(w.engine.sceneName(), "Next");
+    EXPECT_FALSE(w.find("Goes"));
+    EXPECT_TRUE(w.find("Stays"));
+    EXPECT_TRUE(w.find("HeldChild"));
+    EXPECT_TRUE(w.find("Fresh"));
+    EXPECT_EQ(w.engine.time().timeScale(), 0.5f);
+    EXPECT_EQ(hooks(w.engine), (Strings{"Goes.onDisable", "Goes.onDestroy", "Fresh.awake", "Fresh.onEnable",
+                                        "Stays.onSceneLoaded", "Fresh.onSceneLoaded"}));
+    EXPECT_EQ(w.engine.trace().of("scene").size(), 1u);
+}
+
+TEST_F(SceneLoad, AKeptObjectCanBeReferencedByTheNextSceneButALeavingOneCannot) {
+    w.load(R"({ "objects": [ { "name": "Player", "keep": true }, { "name": "Lamp" } ] })");
+    const std::string err = w.tryLoad(
+        R"({ "objects": [ { "name": "Cam", "components": [ { "type": "TestLinker", "target": "@Lamp" } ] } ] })",
+        "Two");
+    EXPECT_NE(err.find("\"@Lamp\" names no object"), std::string::npos) << err;
+
+    w.load(
+        R"({ "objects": [ { "name": "Cam", "components": [ { "type": "TestLinker", "target": "@Player" } ] } ] })",
+        "Two");
+    EXPECT_EQ(w.find("Cam")->get<Linker>()->target.get(), w.find("Player").get());
+}
+
+TEST_F(SceneLoad, SceneAndTemplateNamesStayInsideTheContent) {
+    w.put("secret.json", R"({ "objects": [ { "name": "Secret" } ] })");
+    w.put("templates/Ok.json", R"({ "name": "Ok" })");
+    for (const char* name : {"../secret", "/secret", "scenes/../secret", ""}) {
+        auto err = w.engine.loadSceneNow(name);
+        ASSERT_TRUE(err) << name;
+        EXPECT_NE(err->message.find("unknown scene"), std::string::npos) << err->message;
+    }
+    const std::string err = w.tryLoad(
+        R"({ "objects": [ { "name": "P", "components": [ { "type": "TestLinker", "target": "$../secret" } ] } ] })");
+    EXPECT_NE(err.find("bad template name"), std::string::npos) << err;
+    EXPECT_FALSE(w.find("Secret"));
+}
+
+TEST_F(SceneLoad, AnUnknownSceneByNameIsLoggedAndTheCurrentOneRunsOn) {
+    w.load(R"({ "objects": [ { "name": "Here", "components": [ { "type": "TestCounter" } ] } ] })");
+    engine::loadScene("Nowhere");
+    w.runFrames(2);
+    EXPECT_EQ(w.engine.sceneName(), "Test");
+    EXPECT_EQ(w.find("Here")->get<coretest::Counter>()->updates, 2);
+    EXPECT_TRUE(w.logged("unknown scene \"Nowhere\""));
+}
+
+TEST_F(SceneLoad, WiredOperationCallsReachTheirTargets) {
+    w.load(R"({ "objects": [ { "name": "Bell", "components": [ { "type": "TestLinker" } ] },
+        { "name": "Rope", "components": [
+            { "type": "TestLinker", "onHit": { "target": "@Bell#TestLinker", "op": "add", "arg": 3 } } ] },
+        { "name": "Knob", "components": [ { "type": "TestLinker", "onHit": { "target": "@Bell", "op": "bump" } } ] } ] })");
+    auto bell = w.find("Bell")->get<Linker>();
+    w.find("Rope")->get<Linker>()->onHit.invoke();
+    w.find("Knob")->get<Linker>()->onHit.invoke();
+    EXPECT_EQ(bell->count, 4);
+    EXPECT_TRUE(w.find("Bell")->sendMessage("bump"));
+    EXPECT_FALSE(w.find("Bell")->sendMessage("ring"));
+    EXPECT_EQ(bell->count, 5);
+
+    engine::destroy(w.find("Bell"));
+    w.runFrames(1);
+    w.find("Knob")->get<Linker>()->onHit.invoke();  // a target that is gone is passed over
+    EXPECT_TRUE(coretest::errorLogs(w.engine).empty());
+}
+
+// --- load errors -------------------------------------------------------------------------------
+
+struct ErrorCase {
+    const char* name;
+    const char* scene;
+    std::vector<std::string> mentions;  // every one must be in the message
+};
+
+class LoadErrors : public SceneLoad, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(LoadErrors, NameWhereAndLeaveTheOldSceneRunning) {
+    w.load(R"({ "objects": [ { "name": "Old", "components": [ { "type": "TestCounter" } ] } ] })", "Old");
+    w.runFrames(1);
+    w.put("templates/Bad.json",
+          R"({ "name": "Bad", "components": [ { "type": "TestLinker", "speed": "fast" } ] })");
+    const size_t before = w.engine.objects().size();
+    w.engine.trace().clear();
+
+    const std::string err = w.tryLoad(GetParam().scene, "New");
+    ASSERT_FALSE(err.empty());
+    for (const auto& m : GetParam().mentions)
+        EXPECT_NE(err.find(m), std::string::npos) << m << " not in: " << err;
+
+    EXPECT_EQ(w.engine.sceneName(), "Old");
+    EXPECT_EQ(w.engine.objects().size(), before);
+    EXPECT_TRUE(hooks(w.engine).empty());  // nothing of the broken scene woke
+    EXPECT_TRUE(w.engine.trace().of("scene").empty());
+    w.runFrames(2);
+    EXPECT_EQ(w.find("Old")->get<coretest::Counter>()->updates, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SceneLoad, LoadErrors,
+    ::testing::Values(
+        ErrorCase{"MalformedJson",
+                  "{ \"objects\": [\n  { \"name\": \"A\" },\n  { \"name\": }\n] }",
+                  {"scenes/New.json:3:", "parse error"}},
+        ErrorCase{"NotAnObject", "[1, 2]", {"scenes/New.json", "\"objects\""}},
+        ErrorCase{"UnknownType",
+                  R"({ "objects": [ { "name": "Root", "children": [ { "name": "Probe", "components": [
+                      { "type": "TestRecorder" }, { "type": "Nope" } ] } ] } ] })",
+                  {"scenes/New.json", "Root/Probe", "unknown component type \"Nope\""}},
+        ErrorCase{"UnknownField",
+                  R"({ "objects": [ { "name": "Root", "children": [ { "name": "Probe", "components": [
+                      { "type": "TestRecorder" }, { "type": "TestLinker", "sped": 1 } ] } ] } ] })",
+                  {"scenes/New.json", "Root/Probe", "TestLinker.sped", "unknown field"}},
+        ErrorCase{"WrongValueType",
+                  R"({ "objects": [ { "name": "Root", "children": [ { "name": "Probe", "components": [
+                      { "type": "TestRecorder" }, { "type": "TestLinker", "speed": "fast" } ] } ] } ] })",
+                  {"scenes/New.json", "Root/Probe", "TestLinker.speed", "expected a number"}},
+        ErrorCase{
+            "FractionForAWholeNumber",
+            R"({ "objects": [ { "name": "Probe", "components": [ { "type": "TestLinker", "count": 1.5 } ] } ] })",
+            {"Probe", "TestLinker.count", "whole number"}},
+        ErrorCase{
+            "WholeNumberTooLarge",
+            R"({ "objects": [ { "name": "Probe", "components": [ { "type": "TestLinker", "count": 3000000000 } ] } ] })",
+            {"Probe", "TestLinker.count", "out of range"}},
+        ErrorCase{
+            "WholeNumberTooLargeAsFloat",
+            R"({ "objects": [ { "name": "Probe", "components": [ { "type": "TestLinker", "count": -1e20 } ] } ] })",
+            {"Probe", "TestLinker.count", "out of range"}},
+        ErrorCase{"ReferenceToNothing",
+                  R"({ "objects": [ { "name": "Root", "children": [ { "name": "Probe", "components": [
+                      { "type": "TestRecorder" }, { "type": "TestLinker", "target": "@Root/Nobody" } ] } ] } ] })",
+                  {"scenes/New.json", "Root/Probe", "TestLinker.target", "@Root/Nobody"}},
+        ErrorCase{"ReferenceToAMissingComponent",
+                  R"({ "objects": [ { "name": "Probe", "components": [
+                      { "type": "TestLinker", "peer": "@Probe#TestCounter" } ] } ] })",
+                  {"Probe", "TestLinker.peer", "TestCounter"}},
+        ErrorCase{"ReferenceInAList",
+                  R"({ "objects": [ { "name": "Probe", "components": [
+                      { "type": "TestLinker", "list": ["@Probe", "@Ghost"] } ] } ] })",
+                  {"Probe", "TestLinker.list", "item 1", "@Ghost"}},
+        ErrorCase{"MissingTemplate",
+                  R"({ "objects": [ { "name": "Probe", "components": [
+                      { "type": "TestLinker", "target": "$Missing" } ] } ] })",
+                  {"Probe", "TestLinker.target", "templates/Missing.json"}},
+        ErrorCase{"BrokenTemplate",
+                  R"({ "objects": [ { "name": "Probe", "components": [
+                      { "type": "TestLinker", "target": "$Bad" } ] } ] })",
+                  {"Probe", "TestLinker.target", "templates/Bad.json", "TestLinker.speed"}},
+        ErrorCase{"UnknownOperation",
+                  R"({ "objects": [ { "name": "Bell", "components": [ { "type": "TestLinker",
+                      "onHit": { "target": "@Bell#TestLinker", "op": "ring" } } ] } ] })",
+                  {"Bell", "TestLinker.onHit", "no operation \"ring\""}},
+        ErrorCase{"ArgumentToAnOperationWithoutOne",
+                  R"({ "objects": [ { "name": "Bell", "components": [ { "type": "TestLinker",
+                      "onHit": { "target": "@Bell#TestLinker", "op": "bump", "arg": 1 } } ] } ] })",
+                  {"Bell", "TestLinker.onHit", "takes no argument"}},
+        ErrorCase{"WrongArgumentType",
+                  R"({ "objects": [ { "name": "Bell", "components": [ { "type": "TestLinker",
+                      "onHit": { "target": "@Bell", "op": "add", "arg": "three" } } ] } ] })",
+                  {"Bell", "TestLinker.onHit", "whole number"}},
+        ErrorCase{"UnknownObjectKey",
+                  R"({ "objects": [ { "name": "Root", "colour": 1 } ] })",
+                  {"scenes/New.json", "Root", "\"colour\""}},
+        ErrorCase{"LayerOutOfRange",
+                  R"({ "objects": [ { "name": "Root", "layer": 32 } ] })",
+                  {"Root", "\"layer\"", "0 to 31"}},
+        ErrorCase{"ObjectWithoutName",
+                  R"({ "objects": [ { "name": "Root", "children": [ { "tag": "x" } ] } ] })",
+                  {"Root/(object)", "\"name\""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoad, EveryErrorOfAFileIsListed) {
+    const std::string err = w.tryLoad(R"({ "objects": [
+        { "name": "A", "components": [ { "type": "TestLinker", "speed": "x" } ] },
+        { "name": "B", "components": [ { "type": "Nope" } ] } ] })");
+    EXPECT_NE(err.find("A: TestLinker.speed"), std::string::npos) << err;
+    EXPECT_NE(err.find("B: unknown component type"), std::string::npos) << err;
+}
+
+TEST_F(SceneLoad, AStoredTemplateMayNameItself) {
+    w.put("templates/Seed.json",
+          R"({ "name": "Seed", "components": [ { "type": "TestLinker", "target": "$Seed" } ] })");
+    w.load(
+        R"({ "objects": [ { "name": "Tree", "components": [ { "type": "TestLinker", "target": "$Seed" } ] } ] })");
+    auto seed = w.find("Tree")->get<Linker>()->target;
+    ASSERT_TRUE(seed);
+    EXPECT_TRUE(seed->isTemplate());
+    auto copy = engine::instantiate(seed);
+    EXPECT_EQ(copy->get<Linker>()->target.get(), copy.get());  // a reference to its own root follows the copy
+}
+
+}  // namespace

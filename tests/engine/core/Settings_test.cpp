@@ -1,0 +1,147 @@
+// The settings store: round trip, damaged files, and saves that never leave a partial file.
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "CoreTypes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+struct Settings : ::testing::Test {
+    engine::Engine e;  // for the log
+    fs::path dir;
+    Settings() {
+        dir =
+            fs::temp_directory_path() /
+            ("settings_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~Settings() override { fs::remove_all(dir); }
+};
+
+TEST_F(Settings, ValuesSurviveASaveAndALoad) {
+    const fs::path file = dir / "deep" / "er" / "settings.txt";  // the folders do not exist yet
+    {
+        engine::SettingsStore s;
+        s.setFile(file);
+        EXPECT_TRUE(s.load().empty());  // no file yet: an empty store
+        EXPECT_EQ(s.getInt("DifficultyData"), 0);
+        s.setInt("DifficultyData", 2);
+        s.setInt("Sound", -1);
+        s.setInt("Key With Spaces", 7);
+    }
+    EXPECT_EQ(readFile(file), "DifficultyData=2\nKey With Spaces=7\nSound=-1\n");
+    engine::SettingsStore back;
+    back.setFile(file);
+    EXPECT_TRUE(back.load().empty());
+    EXPECT_EQ(back.getInt("DifficultyData"), 2);
+    EXPECT_EQ(back.getInt("Sound"), -1);
+    EXPECT_EQ(back.getInt("Key With Spaces"), 7);
+    EXPECT_TRUE(back.hasKey("Sound"));
+    back.deleteKey("Sound");
+    EXPECT_FALSE(back.hasKey("Sound"));
+    EXPECT_EQ(readFile(file), "DifficultyData=2\nKey With Spaces=7\n");
+    back.deleteAll();
+    EXPECT_EQ(readFile(file), "");
+}
+
+TEST_F(Settings, EveryWriteIsTracedAndBadKeysAreRefused) {
+    e.settings().setInt("Volume", 3);
+    e.settings().setInt("a=b", 1);
+    e.settings().setInt("", 1);
+    ASSERT_EQ(e.trace().of("setting").size(), 1u);
+    EXPECT_EQ(e.trace().of("setting")[0].name, "Volume=3");
+    EXPECT_EQ(coretest::errorLogs(e).size(), 2u);
+    EXPECT_EQ(e.settings().values().size(), 1u);
+}
+
+TEST_F(Settings, ADamagedFileKeepsItsGoodLinesAndItsOriginalBeside) {
+    const fs::path file = dir / "settings.txt";
+    const std::string original = "A=1\nbroken line\nB=x\r\n# a note\n\nC=3\r\nD=99999999999\n";
+    writeFile(file, original);
+    engine::SettingsStore s;
+    s.setFile(file);
+    const auto messages = s.load();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_NE(messages[0].find("settings.txt: line 2"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[1].find("line 3"), std::string::npos) << messages[1];
+    EXPECT_NE(messages[2].find("line 7"), std::string::npos) << messages[2];
+    EXPECT_EQ(coretest::errorLogs(e).size(), 3u);
+    EXPECT_EQ(s.values(), (std::map<std::string, int>{{"A", 1}, {"C", 3}}));
+
+    fs::path bad = file;
+    bad += ".bad";
+    EXPECT_EQ(readFile(bad), original);
+    s.setInt("E", 5);
+    EXPECT_EQ(readFile(file), "A=1\nC=3\nE=5\n");
+    EXPECT_EQ(readFile(bad), original);
+}
+
+struct LineCase {
+    const char* line;
+    bool good;
+    friend std::ostream& operator<<(std::ostream& os, const LineCase& c) {
+        return os << '"' << c.line << '"';
+    }
+};
+
+class SettingsLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(SettingsLines, AreWholeNumbersUnderAPlainKey) {
+    std::map<std::string, int> out;
+    const auto errors = engine::SettingsStore::parse(GetParam().line, out);
+    EXPECT_EQ(errors.empty(), GetParam().good) << GetParam().line;
+    EXPECT_EQ(out.size(), GetParam().good ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsLines,
+                         ::testing::Values(LineCase{"k=5", true}, LineCase{"k=-3", true},
+                                           LineCase{"k=2147483647", true}, LineCase{"k=-2147483648", true},
+                                           LineCase{"k=2147483648", false}, LineCase{"=5", false},
+                                           LineCase{"k=", false}, LineCase{"k=1.5", false},
+                                           LineCase{"k= 5", false}, LineCase{"k=5 ", false},
+                                           LineCase{"k", false}, LineCase{" k=1", false}));
+
+TEST_F(Settings, ASaveLeavesNoTemporaryFileBehind) {
+    const fs::path file = dir / "settings.txt";
+    engine::SettingsStore s;
+    s.setFile(file);
+    for (int i = 0; i < 5; ++i) s.setInt("K" + std::to_string(i), i);
+    EXPECT_EQ(readFile(file), "K0=0\nK1=1\nK2=2\nK3=3\nK4=4\n");
+    for (const auto& entry : fs::directory_iterator(dir)) EXPECT_EQ(entry.path().filename(), "settings.txt");
+}
+
+TEST_F(Settings, AFailedSaveLeavesTheOldFileWhole) {
+    const fs::path file = dir / "settings.txt";
+    engine::SettingsStore s;
+    s.setFile(file);
+    s.setInt("A", 1);
+    // Something that is not a file sits where the temporary would go, so the write cannot happen.
+    fs::path tmp = file;
+    tmp += ".tmp";
+    fs::create_directories(tmp / "busy");
+    s.setInt("B", 2);
+    EXPECT_EQ(readFile(file), "A=1\n");
+    EXPECT_FALSE(coretest::errorLogs(e).empty());
+    EXPECT_EQ(s.getInt("B"), 2);  // still held in memory
+}
+
+}  // namespace

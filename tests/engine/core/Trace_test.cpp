@@ -1,0 +1,60 @@
+// Trace lines: the stable text and JSON forms, filters, and log lines.
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+
+namespace {
+
+struct LineCase {
+    const char* name;
+    engine::TraceEvent event;
+    const char* text;
+    const char* json;
+};
+
+class TraceLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(TraceLines, HaveOneStableForm) {
+    EXPECT_EQ(engine::Trace::formatText(GetParam().event), GetParam().text);
+    EXPECT_EQ(engine::Trace::formatJson(GetParam().event), GetParam().json);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trace, TraceLines,
+    ::testing::Values(
+        LineCase{"Scene",
+                 {12.34, "scene", "Menu", ""},
+                 "12.340 scene Menu",
+                 R"({"t":12.34,"kind":"scene","name":"Menu"})"},
+        LineCase{"Sound",
+                 {95.1, "sound", "doorOpen", "Door3"},
+                 "95.100 sound doorOpen Door3",
+                 R"({"t":95.1,"kind":"sound","name":"doorOpen","detail":"Door3"})"},
+        LineCase{"QuotedText",
+                 {81, "text", "Canvas/Hints/T", engine::Trace::quote("You need \"a\" key")},
+                 R"(81.000 text Canvas/Hints/T "You need \"a\" key")",
+                 R"({"t":81.0,"kind":"text","name":"Canvas/Hints/T","detail":"\"You need \\\"a\\\" key\""})"},
+        LineCase{"Log",
+                 {4.0004, "log", "", "error: x"},
+                 "4.000 log error: x",
+                 R"({"t":4.0,"kind":"log","detail":"error: x"})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Trace, TheRunsUnscaledClockStampsEventsAndAFilterPicksKinds) {
+    engine::Engine e;
+    std::ostringstream out;
+    e.trace().setOutput(&out, false);
+    e.trace().setFilter({"scene", "timescale"});
+    e.setTimeScale(0);
+    e.runFrames(30);
+    e.trace().emit("sound", "bell");
+    e.trace().emit("scene", "Menu");
+    engine::logError("quiet");
+    EXPECT_EQ(out.str(), "0.000 timescale 0\n0.500 scene Menu\n");
+    EXPECT_EQ(e.trace().events().size(), 4u);  // every event is kept; the filter is for the output
+    EXPECT_EQ(e.trace().of("log").at(0).detail, "error: quiet");
+}
+
+}  // namespace

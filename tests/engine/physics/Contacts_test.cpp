@@ -1,0 +1,228 @@
+// Trigger and collision reports: the enter/stay/exit sequence, who hears it, deactivation and
+// re-activation, ignored pairs and layers, bodies coming to rest.
+#include <gtest/gtest.h>
+
+#include "PhysicsProbe.h"
+#include "support/Fixture.h"
+
+using namespace engine;
+using physics_test::ContactProbe;
+
+namespace {
+
+struct ContactWorld : fixture::World {
+    ContactWorld() { physics_test::registerProbe(engine); }
+    ContactProbe& probe(const std::string& name) { return *find(name)->get<ContactProbe>().get(); }
+};
+
+// A kinematic mover with a probe on a child collider; a trigger zone with a probe at x = 0.
+constexpr const char* kTriggerScene = R"({ "objects": [
+    { "name": "Zone", "static": true, "components": [
+        { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2] }, { "type": "ContactProbe" } ] },
+    { "name": "Mover", "position": [-5, 0, 0], "components": [
+        { "type": "Rigidbody", "isKinematic": true }, { "type": "ContactProbe" } ],
+      "children": [ { "name": "Feeler", "components": [
+        { "type": "SphereCollider", "radius": 0.25 }, { "type": "ContactProbe", "enabled": false } ] } ] }
+] })";
+
+TEST(PhysicsContacts, TriggerSequenceReachesBothSidesAndTheBodysObject) {
+    ContactWorld w;
+    w.load(kTriggerScene);
+    auto mover = w.find("Mover");
+    w.runFrames(3);
+    EXPECT_TRUE(w.probe("Zone").events.empty());
+
+    mover->transform().setPosition({0, 0, 0});
+    w.engine.step(0.02f);
+    EXPECT_EQ(w.probe("Zone").events, (std::vector<std::string>{"enter Feeler", "stay Feeler"}));
+    EXPECT_EQ(w.probe("Mover").events, (std::vector<std::string>{"enter Zone", "stay Zone"}));
+    // Disabled behaviours hear contacts too.
+    EXPECT_EQ(w.probe("Feeler").events, (std::vector<std::string>{"enter Zone", "stay Zone"}));
+
+    w.engine.step(0.02f);
+    w.engine.step(0.02f);
+    EXPECT_EQ(w.probe("Zone").count("stay Feeler"), 3);
+    EXPECT_EQ(w.probe("Zone").count("enter Feeler"), 1);
+
+    mover->transform().setPosition({5, 0, 0});
+    w.engine.step(0.02f);
+    EXPECT_EQ(w.probe("Zone").events.back(), "exit Feeler");
+    EXPECT_EQ(w.probe("Mover").events.back(), "exit Zone");
+    w.engine.step(0.02f);
+    EXPECT_EQ(w.probe("Zone").events.back(), "exit Feeler");
+    EXPECT_EQ(w.probe("Zone").count("exit Feeler"), 1);
+}
+
+TEST(PhysicsContacts, DeactivationSendsNoExitAndReactivationSettlesThePair) {
+    struct Case {
+        const char* name;
+        Vec3 whileAway;  // where the mover is when the zone comes back
+        std::vector<std::string> onReturn;
+    };
+    const Case cases[] = {
+        {"moved out meanwhile", {5, 0, 0}, {"exit Feeler"}},
+        {"still inside", {0, 0, 0}, {"enter Feeler", "stay Feeler"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContactWorld w;
+        w.load(kTriggerScene);
+        auto zone = w.find("Zone");
+        ContactProbe& zoneProbe = w.probe("Zone");  // lookups do not find it while inactive
+        w.find("Mover")->transform().setPosition({0, 0, 0});
+        w.engine.step(0.02f);
+        zoneProbe.clear();
+
+        zone->setActive(false);
+        w.engine.step(0.02f);
+        w.engine.step(0.02f);
+        EXPECT_TRUE(zoneProbe.events.empty());
+        EXPECT_EQ(w.probe("Mover").count("exit Zone"), 0);
+
+        w.find("Mover")->transform().setPosition(c.whileAway);
+        w.engine.step(0.02f);
+        zone->setActive(true);
+        w.engine.step(0.02f);
+        EXPECT_EQ(zoneProbe.events, c.onReturn);
+    }
+}
+
+TEST(PhysicsContacts, DisabledTriggerReportsNothingAndEntersAgainWhenEnabled) {
+    ContactWorld w;
+    w.load(kTriggerScene);
+    auto box = w.find("Zone")->get<BoxCollider>();
+    w.find("Mover")->transform().setPosition({0, 0, 0});
+    w.engine.step(0.02f);
+    box->setEnabled(false);
+    w.probe("Zone").clear();
+    w.engine.step(0.02f);
+    w.engine.step(0.02f);
+    EXPECT_TRUE(w.probe("Zone").events.empty());
+    box->setEnabled(true);
+    w.engine.step(0.02f);
+    EXPECT_EQ(w.probe("Zone").events, (std::vector<std::string>{"enter Feeler", "stay Feeler"}));
+}
+
+TEST(PhysicsContacts, StaticOnlyPairsReportNothing) {
+    ContactWorld w;
+    w.load(R"({ "objects": [
+        { "name": "Zone", "components": [ { "type": "BoxCollider", "isTrigger": true }, { "type": "ContactProbe" } ] },
+        { "name": "Rock", "components": [ { "type": "SphereCollider" }, { "type": "ContactProbe" } ] } ] })");
+    w.runFrames(3);
+    EXPECT_TRUE(w.probe("Zone").events.empty());
+    EXPECT_TRUE(w.probe("Rock").events.empty());
+}
+
+TEST(PhysicsContacts, IgnoredPairsAndLayersReportNothing) {
+    for (int mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(mode);
+        ContactWorld w;
+        w.load(kTriggerScene);
+        auto& world = *w.engine.module<PhysicsWorld>();
+        auto feeler = w.find("Feeler");
+        if (mode == 0)
+            world.ignoreCollision(*w.find("Zone")->get<BoxCollider>(), *feeler->get<SphereCollider>());
+        if (mode == 1) {
+            feeler->layer = 9;
+            w.find("Zone")->layer = 4;
+            world.ignoreLayerCollision(4, 9);
+        }
+        w.find("Mover")->transform().setPosition({0, 0, 0});
+        w.runFrames(3);
+        if (mode == 2) {
+            // Ignored while touching: no exit, and nothing more.
+            EXPECT_EQ(w.probe("Zone").count("enter Feeler"), 1);
+            world.ignoreCollision(*feeler->get<SphereCollider>(), *w.find("Zone")->get<BoxCollider>());
+            w.probe("Zone").clear();
+            w.runFrames(3);
+            EXPECT_TRUE(w.probe("Zone").events.empty());
+            // Undone: it enters again.
+            world.ignoreCollision(*feeler->get<SphereCollider>(), *w.find("Zone")->get<BoxCollider>(), false);
+            w.runFrames(2);
+            EXPECT_EQ(w.probe("Zone").count("enter Feeler"), 1);
+        } else {
+            EXPECT_TRUE(w.probe("Zone").events.empty());
+        }
+    }
+}
+
+TEST(PhysicsContacts, ProjectSettingsIgnoreLayerPairs) {
+    ContactWorld w;
+    w.put("project.json", R"({ "physics": { "ignoreLayerPairs": [[4, 9]], "gravity": [0, -20, 0] } })");
+    w.load(kTriggerScene);
+    auto& world = *w.engine.module<PhysicsWorld>();
+    EXPECT_TRUE(world.isLayerCollisionIgnored(9, 4));
+    EXPECT_FALSE(world.isLayerCollisionIgnored(4, 8));
+    EXPECT_EQ(world.gravity().y, -20.0f);
+}
+
+TEST(PhysicsContacts, BadProjectSettingsAreReportedAndSkipped) {
+    ContactWorld w;
+    w.put("project.json", R"({ "physics": { "ignoreLayerPairs": [[4, 40], [1, 2]], "gravity": "down" } })");
+    w.load(kTriggerScene);
+    auto& world = *w.engine.module<PhysicsWorld>();
+    EXPECT_TRUE(world.isLayerCollisionIgnored(1, 2));
+    EXPECT_TRUE(w.logged("physics.ignoreLayerPairs: item 0"));
+    EXPECT_TRUE(w.logged("physics.gravity"));
+    EXPECT_EQ(world.gravity().y, -9.81f);
+}
+
+TEST(PhysicsContacts, DroppedBoxHitsTheFloorAndComesToRest) {
+    ContactWorld w;
+    w.load(R"({ "objects": [
+        { "name": "Floor", "tag": "floor", "static": true, "position": [0, -0.5, 0], "components": [
+            { "type": "BoxCollider", "size": [20, 1, 20] }, { "type": "ContactProbe" } ] },
+        { "name": "Crate", "position": [0, 3, 0], "components": [
+            { "type": "BoxCollider", "size": [1, 1, 1] }, { "type": "Rigidbody", "mass": 2 },
+            { "type": "ContactProbe" } ] } ] })");
+    auto crate = w.find("Crate");
+    auto& probe = w.probe("Crate");
+    w.runSeconds(4.0);
+    ASSERT_EQ(probe.count("center Floor"), 1);
+    const Collision& c = probe.collisions.front();
+    EXPECT_EQ(c.gameObject->tag, "floor");
+    EXPECT_FALSE(c.rigidbody);
+    ASSERT_FALSE(c.contacts.empty());
+    EXPECT_NEAR(c.contacts.front().normal.y, 1.0f, 1e-3f);  // from the floor toward the crate
+    EXPECT_NEAR(c.contacts.front().point.y, 0.0f, 0.15f);
+    EXPECT_GT(c.relativeVelocity.y, 3.0f);
+    EXPECT_GT(probe.count("cstay Floor"), 10);
+    EXPECT_EQ(probe.count("cexit Floor"), 0);
+    // The floor hears it too, with the crate's body.
+    ASSERT_EQ(w.probe("Floor").count("center Crate"), 1);
+    EXPECT_EQ(w.probe("Floor").collisions.front().rigidbody.get(), crate->get<Rigidbody>().get());
+    EXPECT_NEAR(w.probe("Floor").collisions.front().contacts.front().normal.y, -1.0f, 1e-3f);
+
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(glm::length(crate->get<Rigidbody>()->velocity), 0.0f, 0.05f);
+    EXPECT_TRUE(crate->get<Rigidbody>()->isSleeping());
+
+    // Lifted off: the exit comes.
+    crate->transform().setPosition({0, 5, 0});
+    w.runFrames(3);
+    EXPECT_EQ(probe.count("cexit Floor"), 1);
+}
+
+TEST(PhysicsContacts, AnimatedKinematicColliderTouchesResting) {
+    // A kinematic body moved by its transform each frame (as clip animation does) pushes a
+    // dynamic ball and reports the collision.
+    ContactWorld w;
+    w.load(R"({ "objects": [
+        { "name": "Floor", "static": true, "position": [0, -0.5, 0], "components": [
+            { "type": "BoxCollider", "size": [40, 1, 40] } ] },
+        { "name": "Pusher", "position": [-3, 0.5, 0], "components": [
+            { "type": "BoxCollider" }, { "type": "Rigidbody", "isKinematic": true }, { "type": "ContactProbe" } ] },
+        { "name": "Ball", "position": [0, 0.5, 0], "components": [
+            { "type": "SphereCollider" }, { "type": "Rigidbody" }, { "type": "ContactProbe" } ] } ] })");
+    w.runSeconds(1.0);  // the ball settles and sleeps
+    auto pusher = w.find("Pusher");
+    for (int i = 0; i < 90; ++i) {
+        pusher->transform().translate({0.05f, 0, 0}, Space::World);
+        w.runFrames(1);
+    }
+    EXPECT_EQ(w.probe("Ball").count("center Pusher"), 1);
+    EXPECT_EQ(w.probe("Pusher").count("center Ball"), 1);
+    EXPECT_GT(w.find("Ball")->transform().position().x, 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+// Ray casts, line casts and overlap tests: masks, triggers, origins inside colliders, nearest hits.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "PhysicsProbe.h"
+#include "support/Fixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Along +z from the origin: a trigger at z 3, a box on layer 8 at z 5, a wall at z 10, a sphere
+// with a body at z 15, and a big box around the origin's neighbour point (0, 0, -20).
+constexpr const char* kScene = R"({ "objects": [
+    { "name": "Trigger", "position": [0, 0, 3], "static": true,
+      "components": [ { "type": "BoxCollider", "isTrigger": true } ] },
+    { "name": "Layer8", "layer": 8, "position": [0, 0, 5], "static": true,
+      "components": [ { "type": "BoxCollider" } ] },
+    { "name": "Ignored", "layer": 2, "position": [0, 0, 7], "static": true,
+      "components": [ { "type": "BoxCollider" } ] },
+    { "name": "Wall", "position": [0, 0, 10], "static": true,
+      "components": [ { "type": "BoxCollider", "size": [4, 4, 1] } ] },
+    { "name": "Ball", "position": [0, 0, 15],
+      "components": [ { "type": "SphereCollider", "radius": 0.5 },
+                      { "type": "Rigidbody", "useGravity": false } ] },
+    { "name": "Room", "position": [0, 0, -20], "static": true,
+      "components": [ { "type": "BoxCollider", "size": [6, 6, 6] } ] }
+] })";
+
+struct QueryWorld : fixture::World {
+    QueryWorld() {
+        load(kScene);
+        runFrames(1);
+        world = engine.module<PhysicsWorld>();
+    }
+    PhysicsWorld* world = nullptr;
+};
+
+struct RayCase {
+    const char* name;
+    Vec3 origin, dir;
+    float length;
+    int mask;
+    QueryTriggers triggers;
+    const char* expect;  // object name, or "" for no hit
+    float distance;
+};
+
+TEST(PhysicsQueries, RaysHonourMasksTriggersAndOrigins) {
+    QueryWorld w;
+    const RayCase cases[] = {
+        {"nearest is the trigger",
+         {0, 0, 0},
+         {0, 0, 1},
+         100,
+         physics::kDefaultRaycastLayers,
+         QueryTriggers::UseGlobal,
+         "Trigger",
+         2.5f},
+        {"triggers ignored per query",
+         {0, 0, 0},
+         {0, 0, 1},
+         100,
+         physics::kDefaultRaycastLayers,
+         QueryTriggers::Ignore,
+         "Layer8",
+         4.5f},
+        {"layers 8 and 2 excluded",
+         {0, 0, 0},
+         {0, 0, 1},
+         100,
+         physics::kDefaultRaycastLayers & ~(1 << 8),
+         QueryTriggers::Ignore,
+         "Wall",
+         9.5f},
+        {"only layer 8 excluded (-257)",
+         {0, 0, 0},
+         {0, 0, 1},
+         100,
+         -257,
+         QueryTriggers::Ignore,
+         "Ignored",
+         6.5f},
+        {"default mask skips layer 2",
+         {0, 0, 6},
+         {0, 0, 1},
+         100,
+         physics::kDefaultRaycastLayers,
+         QueryTriggers::UseGlobal,
+         "Wall",
+         3.5f},
+        {"all layers see layer 2",
+         {0, 0, 6},
+         {0, 0, 1},
+         100,
+         physics::kAllLayers,
+         QueryTriggers::UseGlobal,
+         "Ignored",
+         0.5f},
+        {"too short", {0, 0, 0}, {0, 0, 1}, 2, physics::kAllLayers, QueryTriggers::UseGlobal, "", 0},
+        {"origin inside the wall",
+         {0, 0, 10},
+         {0, 0, 1},
+         100,
+         physics::kAllLayers,
+         QueryTriggers::UseGlobal,
+         "Ball",
+         4.5f},
+        {"origin inside a room sees nothing of it",
+         {0, 0, -20},
+         {0, 0, -1},
+         100,
+         physics::kAllLayers,
+         QueryTriggers::UseGlobal,
+         "",
+         0},
+        {"unnormalised direction",
+         {0, 0, 11},
+         {0, 0, 8},
+         100,
+         physics::kAllLayers,
+         QueryTriggers::UseGlobal,
+         "Ball",
+         3.5f},
+        {"backwards",
+         {0, 0, 20},
+         {0, 0, -1},
+         physics::kUnlimited,
+         physics::kAllLayers,
+         QueryTriggers::UseGlobal,
+         "Ball",
+         4.5f},
+        {"infinite length is unlimited",
+         {0, 0, 20},
+         {0, 0, -1},
+         std::numeric_limits<float>::infinity(),
+         physics::kAllLayers,
+         QueryTriggers::UseGlobal,
+         "Ball",
+         4.5f},
+        {"zero direction", {0, 0, 0}, {0, 0, 0}, 100, physics::kAllLayers, QueryTriggers::UseGlobal, "", 0},
+        {"missing everything",
+         {0, 50, 0},
+         {1, 0, 0},
+         100,
+         physics::kAllLayers,
+         QueryTriggers::UseGlobal,
+         "",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto hit = w.world->raycast(c.origin, c.dir, c.length, c.mask, c.triggers);
+        if (std::string(c.expect).empty()) {
+            EXPECT_FALSE(hit.has_value()) << (hit ? hit->gameObject->name : "");
+            continue;
+        }
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->gameObject->name, c.expect);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        EXPECT_NEAR(glm::length(hit->normal), 1.0f, 1e-4f);
+        EXPECT_LT(glm::dot(hit->normal, glm::normalize(c.dir)), 0.0f);
+        EXPECT_EQ(hit->collider->gameObject().name, c.expect);
+    }
+}
+
+TEST(PhysicsQueries, HitCarriesPointNormalAndBody) {
+    QueryWorld w;
+    auto hit = w.world->raycast({0, 0, 12}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.z, 14.5f, 1e-3f);
+    EXPECT_NEAR(hit->normal.z, -1.0f, 1e-3f);
+    ASSERT_TRUE(hit->rigidbody);
+    EXPECT_EQ(&hit->rigidbody->gameObject(), w.find("Ball").get());
+    EXPECT_EQ(hit->transform(), &w.find("Ball")->transform());
+    auto wall = w.world->raycast({0, 0, 8.5f}, {0, 0, 1});
+    ASSERT_TRUE(wall);
+    EXPECT_FALSE(wall->rigidbody);
+}
+
+TEST(PhysicsQueries, WorldSettingForTriggersAppliesToDefaultQueries) {
+    QueryWorld w;
+    w.world->queriesHitTriggers = false;
+    EXPECT_EQ(w.world->raycast({0, 0, 0}, {0, 0, 1})->gameObject->name, "Layer8");
+    EXPECT_EQ(
+        w.world->raycast({0, 0, 0}, {0, 0, 1}, 100, physics::kDefaultRaycastLayers, QueryTriggers::Collide)
+            ->gameObject->name,
+        "Trigger");
+}
+
+TEST(PhysicsQueries, RaycastAllListsEachColliderNearestFirst) {
+    QueryWorld w;
+    auto hits = w.world->raycastAll({0, 0, 0}, {0, 0, 1}, 100, physics::kAllLayers);
+    std::vector<std::string> names;
+    for (auto& h : hits) names.push_back(h.gameObject->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Trigger", "Layer8", "Ignored", "Wall", "Ball"}));
+}
+
+TEST(PhysicsQueries, LinecastStopsAtItsEnd) {
+    QueryWorld w;
+    EXPECT_FALSE(w.world->linecast({0, 0, 11}, {0, 0, 14}));
+    auto hit = w.world->linecast({0, 0, 11}, {0, 0, 14.6f});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject->name, "Ball");
+    EXPECT_FALSE(w.world->linecast({0, 0, 11}, {0, 0, 11}));
+}
+
+TEST(PhysicsQueries, OverlapsFindTouchingCollidersUnderTheMask) {
+    QueryWorld w;
+    auto names = [](const std::vector<Ref<Collider>>& cs) {
+        std::vector<std::string> out;
+        for (auto& c : cs) out.push_back(c->gameObject().name);
+        return out;
+    };
+    EXPECT_EQ(names(w.world->overlapSphere({0, 0, 4}, 0.6f)),
+              (std::vector<std::string>{"Trigger", "Layer8"}));
+    EXPECT_EQ(names(w.world->overlapSphere({0, 0, 4}, 0.6f, ~(1 << 8))),
+              (std::vector<std::string>{"Trigger"}));
+    EXPECT_EQ(names(w.world->overlapSphere({0, 0, 4}, 0.6f, physics::kAllLayers, QueryTriggers::Ignore)),
+              (std::vector<std::string>{"Layer8"}));
+    EXPECT_TRUE(w.world->overlapSphere({0, 0, 4}, 0.4f, physics::kAllLayers, QueryTriggers::Ignore).empty());
+    // Inside a solid counts as overlapping.
+    EXPECT_EQ(names(w.world->overlapSphere({0, 0, -20}, 0.1f)), (std::vector<std::string>{"Room"}));
+    EXPECT_EQ(names(w.world->overlapBox({0, 0, 15}, {0.2f, 0.2f, 0.2f})), (std::vector<std::string>{"Ball"}));
+    EXPECT_EQ(names(w.world->overlapBox({0, 0, 13}, {0.5f, 0.5f, 2.0f})), (std::vector<std::string>{"Ball"}));
+    EXPECT_TRUE(w.world->overlapBox({0, 0, 12.5f}, {0.5f, 0.5f, 1.0f}).empty());
+}
+
+TEST(PhysicsQueries, TransformWritesAreSeenByTheNextQuery) {
+    QueryWorld w;
+    auto ball = w.find("Ball");
+    ball->transform().setPosition({0, 0, 12});
+    auto hit = w.world->raycast({0, 0, 11}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject->name, "Ball");
+    EXPECT_NEAR(hit->distance, 0.5f, 1e-3f);
+    // A collider switched off is gone at once, and back when switched on.
+    ball->get<SphereCollider>()->setEnabled(false);
+    EXPECT_FALSE(w.world->raycast({0, 0, 11}, {0, 0, 1}, 3.0f));
+    ball->get<SphereCollider>()->setEnabled(true);
+    EXPECT_TRUE(w.world->raycast({0, 0, 11}, {0, 0, 1}, 3.0f));
+}
+
+TEST(PhysicsQueries, FreeFunctionsUseTheCurrentEngine) {
+    QueryWorld w;
+    auto hit = physics::raycast({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject->name, "Trigger");
+    EXPECT_EQ(physics::overlapSphere({0, 0, 15}, 0.1f).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// What the player sees, in the trace: elements shown and hidden, text changes.
+#include <gtest/gtest.h>
+
+#include "UiKit.h"
+#include "engine/core/Api.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr const char* kScene = R"({ "objects": [
+  { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+    { "name": "DayPictures", "children": [
+        { "name": "day1", "active": false, "components": [ { "type": "Image" } ] },
+        { "name": "day2", "components": [ { "type": "Image" } ] } ] },
+    { "name": "Hints", "children": [
+        { "name": "NeedKey", "components": [ { "type": "Text", "text": "" } ] } ] } ] },
+  { "name": "World", "children": [ { "name": "Lamp" } ] } ] })";
+
+struct TraceWorld : uikit::World {
+    TraceWorld() { load(kScene); }
+    std::vector<std::string> screen() const {
+        std::vector<std::string> out;
+        for (const auto& e : engine.trace().events())
+            if (e.kind == "show" || e.kind == "hide" || e.kind == "text")
+                out.push_back(e.kind + " " + e.name + (e.detail.empty() ? "" : " " + e.detail));
+        return out;
+    }
+};
+
+using Lines = std::vector<std::string>;
+
+TEST(ScreenTrace, TheLoadedPictureIsNotTraced) {
+    TraceWorld w;
+    w.runFrames(3);
+    EXPECT_EQ(w.screen(), Lines{});
+}
+
+TEST(ScreenTrace, ShowAndHideNameTheHighestObjectThatChanged) {
+    TraceWorld w;
+    w.any("day1")->setActive(true);
+    w.runFrames(1);
+    EXPECT_EQ(w.screen(), Lines{"show Canvas/DayPictures/day1"});
+    w.find("DayPictures")->setActive(false);
+    w.runFrames(1);
+    EXPECT_EQ(w.screen().back(), "hide Canvas/DayPictures") << "its children go with it, unnamed";
+    EXPECT_EQ(w.screen().size(), 2u);
+    w.any("day2")->setActive(false);  // under a hidden parent: nothing changes on screen
+    w.runFrames(1);
+    w.any("DayPictures")->setActive(true);
+    w.runFrames(1);
+    EXPECT_EQ(w.screen(),
+              (Lines{"show Canvas/DayPictures/day1", "hide Canvas/DayPictures", "show Canvas/DayPictures"}));
+    const auto shows = w.engine.trace().of("show");
+    EXPECT_NEAR(shows.front().t, 1.0 / 60.0, 1e-6) << "on the run's clock";
+}
+
+TEST(ScreenTrace, AFlickerWithinOneFrameIsNotSeen) {
+    TraceWorld w;
+    w.find("day2")->setActive(false);
+    w.any("day2")->setActive(true);
+    w.runFrames(2);
+    EXPECT_EQ(w.screen(), Lines{});
+}
+
+TEST(ScreenTrace, CopiesAndDestroysUnderACanvasAreTraced) {
+    TraceWorld w;
+    engine::instantiate(w.find("day2"), w.find("DayPictures")->transform());
+    w.runFrames(1);
+    EXPECT_EQ(w.screen(), Lines{"show Canvas/DayPictures/day2(Clone)"});
+    engine::destroy(w.find("DayPictures"));
+    w.runFrames(2);
+    EXPECT_EQ(w.screen().back(), "hide Canvas/DayPictures");
+    EXPECT_EQ(w.screen().size(), 2u) << "one line for the whole tree";
+}
+
+TEST(ScreenTrace, ObjectsOutsideACanvasAreNotTraced) {
+    TraceWorld w;
+    w.find("Lamp")->setActive(false);
+    w.runFrames(1);
+    EXPECT_EQ(w.screen(), Lines{});
+}
+
+TEST(ScreenTrace, ASceneLoadStartsAFreshPicture) {
+    TraceWorld w;
+    w.find("day2")->setActive(false);
+    w.load(kScene, "Again");
+    w.runFrames(2);
+    EXPECT_EQ(w.screen(), Lines{}) << "the old scene's objects vanish untraced";
+}
+
+TEST(ScreenTrace, TextChangesAreTracedOnce) {
+    TraceWorld w;
+    auto text = w.find("NeedKey")->get<engine::Text>();
+    text->setText("You need a key");
+    text->setText("You need a key");
+    text->setText("Say \"hi\"");
+    EXPECT_EQ(w.screen(), (Lines{"text Canvas/Hints/NeedKey \"You need a key\"",
+                                 "text Canvas/Hints/NeedKey \"Say \\\"hi\\\"\""}));
+    EXPECT_EQ(text->text(), "Say \"hi\"");
+}
+
+}  // namespace

@@ -1,0 +1,351 @@
+// The old woman's start-up, her patrol between waypoints and the watchdogs that re-target her.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "HunterScene.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/LookAtMotor.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/HexinaFootstep.h"
+#include "support/Fixture.h"
+
+using hunters_test::HunterSetup;
+
+namespace {
+
+struct HexinaWorld : fixture::World {
+    explicit HexinaWorld(const HunterSetup& setup = {},
+                         std::vector<std::pair<const char*, int>> settings = {}, uint64_t seed = 1) {
+        for (auto& [key, value] : settings) engine.settings().setInt(key, value);
+        engine.random().setSeed(seed);
+        put("assets.json", hunters_test::kAssets);
+        load(hunters_test::hunterScene(setup));
+        hunter = find("Hexina");
+    }
+    engine::Ref<engine::GameObject> hunter;
+    EnemyAIHexina& her() { return *hunter->get<EnemyAIHexina>(); }
+    engine::NavMeshAgent& agent() { return *hunter->get<engine::NavMeshAgent>(); }
+    std::string targetName() { return her().target ? her().target->name : std::string("(none)"); }
+    // Runs fixed steps until `done` holds; false when it never did within `seconds`.
+    bool runUntil(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 50); ++i) {
+            if (done()) return true;
+            runFrames(1, 0.02f);
+        }
+        return done();
+    }
+};
+
+bool noErrors(const fixture::World& w) {
+    for (const auto& l : w.logs())
+        if (l.find("error") != std::string::npos) return false;
+    return true;
+}
+
+// --- start-up -------------------------------------------------------------------------------
+
+TEST(HexinaStartUp, FindsHerWaypointsAndPlayerAndSwitchesTheHeadMotorOff) {
+    HexinaWorld w;
+    w.runFrames(1);
+    auto& her = w.her();
+    for (int k = 1; k <= 16; ++k) {
+        ASSERT_TRUE(her.waypoint(k)) << k;
+        EXPECT_EQ(her.waypoint(k)->name, "hexinaNav" + std::to_string(k));
+    }
+    EXPECT_EQ(her.player->name, "Player");
+    EXPECT_EQ(her.playerPos->name, "Main Camera");
+    EXPECT_TRUE(her.navComponent);
+    auto motor = w.find("HexinaHead")->get<engine::LookAtMotor>();
+    EXPECT_FALSE(motor->enabled());
+    EXPECT_EQ(motor->target, her.playerPos);
+    EXPECT_FLOAT_EQ(w.agent().speed, 3.0f);
+    EXPECT_FLOAT_EQ(her.walkAnimSpeed, 1.5f);
+    // Her enable hook runs newNav before the start-up; that must pass quietly.
+    EXPECT_TRUE(noErrors(w));
+}
+
+struct FirstDestinationCase {
+    float number;
+    const char* target;
+};
+
+TEST(HexinaStartUp, SceneNumberPicksTheFirstDestination) {
+    const FirstDestinationCase cases[] = {
+        {13, "hexinaNav7"},
+        {14, "hexinaNav7"},
+        {3, "hexinaNav2"},
+        {32, "hexinaNav16"},
+        // Outside 1 to 32 the scene's nav7 stays her goal.
+        {0, "hexinaNav9"},
+        {40, "hexinaNav9"},
+    };
+    for (const auto& c : cases) {
+        HunterSetup setup;
+        setup.number = c.number;
+        setup.nav7 = "@hexinaNav9";
+        setup.walkSpeed = 0;  // she stays put, so the first goal is still hers after the step
+        HexinaWorld w(setup);
+        w.runFrames(1);
+        EXPECT_EQ(w.targetName(), c.target) << "number " << c.number;
+    }
+}
+
+struct FollowTableCase {
+    std::vector<std::pair<const char*, int>> settings;
+    float followSpeed, animFollowSpeed, howLongFollow;
+    bool avoidance;
+};
+
+TEST(HexinaStartUp, DifficultyAndHunterOptionSetTheFollowValues) {
+    // Scene values: follow speed 7, clip speed 3.5, follow time 99.
+    const FollowTableCase cases[] = {
+        {{}, 2.5f, 1.25f, 6, true},
+        {{{"DifficultyData", 0}}, 2.5f, 1.25f, 6, true},
+        {{{"DifficultyData", 1}}, 3.8f, 1.9f, 8, true},
+        {{{"DifficultyData", 2}}, 5, 2.5f, 10, true},
+        {{{"DifficultyData", 3}}, 8.5f, 4.25f, 12, true},
+        {{{"DifficultyData", 4}}, 4, 2, 99, false},
+        {{{"DifficultyData", 9}}, 7, 3.5f, 99, true},
+        {{{"DifficultyData", 3}, {"hexinagrampsboth", 2}}, 4, 2, 12, false},
+        {{{"DifficultyData", 1}, {"hexinagrampsboth", 1}}, 3.8f, 1.9f, 8, false},
+        {{{"DifficultyData", 1}, {"hexinagrampsboth", 0}}, 3.8f, 1.9f, 8, true},
+    };
+    for (const auto& c : cases) {
+        HexinaWorld w({}, c.settings);
+        w.runFrames(1);
+        const std::string row = c.settings.empty() ? "no settings" : std::to_string(c.settings[0].second);
+        EXPECT_FLOAT_EQ(w.her().hexinasFollowSpeed, c.followSpeed) << row;
+        EXPECT_FLOAT_EQ(w.her().hexinasAnimFollowSpeed, c.animFollowSpeed) << row;
+        EXPECT_FLOAT_EQ(w.her().howLongFollow, c.howLongFollow) << row;
+        EXPECT_EQ(w.agent().obstacleAvoidance, c.avoidance) << row;
+    }
+}
+
+// --- the patrol -----------------------------------------------------------------------------
+
+TEST(HexinaPatrol, WalksToHerWaypointWaitsAndDrawsTheNext) {
+    HexinaWorld w;  // number 5: waypoint 3
+    auto& her = w.her();
+    w.runFrames(5);
+    EXPECT_EQ(w.targetName(), "hexinaNav3");
+    EXPECT_TRUE(w.runUntil([&] { return her.HexinaMoving; }, 1));
+    EXPECT_TRUE(w.find("HexinaModel")->get<engine::Animation>()->isPlaying("Walk"));
+
+    // Start-up leaves her "waiting" until her first arrival ends that trip.
+    her.waypointStop = false;
+    ASSERT_TRUE(w.runUntil([&] { return her.waypointStop; }, 15));
+    const auto nav3 = w.find("hexinaNav3")->transform().position();
+    EXPECT_LT(engine::math::distance(w.hunter->transform().position(), nav3), 2.5f);
+    EXPECT_FALSE(her.waypointStart);
+
+    // She stands there for her wait.
+    w.runSeconds(5);
+    EXPECT_TRUE(her.waypointStop);
+    EXPECT_EQ(w.targetName(), "hexinaNav3");
+    EXPECT_FALSE(her.HexinaMoving);
+    EXPECT_TRUE(w.find("HexinaModel")->get<engine::Animation>()->isPlaying("idle"));
+
+    // At 10 s a number is drawn and she sets out for its waypoint.
+    ASSERT_TRUE(w.runUntil([&] { return !her.waypointStop; }, 6));
+    EXPECT_TRUE(her.waypointStart);
+    EXPECT_GE(her.number, 1.0f);
+    EXPECT_LE(her.number, 32.0f);
+    EXPECT_EQ(her.target, her.waypoint(game::lotteryWaypoint(her.number, 16)));
+    EXPECT_FLOAT_EQ(w.agent().stoppingDistance, 2.0f);
+}
+
+TEST(HexinaPatrol, PassThroughWaypointsDrawOnlyTheirRanges) {
+    struct Case {
+        float number;
+        int lowest;  // smallest number the arrival may draw
+    };
+    for (const Case c : {Case{1, 3}, Case{13, 15}}) {
+        for (uint64_t seed = 1; seed <= 8; ++seed) {
+            HunterSetup setup;
+            setup.number = c.number;
+            // The pass-through point is right where she stands.
+            const int k = game::lotteryWaypoint(c.number, 16);
+            setup.waypoints[k - 1] = engine::Vec3(0.5f, 0, 0);
+            HexinaWorld w(setup, {}, seed);
+            auto& her = w.her();
+            const std::string pass = "hexinaNav" + std::to_string(k);
+            w.runFrames(1, 0.02f);  // her start-up sets her first goal
+            ASSERT_TRUE(w.runUntil([&] { return w.targetName() != pass; }, 2)) << pass;
+            EXPECT_GE(her.number, static_cast<float>(c.lowest)) << pass << " seed " << seed;
+            EXPECT_LE(her.number, 32.0f);
+            EXPECT_EQ(her.target, her.waypoint(game::lotteryWaypoint(her.number, 16)));
+            EXPECT_FALSE(her.hexinaHearObject);
+        }
+    }
+}
+
+TEST(HexinaPatrol, StandStillRetargetFiresOnlyAfterFortySeconds) {
+    HunterSetup setup;
+    setup.walkSpeed = 0;  // she cannot move
+    HexinaWorld w(setup);
+    auto& her = w.her();
+    w.runFrames(3, 0.02f);
+    EXPECT_FALSE(her.HexinaMoving);
+    EXPECT_GT(her.safeTimerStandStill, 0.0f);
+
+    her.safeTimerStandStill = 39.9f;
+    w.runFrames(3, 0.02f);
+    EXPECT_GT(her.safeTimerStandStill, 39.9f);
+    EXPECT_LE(her.safeTimerStandStill, 40.0f);
+    w.runFrames(5, 0.02f);
+    EXPECT_LT(her.safeTimerStandStill, 1.0f);
+    EXPECT_EQ(her.target, her.waypoint(game::lotteryWaypoint(her.number, 16)));
+}
+
+TEST(HexinaPatrol, StandStillRetargetIsOffInPracticeAndWhenOnlyTheOldManPlays) {
+    const std::vector<std::pair<const char*, int>> cases[] = {
+        {{"DifficultyData", 4}}, {{"hexinagrampsboth", 2}}, {{"DifficultyData", 1}}};
+    const bool counts[] = {false, false, true};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        HunterSetup setup;
+        setup.walkSpeed = 0;
+        HexinaWorld w(setup, cases[i]);
+        w.runSeconds(1);
+        EXPECT_EQ(w.her().safeTimerStandStill > 0.5f, counts[i]) << i;
+    }
+}
+
+TEST(HexinaPatrol, SafeRetargetFiresAtFortyStandingAndEightyWalking) {
+    {
+        HunterSetup setup;
+        setup.walkSpeed = 0;
+        HexinaWorld w(setup);
+        auto& her = w.her();
+        w.runFrames(3, 0.02f);
+        her.safeTimer = 39.9f;
+        her.hexinaHearObject = true;
+        w.runFrames(10, 0.02f);
+        EXPECT_LT(her.safeTimer, 1.0f);
+        EXPECT_FALSE(her.hexinaHearObject);  // a pending noise is forgotten
+        EXPECT_EQ(her.target, her.waypoint(game::lotteryWaypoint(her.number, 16)));
+    }
+    {
+        HunterSetup setup;
+        setup.walkSpeed = 1;
+        setup.number = 31;  // waypoint 16, far off
+        setup.waypoints[15] = engine::Vec3(25, 0, 25);
+        HexinaWorld w(setup);
+        auto& her = w.her();
+        ASSERT_TRUE(w.runUntil([&] { return her.HexinaMoving; }, 2));
+        her.safeTimer = 45.0f;
+        w.runSeconds(0.5);
+        EXPECT_GT(her.safeTimer, 45.0f);  // walking, 40 is not enough
+        her.safeTimer = 79.9f;
+        w.runFrames(10, 0.02f);
+        EXPECT_LT(her.safeTimer, 1.0f);
+    }
+}
+
+TEST(HexinaPatrol, APendingNoiseKeepsItsMarkerUntilSheHasStoodFifteenSeconds) {
+    HunterSetup setup;
+    setup.walkSpeed = 0;
+    HexinaWorld w(setup);
+    auto& her = w.her();
+    w.runFrames(3, 0.02f);
+    auto marker = w.find("hexinaNav16");
+    her.target = marker;
+    her.hexinaHearObject = true;
+    her.number = 5;
+    her.waypointStop = true;
+    her.timer = 9.99f;
+    w.runFrames(3, 0.02f);
+    EXPECT_FALSE(her.waypointStop);  // the wait ended and a number was drawn
+    EXPECT_EQ(her.target, marker);   // but the noise keeps her goal
+    EXPECT_TRUE(her.hexinaHearObject);
+
+    her.safeTimerStandStill = 16.0f;
+    her.waypointStop = true;
+    her.timer = 9.99f;
+    w.runFrames(3, 0.02f);
+    EXPECT_FALSE(her.hexinaHearObject);
+    EXPECT_EQ(her.target, her.waypoint(game::lotteryWaypoint(her.number, 16)));
+}
+
+TEST(HexinaPatrol, NewNavPicksNothingWhileSheIsOutOfPlay) {
+    HexinaWorld w;
+    auto& her = w.her();
+    w.runFrames(2);
+    const auto before = her.target;
+    for (auto flag : {&EnemyAIHexina::getStunned, &EnemyAIHexina::hitByGun, &EnemyAIHexina::PlayerDead}) {
+        her.*flag = true;
+        her.number = 32;
+        her.newNav();
+        EXPECT_EQ(her.target, before);
+        her.*flag = false;
+    }
+    her.newNav();
+    EXPECT_EQ(w.targetName(), "hexinaNav16");
+    // A number that picks no waypoint leaves the destination.
+    her.number = 33;
+    her.newNav();
+    EXPECT_EQ(w.targetName(), "hexinaNav16");
+}
+
+TEST(HexinaPatrol, EnablingSendsHerBackIntoThePatrol) {
+    HexinaWorld w;
+    auto& her = w.her();
+    w.runFrames(2);
+    her.setEnabled(false);
+    her.number = 20;
+    her.setEnabled(true);
+    EXPECT_EQ(w.targetName(), "hexinaNav10");
+}
+
+TEST(HexinaPatrol, NewNavSweepsTheSharedNoiseMarkers) {
+    HexinaWorld w;
+    auto& her = w.her();
+    w.runFrames(2);
+    auto marker = w.engine.createObject("HexinaGranpaHearObj(Clone)");
+    marker->tag = "noiseobject";
+    her.hexinaHearObject = true;  // cleared by newNav itself, so the sweep still runs
+    her.newNav();
+    w.runFrames(1);
+    EXPECT_FALSE(w.find("HexinaGranpaHearObj(Clone)"));
+}
+
+struct GroundCase {
+    const char* tag;
+    bool walkingWater;
+    bool grus, floor, water;
+};
+
+TEST(HexinaPatrol, GroundRaySetsOneFootstepSurface) {
+    const GroundCase cases[] = {
+        {"grus", false, true, false, false},
+        {"floor", false, false, true, false},
+        {"floor", true, false, false, true},
+        {"carpet", false, false, false, false},  // other tags leave the flags as they were
+    };
+    for (const auto& c : cases) {
+        HunterSetup setup;
+        setup.floorTag = c.tag;
+        HexinaWorld w(setup);
+        w.her().walkingWater = c.walkingWater;
+        w.runFrames(3);
+        const auto& steps = *w.find("HexinaModel")->get<HexinaFootstep>();
+        EXPECT_EQ(steps.walkGrus, c.grus) << c.tag;
+        EXPECT_EQ(steps.walkFloor, c.floor) << c.tag;
+        EXPECT_EQ(steps.walkWater, c.water) << c.tag;
+    }
+}
+
+TEST(HexinaPatrol, DistancesAreMeasuredEachStep) {
+    HexinaWorld w;
+    w.runFrames(2);
+    auto& her = w.her();
+    const auto eye = w.find("HexinaEye")->transform().position();
+    const auto cam = w.find("Main Camera")->transform().position();
+    EXPECT_NEAR(her.distance, engine::math::distance(eye, cam), 0.2f);
+    EXPECT_NEAR(her.distanceWaypoint,
+                engine::math::distance(w.hunter->transform().position(), her.target->transform().position()),
+                0.2f);
+}
+
+}  // namespace

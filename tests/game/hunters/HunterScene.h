@@ -1,0 +1,78 @@
+#pragma once
+// A small house for the old woman: a floor, the player, sixteen waypoints and her rig.
+#include <array>
+#include <string>
+
+#include "engine/content/Json.h"
+#include "engine/math/Math.h"
+
+namespace hunters_test {
+
+inline constexpr const char* kAssets = R"({ "clips": {
+    "idle": { "length": 2.0, "wrap": "loop" },
+    "Walk": { "length": 1.0, "wrap": "loop" },
+    "Look": { "length": 3.0, "wrap": "loop" }
+} })";
+
+struct HunterSetup {
+    engine::Vec3 start{0, 0, 0};
+    float number = 5;
+    float walkSpeed = 3;
+    float howLongFollow = 99;
+    float followSpeed = 7;
+    float animFollowSpeed = 3.5f;
+    std::string nav7 = "";  // a scene value for nav7, "@Object"
+    std::string floorTag = "floor";
+    // Waypoint k sits at waypoints[k - 1].
+    std::array<engine::Vec3, 16> waypoints{};
+    HunterSetup() {
+        for (int k = 0; k < 16; ++k) waypoints[k] = engine::Vec3(-15.0f + 2.0f * k, 0.0f, 8.0f);
+    }
+};
+
+inline engine::Json vec(const engine::Vec3& v) {
+    return engine::Json::array({v.x, v.y, v.z});
+}
+
+inline std::string hunterScene(const HunterSetup& o) {
+    using engine::Json;
+    Json objects = Json::array();
+    objects.push_back({{"name", "Floor"},
+                       {"static", true},
+                       {"tag", o.floorTag},
+                       {"position", {0, -0.5, 0}},
+                       {"components", {{{"type", "BoxCollider"}, {"size", {60, 1, 60}}}}}});
+    objects.push_back({{"name", "Player"}, {"tag", "Player"}, {"position", {0, 0, -20}}});
+    objects.push_back({{"name", "Main Camera"}, {"position", {0, 1.6, -20}}});
+    for (int k = 1; k <= 16; ++k)
+        objects.push_back({{"name", "hexinaNav" + std::to_string(k)}, {"position", vec(o.waypoints[k - 1])}});
+    Json brain = {{"type", "EnemyAIHexina"},
+                  {"boneController", "@HexinaParent/Hexina/HexinaHead"},
+                  {"hexinaEye", "@HexinaParent/Hexina/HexinaEye"},
+                  {"animationHolder", "@HexinaParent/Hexina/HexinaModel"},
+                  {"checkGround", "@HexinaParent/Hexina/CheckGround"},
+                  {"playerPos", "@Main Camera"},
+                  {"number", o.number},
+                  {"walkSpeed", o.walkSpeed},
+                  {"speed", 3},
+                  {"howLongFollow", o.howLongFollow},
+                  {"hexinasFollowSpeed", o.followSpeed},
+                  {"hexinasAnimFollowSpeed", o.animFollowSpeed}};
+    if (!o.nav7.empty()) brain["nav7"] = o.nav7;
+    Json hunter = {
+        {"name", "Hexina"},
+        {"position", vec(o.start)},
+        {"components", {{{"type", "NavMeshAgent"}, {"acceleration", 50}, {"angularSpeed", 720}}, brain}},
+        {"children",
+         {{{"name", "HexinaModel"},
+           {"components",
+            {{{"type", "Animation"}, {"playAutomatically", false}, {"clips", {"idle", "Walk", "Look"}}},
+             {{"type", "HexinaFootstep"}}}}},
+          {{"name", "HexinaHead"}, {"position", {0, 1.6, 0}}, {"components", {{{"type", "LookAtMotor"}}}}},
+          {{"name", "HexinaEye"}, {"position", {0, 1.6, 0}}},
+          {{"name", "CheckGround"}, {"position", {0, 0.5, 0}}}}}};
+    objects.push_back({{"name", "HexinaParent"}, {"children", Json::array({hunter})}});
+    return Json{{"objects", objects}}.dump();
+}
+
+}  // namespace hunters_test

@@ -1,0 +1,541 @@
+// The player controller on a small rig: a capsule on ground boxes, with every holder it reaches.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/animation/Animation.h"
+#include "engine/physics/CharacterController.h"
+#include "game/days/playerCaught.h"
+#include "game/house/fadeUpDownHexinaHunt.h"
+#include "game/hunters/EnemyAIGrandpa.h"
+#include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/MoatMonsterControls.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/player/Footsteps.h"
+#include "game/player/NewJoystickScript.h"
+#include "support/Fixture.h"
+
+namespace {
+
+const char* kAssets = R"({
+  "clips": {
+    "playerIdle": { "length": 1.0, "wrap": "loop" },
+    "HeadBobAnimation": { "length": 1.0, "wrap": "loop" },
+    "HeadBobAnimation2": { "length": 1.0, "wrap": "loop" },
+    "HeadBobAnimation3": { "length": 1.0, "wrap": "loop" },
+    "playerHurt": { "length": 0.5 },
+    "PlayerRise": { "length": 3.0 },
+    "playerLand": { "length": 0.5 },
+    "PlayerHukarSig": { "length": 0.3 },
+    "PlayerReserSig": { "length": 0.3 }
+  },
+  "sounds": {
+    "landJump": { "length": 0.4 }, "splash": { "length": 1.0 }, "stand": { "length": 0.3 },
+    "crouch": { "length": 0.3 }, "wind": { "length": 3.0 }, "step": { "length": 0.3 }
+  },
+  "sprites": { "standIcon": {}, "crouchIcon": {} }
+})";
+
+const char* kRagdoll = R"({ "name": "PlayerRagdoll" })";
+
+struct Rig {
+    std::string ground;      // ground objects, JSON array items
+    std::string position;    // the player's
+    std::string controller;  // extra FPSControllerNEW fields, ", \"x\": 1"
+};
+
+Rig rig(std::string ground, std::string position = "[0, 1.1, 0]", std::string controller = "") {
+    return Rig{std::move(ground), std::move(position), std::move(controller)};
+}
+
+std::string sceneJson(const Rig& rig) {
+    return R"({ "objects": [)" + rig.ground + R"(
+  { "name": "Player", "tag": "Player", "position": )" +
+           rig.position + R"(,
+    "components": [
+      { "type": "CharacterController", "height": 2.0, "radius": 0.5 },
+      { "type": "Animation", "clips": ["PlayerHukarSig", "PlayerReserSig"], "playAutomatically": false },
+      { "type": "FPSControllerNEW",
+        "joystick": "@Canvas/JoystickParent/Joystick#NewJoystickScript",
+        "footstepScriptHolder": "@Player/Head", "headBobAnimHolder": "@Player/HeadBob",
+        "soundHolder": "@Player/Sounds", "FallsoundHolder": "@Player/FallSound",
+        "huntMusicHolder": "@Player/HuntMusic", "Player": "@Player", "gameController": "@GameController",
+        "checkGround": "@Player/CheckGround", "joystickParent": "@Canvas/JoystickParent",
+        "crouchButton": "@Canvas/CrouchButton", "crouchButtonScript": "@Canvas/CrouchButton",
+        "lookMovement": "@Canvas/SwipeArea", "playerLandAnim": "@Player/LandAnim",
+        "monster": "@Monster", "hexina": "@Hexina", "granpa": "@Granpa", "playerRagdoll": "$PlayerRagdoll",
+        "forwardSpeed": 6, "backwardSpeed": 4, "sidestepSpeed": 6, "inAirMultiplier": 0.25,
+        "fallHurtBad": 1.0)" +
+           rig.controller + R"( },
+      { "type": "playerCaught" } ],
+    "children": [
+      { "name": "CheckGround", "position": [0, -0.9, 0] },
+      { "name": "Head", "position": [0, 1.356, 0], "components": [
+          { "type": "AudioSource", "playOnAwake": false },
+          { "type": "Animation", "clips": ["playerIdle"], "playAutomatically": false },
+          { "type": "Footsteps", "footstepConcrete": ["step"], "footstepGrus": ["step"],
+            "footstepWater": ["step"], "headBob": "@Player/HeadBob" } ] },
+      { "name": "HeadBob", "components": [
+          { "type": "Animation", "playAutomatically": false,
+            "clips": ["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerHurt", "PlayerRise"] } ] },
+      { "name": "Sounds", "components": [
+          { "type": "soundEffects", "landJumpSound": "landJump", "plaskljud": "splash", "stand": "stand",
+            "hukaSig": "crouch" } ] },
+      { "name": "FallSound", "active": false, "components": [
+          { "type": "AudioSource", "playOnAwake": false },
+          { "type": "playerFallingSound", "fallWindSound": "wind" } ] },
+      { "name": "HuntMusic", "components": [ { "type": "fadeUpDownHexinaHunt" } ] },
+      { "name": "LandAnim", "components": [
+          { "type": "Animation", "clips": ["playerLand"], "playAutomatically": false } ] } ] },
+  { "name": "GameController" },
+  { "name": "Monster", "components": [ { "type": "MoatMonsterControls" } ] },
+  { "name": "Hexina", "components": [ { "type": "EnemyAIHexina", "enabled": false } ] },
+  { "name": "Granpa", "components": [ { "type": "EnemyAIGrandpa", "enabled": false } ] },
+  { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+      { "name": "JoystickParent", "children": [
+          { "name": "Joystick", "components": [
+              { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+                "anchoredPosition": [200, 200], "sizeDelta": [200, 200] },
+              { "type": "Image" }, { "type": "NewJoystickScript", "offset": 3 } ],
+            "children": [ { "name": "Knob", "components": [
+                { "type": "RectTransform", "sizeDelta": [80, 80] }, { "type": "Image" } ] } ] } ] },
+      { "name": "CrouchButton", "components": [
+          { "type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0],
+            "anchoredPosition": [-200, 200], "sizeDelta": [120, 120] },
+          { "type": "Image" }, { "type": "Button" },
+          { "type": "playerCrawl", "player": "@Player", "playerHead": "@Player/Head",
+            "soundHolder": "@Player/Sounds", "standTexture": "standIcon", "crouchTexture": "crouchIcon",
+            "button": "@Canvas/CrouchButton#Image", "btn1": "@Canvas/CrouchButton#Button" } ] },
+      { "name": "SwipeArea" } ] }
+] })";
+}
+
+std::string box(const std::string& name, const std::string& tag, const std::string& position,
+                const std::string& size) {
+    return R"({ "name": ")" + name + R"(", "tag": ")" + tag + R"(", "static": true, "position": )" +
+           position + R"(, "components": [ { "type": "BoxCollider", "size": )" + size + " } ] },";
+}
+
+// One wide floor of the given tag, its top at y = 0.
+std::string groundOf(const std::string& tag) {
+    return box("Ground", tag, "[0, -0.5, 0]", "[200, 1, 200]");
+}
+
+struct World {
+    fixture::World w;
+    engine::Ref<FPSControllerNEW> c;
+
+    ~World() {
+        for (const auto& l : w.logs()) ADD_FAILURE() << "logged: " << l;
+    }
+    explicit World(const Rig& rig) {
+        w.put("assets.json", kAssets);
+        w.put("templates/PlayerRagdoll.json", kRagdoll);
+        w.load(sceneJson(rig));
+        c = w.find("Player")->get<FPSControllerNEW>();
+    }
+    // A holder of the player's, found even while it is switched off.
+    engine::GameObject& holder(const char* name) {
+        return w.find("Player")->transform().find(name)->gameObject();
+    }
+    Footsteps& steps() { return *w.find("Player/Head")->get<Footsteps>(); }
+    float bob(const char* state) {
+        return w.find("Player/HeadBob")->get<engine::Animation>()->state(state).speed;
+    }
+    engine::Vec3 position() { return w.find("Player")->transform().position(); }
+    void input(float x, float y) {
+        w.find("Canvas/JoystickParent/Joystick")->get<NewJoystickScript>()->inputDir = engine::Vec2(x, y);
+    }
+    double fixedTime() { return w.engine.time().fixedTime(); }
+    // Lets the capsule settle on the ground.
+    void settle() {
+        w.runSeconds(0.3);
+        ASSERT_TRUE(c->character->isGrounded()) << "the rig did not land";
+    }
+    int sounds(const std::string& clip) const {
+        return static_cast<int>(w.engine.trace().of("sound", clip).size());
+    }
+};
+
+// ---------------------------------------------------------------- walking bands
+
+struct BandCase {
+    float x, y;
+    bool crouched;
+    float speed;  // horizontal units per second
+    float bob;    // head-bob speed; < 0: unchanged from the clip's 1
+};
+
+class WalkingBands : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(WalkingBands, SpeedAndHeadBob) {
+    const BandCase& k = GetParam();
+    World world{rig(groundOf("floor"))};
+    world.settle();
+    if (k.crouched) {
+        world.c->playerCrouch = true;
+        world.c->forwardSpeed = world.c->backwardSpeed = world.c->sidestepSpeed = 2.5f;
+    }
+    world.input(k.x, k.y);
+    world.w.runSeconds(0.1);  // the first step may still be settling
+    const engine::Vec3 from = world.position();
+    const double t0 = world.fixedTime();
+    world.w.runSeconds(1.0);
+    const engine::Vec3 d = world.position() - from;
+    const float elapsed = static_cast<float>(world.fixedTime() - t0);
+    const float speed = std::hypot(d.x, d.z) / elapsed;
+
+    EXPECT_NEAR(speed, k.speed, 0.02f * k.speed + 1e-3f);
+    if (k.speed > 0) {
+        // The move follows the stick: x to the right, y forward.
+        const engine::Vec3 dir = engine::math::normalized(engine::Vec3(d.x, 0, d.z));
+        const engine::Vec3 want = engine::math::normalized(engine::Vec3(k.x, 0, k.y));
+        if (std::fabs(k.y) > std::fabs(k.x)) {
+            EXPECT_NEAR(dir.z, k.y > 0 ? 1.0f : -1.0f, 0.05f);
+        } else {
+            EXPECT_NEAR(glm::dot(dir, want), 1.0f, 0.01f);
+        }
+    }
+    const float wantBob = k.bob < 0 ? 1.0f : k.bob;
+    EXPECT_FLOAT_EQ(world.bob("HeadBobAnimation"), wantBob);
+    EXPECT_FLOAT_EQ(world.bob("HeadBobAnimation2"), wantBob);
+    EXPECT_FLOAT_EQ(world.bob("HeadBobAnimation3"), wantBob);
+    EXPECT_EQ(world.c->playerMoving, k.speed > 0);
+    EXPECT_EQ(world.steps().isWalking, k.speed > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WalkingBands,
+    ::testing::Values(
+        // At rest and inside the dead zone: the idle path, no move.
+        BandCase{0, 0, false, 0, -1}, BandCase{0.1f, 0, false, 0, -1}, BandCase{0.05f, 0.02f, false, 0, -1},
+        // Forward half, standing and crouched.
+        BandCase{0, 0.2f, false, 1.2f, 0.4f}, BandCase{0, 0.2f, true, 0.5f, 0.4f},
+        BandCase{0, -0.2f, false, 1.2f, 0.4f},  // a small pull back walks back at the forward speed
+        BandCase{0, 0.4f, false, 2.4f, 0.6f}, BandCase{0, 0.6f, true, 1.5f, 0.6f},
+        BandCase{0, 0.8f, false, 4.8f, 0.9f}, BandCase{0, 0.9f, false, 5.4f, 0.9f},
+        BandCase{0, 0.9f, true, 2.25f, 0.6f}, BandCase{0, 1.0f, false, 6.0f, 0.9f},
+        BandCase{0, 1.0f, true, 2.5f, 0.6f},
+        // Backward band, its edge included.
+        BandCase{0, -0.3f, false, 1.2f, 0.6f}, BandCase{0, -0.3f, true, 0.75f, 0.5f},
+        BandCase{0, -1.0f, false, 4.0f, 0.6f}, BandCase{0, -1.0f, true, 2.5f, 0.5f},
+        // Sideways half; a tie goes sideways.
+        BandCase{0.3f, 0.3f, false, 1.8f, 0.5f}, BandCase{0.3f, 0.3f, true, 0.75f, 0.3f},
+        BandCase{-0.2f, 0, false, 1.2f, 0.5f}, BandCase{0.4f, 0, false, 2.4f, 0.6f},
+        BandCase{0.4f, 0, true, 1.0f, 0.4f}, BandCase{-0.8f, 0, false, 4.8f, 0.7f},
+        BandCase{1.0f, 0, false, 6.0f, 0.7f}, BandCase{-1.0f, 0, true, 2.5f, 0.5f}));
+
+TEST(FPSControllerNEW, FrozenPlayerStillWalksInPlace) {
+    World world{rig(groundOf("floor"))};
+    world.settle();
+    world.c->forwardSpeed = world.c->backwardSpeed = world.c->sidestepSpeed = 0.0f;
+    const engine::Vec3 from = world.position();
+    world.input(0, 1);
+    world.w.runSeconds(0.5);
+    EXPECT_TRUE(world.c->playerMoving);
+    EXPECT_TRUE(world.steps().isWalking);
+    EXPECT_FLOAT_EQ(world.bob("HeadBobAnimation"), 0.9f);
+    const engine::Vec3 d = world.position() - from;
+    EXPECT_NEAR(std::hypot(d.x, d.z), 0.0f, 1e-3f);
+    EXPECT_TRUE(world.c->character->isGrounded());
+}
+
+TEST(FPSControllerNEW, StoppingPlaysTheIdleClipOncePerStop) {
+    World world{rig(groundOf("floor"))};
+    world.settle();
+    auto idle = world.w.find("Player/Head")->get<engine::Animation>();
+    EXPECT_FALSE(idle->isPlaying("playerIdle"));  // never walked: nothing to stop
+    world.input(0, 1);
+    world.w.runSeconds(0.2);
+    world.input(0, 0);
+    world.w.runSeconds(0.1);
+    EXPECT_TRUE(idle->isPlaying("playerIdle"));
+    EXPECT_FALSE(world.c->playerMoving);
+    EXPECT_FALSE(world.steps().isWalking);
+}
+
+TEST(FPSControllerNEW, StartsAtPlayerSpawn) {
+    World world{rig(groundOf("floor") +
+                    R"({ "name": "PlayerSpawn", "position": [5, 1.1, -3], "rotation": [0, 90, 0] },)")};
+    world.w.runFrames(1);
+    const engine::Vec3 p = world.position();
+    EXPECT_NEAR(p.x, 5.0f, 1e-3f);
+    EXPECT_NEAR(p.z, -3.0f, 1e-3f);
+    // The spawn's rotation is not taken.
+    EXPECT_NEAR(world.w.find("Player")->transform().eulerAngles().y, 0.0f, 1e-3f);
+}
+
+TEST(FPSControllerNEW, StaysUprightKeepingItsYaw) {
+    World world{rig(groundOf("floor"))};
+    world.settle();
+    world.w.find("Player")->transform().setEulerAngles(engine::Vec3(20, 45, 10));
+    world.w.runFrames(2);
+    const engine::Vec3 e = world.w.find("Player")->transform().eulerAngles();
+    EXPECT_NEAR(e.x, 0.0f, 1e-2f);
+    EXPECT_NEAR(e.z, 0.0f, 1e-2f);
+    EXPECT_NEAR(e.y, 45.0f, 1e-2f);
+}
+
+// ---------------------------------------------------------------- caught
+
+TEST(FPSControllerNEW, CaughtHidesTheControlsOnTheFirstStepOnly) {
+    World world{rig(groundOf("floor"))};
+    world.settle();
+    auto joystickParent = world.w.find("Canvas/JoystickParent");
+    auto crouch = world.w.find("Canvas/CrouchButton");
+    world.input(0, 1);
+    world.c->playerCaught = true;
+    const engine::Vec3 from = world.position();
+    world.w.runFrames(3);
+    EXPECT_FALSE(joystickParent->activeSelf());
+    EXPECT_FALSE(crouch->activeSelf());
+    EXPECT_TRUE(world.c->playerRestart);
+
+    // A component that shows them again is not overridden.
+    joystickParent->setActive(true);
+    crouch->setActive(true);
+    world.w.runSeconds(0.5);
+    EXPECT_TRUE(joystickParent->activeSelf());
+    EXPECT_TRUE(crouch->activeSelf());
+    const engine::Vec3 d = world.position() - from;
+    EXPECT_NEAR(std::hypot(d.x, d.z), 0.0f, 1e-3f) << "no input is read while caught";
+
+    // Released, the latch clears, so the next catch hides them again.
+    world.c->playerCaught = false;
+    world.w.runFrames(2);
+    EXPECT_FALSE(world.c->playerRestart);
+    world.c->playerCaught = true;
+    world.w.runFrames(2);
+    EXPECT_FALSE(joystickParent->activeSelf());
+}
+
+TEST(FPSControllerNEW, HeldGravityPullsACaughtPlayerDown) {
+    World world{rig(groundOf("floor"), "[0, 6, 0]")};
+    world.c->playerCaught = true;
+    world.c->tempGravity = true;
+    world.w.runSeconds(1.0);
+    EXPECT_LT(world.position().y, 1.2f);
+    EXPECT_TRUE(world.c->character->isGrounded());
+}
+
+TEST(FPSControllerNEW, OperationsResetAndMark) {
+    World world{rig(groundOf("floor"))};
+    world.settle();
+    auto stick = world.w.find("Canvas/JoystickParent/Joystick")->get<NewJoystickScript>();
+    stick->inputDir = engine::Vec2(0.5f, 0.5f);
+    world.c->timeInAir = 3.0f;
+    world.c->fallTimerStarted = true;
+    world.c->velocity = engine::Vec3(0, -5, 0);
+    world.c->resetPlayerMovement();
+    EXPECT_EQ(world.c->timeInAir, 0.0f);
+    EXPECT_FALSE(world.c->fallTimerStarted);
+    EXPECT_EQ(world.c->velocity, engine::Vec3(0.0f));
+    EXPECT_EQ(stick->inputDir, engine::Vec2(0.0f));
+
+    world.c->PlayerGetsCaught();
+    world.c->PlayerGetsCaught();
+    EXPECT_TRUE(world.c->playerCaught);
+    EXPECT_TRUE(world.c->ragdollIsHere);
+    EXPECT_FALSE(world.holder("Head").activeSelf());
+    world.w.runFrames(1);
+    int ragdolls = 0;
+    for (const auto& o : world.w.engine.objects())
+        if (o->name == "PlayerRagdoll(Clone)") ++ragdolls;
+    EXPECT_EQ(ragdolls, 1) << "one ragdoll however often he is caught";
+
+    world.c->OnEndGame();
+    EXPECT_FALSE(world.c->enabled());
+}
+
+// ---------------------------------------------------------------- falls
+
+struct FallCase {
+    const char* name;
+    float dropHeight;
+    float fallHurtBad;
+    bool otherCatcher;  // a hunter already has the player
+    bool hard;
+    bool fatal;
+    bool landSound;  // a fall above 0.3 s re-arms the landing sound; a hop lands silently
+    bool landAnim;
+};
+
+class Falls : public ::testing::TestWithParam<FallCase> {};
+
+TEST_P(Falls, HardLandingFreezesAndReportsTheFatalFall) {
+    const FallCase& k = GetParam();
+    // A ledge to stand on first, so that the scene's first landing is behind us.
+    World world{
+        rig(groundOf("floor") +
+                box("Ledge", "floor", "[0, " + std::to_string(k.dropHeight - 0.5f) + ", 0]", "[2, 1, 2]"),
+            "[0, " + std::to_string(k.dropHeight + 1.1f) + ", 0]",
+            ", \"fallHurtBad\": " + std::to_string(k.fallHurtBad))};
+    world.settle();
+    world.w.find("Player")->get<playerCaught>()->hexinaTakePlayer = k.otherCatcher;
+    const int landSoundsBefore = world.sounds("landJump");
+    world.input(0, 1);  // off the ledge
+    world.w.runSeconds(0.3);
+    world.input(0, 0);
+    auto landAnim = world.w.find("Player/LandAnim")->get<engine::Animation>();
+    bool sawLandAnim = false;
+    for (int i = 0; i < 240; ++i) {
+        world.w.runFrames(1);
+        sawLandAnim = sawLandAnim || landAnim->isPlaying("playerLand");
+    }
+
+    auto watcher = world.w.find("Player")->get<playerCaught>();
+    EXPECT_TRUE(world.c->character->isGrounded());
+    EXPECT_LT(world.position().y, 1.5f) << "he is down";
+    EXPECT_EQ(world.c->playerCaught, k.hard);
+    EXPECT_EQ(watcher->playerFallDead, k.fatal);
+    EXPECT_EQ(world.c->ragdollIsHere, k.fatal);
+    EXPECT_EQ(world.c->forwardSpeed == 0.0f && world.c->sidestepSpeed == 0.0f, k.hard);
+    EXPECT_FALSE(world.holder("FallSound").activeSelf()) << "the wind stops on landing";
+    EXPECT_FALSE(world.c->PlayerIsFalling);
+    EXPECT_EQ(world.c->velocity, engine::Vec3(0.0f));
+    EXPECT_EQ(world.sounds("landJump"), landSoundsBefore + (k.landSound ? 1 : 0));
+    // A hard landing zeroes the airborne time first, so it plays no landing animation.
+    EXPECT_EQ(sawLandAnim, k.landAnim);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Falls,
+                         ::testing::Values(FallCase{"hop", 4.0f, 1.0f, false, false, false, false, false},
+                                           FallCase{"short", 30.0f, 1.0f, false, false, false, true, true},
+                                           FallCase{"long", 30.0f, 0.2f, false, true, true, true, false},
+                                           FallCase{"longWhileHeld", 30.0f, 0.2f, true, true, false, true,
+                                                    false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FPSControllerNEW, FatalFallSilencesTheHuntMusic) {
+    World world{rig(groundOf("floor"))};
+    world.settle();
+    auto music = world.w.find("Player/HuntMusic")->get<fadeUpDownHexinaHunt>();
+    music->hexinaHunting = music->granpaHunting = true;
+    world.c->PlayerLandBad();
+    EXPECT_FALSE(music->hexinaHunting);
+    EXPECT_FALSE(music->granpaHunting);
+    EXPECT_TRUE(world.w.find("Player")->get<playerCaught>()->playerFallDead);
+    EXPECT_FALSE(world.holder("Head").activeSelf());
+}
+
+// ---------------------------------------------------------------- surfaces
+
+struct SurfaceCase {
+    const char* tag;
+    bool wading;
+    bool alarmBefore, elevatorBefore;
+    bool concrete, grus, water;
+    bool alarmAfter, elevatorAfter;
+    int splashes;
+};
+
+class Surfaces : public ::testing::TestWithParam<SurfaceCase> {};
+
+TEST_P(Surfaces, GroundRaySetsFlagsByTag) {
+    const SurfaceCase& k = GetParam();
+    World world{rig(groundOf(k.tag))};
+    world.settle();
+    auto& steps = world.steps();
+    auto monster = world.w.find("Monster")->get<MoatMonsterControls>();
+    auto hexina = world.w.find("Hexina")->get<EnemyAIHexina>();
+    auto granpa = world.w.find("Granpa")->get<EnemyAIGrandpa>();
+    monster->huntPlayer = hexina->monsterGetPlayer = granpa->monsterGetPlayer = k.alarmBefore;
+    world.c->onElevator = k.elevatorBefore;
+    world.c->walkingWater = k.wading;
+    steps.walkConcrete = steps.walkGrus = steps.walkWater = false;
+
+    world.input(0, 1);
+    world.w.runSeconds(0.5);
+
+    EXPECT_EQ(steps.walkConcrete, k.concrete);
+    EXPECT_EQ(steps.walkGrus, k.grus);
+    EXPECT_EQ(steps.walkWater, k.water);
+    EXPECT_EQ(monster->huntPlayer, k.alarmAfter);
+    EXPECT_EQ(hexina->monsterGetPlayer, k.alarmAfter);
+    EXPECT_EQ(granpa->monsterGetPlayer, k.alarmAfter);
+    EXPECT_EQ(world.c->onElevator, k.elevatorAfter);
+    EXPECT_EQ(world.sounds("splash"), k.splashes) << "one splash per entry into the moat";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Surfaces,
+    ::testing::Values(
+        //           tag        wade   alarm0 lift0  conc   grus   water  alarm1 lift1  splash
+        SurfaceCase{"grus", false, true, true, false, true, false, false, false, 0},
+        SurfaceCase{"floor", false, true, true, true, false, false, true, false, 0},
+        SurfaceCase{"tak", false, false, true, true, false, false, false, true, 0},
+        SurfaceCase{"vallgrav", false, false, false, false, false, true, true, false, 1},
+        SurfaceCase{"mathiss", false, false, false, false, false, false, false, true, 0},
+        SurfaceCase{"Untagged", false, true, true, false, false, false, true, true, 0},
+        // Wading: gravel, floor and roof change nothing; the moat and the lift still act.
+        SurfaceCase{"grus", true, true, true, false, false, false, true, true, 0},
+        SurfaceCase{"floor", true, false, true, false, false, false, false, true, 0},
+        SurfaceCase{"tak", true, false, false, false, false, false, false, false, 0},
+        SurfaceCase{"vallgrav", true, false, false, false, false, true, true, false, 1},
+        SurfaceCase{"mathiss", true, false, false, false, false, false, false, true, 0}),
+    [](const auto& info) { return std::string(info.param.tag) + (info.param.wading ? "Wading" : ""); });
+
+TEST(FPSControllerNEW, MoatAlarmRisesWhileWalkingAndGravelClearsIt) {
+    World world{rig(box("Moat", "vallgrav", "[-3.5, -0.5, 0]", "[13, 1, 40]") +
+                    box("Gravel", "grus", "[11.5, -0.5, 0]", "[17, 1, 40]"))};
+    world.settle();
+    auto monster = world.w.find("Monster")->get<MoatMonsterControls>();
+    auto hexina = world.w.find("Hexina")->get<EnemyAIHexina>();
+    world.w.runSeconds(0.5);
+    EXPECT_FALSE(monster->huntPlayer) << "standing still on the moat raises nothing";
+
+    world.input(0, 1);
+    world.w.runSeconds(0.5);
+    EXPECT_TRUE(monster->huntPlayer);
+    EXPECT_TRUE(hexina->monsterGetPlayer);
+    EXPECT_TRUE(world.c->haveSplashed);
+    world.w.runSeconds(0.5);
+    EXPECT_EQ(world.sounds("splash"), 1) << "walking on in the moat splashes no more";
+
+    world.input(1, 0);
+    world.w.runSeconds(1.0);
+    EXPECT_GT(world.position().x, 4.0f);
+    EXPECT_FALSE(monster->huntPlayer);
+    EXPECT_FALSE(hexina->monsterGetPlayer);
+    EXPECT_FALSE(world.c->haveSplashed);
+    EXPECT_TRUE(world.steps().walkGrus);
+}
+
+// ---------------------------------------------------------------- head-room
+
+TEST(FPSControllerNEW, LowCeilingHidesTheCrouchButtonAndGivesItBackOutside) {
+    // Low ceiling (3 above the player's origin) over x < 2, a high one (5 up) beyond.
+    World world{rig(groundOf("floor") + box("Low", "Untagged", "[-4, 4.6, 0]", "[12, 1, 40]") +
+                    box("High", "Untagged", "[11, 6.6, 0]", "[18, 1, 40]"))};
+    world.settle();
+    auto button = world.w.find("Canvas/CrouchButton");
+
+    world.input(0, 0.5f);  // standing under the low ceiling: the button stays
+    world.w.runSeconds(0.2);
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_FALSE(world.c->NotStand);
+
+    world.c->playerCrouch = true;
+    world.w.runSeconds(0.2);
+    EXPECT_FALSE(button->activeSelf());
+    EXPECT_TRUE(world.c->NotStand);
+
+    world.input(1, 0);  // crouched out from under it
+    world.w.runSeconds(1.0);
+    EXPECT_GT(world.position().x, 3.0f);
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_FALSE(world.c->NotStand);
+}
+
+TEST(FPSControllerNEW, WaterSurfaceIsNoCeiling) {
+    World world{rig(groundOf("floor") + box("VallgravWater", "Untagged", "[0, 4.6, 0]", "[40, 1, 40]"))};
+    world.settle();
+    world.c->playerCrouch = true;
+    world.input(0, 0.5f);
+    world.w.runSeconds(0.3);
+    EXPECT_TRUE(world.w.find("Canvas/CrouchButton")->activeSelf());
+    EXPECT_FALSE(world.c->NotStand);
+}
+
+}  // namespace
