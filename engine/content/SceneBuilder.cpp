@@ -220,7 +220,11 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
         }
         read("active", obj->activeSelf_);
         read("static", obj->isStatic);
-        read("keep", obj->keep_);
+        // Only a whole tree can outlive its scene; a kept child would go with its root all the same.
+        if (read("keep", obj->keep_) && obj->keep_ && parent) {
+            fail(file, path, "\"keep\": only a root object can be kept across scene loads");
+            obj->keep_ = false;
+        }
         Vec3 v;
         if (read("position", v)) obj->transform_.localPosition_ = v;
         if (read("rotation", v)) obj->transform_.localRotation_ = math::euler(v);

@@ -1,5 +1,8 @@
 #include "engine/services/Settings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -56,24 +59,36 @@ void SettingsStore::setFile(std::optional<std::filesystem::path> file) {
 
 std::vector<std::string> SettingsStore::load() {
     values_.clear();
+    saveBlocked_ = false;
     std::vector<std::string> messages;
     if (!file_) return messages;
+    std::error_code ec;
+    if (!std::filesystem::exists(*file_, ec)) return messages;  // a first run has no file yet
     std::ifstream in(*file_, std::ios::binary);
-    if (!in) return messages;  // a first run has no file yet
     std::ostringstream ss;
-    ss << in.rdbuf();
+    if (in) ss << in.rdbuf();
+    if (!in || std::filesystem::is_directory(*file_, ec)) {
+        saveBlocked_ = true;
+        messages.push_back(file_->string() + ": cannot be read; settings are kept in memory this run");
+        logError(messages.back());
+        return messages;
+    }
     auto errors = parse(ss.str(), values_);
     if (errors.empty()) return messages;
     // Keep the damaged original beside the store before any save replaces it.
     std::filesystem::path bad = *file_;
     bad += ".bad";
-    std::error_code ec;
     std::filesystem::copy_file(*file_, bad, std::filesystem::copy_options::overwrite_existing, ec);
     for (const auto& e : errors) {
         messages.push_back(file_->string() + ": " + e + " (skipped)");
         logError(messages.back());
     }
-    if (ec) logError("settings: could not keep a copy of " + file_->string() + ": " + ec.message());
+    if (ec) {
+        saveBlocked_ = true;
+        messages.push_back("settings: could not keep a copy of " + file_->string() + " (" + ec.message() +
+                           "); settings are kept in memory this run");
+        logError(messages.back());
+    }
     return messages;
 }
 
@@ -106,7 +121,7 @@ void SettingsStore::deleteAll() {
 }
 
 bool SettingsStore::save() {
-    if (!file_) return true;
+    if (!file_ || saveBlocked_) return true;
     std::error_code ec;
     if (file_->has_parent_path()) std::filesystem::create_directories(file_->parent_path(), ec);
     std::filesystem::path tmp = *file_;
@@ -120,6 +135,11 @@ bool SettingsStore::save() {
             std::filesystem::remove(tmp, ec);
             return false;
         }
+    }
+    // On disk before the rename, so a crash leaves the old file or the new one, never an empty one.
+    if (int fd = ::open(tmp.c_str(), O_RDONLY); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
     std::filesystem::rename(tmp, *file_, ec);
     if (ec) {

@@ -35,6 +35,9 @@ public:
 private:
     bool save();
     std::optional<std::filesystem::path> file_;
+    // Set when the file on disk could not be read, or a damaged one could not be copied aside:
+    // writes then stay in memory rather than replace what the player had.
+    bool saveBlocked_ = false;
     std::map<std::string, int> values_;
 };
 

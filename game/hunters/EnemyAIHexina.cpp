@@ -25,9 +25,6 @@ constexpr char kNavNames[EnemyAIHexina::kWaypoints][6] = {
 // The value of "hexinagrampsboth" that leaves her out: only the old man plays.
 constexpr int kOnlyGranpa = 2;
 constexpr int kPractice = 4;
-// An agent that brakes for its stopping distance comes to rest within a millimetre of it, not
-// always inside it; without this slack she would stand short of a waypoint until a watchdog fired.
-constexpr float kArrivalSlack = 1e-3f;
 
 int difficulty() {
     return engine::settings().getInt(game::keys::kDifficulty);
@@ -229,7 +226,7 @@ void EnemyAIHexina::approachAndArrival() {
 bool EnemyAIHexina::arrived() const {
     if (seePlayer || hexinaIsFollow || HexinaSearching) return false;
     const auto& agent = *navComponent;
-    return !agent.pathPending && agent.remainingDistance <= agent.stoppingDistance + kArrivalSlack &&
+    return !agent.pathPending && agent.remainingDistance <= agent.stoppingDistance &&
            (!agent.hasPath || agent.velocity == engine::Vec3(0.0f));
 }
 

@@ -237,7 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Root", "\"layer\"", "0 to 31"}},
         ErrorCase{"ObjectWithoutName",
                   R"({ "objects": [ { "name": "Root", "children": [ { "tag": "x" } ] } ] })",
-                  {"Root/(object)", "\"name\""}}),
+                  {"Root/(object)", "\"name\""}},
+        ErrorCase{
+            "KeptChild",
+            R"({ "objects": [ { "name": "Root", "children": [ { "name": "Leaf", "keep": true } ] } ] })",
+            {"Root/Leaf", "\"keep\"", "root"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneLoad, EveryErrorOfAFileIsListed) {

@@ -144,4 +144,30 @@ TEST_F(Settings, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(s.getInt("B"), 2);  // still held in memory
 }
 
+TEST_F(Settings, ADamagedFileThatCannotBeCopiedAsideIsNeverOverwritten) {
+    const fs::path file = dir / "settings.txt";
+    writeFile(file, "A=1\nbroken\n");
+    fs::path bad = file;
+    bad += ".bad";
+    fs::create_directories(bad / "busy");  // the copy cannot be made
+    engine::SettingsStore s;
+    s.setFile(file);
+    EXPECT_FALSE(s.load().empty());
+    s.setInt("B", 2);
+    EXPECT_EQ(readFile(file), "A=1\nbroken\n");
+    EXPECT_EQ(s.getInt("A"), 1);
+    EXPECT_EQ(s.getInt("B"), 2);  // held in memory for the run
+}
+
+TEST_F(Settings, AFileThatCannotBeReadIsLeftAlone) {
+    const fs::path file = dir / "settings.txt";
+    fs::create_directories(file / "inside");  // something unreadable stands where the file should be
+    engine::SettingsStore s;
+    s.setFile(file);
+    ASSERT_EQ(s.load().size(), 1u);
+    s.setInt("A", 1);
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+    EXPECT_EQ(s.getInt("A"), 1);
+}
+
 }  // namespace
