@@ -67,7 +67,8 @@ void feedSettings(const uint8_t* data, size_t size) {
 }
 
 void feedInputScript(const uint8_t* data, size_t size) {
-    (void)data, (void)size;
+    engine::InputScript script;
+    engine::parseInputScript(std::string(reinterpret_cast<const char*>(data), size), script, "fuzz");
 }
 
 }  // namespace fuzzing

@@ -66,7 +66,6 @@ private:
     std::vector<Action> actions_;
     std::map<std::string, float, std::less<>> axes_;
     std::unique_ptr<InputScriptPlayer> script_;
-    int nextFinger_ = 0;
 };
 
 // The current engine's input; throws std::logic_error when it has none.

@@ -853,13 +853,16 @@ struct PhysicsWorld::Impl {
                 any = any || nz;
                 return nz;
             };
-            if (nonZero(p.force) | nonZero(p.acceleration))
-                body.applyCentralForce(bt(p.force + p.acceleration * m));
-            if (nonZero(p.impulse) | nonZero(p.velocityChange))
-                body.applyCentralImpulse(bt(p.impulse + p.velocityChange * m));
+            // Every term is looked at, so that `any` sees them all.
+            const bool force = nonZero(p.force), acceleration = nonZero(p.acceleration);
+            const bool impulse = nonZero(p.impulse), velocityChange = nonZero(p.velocityChange);
+            const bool angularAcceleration = nonZero(p.angularAcceleration);
+            const bool angularVelocityChange = nonZero(p.angularVelocityChange);
+            if (force || acceleration) body.applyCentralForce(bt(p.force + p.acceleration * m));
+            if (impulse || velocityChange) body.applyCentralImpulse(bt(p.impulse + p.velocityChange * m));
             if (nonZero(p.torque)) body.applyTorque(bt(p.torque));
             if (nonZero(p.angularImpulse)) body.applyTorqueImpulse(bt(p.angularImpulse));
-            if (nonZero(p.angularAcceleration) | nonZero(p.angularVelocityChange))
+            if (angularAcceleration || angularVelocityChange)
                 body.setAngularVelocity(body.getAngularVelocity() +
                                         bt(p.angularAcceleration * dt + p.angularVelocityChange) *
                                             body.getAngularFactor());

@@ -38,7 +38,8 @@ TEST_P(Replay, EveryKeptInputLoadsOrIsRefusedCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(Readers, Replay,
                          testing::Values(Target{"scene", fuzzing::feedScene},
-                                         Target{"settings", fuzzing::feedSettings}),
+                                         Target{"settings", fuzzing::feedSettings},
+                                         Target{"input_script", fuzzing::feedInputScript}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
