@@ -1143,13 +1143,8 @@ struct PhysicsWorld::Impl {
             return any;
         }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-            Owner* ow = ownerOf(r.m_collisionObject);
-            ColliderEntry* e = nullptr;
-            if (ow && ow->isBody)
-                e = colliderAt(r.m_collisionObject,
-                               r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-            else if (ow)
-                e = static_cast<ColliderEntry*>(ow);
+            ColliderEntry* e = colliderAt(r.m_collisionObject,
+                                          r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
             if (!queryPasses(e, mask, triggers) || impl.contains(*e, origin)) return m_closestHitFraction;
             const btVector3 n =
                 normalInWorldSpace ? r.m_hitNormalLocal
@@ -1276,13 +1271,8 @@ struct PhysicsWorld::Impl {
             return any;
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-            Owner* ow = ownerOf(r.m_hitCollisionObject);
-            ColliderEntry* e = nullptr;
-            if (ow && ow->isBody)
-                e = colliderAt(r.m_hitCollisionObject,
-                               r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-            else if (ow)
-                e = static_cast<ColliderEntry*>(ow);
+            ColliderEntry* e = colliderAt(r.m_hitCollisionObject,
+                                          r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
             if (!impl.blocksController(cc, e)) return m_closestHitFraction;
             btVector3 n = normalInWorldSpace
                               ? r.m_hitNormalLocal
