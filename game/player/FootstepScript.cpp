@@ -17,6 +17,16 @@ void FootstepScript::stopwalk() {
     get<engine::AudioSource>()->stop();
 }
 
+// Switching the object off drops the step's wait, so nothing would clear `step` again and the
+// script would stay silent for good. A step cut short here is simply over; stopping it also keeps a
+// merely disabled component from running an old wait beside the next one.
+void FootstepScript::onDisable() {
+    if (!stepRoutine_) return;
+    stopRoutine(stepRoutine_);
+    stepRoutine_ = 0;
+    step = false;
+}
+
 void FootstepScript::update() {
     if (!startWalking || step) return;
     step = true;

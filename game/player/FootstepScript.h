@@ -21,6 +21,7 @@ public:
     static void describe(engine::Schema<FootstepScript>& s);
 
 protected:
+    void onDisable() override;
     void update() override;
 
 private:

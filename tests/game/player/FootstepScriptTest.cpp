@@ -56,3 +56,34 @@ TEST(FootstepScript, StopCutsTheStepAndHoldsTheNext) {
     f.steps->walk();
     EXPECT_EQ(f.stepsIn(0.4), 1u);
 }
+
+TEST(FootstepScript, SwitchedOffMidStepWalksAgainWhenBack) {
+    Walker f;
+    auto obj = f.w.find("Steps");
+    obj->setActive(false);  // before it was ever armed: it stays unarmed
+    obj->setActive(true);
+    EXPECT_EQ(f.stepsIn(1.0), 0u);
+
+    f.steps->stopwalk();
+    f.steps->walk();
+    f.w.runFrames(2);  // the first step's wait is running
+    obj->setActive(false);
+    f.w.runSeconds(1.0);
+    EXPECT_FALSE(f.steps->step) << "the dropped wait leaves no step under way";
+
+    obj->setActive(true);
+    f.steps->walk();
+    EXPECT_EQ(f.stepsIn(1.2), 3u);
+}
+
+TEST(FootstepScript, DisabledMidStepKeepsOneStepPerStepLength) {
+    Walker f;
+    f.steps->stopwalk();
+    f.steps->walk();
+    f.w.runSeconds(0.2);  // a wait that would otherwise end 0.25 s after re-enabling
+    f.steps->setEnabled(false);
+    EXPECT_FALSE(f.steps->step);
+    f.steps->setEnabled(true);
+    // Steps at about 0, 0.47 and 0.93 s again; an old wait running on would add one.
+    EXPECT_EQ(f.stepsIn(1.2), 3u);
+}
