@@ -355,9 +355,9 @@ void FPSControllerNEW::headRoomRay() {
     }
     if (hit->distance > kHeadRoom) {
         if (playerLandHard) return;
-        // Crouched out from under a low ceiling: give back the button this ray hid, or the player
-        // could never stand up again.
-        if ((!playerCrouch || NotStand) && !water) {
+        // Room to stand, whatever is up there: give back the button this ray hid, or the player
+        // crouched out from under a low ceiling could never stand up again.
+        if (!playerCrouch || NotStand) {
             crouchButton->setActive(true);
             NotStand = false;
         }

@@ -538,4 +538,35 @@ TEST(FPSControllerNEW, WaterSurfaceIsNoCeiling) {
     EXPECT_FALSE(world.c->NotStand);
 }
 
+class HighWater : public ::testing::TestWithParam<const char*> {};
+
+// A water surface high above is no ceiling either: crouched out from under a low one into the
+// open under it, he gets the button back and may stand.
+TEST_P(HighWater, GivesTheCrouchButtonBack) {
+    World world{rig(groundOf("floor") + box("Low", "Untagged", "[-4, 4.6, 0]", "[12, 1, 40]") +
+                    box(GetParam(), "Untagged", "[11, 6.6, 0]", "[18, 1, 40]"))};
+    world.settle();
+    auto button = world.w.find("Canvas/CrouchButton");
+    world.c->playerCrouch = true;
+    world.input(0, 0.5f);
+    world.w.runSeconds(0.2);
+    ASSERT_FALSE(button->activeSelf());
+    ASSERT_TRUE(world.c->NotStand);
+
+    world.input(1, 0);
+    world.w.runSeconds(1.0);
+    EXPECT_GT(world.position().x, 3.0f);
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_FALSE(world.c->NotStand);
+
+    // Standing under it, a hidden button comes back as under any high ceiling.
+    world.c->playerCrouch = false;
+    button->setActive(false);
+    world.w.runSeconds(0.2);
+    EXPECT_TRUE(button->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HighWater, ::testing::Values("VallgravWater", "WaterTrigger"),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace
