@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Api.h"
 #include "engine/input/Input.h"
 #include "game/menus/saveSensitivityData.h"
@@ -113,6 +115,30 @@ TEST(CameraFollowExample, AMissingSensitivityHolderKeepsTheLastSpeeds) {
     EXPECT_FLOAT_EQ(l.look->PitchSpeed, 30.0f);
     EXPECT_NEAR(l.yaw(), 3, 1e-3f);
     EXPECT_TRUE(l.w.logged("no saveSensitivityData"));
+}
+
+// Without a holder from the start the look still works, at the speeds it was created with, and
+// says once what is missing.
+TEST(CameraFollowExample, StartingWithoutASensitivityHolder) {
+    for (const char* holder : {"", R"(, "senseHolder": "@Controls")"}) {
+        SCOPED_TRACE(holder);
+        std::string scene = kScene;
+        const std::string wired = R"(, "senseHolder": "@Senses")";
+        scene.replace(scene.find(wired), wired.size(), holder);
+        fixture::World w;
+        w.load(scene);
+        auto look = w.find("Main Camera")->get<CameraFollowExample>();
+        engine::input().setAxis("Horizontal", 0.1f);
+        engine::input().setAxis("Vertical", 0.1f);
+        w.runFrames(6, kDt);
+        EXPECT_FLOAT_EQ(look->YawSpeed, 10.0f);
+        EXPECT_FLOAT_EQ(look->PitchSpeed, 5.0f);
+        EXPECT_NEAR(signedDegrees(w.find("Player")->transform().eulerAngles().y), 6 * kDt * 0.1f * 10 * 5,
+                    1e-3f);
+        EXPECT_NEAR(look->rotationx, 6 * kDt * 0.1f * 5 * 5, 1e-3f);
+        ASSERT_EQ(w.logs().size(), 1u);
+        EXPECT_TRUE(w.logged("CameraFollowExample.senseHolder: no saveSensitivityData"));
+    }
 }
 
 TEST(CameraFollowExample, ARealSwipeOnTheAreaTurnsThePlayer) {

@@ -14,6 +14,7 @@
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
 #include "game/player/NewJoystickScript.h"
+#include "game/player/playerCrawl.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -88,7 +89,7 @@ std::string sceneJson(const Rig& rig) {
       { "name": "HuntMusic", "components": [ { "type": "fadeUpDownHexinaHunt" } ] },
       { "name": "LandAnim", "components": [
           { "type": "Animation", "clips": ["playerLand"], "playAutomatically": false } ] } ] },
-  { "name": "GameController" },
+  { "name": "GameController", "components": [ { "type": "EndDay" } ] },
   { "name": "Monster", "components": [ { "type": "MoatMonsterControls" } ] },
   { "name": "Hexina", "components": [ { "type": "EnemyAIHexina", "enabled": false } ] },
   { "name": "Granpa", "components": [ { "type": "EnemyAIGrandpa", "enabled": false } ] },
@@ -138,6 +139,10 @@ struct World {
     // A holder of the player's, found even while it is switched off.
     engine::GameObject& holder(const char* name) {
         return w.find("Player")->transform().find(name)->gameObject();
+    }
+    // An on-screen control, found even while it is switched off.
+    engine::GameObject& control(const char* name) {
+        return w.find("Canvas")->transform().find(name)->gameObject();
     }
     Footsteps& steps() { return *w.find("Player/Head")->get<Footsteps>(); }
     float bob(const char* state) {
@@ -253,6 +258,50 @@ TEST(FPSControllerNEW, StoppingPlaysTheIdleClipOncePerStop) {
     EXPECT_TRUE(idle->isPlaying("playerIdle"));
     EXPECT_FALSE(world.c->playerMoving);
     EXPECT_FALSE(world.steps().isWalking);
+
+    // Played at the stop and left to run: the later idle steps do not start it over.
+    auto& state = idle->state("playerIdle");
+    const float before = state.time;
+    world.w.runSeconds(0.5);
+    EXPECT_NEAR(state.time, before + 0.5f, 0.02f);
+
+    // Stopped by someone else while he walks, the next stop plays it again from its start.
+    world.input(0, 1);
+    world.w.runSeconds(0.2);
+    idle->stop("playerIdle");
+    world.w.runSeconds(0.2);
+    EXPECT_FALSE(idle->isPlaying("playerIdle")) << "walking does not play it";
+    world.input(0, 0);
+    world.w.runSeconds(0.1);
+    EXPECT_TRUE(idle->isPlaying("playerIdle"));
+    EXPECT_LT(state.time, 0.1f);
+}
+
+// A broken stick reads as a stick at rest: no walk, and no refused move for the log.
+TEST(FPSControllerNEW, NonFiniteInputIsTheStickAtRest) {
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    for (const engine::Vec2 bad : {engine::Vec2(0.5f, nan), engine::Vec2(nan, nan), engine::Vec2(inf, 0.2f),
+                                   engine::Vec2(0.6f, -inf)}) {
+        SCOPED_TRACE(::testing::Message() << bad.x << ", " << bad.y);
+        World world{rig(groundOf("floor"))};
+        world.settle();
+        const engine::Vec3 from = world.position();
+        world.input(bad.x, bad.y);
+        world.w.runSeconds(0.3);
+        const engine::Vec3 d = world.position() - from;
+        EXPECT_NEAR(std::hypot(d.x, d.z), 0.0f, 1e-3f);
+        EXPECT_FALSE(world.c->playerMoving);
+        EXPECT_TRUE(world.c->character->isGrounded());
+    }
+    // Held by a catcher, he still falls to the ground.
+    World world{rig(groundOf("floor"), "[0, 6, 0]")};
+    world.c->playerCaught = true;
+    world.c->tempGravity = true;
+    world.input(nan, 1.0f);
+    world.w.runSeconds(1.0);
+    EXPECT_LT(world.position().y, 1.2f);
+    EXPECT_NEAR(world.position().x, 0.0f, 1e-3f);
 }
 
 TEST(FPSControllerNEW, StartsAtPlayerSpawn) {
@@ -405,6 +454,173 @@ INSTANTIATE_TEST_SUITE_P(Table, Falls,
                                            FallCase{"long", 30.0f, 0.2f, false, true, true, true, false},
                                            FallCase{"longWhileHeld", 30.0f, 0.2f, true, true, false, true,
                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The lift floor drops away under him and he comes down on it again: riding it, that is no fall.
+TEST(FPSControllerNEW, RidingTheLiftCountsNoAirborneTime) {
+    World world{rig(R"({ "name": "Lift", "tag": "mathiss", "position": [0, -0.5, 0], "components": [
+        { "type": "BoxCollider", "size": [20, 1, 20] },
+        { "type": "Rigidbody", "isKinematic": true, "useGravity": false } ] },)",
+                    "[0, 1.1, 0]", R"(, "fallHurtBad": 0.1)")};
+    world.settle();
+    world.input(0, 0.3f);  // a step onto it: the ground ray finds the lift
+    world.w.runSeconds(0.2);
+    world.input(0, 0);
+    world.w.runSeconds(0.1);
+    ASSERT_TRUE(world.c->onElevator);
+    const int landSounds = world.sounds("landJump");
+
+    auto lift = world.w.find("Lift");
+    float longest = 0;
+    bool airborne = false, windHolder = false;
+    for (int drop = 1; drop <= 3; ++drop) {
+        lift->transform().setPosition(engine::Vec3(0, -0.5f - 6.0f * drop, 0));
+        for (int i = 0; i < 60; ++i) {
+            world.w.runFrames(1);
+            longest = std::max(longest, world.c->timeInAir);
+            airborne = airborne || !world.c->PlayerIsGrounded;
+            windHolder = windHolder || world.holder("FallSound").activeSelf();
+        }
+    }
+    ASSERT_TRUE(airborne) << "the lift did not drop away under him";
+    EXPECT_NEAR(world.position().y, 1.0f - 18.0f, 0.1f) << "he rides it down";
+    EXPECT_TRUE(world.c->character->isGrounded());
+    EXPECT_EQ(longest, 0.0f);
+    EXPECT_FALSE(windHolder);
+    EXPECT_FALSE(world.c->playerCaught) << "no hard landing on the lift";
+    EXPECT_EQ(world.c->forwardSpeed, 6.0f);
+    EXPECT_FALSE(world.w.find("Player")->get<playerCaught>()->playerFallDead);
+    EXPECT_EQ(world.sounds("landJump"), landSounds) << "its landings are silent";
+}
+
+TEST(FPSControllerNEW, AirborneInputIsScaledAndStopsTheSteps) {
+    struct Case {
+        float multiplier, x, y, speed;
+    };
+    for (const Case k : {Case{0.25f, 0, 1, 1.5f}, Case{0.5f, 0, 1, 3.0f}, Case{0.5f, -1, 0, 3.0f},
+                         Case{0.25f, 0, -1, 1.0f}}) {
+        SCOPED_TRACE(::testing::Message() << k.multiplier << " (" << k.x << ", " << k.y << ")");
+        World world{rig(groundOf("floor"), "[0, 40, 0]",
+                        ", \"fallHurtBad\": 10, \"inAirMultiplier\": " + std::to_string(k.multiplier))};
+        world.w.runFrames(1);  // the stick centres itself before its first frame
+        world.input(k.x, k.y);
+        world.w.runFrames(2);
+        const engine::Vec3 from = world.position();
+        const double t0 = world.fixedTime();
+        bool walking = false;
+        while (world.position().y > 8.0f && world.fixedTime() < t0 + 2.0) {
+            world.w.runFrames(1);
+            walking = walking || world.steps().isWalking;
+        }
+        ASSERT_FALSE(world.c->PlayerIsGrounded);
+        const engine::Vec3 d = world.position() - from;
+        const float elapsed = static_cast<float>(world.fixedTime() - t0);
+        EXPECT_NEAR(std::hypot(d.x, d.z) / elapsed, k.speed, 0.02f * k.speed);
+        EXPECT_FALSE(walking) << "the steps stop on every airborne step";
+        EXPECT_TRUE(world.c->playerMoving);
+    }
+}
+
+// One fixed step a frame, so that each airborne step can be seen.
+constexpr float kStep = 0.02f;
+
+TEST(FPSControllerNEW, AirborneTimeThroughAFallAndAShortHop) {
+    World world{rig(groundOf("floor"), "[0, 30, 0]", R"(, "fallHurtBad": 10)")};
+    // The fall: airborne from the first step, the time growing by every step until the landing.
+    double landedAt = 0;
+    float longest = 0;
+    for (int i = 0; i < 100; ++i) {
+        const double before = world.fixedTime();
+        const float airBefore = world.c->timeInAir;
+        world.w.runFrames(1, kStep);
+        if (world.c->PlayerIsGrounded) {
+            landedAt = world.fixedTime();
+            break;
+        }
+        EXPECT_NEAR(world.c->timeInAir - airBefore, world.fixedTime() - before, 1e-4);
+        longest = world.c->timeInAir;
+    }
+    ASSERT_GT(landedAt, 0) << "he never landed";
+    EXPECT_NEAR(longest, landedAt - kStep, 1e-3) << "airborne every step but the landing's";
+    EXPECT_GT(longest, 0.4f);
+    EXPECT_LT(world.position().y, 1.2f);
+    EXPECT_EQ(world.c->timeInAir, 0.0f) << "a fall above 0.3 s lands with its sound and starts afresh";
+    world.w.runSeconds(0.3, kStep);
+    EXPECT_TRUE(world.c->PlayerIsGrounded);
+    EXPECT_EQ(world.c->timeInAir, 0.0f);
+
+    // A short hop lands silently and keeps its time until he walks; the next hop adds to it.
+    const int landSounds = world.sounds("landJump");
+    float kept = 0;
+    for (int hop = 1; hop <= 2; ++hop) {
+        engine::Vec3 p = world.position();
+        world.w.find("Player")->transform().setPosition(p + engine::Vec3(0, 0.5f, 0));
+        world.w.runFrames(1, kStep);
+        EXPECT_FALSE(world.c->PlayerIsGrounded) << "off the ground from his first step up there";
+        world.w.runSeconds(0.3, kStep);
+        EXPECT_TRUE(world.c->PlayerIsGrounded);
+        EXPECT_GT(world.c->timeInAir, kept);
+        EXPECT_LT(world.c->timeInAir, kept + 0.1f);
+        kept = world.c->timeInAir;
+    }
+    world.w.runSeconds(0.5, kStep);
+    EXPECT_EQ(world.c->timeInAir, kept) << "standing still keeps it";
+    EXPECT_EQ(world.sounds("landJump"), landSounds);
+    world.input(0, 0.5f);
+    world.w.runFrames(2, kStep);
+    EXPECT_EQ(world.c->timeInAir, 0.0f) << "walking on the ground zeroes it";
+}
+
+struct RiseCase {
+    const char* name;
+    float life;
+    bool stillCaught;
+    bool rises;  // "PlayerRise" plays after 2.16 s
+    bool freed;  // speeds and controls back after 5.28 s
+};
+
+class GettingUp : public ::testing::TestWithParam<RiseCase> {};
+
+TEST_P(GettingUp, AfterAHardLanding) {
+    const RiseCase& k = GetParam();
+    World world{rig(groundOf("floor"), "[0, 30, 0]", R"(, "fallHurtBad": 0.2)")};
+    world.w.runSeconds(1.0);
+    ASSERT_TRUE(world.c->playerCaught) << "no hard landing";
+    ASSERT_EQ(world.c->forwardSpeed, 0.0f);
+    auto crawl = world.control("CrouchButton").get<playerCrawl>();
+    auto rise = world.w.find("Player/HeadBob")->get<engine::Animation>();
+    auto stick = world.c->joystick;
+    world.w.find("Player")->get<playerCaught>()->playerLife = k.life;
+    world.control("SwipeArea").setActive(false);
+    crawl->playerIsStuck = true;
+    world.c->playerLandHard = true;
+    world.c->playerCaught = k.stillCaught;
+    world.c->startRoutine(world.c->PlayerFallHurt());
+
+    world.w.runSeconds(2.1);
+    EXPECT_FALSE(rise->isPlaying("PlayerRise"));
+    world.w.runSeconds(0.1);
+    EXPECT_EQ(rise->isPlaying("PlayerRise"), k.rises);
+    stick->inputDir = engine::Vec2(0.5f, 0.5f);
+    world.w.runSeconds(3.0);  // 5.2 s in
+    EXPECT_EQ(world.c->forwardSpeed, 0.0f) << "not up yet";
+    EXPECT_TRUE(world.c->playerLandHard);
+
+    world.w.runSeconds(0.15);
+    EXPECT_EQ(world.c->playerLandHard, !k.rises);
+    EXPECT_EQ(stick->inputDir == engine::Vec2(0.0f), k.rises) << "the stick is centred on getting up";
+    EXPECT_EQ(world.c->forwardSpeed, k.freed ? 6.0f : 0.0f);
+    EXPECT_EQ(world.c->backwardSpeed, k.freed ? 4.0f : 0.0f);
+    EXPECT_EQ(world.c->sidestepSpeed, k.freed ? 6.0f : 0.0f);
+    EXPECT_EQ(crawl->playerIsStuck, !k.freed);
+    for (const char* control : {"SwipeArea", "JoystickParent", "CrouchButton"})
+        EXPECT_EQ(world.control(control).activeSelf(), k.freed) << control;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GettingUp,
+                         ::testing::Values(RiseCase{"free", 1.0f, false, true, true},
+                                           RiseCase{"stillCaught", 1.0f, true, true, false},
+                                           RiseCase{"noLifeLeft", 0.0f, false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FPSControllerNEW, FatalFallSilencesTheHuntMusic) {
