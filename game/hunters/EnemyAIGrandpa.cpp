@@ -1,7 +1,54 @@
 #include "game/hunters/EnemyAIGrandpa.h"
 
-#include "engine/navigation/NavMeshAgent.h"
+#include <array>
+
+namespace {
+
+using game::own;
+
+constexpr std::array<game::HunterRef, EnemyAIGrandpa::kWaypoints> kNavFields{
+    own(&EnemyAIGrandpa::nav1), own(&EnemyAIGrandpa::nav2), own(&EnemyAIGrandpa::nav3),
+    own(&EnemyAIGrandpa::nav4), own(&EnemyAIGrandpa::nav5), own(&EnemyAIGrandpa::nav6),
+    own(&EnemyAIGrandpa::nav7), own(&EnemyAIGrandpa::nav8), own(&EnemyAIGrandpa::nav9)};
+constexpr char kNavNames[EnemyAIGrandpa::kWaypoints][5] = {"nav1", "nav2", "nav3", "nav4", "nav5",
+                                                           "nav6", "nav7", "nav8", "nav9"};
+
+// From waypoint 3 he goes on to 4 and beyond, from waypoint 2 to 3 and beyond. The sofa, waypoint
+// 9, is an arrival of his own.
+constexpr std::array<game::PassThrough, 2> kPassThrough{{{3, 7, false}, {2, 5, true}}};
+
+const game::HunterProfile kProfile{
+    .walkClip = "walk",
+    .idleClip = "idle",
+    .lookClip = "search",
+    .waypoints = kNavFields,
+    .waypointPrefix = "granpaNav",
+    .firstGoal = 4,
+    .passThrough = kPassThrough,
+    .ownMarker = "TempNavObjectsGranpa(Clone)",
+    .leftOutBy = 1,  // only the old woman plays
+    .eye = own(&EnemyAIGrandpa::granpaEye),
+    .followPoint = own(&EnemyAIGrandpa::playerSeePoint),
+    .followPointName = "PlayerSee",
+    .otherHunterGetPlayer = own(&EnemyAIGrandpa::hexinaGetPlayer),
+    .arrivalHeldBy = &EnemyAIGrandpa::playerGetCaught,
+    .bedLookHoldsPatrol = false,
+    // Standing, his safe re-target has a one-second window; past it only walking sets it off.
+    .safeStandingUntil = 41.0f,
+    .beforeShootTime = own(&EnemyAIGrandpa::beforeShootTime),
+};
+
+}  // namespace
 
 void EnemyAIGrandpa::describe(engine::Schema<EnemyAIGrandpa>& s) {
     describeShared(s);
+    s.field("granpaEye", &EnemyAIGrandpa::granpaEye)
+        .field("hexinaGetPlayer", &EnemyAIGrandpa::hexinaGetPlayer)
+        .field("playerSeePoint", &EnemyAIGrandpa::playerSeePoint);
+    for (int i = 0; i < kWaypoints; ++i) s.field(kNavNames[i], kNavFields[i]);
+    s.field("beforeShootTime", &EnemyAIGrandpa::beforeShootTime);
+}
+
+const game::HunterProfile& EnemyAIGrandpa::profile() const {
+    return kProfile;
 }

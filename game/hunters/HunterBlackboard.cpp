@@ -1,8 +1,10 @@
 #include "game/hunters/HunterBlackboard.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/core/Api.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
+#include "game/player/playerCrawl.h"
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
 
@@ -34,15 +36,16 @@ engine::Ref<engine::GameObject> findWaypoint(std::string_view prefix, int k) {
 DifficultyRow difficultyRow(int difficulty) {
     switch (difficulty) {
         case 0:
-            return {2.5f, 1.25f, 6.0f, false};
+            return {2.5f, 1.25f, 6.0f, false, 1.5f};
         case 1:
-            return {3.8f, 1.9f, 8.0f, false};
+            return {3.8f, 1.9f, 8.0f, false, 1.2f};
         case 2:
-            return {5.0f, 2.5f, 10.0f, false};
+            return {5.0f, 2.5f, 10.0f, false, 0.7f};
         case 3:
-            return {8.5f, 4.25f, 12.0f, false};
+            return {8.5f, 4.25f, 12.0f, false, 0.6f};
         case 4:
-            return {4.0f, 2.0f, std::nullopt, true};  // practice keeps the scene's follow time
+            // Practice keeps the scene's follow and aiming times.
+            return {4.0f, 2.0f, std::nullopt, true, std::nullopt};
         default:
             return {};
     }
@@ -59,6 +62,240 @@ GroundSurface probeGround(const engine::Vec3& origin, bool walkingWater) {
     return GroundSurface::Unchanged;
 }
 
+// --- start-up -------------------------------------------------------------------------------
+
+void HunterBlackboard::startUp() {
+    const HunterProfile& p = profile();
+    fetchHeadMotor();
+    headMotor->target = playerPos;
+    headMotor->setEnabled(false);
+
+    hitByGun = false;
+    getStunned = false;
+    HexinaGonnaSmack = false;
+
+    waypointStop = true;
+    target = this->*p.waypoints[p.firstGoal - 1];
+    const int count = static_cast<int>(p.waypoints.size());
+    if (const int k = lotteryWaypoint(number, count)) target = findWaypoint(p.waypointPrefix, k);
+
+    navComponent = get<engine::NavMeshAgent>();
+    this->*p.followPoint = engine::find(p.followPointName);
+    playerPos = engine::find(names::kMainCamera);
+    for (int k = 1; k <= count; ++k) this->*p.waypoints[k - 1] = findWaypoint(p.waypointPrefix, k);
+
+    navComponent->speed = walkSpeed;
+    walkAnimSpeed = navComponent->speed * 0.5f;
+
+    applyDifficulty();
+    startedUp = true;
+}
+
+engine::Ref<engine::GameObject> HunterBlackboard::waypoint(int k) const {
+    const auto& fields = profile().waypoints;
+    if (k < 1 || k > static_cast<int>(fields.size())) return {};
+    return this->*fields[k - 1];
+}
+
+// --- the shared stages ----------------------------------------------------------------------
+
+// The capture, stand-aside, pursuit, search, door, strike, knock-out and stun stages come with
+// their own work.
+void HunterBlackboard::captureTurn() {}
+void HunterBlackboard::standAside() {}
+void HunterBlackboard::teddyRageEyes() {}
+void HunterBlackboard::sightingAndTeddyChase() {}
+void HunterBlackboard::followUpkeep() {}
+void HunterBlackboard::search() {}
+void HunterBlackboard::doorHandling() {}
+void HunterBlackboard::strikeCheck() {}
+void HunterBlackboard::bedCheckAndDecisions() {}
+void HunterBlackboard::touchTurn() {}
+void HunterBlackboard::knockOut() {}
+void HunterBlackboard::stun() {}
+void HunterBlackboard::searchStartsAtMarker() {}
+
+void HunterBlackboard::distanceUpdate() {
+    if (hitByGun || getStunned) return;
+    if (target)
+        distanceWaypoint = engine::math::distance(target->transform().position(), transform().position());
+    const auto& eye = this->*profile().eye;
+    distance = engine::math::distance(playerPos->transform().position(), eye->transform().position());
+}
+
+void HunterBlackboard::targetFallback() {
+    if (!target) target = waypoint(1);
+}
+
+bool HunterBlackboard::mainGate() const {
+    return !playerGetCaught && !PlayerEscaped && !PlayerDead && !caughtByOther() && !getStunned;
+}
+
+void HunterBlackboard::gateTargetFallback() {
+    if (!target && !hitByGun) target = waypoint(1);
+}
+
+void HunterBlackboard::safeRetarget() {
+    if (hexinaIsFollow || hexinaLookUnderBed || playerGetCaught || hitByGun || getStunned) return;
+    safeTimer += stepTime();
+    const bool due =
+        HexinaMoving ? safeTimer >= 80.0f : safeTimer >= 40.0f && safeTimer <= profile().safeStandingUntil;
+    if (due) {
+        safeTimer = 0.0f;
+        hexinaHearObject = false;
+        target = waypoint(1);
+        headMotorOff();
+        drawWaypoint(1);
+        newNav();
+    }
+}
+
+void HunterBlackboard::crossFadeWalk(float clipSpeed) {
+    const char* walk = profile().walkClip;
+    auto anim = animationHolder->get<engine::Animation>();
+    anim->crossFade(walk);
+    anim->state(walk).speed = clipSpeed;
+}
+
+void HunterBlackboard::gaitUpdate() {
+    const bool bedLook = profile().bedLookHoldsPatrol && hexinaLookUnderBed;
+    if (agentMoving()) {
+        if (!bedLook && !playerGetCaught && !caughtByOther() && !hitByGun && !getStunned) {
+            HexinaMoving = true;
+            if (hexinaIsFollow) {
+                if (seePlayer && stopWalk && !clipHeld()) {
+                    stopWalk = false;
+                    crossFadeWalk(hexinasAnimFollowSpeed);
+                    navComponent->stoppingDistance = 2.0f;
+                }
+            } else if (!hexinaSeeDoor && !hexinaSeeLockedDoor && !speedHeld() && !clipHeld() && stopWalk) {
+                stopWalk = false;
+                crossFadeWalk(walkAnimSpeed);
+                navComponent->speed = walkSpeed;
+            }
+        }
+        safeTimerStandStill = 0.0f;
+        return;
+    }
+    if (!hitByGun && !getStunned && !bedLook) {
+        HexinaMoving = false;
+        if (!stopWalk) {
+            stopWalk = true;
+            if (!attackingPlayer && !huntPlayer && !clipHeld())
+                animationHolder->get<engine::Animation>()->crossFade(hexinaHearObject ? profile().lookClip
+                                                                                      : profile().idleClip);
+        }
+    }
+    standStillRetarget();
+}
+
+void HunterBlackboard::standStillRetarget() {
+    if (!fullGame() || sleeping()) return;
+    safeTimerStandStill += stepTime();
+    if (safeTimerStandStill > 40.0f) {
+        safeTimerStandStill = 0.0f;
+        drawWaypoint(1);
+        newNav();
+    }
+}
+
+void HunterBlackboard::approachAndArrival() {
+    if (!target) return;
+    float stopping = 1.5f;
+    attackDistance = 3.5f;
+    if (target == player) {
+        const bool crouched = playerHukaKnapp->get<playerCrawl>()->PlayerHukarSig;
+        if (crouched || playerHiding) {
+            stopping = crouched && !playerHiding ? 1.2f : 1.0f;
+            attackDistance = 4.0f;
+        }
+    }
+    navComponent->stoppingDistance = stopping;
+    navComponent->setDestination(target->transform().position());
+    if (!(this->*profile().arrivalHeldBy) && !hitByGun && !getStunned && arrived()) arrival();
+}
+
+bool HunterBlackboard::arrived() const {
+    if (seePlayer || hexinaIsFollow || HexinaSearching) return false;
+    const auto& agent = *navComponent;
+    return !agent.pathPending && agent.remainingDistance <= agent.stoppingDistance &&
+           (!agent.hasPath || agent.velocity == engine::Vec3(0.0f));
+}
+
+void HunterBlackboard::arrival() {
+    if (ownArrival()) return;
+    for (const PassThrough& pass : profile().passThrough) {
+        if (target != waypoint(pass.waypoint)) continue;
+        if (pass.forgetsNoise) hexinaHearObject = false;
+        drawWaypoint(pass.drawFrom);
+        newNav();
+        return;
+    }
+    if (waypointStart && !waypointStop) {
+        navComponent->stoppingDistance = 2.0f;
+        timer = 0.0f;
+        waypointStop = true;
+        waypointStart = false;
+        if (target->name == profile().ownMarker) searchStartsAtMarker();
+    }
+}
+
+void HunterBlackboard::waypointWait() {
+    const bool bedLook = profile().bedLookHoldsPatrol && hexinaLookUnderBed;
+    if (waypointStop && !hitByGun && !getStunned && !startTimerSearch) timer += stepTime();
+    if (timer >= 10.0f && !bedLook && !hitByGun && !getStunned) {
+        timer = 0.0f;
+        waypointStop = false;
+        waypointStart = true;
+        navComponent->stoppingDistance = 2.0f;
+        if (!hexinaIsFollow) {
+            drawWaypoint(1);
+            // A pending noise keeps its marker as the goal until the hunter has stood long enough.
+            if (!hexinaHearObject || safeTimerStandStill > 15.0f) newNav();
+        }
+    }
+}
+
+// --- newNav and its sequences ---------------------------------------------------------------
+
+void HunterBlackboard::newNav() {
+    // The enable hook runs before the start-up has fetched the motor and the waypoints.
+    if (!startedUp) return;
+    if (!playerGetCaught && !PlayerEscaped && !PlayerDead && !hitByGun && !getStunned) {
+        headMotorOff();
+        if (!sleeping()) {
+            hexinaHearObject = false;
+            startRoutine(resetLockedDoorSee());
+            auto anim = animationHolder->get<engine::Animation>();
+            anim->state(profile().walkClip).speed = walkAnimSpeed;
+            if (!speedHeld()) navComponent->speed = walkSpeed;
+            safeTimer = 0.0f;
+            const int count = static_cast<int>(profile().waypoints.size());
+            if (const int k = lotteryWaypoint(number, count)) target = waypoint(k);
+        }
+    }
+    afterNewNav();
+}
+
+// The locked-door reset comes with the door work.
+engine::Routine HunterBlackboard::resetLockedDoorSee() {
+    co_return;
+}
+
+// --- helpers --------------------------------------------------------------------------------
+
+bool HunterBlackboard::caughtByOther() const {
+    return this->*profile().otherHunterGetPlayer || monsterGetPlayer || duskmaidGetPlayer;
+}
+
+bool HunterBlackboard::leftOut() const {
+    return engine::settings().getInt(keys::kHunters) == profile().leftOutBy;
+}
+
+bool HunterBlackboard::practice() {
+    return engine::settings().getInt(keys::kDifficulty) == 4;
+}
+
 void HunterBlackboard::fetchHeadMotor() {
     headMotor = boneController->get<engine::LookAtMotor>();
 }
@@ -69,20 +306,22 @@ void HunterBlackboard::headMotorOff() {
     headMotor->setEnabled(false);
 }
 
-void HunterBlackboard::applyDifficulty(int hiddenOption) {
+void HunterBlackboard::applyDifficulty() {
+    const HunterProfile& p = profile();
     const DifficultyRow row = difficultyRow(engine::settings().getInt(keys::kDifficulty));
     if (row.followSpeed) hexinasFollowSpeed = *row.followSpeed;
     if (row.animFollowSpeed) hexinasAnimFollowSpeed = *row.animFollowSpeed;
     if (row.howLongFollow) howLongFollow = *row.howLongFollow;
+    if (row.beforeShootTime && p.beforeShootTime) this->*p.beforeShootTime = *row.beforeShootTime;
     if (row.avoidanceOff) setObstacleAvoidance(false);
 
     const int option = engine::settings().getInt(keys::kHunters);
-    if (option == hiddenOption) {
-        // Hidden, she still walks her rounds unseen, at the practice follow speeds.
+    if (option == p.leftOutBy) {
+        // Hidden, the hunter still walks its rounds unseen, at the practice follow speeds.
         setObstacleAvoidance(false);
         hexinasFollowSpeed = 4.0f;
         hexinasAnimFollowSpeed = 2.0f;
-    } else if (option == 3 - hiddenOption) {
+    } else if (option == 3 - p.leftOutBy) {
         setObstacleAvoidance(false);
     }
 }
@@ -101,6 +340,11 @@ float HunterBlackboard::stepTime() {
 
 int HunterBlackboard::drawNumber(int minInclusive, int maxExclusive) {
     return engine::random().range(minInclusive, maxExclusive);
+}
+
+void HunterBlackboard::drawWaypoint(int from) {
+    const int last = 2 * static_cast<int>(profile().waypoints.size());
+    number = static_cast<float>(drawNumber(from, last + 1));
 }
 
 }  // namespace game

@@ -1,8 +1,12 @@
 #pragma once
 // What the two human hunters share: the blackboard fields that carry the same name and meaning on
-// both, and the helpers whose rules are the same for both (face-turn, waypoint lottery, difficulty
-// table, ground probe). Each hunter keeps its own step; this is only the common ground.
+// both, the stages of the physics step that both run, and the helpers whose rules are the same for
+// both (face-turn, waypoint lottery, difficulty table, ground probe). A hunter's profile holds the
+// values in which the two differ, its hooks the steps; each hunter keeps its own physics step,
+// which calls these stages in its own order.
+#include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +14,7 @@
 #include "engine/content/Registry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Math.h"
 #include "engine/navigation/NavMeshAgent.h"
 
@@ -32,6 +37,7 @@ struct DifficultyRow {
     std::optional<float> animFollowSpeed;
     std::optional<float> howLongFollow;
     bool avoidanceOff = false;
+    std::optional<float> beforeShootTime;  // the old man's aiming time
 };
 DifficultyRow difficultyRow(int difficulty);
 
@@ -46,6 +52,49 @@ void applyGroundSurface(Footstep& f, GroundSurface s) {
     f.walkFloor = s == GroundSurface::Floor;
     f.walkWater = s == GroundSurface::Water;
 }
+
+class HunterBlackboard;
+using HunterRef = engine::Ref<engine::GameObject> HunterBlackboard::*;
+using HunterFlag = bool HunterBlackboard::*;
+using HunterFloat = float HunterBlackboard::*;
+// A field of one hunter's own class (her `hexinaEye`, his `granpaEye`) as the shared stages read it.
+template <class T, class Hunter>
+constexpr T HunterBlackboard::*own(T Hunter::*field) {
+    return static_cast<T HunterBlackboard::*>(field);
+}
+
+// A waypoint the hunter never waits at: arriving there draws the next one at once.
+struct PassThrough {
+    int waypoint;
+    int drawFrom;       // the lowest number drawn; the highest is the lottery's own
+    bool forgetsNoise;  // the arrival also drops a pending noise
+};
+
+// The values in which the two hunters differ.
+struct HunterProfile {
+    // Clips on the model.
+    const char* walkClip;
+    const char* idleClip;
+    const char* lookClip;  // standing while a noise is pending
+    // The fields nav1 ... navN in order, and the name their objects are found by ("<prefix>k").
+    std::span<const HunterRef> waypoints;
+    const char* waypointPrefix;
+    // The scene's value of this waypoint is the first goal unless the scene's number picks one.
+    int firstGoal;
+    std::span<const PassThrough> passThrough;
+    const char* ownMarker;  // arriving at a destination of this name starts a search
+    int leftOutBy;          // the "hexinagrampsboth" value that leaves this hunter out
+    HunterRef eye;          // the player distance is measured from here
+    // What the hunter walks to while following the player, found at start-up by this name.
+    HunterRef followPoint;
+    const char* followPointName;
+    HunterFlag otherHunterGetPlayer;  // the other hunter has the player
+    HunterFlag arrivalHeldBy;         // while set, reaching a destination counts for nothing
+    bool bedLookHoldsPatrol;          // the gait and the end of a wait hold while a bed is looked under
+    // Standing, the safe re-target fires only while its timer is at most this.
+    float safeStandingUntil = std::numeric_limits<float>::infinity();
+    HunterFloat beforeShootTime = nullptr;  // a hunter who shoots takes it from the difficulty row
+};
 
 class HunterBlackboard : public engine::Behaviour {
 public:
@@ -63,6 +112,7 @@ public:
     bool hidingUnderBed1 = false, hidingUnderBed2 = false, hidingUnderBed3 = false;
     bool playerHiding = false;
     bool playerHidingNotTouch = false;
+    engine::Ref<engine::GameObject> player;     // the approach table tests whether this is the target
     engine::Ref<engine::GameObject> playerPos;  // "Main Camera"
     engine::Ref<engine::NavMeshAgent> navComponent;
     float number = 0.0f;  // lottery number
@@ -130,7 +180,13 @@ public:
     float howLongFollow = 0.0f;
     bool playerStandBed = false;
 
-    // The fields above, for a hunter's describe().
+    // Picks the waypoint of `number` and sets the hunter walking there.
+    void newNav();
+    engine::Routine resetLockedDoorSee();
+    // Waypoint k (1 to the hunter's count), empty outside that range.
+    engine::Ref<engine::GameObject> waypoint(int k) const;
+
+    // The fields above and the shared operations, for a hunter's describe().
     template <class T>
     static void describeShared(engine::Schema<T>& s);
 
@@ -139,17 +195,80 @@ protected:
     engine::Ref<engine::LookAtMotor> headMotor;
     bool startedUp = false;
 
+    virtual const HunterProfile& profile() const = 0;
+
+    // Hooks: the steps in which the hunters differ. The defaults are what a hunter without that
+    // feature does.
+    // His sleep on the sofa: the stand-still re-target and the patrol pick wait for the wake.
+    virtual bool sleeping() const { return false; }
+    // Something else owns the agent's speed for now (her trap drop, his firing): the patrol leaves it.
+    virtual bool speedHeld() const { return false; }
+    // A clip that must play out (his firing): the gait starts no walk or idle over it.
+    virtual bool clipHeld() const { return false; }
+    // An arrival this hunter handles itself (his sofa); true when it did.
+    virtual bool ownArrival() { return false; }
+    // After every newNav, picked or not (her sweep of the shared noise markers).
+    virtual void afterNewNav() {}
+
+    // The start-up both hunters run before their first frame.
+    void startUp();
+
+    // The stages of the physics step, in the order the old woman runs them.
+    void captureTurn();
+    void standAside();
+    void teddyRageEyes();
+    void distanceUpdate();
+    void targetFallback();
+    bool mainGate() const;
+    void gateTargetFallback();  // inside the main gate
+    void safeRetarget();
+    void gaitUpdate();
+    void approachAndArrival();
+    void waypointWait();
+    void sightingAndTeddyChase();
+    void followUpkeep();
+    void search();
+    void doorHandling();
+    template <class Footstep>
+    void groundSurface();
+    void strikeCheck();
+    void bedCheckAndDecisions();
+    void touchTurn();
+    void knockOut();
+    void stun();
+
+    bool caughtByOther() const;
+    // The hunter option leaves this hunter out: it walks unseen and skips its own extras.
+    bool leftOut() const;
+    static bool practice();
+    // Neither practice nor left out: the teddy rage, the doors and the stand-still re-target run.
+    bool fullGame() const { return !practice() && !leftOut(); }
+
     void fetchHeadMotor();
     void headMotorOff();
-    // Follow speeds by "DifficultyData", then the hunter option "hexinagrampsboth": `hiddenOption` is
-    // the value that leaves this hunter out (her 2, his 1).
-    void applyDifficulty(int hiddenOption);
+    // Follow speeds and aiming time by "DifficultyData", then the hunter option "hexinagrampsboth".
+    void applyDifficulty();
     void setObstacleAvoidance(bool on);
     // The agent moved in the last step.
     bool agentMoving() const;
     static float stepTime();
     static int drawNumber(int minInclusive, int maxExclusive);
+    // A lottery number from `from` up to the hunter's last waypoint.
+    void drawWaypoint(int from);
+    void crossFadeWalk(float clipSpeed);
+
+private:
+    void standStillRetarget();
+    bool arrived() const;
+    void arrival();
+    void searchStartsAtMarker();
 };
+
+template <class Footstep>
+void HunterBlackboard::groundSurface() {
+    const auto surface = probeGround(checkGround->transform().position(), walkingWater);
+    applyGroundSurface(*animationHolder->get<Footstep>(), surface);
+}
 
 template <class T>
 void HunterBlackboard::describeShared(engine::Schema<T>& s) {
@@ -174,6 +293,7 @@ void HunterBlackboard::describeShared(engine::Schema<T>& s) {
         .field("hidingUnderBed3", &B::hidingUnderBed3)
         .field("playerHiding", &B::playerHiding)
         .field("playerHidingNotTouch", &B::playerHidingNotTouch)
+        .field("player", &B::player)
         .field("playerPos", &B::playerPos)
         .field("navComponent", &B::navComponent)
         .field("number", &B::number)
@@ -243,7 +363,8 @@ void HunterBlackboard::describeShared(engine::Schema<T>& s) {
         .field("playerHaveTeddy", &B::playerHaveTeddy)
         .field("beforeHitTimer", &B::beforeHitTimer)
         .field("howLongFollow", &B::howLongFollow)
-        .field("playerStandBed", &B::playerStandBed);
+        .field("playerStandBed", &B::playerStandBed)
+        .op("newNav", &B::newNav);
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "game/hunters/HunterSight.h"
 
+#include "engine/core/Api.h"
 #include "engine/physics/Physics.h"
+#include "game/hunters/HunterBlackboard.h"
+#include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
 
 namespace game {
@@ -24,6 +27,90 @@ SightLine castSightLine(const engine::Vec3& from, const engine::GameObject& poin
         engine::physics::linecast(from, point.transform().position(), ~(1 << layers::kSightIgnored));
     if (!hit || !hit->gameObject) return SightLine::Nothing;
     return hit->gameObject->name == point.name ? SightLine::Reached : SightLine::Blocked;
+}
+
+void HunterSight::difficultySight() {
+    if (const auto v = sightValues(engine::settings().getInt(keys::kDifficulty))) {
+        SeeAngle = v->seeAngle;
+        seeRange = v->seeRange;
+    }
+}
+
+void HunterSight::start() {
+    difficultySight();
+    cam = gameObject().get("Camera");
+}
+
+void HunterSight::PlayerhideShadow() {
+    seeRange = kShadowSight.seeRange;
+    SeeAngle = kShadowSight.seeAngle;
+}
+
+void HunterSight::PlayerUnhideShadow() {
+    difficultySight();
+}
+
+bool HunterSight::withinCone(const engine::GameObject& point) const {
+    const auto& eye = transform();
+    return engine::math::angle(eye.forward(), point.transform().position() - eye.position()) <= SeeAngle;
+}
+
+bool HunterSight::blinded() const {
+    return notTouchPlayer || cellardoor->compareTag(tags::kInnerDoorLocked);
+}
+
+void HunterSight::update() {
+    const bool inCone = lookInCone();
+    const engine::Vec3 origin = myTransform->transform().position();
+    const float sqrCentre = engine::math::sqrMagnitude(target->transform().position() - origin);
+    // All three points are needed before anything is written.
+    const engine::GameObject& right = *targetR;
+    const engine::GameObject& left = *targetL;
+
+    HunterBlackboard& brain = hunter();
+    if (brain.getStunned) return;
+
+    switch (castSightLine(origin, *target)) {
+        case SightLine::Blocked:
+            seePlayer = false;
+            if (!seePlayerR && !seePlayerL) brain.seePlayer = false;
+            break;
+        case SightLine::Reached:
+            if (sqrCentre >= seeRange) break;
+            if (inCone) {
+                if (!blinded()) {
+                    seePlayer = true;
+                    brain.seePlayer = true;
+                }
+            } else if (!seePlayerR && !seePlayerL) {
+                brain.seePlayer = false;
+            }
+            break;
+        case SightLine::Nothing:
+            break;
+    }
+    sideLine(brain, origin, right, seePlayerR, seePlayer, seePlayerL, inCone);
+    sideLine(brain, origin, left, seePlayerL, seePlayer, seePlayerR, inCone);
+}
+
+// The side points only widen what the cone allows: their own flags need no cone, the hunter's does.
+void HunterSight::sideLine(HunterBlackboard& brain, const engine::Vec3& origin,
+                           const engine::GameObject& point, bool& own, bool other1, bool other2,
+                           bool inCone) {
+    const float sqr = engine::math::sqrMagnitude(point.transform().position() - origin);
+    switch (castSightLine(origin, point)) {
+        case SightLine::Blocked:
+            own = false;
+            if (!other1 && !other2) brain.seePlayer = false;
+            break;
+        case SightLine::Reached:
+            if (sqr >= seeRange) break;
+            own = true;
+            if (inCone && !blinded()) brain.seePlayer = true;
+            break;
+        case SightLine::Nothing:
+            break;
+    }
 }
 
 }  // namespace game

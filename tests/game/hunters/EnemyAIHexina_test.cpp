@@ -1,14 +1,17 @@
 // The old woman's start-up, her patrol between waypoints and the watchdogs that re-target her.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "HunterScene.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/LookAtMotor.h"
+#include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/HexinaFootstep.h"
+#include "game/player/playerCrawl.h"
 #include "support/Fixture.h"
 
 using hunters_test::HunterSetup;
@@ -346,6 +349,242 @@ TEST(HexinaPatrol, DistancesAreMeasuredEachStep) {
     EXPECT_NEAR(her.distanceWaypoint,
                 engine::math::distance(w.hunter->transform().position(), her.target->transform().position()),
                 0.2f);
+}
+
+// --- the watchdogs and the waypoint wait, to the step ------------------------------------------
+
+// A timer value that one more fixed step takes to exactly `goal`.
+float oneStepBefore(float goal) {
+    const float dt = engine::Time::kFixedDeltaTime;
+    float x = goal - dt;
+    while (x + dt < goal) x = std::nextafter(x, goal);
+    while (x + dt > goal) x = std::nextafter(x, 0.0f);
+    return x;
+}
+
+TEST(HexinaStartUp, SheStartsAsIfWaitingAtAWaypoint) {
+    HexinaWorld w;
+    ASSERT_FALSE(w.her().waypointStop);
+    w.runFrames(1, 0.02f);
+    EXPECT_TRUE(w.her().waypointStop);
+    EXPECT_TRUE(w.her().waypointStart);
+    // So the wait runs from the start: 10 s on she draws her next goal wherever she is.
+    w.runFrames(3, 0.02f);
+    EXPECT_NEAR(w.her().timer, 4 * 0.02f, 1e-4f);
+}
+
+TEST(HexinaPatrol, StandingFortySecondsExactlyFiresTheSafeTimerButNotTheStandStillTimer) {
+    struct Case {
+        const char* what;
+        float EnemyAIHexina::*timer;
+        int stepsToFire;
+    };
+    const Case cases[] = {
+        {"safe re-target, at 40 or more", &EnemyAIHexina::safeTimer, 1},
+        {"stand-still re-target, beyond 40", &EnemyAIHexina::safeTimerStandStill, 2},
+    };
+    for (const auto& c : cases) {
+        HunterSetup setup;
+        setup.walkSpeed = 0;
+        HexinaWorld w(setup);
+        auto& her = w.her();
+        w.runFrames(3, 0.02f);
+        her.safeTimer = 1.0f;
+        her.safeTimerStandStill = 1.0f;
+        her.*c.timer = oneStepBefore(40.0f);
+        her.number = 0;  // a re-target draws a real one
+        for (int step = 1; step < c.stepsToFire; ++step) {
+            w.runFrames(1, 0.02f);
+            EXPECT_EQ(her.*c.timer, 40.0f) << c.what;
+            EXPECT_EQ(her.number, 0.0f) << c.what;
+        }
+        w.runFrames(1, 0.02f);
+        EXPECT_EQ(her.*c.timer, 0.0f) << c.what;
+        EXPECT_GE(her.number, 1.0f) << c.what;
+        EXPECT_EQ(her.target, her.waypoint(game::lotteryWaypoint(her.number, 16))) << c.what;
+    }
+}
+
+TEST(HexinaPatrol, EveryWalkingStepResetsTheStandStillTimer) {
+    struct Case {
+        const char* what;
+        bool EnemyAIHexina::*flag;
+    };
+    // The reset holds in every moving step, also when the flags keep her gait as it is.
+    const Case cases[] = {
+        {"patrolling", nullptr},
+        {"looking under a bed", &EnemyAIHexina::hexinaLookUnderBed},
+        {"knocked out", &EnemyAIHexina::hitByGun},
+    };
+    for (const auto& c : cases) {
+        HexinaWorld w;
+        auto& her = w.her();
+        ASSERT_TRUE(w.runUntil([&] { return her.HexinaMoving; }, 1));
+        if (c.flag) her.*c.flag = true;
+        her.safeTimerStandStill = 30.0f;
+        w.runFrames(1, 0.02f);
+        ASSERT_NE(w.agent().velocity, engine::Vec3(0.0f)) << c.what;
+        EXPECT_EQ(her.safeTimerStandStill, 0.0f) << c.what;
+    }
+}
+
+TEST(HexinaPatrol, TheWaypointWaitPausesWhileSheSearchesOrIsOutOfPlay) {
+    struct Case {
+        const char* what;
+        bool EnemyAIHexina::*flag;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"waiting", nullptr, true},
+        {"searching", &EnemyAIHexina::startTimerSearch, false},
+        {"knocked out", &EnemyAIHexina::hitByGun, false},
+        {"stunned", &EnemyAIHexina::getStunned, false},
+    };
+    for (const auto& c : cases) {
+        HunterSetup setup;
+        setup.walkSpeed = 0;
+        HexinaWorld w(setup);
+        auto& her = w.her();
+        w.runFrames(3, 0.02f);
+        her.waypointStop = true;
+        her.timer = 5.0f;
+        if (c.flag) her.*c.flag = true;
+        w.runFrames(10, 0.02f);
+        if (c.counts)
+            EXPECT_NEAR(her.timer, 5.2f, 1e-4f) << c.what;
+        else
+            EXPECT_EQ(her.timer, 5.0f) << c.what;
+        EXPECT_TRUE(her.waypointStop) << c.what;
+    }
+}
+
+TEST(HexinaPatrol, DistancesKeepTheirLastValuesWhileSheIsKnockedOutOrStunned) {
+    for (auto flag : {&EnemyAIHexina::hitByGun, &EnemyAIHexina::getStunned}) {
+        HexinaWorld w;
+        auto& her = w.her();
+        ASSERT_TRUE(w.runUntil([&] { return her.HexinaMoving; }, 1));
+        her.*flag = true;
+        const float distance = her.distance;
+        const float toTarget = her.distanceWaypoint;
+        w.find("Main Camera")->transform().setPosition(engine::Vec3(10, 1.6f, -10));
+        w.runSeconds(0.5);
+        EXPECT_EQ(her.distance, distance);
+        EXPECT_EQ(her.distanceWaypoint, toTarget);
+        her.*flag = false;
+        w.runFrames(1, 0.02f);
+        EXPECT_NE(her.distance, distance);
+    }
+}
+
+// --- waypoints, approach and the ground -------------------------------------------------------
+
+TEST(HexinaPatrol, APassThroughPointNeverDrawsItselfAgain) {
+    struct Case {
+        float number;
+        int lowest;  // smallest number the arrival may draw
+    };
+    for (const Case c : {Case{1, 3}, Case{13, 15}}) {
+        HunterSetup setup;
+        setup.number = c.number;
+        setup.walkSpeed = 0;  // she stays on the pass-through point
+        const int k = game::lotteryWaypoint(c.number, 16);
+        setup.waypoints[k - 1] = engine::Vec3(0.5f, 0, 0);
+        HexinaWorld w(setup);
+        auto& her = w.her();
+        w.runFrames(1, 0.02f);
+        const auto pass = her.waypoint(k);
+        // Many arrivals, so that a draw that could pick the point again would do so at least once.
+        for (int arrival = 0; arrival < 100; ++arrival) {
+            her.target = pass;
+            her.safeTimer = 1.0f;  // newNav zeroes it: the mark of a draw in this step
+            w.runFrames(1, 0.02f);
+            ASSERT_EQ(her.safeTimer, 0.0f) << pass->name << " drew nothing";
+            ASSERT_NE(her.target, pass) << pass->name << " drew " << her.number;
+            EXPECT_GE(her.number, static_cast<float>(c.lowest)) << pass->name;
+            EXPECT_LE(her.number, 32.0f);
+            EXPECT_EQ(her.target, her.waypoint(game::lotteryWaypoint(her.number, 16)));
+        }
+    }
+}
+
+TEST(HexinaPatrol, TheApproachSetsStoppingAndStrikeDistanceByWhatSheIsAfter) {
+    struct Case {
+        const char* what;
+        bool afterPlayer, crouched, hiding;
+        float stopping, strike;
+    };
+    const Case cases[] = {
+        {"the player, standing", true, false, false, 1.5f, 3.5f},
+        {"the player, crouched", true, true, false, 1.2f, 4.0f},
+        {"the player, crouched in a hiding place", true, true, true, 1.0f, 4.0f},
+        {"the player, in a hiding place", true, false, true, 1.0f, 4.0f},
+        {"a waypoint, the player crouched", false, true, false, 1.5f, 3.5f},
+        {"a waypoint, the player hiding", false, false, true, 1.5f, 3.5f},
+    };
+    HexinaWorld w;
+    auto& her = w.her();
+    auto& crouch = *w.find("CrouchButton")->get<playerCrawl>();
+    w.runFrames(1, 0.02f);
+    for (const auto& c : cases) {
+        her.target = c.afterPlayer ? her.player : her.waypoint(3);
+        crouch.PlayerHukarSig = c.crouched;
+        her.playerHiding = c.hiding;
+        w.runFrames(1, 0.02f);
+        EXPECT_FLOAT_EQ(w.agent().stoppingDistance, c.stopping) << c.what;
+        EXPECT_FLOAT_EQ(her.attackDistance, c.strike) << c.what;
+    }
+    EXPECT_TRUE(noErrors(w));
+}
+
+TEST(HexinaPatrol, NewNavLeavesTheMarkersWhileANoiseIsPendingOrOnlyTheOldManPlays) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, int>> settings;
+        bool stunned, noisePending, swept;
+    };
+    const Case cases[] = {
+        // Out of play she picks nothing, so a pending noise stays pending and keeps its marker.
+        {"stunned, no noise pending", {}, true, false, true},
+        {"stunned, a noise pending", {}, true, true, false},
+        {"only the old man plays", {{"hexinagrampsboth", 2}}, false, false, false},
+        {"only she plays", {{"hexinagrampsboth", 1}}, false, false, true},
+    };
+    for (const auto& c : cases) {
+        HexinaWorld w({}, c.settings);
+        auto& her = w.her();
+        w.runFrames(2);
+        auto marker = w.engine.createObject("HexinaGranpaHearObj(Clone)");
+        marker->tag = "noiseobject";
+        her.getStunned = c.stunned;
+        her.hexinaHearObject = c.noisePending;
+        her.newNav();
+        EXPECT_EQ(her.hexinaHearObject, c.noisePending) << c.what;
+        w.runFrames(1);
+        EXPECT_EQ(!w.find("HexinaGranpaHearObj(Clone)"), c.swept) << c.what;
+    }
+}
+
+TEST(HexinaPatrol, TheGroundRayReachesFiveMetresDownOnEveryLayer) {
+    struct Case {
+        const char* what;
+        float probeHeight;
+        int floorLayer;
+        bool found;
+    };
+    const Case cases[] = {
+        {"4.9 m above the floor", 4.9f, 0, true},
+        {"5.1 m above the floor", 5.1f, 0, false},
+        {"a floor on a layer queries skip by default", 0.5f, 2, true},
+    };
+    for (const auto& c : cases) {
+        HunterSetup setup;
+        setup.walkSpeed = 0;
+        HexinaWorld w(setup);
+        w.find("Floor")->layer = c.floorLayer;
+        w.find("CheckGround")->transform().setPosition(engine::Vec3(0, c.probeHeight, 0));
+        w.runFrames(3);
+        EXPECT_EQ(w.find("HexinaModel")->get<HexinaFootstep>()->walkFloor, c.found) << c.what;
+    }
 }
 
 }  // namespace

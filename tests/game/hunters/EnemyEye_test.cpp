@@ -175,6 +175,38 @@ TEST(EnemyEye, WritesNothingWhileSheIsStunned) {
     EXPECT_FALSE(w.her().seePlayer);
 }
 
+TEST(EnemyEye, LeavingTheConeClearsHerFlagWhenNoSidePointHoldsIt) {
+    SightWorld w(ahead(100));
+    w.runFrames(1);
+    // The side points stand behind the post straight ahead; the central point is clear to the side.
+    w.post->setActive(true);
+    w.find("PlayerSeeR")->transform().setPosition(ahead(10));
+    w.find("PlayerSeeL")->transform().setPosition(ahead(10));
+    w.find("PlayerSee")->transform().setPosition(ahead(10, 30));
+    w.runFrames(2);
+    ASSERT_TRUE(w.her().seePlayer);
+    ASSERT_FALSE(w.eye().seePlayerR);
+    ASSERT_FALSE(w.eye().seePlayerL);
+
+    w.find("PlayerSee")->transform().setPosition(ahead(10, 120));
+    w.runFrames(2);
+    EXPECT_FALSE(w.her().seePlayer);
+    EXPECT_TRUE(w.eye().seePlayer);  // the eye's own flag keeps its value out of the cone
+}
+
+TEST(EnemyEye, ABlockerOnTheSightIgnoredLayerDoesNotBlockTheLines) {
+    SightWorld w(ahead(100));
+    w.runFrames(1);
+    w.wall->layer = 13;
+    w.wall->setActive(true);
+    w.movePlayer(ahead(10));
+    w.runFrames(3);
+    EXPECT_TRUE(w.her().seePlayer);
+    w.wall->layer = 0;
+    w.runFrames(2);
+    EXPECT_FALSE(w.her().seePlayer);
+}
+
 // --- the two sensors ------------------------------------------------------------------------
 
 struct SensorWorld : fixture::World {

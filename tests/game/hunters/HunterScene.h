@@ -1,5 +1,6 @@
 #pragma once
-// A small house for the old woman: a floor, the player, sixteen waypoints and her rig.
+// A small house for the old woman: a floor, the player and his crouch button, sixteen waypoints
+// and her rig.
 #include <array>
 #include <string>
 
@@ -44,6 +45,9 @@ inline std::string hunterScene(const HunterSetup& o) {
                        {"components", {{{"type", "BoxCollider"}, {"size", {60, 1, 60}}}}}});
     objects.push_back({{"name", "Player"}, {"tag", "Player"}, {"position", {0, 0, -20}}});
     objects.push_back({{"name", "Main Camera"}, {"position", {0, 1.6, -20}}});
+    // Only its crouched flag is read; the button itself is never pressed.
+    objects.push_back(
+        {{"name", "CrouchButton"}, {"components", {{{"type", "playerCrawl"}, {"enabled", false}}}}});
     for (int k = 1; k <= 16; ++k)
         objects.push_back({{"name", "hexinaNav" + std::to_string(k)}, {"position", vec(o.waypoints[k - 1])}});
     Json brain = {{"type", "EnemyAIHexina"},
@@ -52,6 +56,7 @@ inline std::string hunterScene(const HunterSetup& o) {
                   {"animationHolder", "@HexinaParent/Hexina/HexinaModel"},
                   {"checkGround", "@HexinaParent/Hexina/CheckGround"},
                   {"playerPos", "@Main Camera"},
+                  {"playerHukaKnapp", "@CrouchButton"},
                   {"number", o.number},
                   {"walkSpeed", o.walkSpeed},
                   {"speed", 3},

@@ -46,6 +46,14 @@ TEST(DifficultyTable, FollowValuesByDifficulty) {
     }
 }
 
+TEST(DifficultyTable, AimingTimeByDifficulty) {
+    const std::pair<int, std::optional<float>> cases[] = {
+        {0, 1.5f}, {1, 1.2f}, {2, 0.7f}, {3, 0.6f}, {4, std::nullopt}, {5, std::nullopt}, {-1, std::nullopt},
+    };
+    for (const auto& [difficulty, aim] : cases)
+        EXPECT_EQ(game::difficultyRow(difficulty).beforeShootTime, aim) << difficulty;
+}
+
 TEST(SightTable, RangeAndAngleByDifficulty) {
     for (int d : {0, 1, 2, 4}) {
         ASSERT_TRUE(game::sightValues(d)) << d;
