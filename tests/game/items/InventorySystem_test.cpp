@@ -19,47 +19,18 @@ void hold(ItemWorld& w, const std::string& kind, bool InventorySystem::*flag) {
     w.at("Canvas/dropObjectButton").setActive(true);
 }
 
-struct DropCase {
-    const char* kind;
-    bool InventorySystem::*flag;
-};
-
 using I = InventorySystem;
-const DropCase kDrops[] = {
-    {"gatefuse", &I::handgatefuse},
-    {"shotgun", &I::handshotgun},
-    {"teddy", &I::handteddy},
-    {"matches", &I::handmatches},
-    {"firewood", &I::handfirewood},
-    {"bridgecrank", &I::handbridgecrank},
-    {"planka", &I::handplanka},
-    {"safekey", &I::handsafekey},
-    {"slingshot", &I::handslingshot},
-    {"vas", &I::handvas},
-    {"vas2", &I::handvas2},
-    {"shedkey", &I::handshedkey},
-    {"padlockkey", &I::handpadlockkey},
-    {"gencable", &I::handgencable},
-    {"coconut", &I::handcoconut},
-    {"weaponkey", &I::handweaponkey},
-    {"coin", &I::handcoin},
-    {"electricswitch", &I::handelectricswitch},
-    {"trainkey", &I::handtrainkey},
-    {"accelerator", &I::handaccelerator},
-    {"dooractivator", &I::handdooractivator},
-    {"crowbar", &I::handcrowbar},
-};
 
 }  // namespace
 
 TEST(HandInventory, EachKindDropsACopyOfItsTemplateAtTheDropPoint) {
-    for (const DropCase& c : kDrops) {
+    for (const auto& c : items_test::kKinds) {
         SCOPED_TRACE(c.kind);
         ItemWorld w;
         w.frame();
-        hold(w, c.kind, c.flag);
+        hold(w, c.kind, c.held);
         w.hand->DropObject();
-        EXPECT_FALSE((*w.hand).*c.flag);
+        EXPECT_FALSE((*w.hand).*c.held);
         EXPECT_FALSE(w.at(std::string("Hands/") + c.kind).activeSelf());
         EXPECT_FALSE(w.shown("Canvas/dropObjectButton"));
         auto copy = w.w.find(std::string(c.kind) + "(Clone)");

@@ -23,34 +23,36 @@ namespace items_test {
 
 using engine::Json;
 
-// Hand kinds in field order: the kind, its pick-up tag, the pick-up system's model field.
+// Hand kinds in field order: the kind, its pick-up tag, the pick-up system's model field, the hand flag.
 struct Kind {
     const char* kind;
     const char* tag;
     const char* model;
+    bool InventorySystem::*held;
 };
-inline const std::array<Kind, 22> kKinds{{{"gatefuse", "gatefuse", "gatefuse"},
-                                          {"shotgun", "shotgun", "shotgun"},
-                                          {"teddy", "teddy", "teddy"},
-                                          {"matches", "matches", "matches"},
-                                          {"firewood", "firewood", "firewood"},
-                                          {"bridgecrank", "bridgecrank", "bridgecrank"},
-                                          {"planka", "planka", "planka"},
-                                          {"safekey", "safekey", "safekey"},
-                                          {"slingshot", "slingshot", "slingshot"},
-                                          {"vas", "vas", "vas"},
-                                          {"vas2", "vas2", "vas2"},
-                                          {"shedkey", "shedkey", "shedkey"},
-                                          {"padlockkey", "padlockkey", "padlockkey"},
-                                          {"gencable", "generatorcable", "gencable"},
-                                          {"coconut", "coconut", "coconut"},
-                                          {"weaponkey", "weaponkey", "weaponkey"},
-                                          {"coin", "coin", "coin"},
-                                          {"electricswitch", "electricswitch", "electricSwitch"},
-                                          {"trainkey", "trainkey", "trainKey"},
-                                          {"accelerator", "accelerator", "accelerator"},
-                                          {"dooractivator", "dooractivator", "doorActivator"},
-                                          {"crowbar", "crowbar", "crowbar"}}};
+inline const std::array<Kind, 22> kKinds{
+    {{"gatefuse", "gatefuse", "gatefuse", &InventorySystem::handgatefuse},
+     {"shotgun", "shotgun", "shotgun", &InventorySystem::handshotgun},
+     {"teddy", "teddy", "teddy", &InventorySystem::handteddy},
+     {"matches", "matches", "matches", &InventorySystem::handmatches},
+     {"firewood", "firewood", "firewood", &InventorySystem::handfirewood},
+     {"bridgecrank", "bridgecrank", "bridgecrank", &InventorySystem::handbridgecrank},
+     {"planka", "planka", "planka", &InventorySystem::handplanka},
+     {"safekey", "safekey", "safekey", &InventorySystem::handsafekey},
+     {"slingshot", "slingshot", "slingshot", &InventorySystem::handslingshot},
+     {"vas", "vas", "vas", &InventorySystem::handvas},
+     {"vas2", "vas2", "vas2", &InventorySystem::handvas2},
+     {"shedkey", "shedkey", "shedkey", &InventorySystem::handshedkey},
+     {"padlockkey", "padlockkey", "padlockkey", &InventorySystem::handpadlockkey},
+     {"gencable", "generatorcable", "gencable", &InventorySystem::handgencable},
+     {"coconut", "coconut", "coconut", &InventorySystem::handcoconut},
+     {"weaponkey", "weaponkey", "weaponkey", &InventorySystem::handweaponkey},
+     {"coin", "coin", "coin", &InventorySystem::handcoin},
+     {"electricswitch", "electricswitch", "electricSwitch", &InventorySystem::handelectricswitch},
+     {"trainkey", "trainkey", "trainKey", &InventorySystem::handtrainkey},
+     {"accelerator", "accelerator", "accelerator", &InventorySystem::handaccelerator},
+     {"dooractivator", "dooractivator", "doorActivator", &InventorySystem::handdooractivator},
+     {"crowbar", "crowbar", "crowbar", &InventorySystem::handcrowbar}}};
 
 // The pick-up system's labels; the hub's field of the same object where it has one.
 struct Label {
@@ -307,6 +309,14 @@ struct ItemWorld {
         frame();
     }
     size_t sounds(const std::string& clip) const { return w.engine.trace().of("sound", clip).size(); }
+    // The kinds whose hand flag is set.
+    std::vector<std::string> heldFlags() const {
+        std::vector<std::string> out;
+        for (const Kind& k : kKinds)
+            if ((*hand).*k.held) out.push_back(k.kind);
+        return out;
+    }
+    // The kinds whose hand model is shown.
     std::vector<std::string> heldKinds() const {
         std::vector<std::string> out;
         for (const Kind& k : kKinds)

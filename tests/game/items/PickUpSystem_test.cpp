@@ -25,35 +25,6 @@ struct SwapCase {
     const char* button;  // a control the take shows besides the drop button ("" for none)
 };
 
-bool InventorySystem::*flagOf(const std::string& kind) {
-    using I = InventorySystem;
-    static const std::pair<const char*, bool I::*> flags[] = {{"gatefuse", &I::handgatefuse},
-                                                              {"shotgun", &I::handshotgun},
-                                                              {"teddy", &I::handteddy},
-                                                              {"matches", &I::handmatches},
-                                                              {"firewood", &I::handfirewood},
-                                                              {"bridgecrank", &I::handbridgecrank},
-                                                              {"planka", &I::handplanka},
-                                                              {"safekey", &I::handsafekey},
-                                                              {"slingshot", &I::handslingshot},
-                                                              {"vas", &I::handvas},
-                                                              {"vas2", &I::handvas2},
-                                                              {"shedkey", &I::handshedkey},
-                                                              {"padlockkey", &I::handpadlockkey},
-                                                              {"gencable", &I::handgencable},
-                                                              {"coconut", &I::handcoconut},
-                                                              {"weaponkey", &I::handweaponkey},
-                                                              {"coin", &I::handcoin},
-                                                              {"electricswitch", &I::handelectricswitch},
-                                                              {"trainkey", &I::handtrainkey},
-                                                              {"accelerator", &I::handaccelerator},
-                                                              {"dooractivator", &I::handdooractivator},
-                                                              {"crowbar", &I::handcrowbar}};
-    for (const auto& [k, f] : flags)
-        if (kind == k) return f;
-    throw std::runtime_error("no kind " + kind);
-}
-
 const SwapCase kSwapRows[] = {
     {"gatefuse", "Item", "gatefuseText", "gatefuse", false, "pickUp", ""},
     {"shotgun", "Item", "shotgunText", "shotgun", false, "pickUp", "shotgunButton"},
@@ -91,13 +62,6 @@ std::vector<std::string> shownLabels(const ItemWorld& w) {
     return out;
 }
 
-std::vector<std::string> heldFlags(const ItemWorld& w) {
-    std::vector<std::string> out;
-    for (const auto& k : items_test::kKinds)
-        if ((*w.hand).*flagOf(k.kind)) out.push_back(k.kind);
-    return out;
-}
-
 }  // namespace
 
 TEST(PickUpCatalogue, EachItemIsOfferedThenTakenIntoTheHand) {
@@ -110,11 +74,11 @@ TEST(PickUpCatalogue, EachItemIsOfferedThenTakenIntoTheHand) {
         EXPECT_TRUE(w.shown("Canvas/mittenRing"));
         EXPECT_EQ(shownLabels(w), *c.label ? std::vector<std::string>{c.label} : std::vector<std::string>{});
         EXPECT_FALSE(w.pick->textBort);
-        EXPECT_TRUE(heldFlags(w).empty());
+        EXPECT_TRUE(w.heldFlags().empty());
 
         w.pressAndFrame();
         EXPECT_FALSE(w.pick->pickUp);
-        EXPECT_EQ(heldFlags(w), std::vector<std::string>{c.kind});
+        EXPECT_EQ(w.heldFlags(), std::vector<std::string>{c.kind});
         EXPECT_EQ(w.heldKinds(), std::vector<std::string>{c.kind});
         EXPECT_TRUE(w.shown("Canvas/dropObjectButton"));
         EXPECT_TRUE(w.shown("Canvas/pickUpButton")) << "the next frame's ray decides the button";
@@ -155,7 +119,7 @@ TEST(PickUpCatalogue, ASwapDropsTheHeldTeddyInFrontOfThePlayer) {
     w.frame();
     w.pressAndFrame();
 
-    EXPECT_EQ(heldFlags(w), std::vector<std::string>{"shotgun"});
+    EXPECT_EQ(w.heldFlags(), std::vector<std::string>{"shotgun"});
     EXPECT_EQ(w.heldKinds(), std::vector<std::string>{"shotgun"});
     EXPECT_TRUE(w.shown("Canvas/shotgunButton"));
     EXPECT_FALSE(w.hexina().playerHaveTeddy);
@@ -235,7 +199,7 @@ TEST(PickUpCatalogue, TheLockpickAndTheTicketLeaveTheHandAsItIs) {
     EXPECT_FALSE(w.shown("Canvas/dropObjectButton"));
     EXPECT_FALSE(w.item);
     EXPECT_EQ(w.sounds("pickUp"), 1u);
-    EXPECT_EQ(heldFlags(w), std::vector<std::string>{"teddy"});
+    EXPECT_EQ(w.heldFlags(), std::vector<std::string>{"teddy"});
     EXPECT_FALSE(w.w.find("teddy(Clone)"));
 
     ItemWorld t;
@@ -248,7 +212,7 @@ TEST(PickUpCatalogue, TheLockpickAndTheTicketLeaveTheHandAsItIs) {
     EXPECT_FALSE(t.shown("Canvas/mittenRing"));
     EXPECT_FALSE(t.item);
     EXPECT_EQ(t.sounds("pickUp"), 1u);
-    EXPECT_EQ(heldFlags(t), std::vector<std::string>{"teddy"});
+    EXPECT_EQ(t.heldFlags(), std::vector<std::string>{"teddy"});
 }
 
 namespace {
