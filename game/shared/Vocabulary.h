@@ -14,6 +14,16 @@ inline constexpr char kVallgravWater[] = "VallgravWater";
 inline constexpr char kWaterTrigger[] = "WaterTrigger";
 // The old woman's own noise marker.
 inline constexpr char kHexinaNoiseMarker[] = "TempNavObjects(Clone)";
+// Items the pick-up ray knows by name rather than by tag.
+inline constexpr char kShotgunBed[] = "ShotgunBed";
+inline constexpr char kLockpick[] = "Lockpick";
+inline constexpr char kVas1InPlace[] = "Vas1_InPlace";  // a vase standing on its pedestal
+inline constexpr char kVas2InPlace[] = "Vas2_InPlace";
+inline constexpr char kTrainTicket[] = "Subway_TrainTicket";
+inline constexpr char kCrowbarInPlace[] = "CrowbarInPlace";  // bars the ticket-room door from inside
+// Where the teddy comes back when it falls out of the map.
+inline constexpr char kObjectResetPoint[] = "ObjectResetPoint";
+inline constexpr char kSafedoorUnlocked[] = "SafedoorUnlocked";
 }  // namespace names
 
 namespace tags {
@@ -26,6 +36,35 @@ inline constexpr char kVallgrav[] = "vallgrav";                // the moat's gro
 inline constexpr char kMathiss[] = "mathiss";                  // the food lift
 inline constexpr char kNoiseObject[] = "noiseobject";          // the shared noise markers
 inline constexpr char kInnerDoorLocked[] = "innerdoorlocked";  // a locked inner door (the cellar's)
+inline constexpr char kInnerDoorClosed[] = "innerdoorclosed";
+inline constexpr char kDoorClosed[] = "doorClosed";  // an old door, closed
+inline constexpr char kResetFloor[] = "resetfloor";  // the catch volume under the map
+// Items in the world, by the pick-up tag their kind carries.
+inline constexpr char kGatefuse[] = "gatefuse";
+inline constexpr char kShotgun[] = "shotgun";
+inline constexpr char kShotgunGranpa[] = "shotgungranpa";  // the old man's own, dropped by a stun
+inline constexpr char kTeddy[] = "teddy";
+inline constexpr char kMatches[] = "matches";
+inline constexpr char kFirewood[] = "firewood";
+inline constexpr char kBridgecrank[] = "bridgecrank";
+inline constexpr char kPlanka[] = "planka";
+inline constexpr char kSafekey[] = "safekey";
+inline constexpr char kSlingshot[] = "slingshot";
+inline constexpr char kStone[] = "stone";
+inline constexpr char kAmmo[] = "ammo";
+inline constexpr char kVas[] = "vas";
+inline constexpr char kVas2[] = "vas2";
+inline constexpr char kShedkey[] = "shedkey";
+inline constexpr char kPadlockkey[] = "padlockkey";
+inline constexpr char kGeneratorCable[] = "generatorcable";
+inline constexpr char kCoconut[] = "coconut";
+inline constexpr char kWeaponkey[] = "weaponkey";
+inline constexpr char kCoin[] = "coin";
+inline constexpr char kElectricSwitch[] = "electricswitch";
+inline constexpr char kTrainkey[] = "trainkey";
+inline constexpr char kAccelerator[] = "accelerator";
+inline constexpr char kDoorActivator[] = "dooractivator";
+inline constexpr char kCrowbar[] = "crowbar";
 }  // namespace tags
 
 namespace clips {
@@ -42,6 +81,7 @@ inline constexpr char kStandUp[] = "PlayerReserSig";
 inline constexpr char kHexinaIdle[] = "idle";
 inline constexpr char kHexinaWalk[] = "Walk";
 inline constexpr char kHexinaLook[] = "Look";
+inline constexpr char kSlingshotReload[] = "slingshotReload";  // on the slingshot model
 }  // namespace clips
 
 namespace layers {

@@ -1,0 +1,137 @@
+// The items as the bundled game scene sets them up, played with the bundled input script.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/content/Content.h"
+#include "engine/input/InputScript.h"
+#include "game/items/InventorySystem.h"
+#include "game/items/PickUpSystem.h"
+#include "game/items/disableText.h"
+#include "support/Fixture.h"
+
+namespace {
+
+// The bundled game scene, loaded from the content folder.
+bool loadBundledScene(fixture::World& w) {
+    w.engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
+    const auto err = w.engine.loadSceneNow("Scene");
+    if (err) ADD_FAILURE() << err->message;
+    return !err;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The pick-up system shows these and the hub takes them down: both must name the same object.
+struct Shared {
+    const char* name;
+    engine::Ref<engine::GameObject> PickUpSystem::*pick;
+    engine::Ref<engine::GameObject> disableText::*hub;
+};
+const Shared kShared[] = {
+    {"gatefuseText", &PickUpSystem::gatefuseText, &disableText::FuseText},
+    {"shotgunText", &PickUpSystem::shotgunText, &disableText::ShotgunText},
+    {"teddyText", &PickUpSystem::teddyText, &disableText::TeddyText},
+    {"matchesText", &PickUpSystem::matchesText, &disableText::MatchesText},
+    {"firewoodText", &PickUpSystem::firewoodText, &disableText::firewoodText},
+    {"bridgecrankText", &PickUpSystem::bridgecrankText, &disableText::bridgecrankText},
+    {"plankaText", &PickUpSystem::plankaText, &disableText::plankaText},
+    {"safekeyText", &PickUpSystem::safekeyText, &disableText::safekeyText},
+    {"slingshotText", &PickUpSystem::slingshotText, &disableText::slingshotText},
+    {"stoneText", &PickUpSystem::stoneText, &disableText::stoneText},
+    {"ammoText", &PickUpSystem::ammoText, &disableText::ammoText},
+    {"vasText", &PickUpSystem::vasText, &disableText::vasText},
+    {"shedkeyText", &PickUpSystem::shedkeyText, &disableText::shedkeyText},
+    {"padlockkeyText", &PickUpSystem::padlockkeyText, &disableText::padlockkeyText},
+    {"gencableText", &PickUpSystem::gencableText, &disableText::gencableText},
+    {"coconutText", &PickUpSystem::coconutText, &disableText::coconutText},
+    {"weaponkeyText", &PickUpSystem::weaponkeyText, &disableText::weaponkeyText},
+    {"coinText", &PickUpSystem::coinText, &disableText::coinText},
+    {"electricswitchText", &PickUpSystem::electricswitchText, &disableText::electricswitchText},
+    {"trainkeyText", &PickUpSystem::trainkeyText, &disableText::trainKeyText},
+    {"acceleratorText", &PickUpSystem::acceleratorText, &disableText::acceleratorText},
+    {"dooractivatorText", &PickUpSystem::dooractivatorText, &disableText::doorActivatorText},
+    {"crowbarText", &PickUpSystem::crowbarText, &disableText::crowbarText},
+    {"NeedBridgeCrankText", &PickUpSystem::NeedBridgeCrankText, &disableText::NeedBridgeCrankText},
+    {"ItNotWorkText", &PickUpSystem::ItNotWorkText, &disableText::ItNotWorkText},
+    {"NeedFuseText", &PickUpSystem::NeedFuseText, &disableText::NeedFuseText},
+    {"NeedFirewoodText", &PickUpSystem::NeedFirewoodText, &disableText::NeedFirewoodText},
+    {"NeedMatchesText", &PickUpSystem::NeedMatchesText, &disableText::NeedMatchesText},
+    {"NeedSafekeyText", &PickUpSystem::NeedSafekeyText, &disableText::NeedSafekeyText},
+    {"CantCarryMoreText", &PickUpSystem::CantCarryMoreText, &disableText::CantCarryMoreText},
+    {"shotgunLoadedText", &PickUpSystem::shotgunLoadedText, &disableText::shotgunLoadedText},
+    {"needShotgunText", &PickUpSystem::needShotgunText, &disableText::needShotgunText},
+    {"NeedShedKeyText", &PickUpSystem::NeedShedKeyText, &disableText::needShedKeyText},
+    {"NeedPadlockKeyText", &PickUpSystem::NeedPadlockKeyText, &disableText::needPadlockKeyText},
+    {"someKindOfPedestal", &PickUpSystem::someKindOfPedestal, &disableText::someKindOfPedestal},
+    {"needsToBeHeavier", &PickUpSystem::needsToBeHeavier, &disableText::needsToBeHeavier},
+    {"somethingMissingHere", &PickUpSystem::somethingMissingHere, &disableText::somethingMissingHere},
+    {"YouCanCutThingsText", &PickUpSystem::YouCanCutThingsText, &disableText::YouCanCutThingsText},
+    {"barrelFullWaterText", &PickUpSystem::barrelFullWaterText, &disableText::barrelFullWaterText},
+    {"VaseFullWaterText", &PickUpSystem::VaseFullWaterText, &disableText::VaseFullWaterText},
+    {"DisgustingWaterText", &PickUpSystem::DisgustingWaterText, &disableText::DisgustingWaterText},
+    {"OldCribText", &PickUpSystem::OldCribText, &disableText::OldCribText},
+    {"NeedWeaponKeyText", &PickUpSystem::NeedWeaponKeyText, &disableText::NeedWeaponKeyText},
+    {"someKindOfSensorText", &PickUpSystem::someKindOfSensorText, &disableText::someKindOfSensorText},
+    {"NeedAcoinText", &PickUpSystem::NeedAcoinText, &disableText::NeedAcoinText},
+    {"needTrainKeyText", &PickUpSystem::needTrainKeyText, &disableText::needTrainKeyText},
+    {"needAcceleratorText", &PickUpSystem::needAcceleratorText, &disableText::needAcceleratorText},
+    {"TrainNoPowerText", &PickUpSystem::TrainNoPowerText, &disableText::TrainNoPowerText},
+    {"NeedCloseDoorsText", &PickUpSystem::NeedCloseDoorsText, &disableText::NeedCloseDoorsText},
+    {"NeedCrowbarText", &PickUpSystem::NeedCrowbarText, &disableText::NeedCrowbarText},
+};
+
+}  // namespace
+
+TEST(BundledItems, TheSceneRunsWithoutAnError) {
+    fixture::World w;
+    ASSERT_TRUE(loadBundledScene(w));
+    w.runSeconds(30);
+    for (const auto& line : w.logs()) ADD_FAILURE() << line;
+}
+
+TEST(BundledItems, ThePickUpAndTheHubShareEveryLabelAndHint) {
+    fixture::World w;
+    ASSERT_TRUE(loadBundledScene(w));
+    auto pick = w.find("PickUpHolder")->get<PickUpSystem>();
+    auto hub = w.find("GameController")->get<disableText>();
+    for (const Shared& s : kShared) {
+        ASSERT_TRUE((*pick).*s.pick) << s.name;
+        EXPECT_EQ((*pick).*s.pick, (*hub).*s.hub) << s.name;
+    }
+    auto hand = w.find("GameController")->get<InventorySystem>();
+    EXPECT_EQ(hand->shedkeyHand, pick->shedkey);
+    EXPECT_EQ(hand->teddyHand, pick->teddy);
+    EXPECT_EQ(hand->vasHand, pick->vas);
+    EXPECT_EQ(hand->pickUpButton, pick->pickUpButton);
+    EXPECT_EQ(hand->dropObjectButton, pick->dropObjectButton);
+}
+
+TEST(BundledItems, TheScriptedPlayerTakesTheShedKeyAndDropsItInFrontOfHim) {
+    fixture::World w;
+    ASSERT_TRUE(loadBundledScene(w));
+    const auto script = readFile(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/pickup-key.txt");
+    ASSERT_FALSE(engine::startInputScript(w.engine, script, "pickup-key.txt"));
+    auto hand = w.find("GameController")->get<InventorySystem>();
+    w.runSeconds(3);
+    EXPECT_TRUE(hand->handshedkey);
+    EXPECT_FALSE(w.find("ShedKey"));
+    EXPECT_EQ(w.engine.trace().of("sound", "itemPickUp").size(), 1u);
+    w.runSeconds(2);
+    EXPECT_FALSE(hand->handshedkey);
+    auto copy = w.find("ShedKey(Clone)");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->tag, "shedkey");
+    w.runSeconds(2);
+    const auto at = copy->transform().position();
+    EXPECT_LT(at.y, 0.5f) << "it fell to the floor";
+    EXPECT_GT(at.z, w.find("Player")->transform().position().z) << "in front of the player";
+    for (const auto& line : w.logs()) ADD_FAILURE() << line;
+}
