@@ -223,20 +223,20 @@ TEST(ItemLayouts, TheStoredCycleChoosesTheLayoutAndStoresTheNextValue) {
 
 TEST(ItemLayouts, AnOutOfRangeCycleDrawsALayoutAndStoresZero) {
     std::set<int> drawn;
-    for (int value : {9, -1, 6, 100}) {
-        for (uint64_t seed = 1; seed <= 6; ++seed) {
-            Morning w({}, {{game::keys::kRandomLayout, value}}, seed);
-            ASSERT_TRUE(w.runToMorning());
-            w.runUntil(w.now() + 1.1);
-            const int layout = static_cast<int>(w.day->RandomObjectsStart);
-            ASSERT_GE(layout, 1) << value;
-            ASSERT_LE(layout, 6) << value;
-            drawn.insert(layout);
-            EXPECT_EQ(shownLayoutObjects(w), kLayout[layout]) << value;
-            EXPECT_EQ(w.engine.settings().getInt(game::keys::kRandomLayout), 0);
-        }
+    const int values[] = {9, -1, 6, 100};
+    for (uint64_t seed = 1; seed <= 24; ++seed) {
+        const int value = values[seed % 4];
+        Morning w({}, {{game::keys::kRandomLayout, value}}, seed);
+        ASSERT_TRUE(w.runToMorning());
+        w.runUntil(w.now() + 1.1);
+        const int layout = static_cast<int>(w.day->RandomObjectsStart);
+        ASSERT_GE(layout, 1) << value;
+        ASSERT_LE(layout, 6) << value;
+        drawn.insert(layout);
+        EXPECT_EQ(shownLayoutObjects(w), kLayout[layout]) << value;
+        EXPECT_EQ(w.engine.settings().getInt(game::keys::kRandomLayout), 0);
     }
-    EXPECT_GT(drawn.size(), 2u);  // a draw, not a fixed layout
+    EXPECT_EQ(drawn.size(), 6u);  // every layout can come up
 }
 
 TEST(ItemLayouts, OnlyTheFirstMorningOfTheSceneChoosesOne) {
@@ -398,7 +398,8 @@ float flatDistance(const engine::Ref<engine::GameObject>& a, const engine::Ref<e
 }
 
 TEST(HandOver, GivesThePlayerHisControlsAndSendsTheHuntersOut) {
-    for (uint64_t seed = 1; seed <= 8; ++seed) {
+    std::set<int> hexinaStarts, granpaStarts;
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
         Morning w({}, {}, seed);
         ASSERT_TRUE(w.runToMorning());
         auto controller = w.find("Player")->get<FPSControllerNEW>();
@@ -439,6 +440,8 @@ TEST(HandOver, GivesThePlayerHisControlsAndSendsTheHuntersOut) {
         const int granpaStart = static_cast<int>(w.day->RandomStartgranpa);
         ASSERT_TRUE(hexinaStart >= 1 && hexinaStart <= 3) << hexinaStart;
         ASSERT_TRUE(granpaStart >= 1 && granpaStart <= 4) << granpaStart;
+        hexinaStarts.insert(hexinaStart);
+        granpaStarts.insert(granpaStart);
         // The agents stand on the nav mesh, a little above the floor.
         EXPECT_LT(
             flatDistance(w.at("HexinaParent/Hexina"), w.find("HexinaStart" + std::to_string(hexinaStart))),
@@ -448,6 +451,8 @@ TEST(HandOver, GivesThePlayerHisControlsAndSendsTheHuntersOut) {
             1e-4f);
         EXPECT_TRUE(w.errors().empty()) << w.errors().front();
     }
+    EXPECT_EQ(hexinaStarts.size(), 3u);  // every start point can come up
+    EXPECT_EQ(granpaStarts.size(), 4u);
 }
 
 TEST(HandOver, FollowsTheMusicGhostAndCrowOptions) {

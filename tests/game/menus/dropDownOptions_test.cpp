@@ -126,7 +126,7 @@ TEST(DifficultyLabel, ShowsExactlyTheStoredDifficultysLabel) {
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(w.shown(std::string("Canvas/Labels/") + labels[i]), i == d) << d;
     }
-    w.engine.settings().setInt(keys::kDifficulty, 8);
+    w.engine.settings().setInt(keys::kDifficulty, 5);
     w.runFrames(1);
     EXPECT_TRUE(w.shown("Canvas/Labels/HardLabel"));  // left as it was
 }

@@ -39,18 +39,18 @@ TEST(Quality, EachToggleAppliesItsLevelOnceAndSwapsWhichIsInteractive) {
 TEST(Quality, TheApplierSetsTheStoredLevelWhenItStarts) {
     struct Case {
         int stored;
+        int before;
         int level;
     };
-    for (const Case c : {Case{1, 0}, Case{0, 1}}) {
-        MenuWorld w({{keys::kGraphSettings, c.stored}});
-        EXPECT_EQ(engine::renderSettings().qualityLevel(), c.level) << c.stored;
+    // Another value applies nothing.
+    for (const Case c : {Case{1, 1, 0}, Case{0, 0, 1}, Case{4, 0, 0}, Case{4, 1, 1}}) {
+        fixture::World w;
+        w.engine.settings().setInt(keys::kGraphSettings, c.stored);
+        w.load(R"({ "objects": [ { "name": "Q", "components": [ { "type": "setGameQuality" } ] } ] })");
+        engine::renderSettings().setQualityLevel(c.before);
+        w.runFrames(1);
+        EXPECT_EQ(engine::renderSettings().qualityLevel(), c.level) << c.stored << " " << c.before;
     }
-    fixture::World plain;
-    plain.load(R"({ "objects": [ { "name": "Q", "components": [ { "type": "setGameQuality" } ] } ] })");
-    engine::renderSettings().setQualityLevel(0);
-    plain.engine.settings().setInt(keys::kGraphSettings, 4);
-    plain.runFrames(1);
-    EXPECT_EQ(engine::renderSettings().qualityLevel(), 0);  // another value applies nothing
 }
 
 }  // namespace
