@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/content/Content.h"
 #include "game/days/StartNewDay.h"
@@ -12,8 +14,9 @@
 namespace {
 
 struct BundledScene : fixture::World {
-    explicit BundledScene(int introOnOff = 0) {
+    explicit BundledScene(int introOnOff = 0, std::vector<std::pair<const char*, int>> settings = {}) {
         engine.settings().setInt(game::keys::kIntroOnOff, introOnOff);
+        for (auto& [key, value] : settings) engine.settings().setInt(key, value);
         engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
         const auto err = engine.loadSceneNow("Scene");
         loaded = !err;
@@ -55,6 +58,18 @@ TEST(BundledDays, WithTheIntroOffTheDayBeginsAfterTheMorning) {
     EXPECT_NEAR(w.first("show", "DayCanvas/DayPicture"), 5.0, 0.1);
     EXPECT_NEAR(w.first("show", "Canvas/JoystickParent"), 16.0, 0.1);
     for (const auto& l : w.logs()) ADD_FAILURE() << l;
+}
+
+TEST(BundledDays, PracticeAndOneHunterGamesHideTheirHuntersAndBeginTheDay) {
+    const std::vector<std::pair<const char*, int>> modes[] = {
+        {{game::keys::kDifficulty, 4}}, {{game::keys::kHunters, 1}}, {{game::keys::kHunters, 2}}};
+    for (const auto& mode : modes) {
+        BundledScene w(1, mode);
+        ASSERT_TRUE(w.loaded);
+        w.runSeconds(17);
+        EXPECT_NEAR(w.first("show", "Canvas/JoystickParent"), 16.0, 0.1) << mode.front().first;
+        for (const auto& l : w.logs()) ADD_FAILURE() << mode.front().first << ": " << l;
+    }
 }
 
 }  // namespace
