@@ -66,6 +66,21 @@ TEST(GameSceneStart, LoadsTheStoredSensitivityWithZeroOrAbsentAs150) {
     }
 }
 
+TEST(GameSceneStart, TheSensitivityRoundTripsThroughItsHolder) {
+    int stored = 0;
+    {
+        DayWorld w;
+        w.runFrames(1);
+        auto holder = w.find("Sensitivity")->get<saveSensitivityData>();
+        holder->sliderValue = 123.7f;
+        holder->SaveData();
+        stored = w.engine.settings().getInt(game::keys::kSensitivity);
+    }
+    DayWorld w({}, {{game::keys::kSensitivity, stored}});
+    w.runFrames(1);
+    EXPECT_EQ(w.find("Sensitivity")->get<saveSensitivityData>()->sliderValue, 123.0f);
+}
+
 // The scene order decides whose start runs first; neither may bring a hunter out before the day.
 class HuntersDuringTheIntro : public ::testing::TestWithParam<bool> {};
 
