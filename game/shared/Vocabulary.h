@@ -24,6 +24,8 @@ inline constexpr char kCrowbarInPlace[] = "CrowbarInPlace";  // bars the ticket-
 // Where the teddy comes back when it falls out of the map.
 inline constexpr char kObjectResetPoint[] = "ObjectResetPoint";
 inline constexpr char kSafedoorUnlocked[] = "SafedoorUnlocked";
+// The player's body that the intro's shot leaves; the placement at the first morning removes it.
+inline constexpr char kPlayerRagdollCopy[] = "PlayerRagdoll(Clone)";
 }  // namespace names
 
 namespace tags {
@@ -82,7 +84,20 @@ inline constexpr char kHexinaIdle[] = "idle";
 inline constexpr char kHexinaWalk[] = "Walk";
 inline constexpr char kHexinaLook[] = "Look";
 inline constexpr char kSlingshotReload[] = "slingshotReload";  // on the slingshot model
+// The intro: the cut-scene, the gate, its lock and the drawbridge, the old man's figure.
+inline constexpr char kIntroAnimation[] = "IntroAnimation";
+inline constexpr char kIntroGrindOpen[] = "IntroGrindOpen";
+inline constexpr char kIntroGrindClose[] = "IntroGrindClose";
+inline constexpr char kGrindLocked[] = "GrindLocked";
+inline constexpr char kBryggaUpp[] = "BryggaUpp";
+inline constexpr const char* kGranpaIdle = kHexinaIdle;
+inline constexpr char kShootGun[] = "shootGun";
 }  // namespace clips
+
+// Component types fetched by their registered name.
+namespace types {
+inline constexpr char kCameraFollowExample[] = "CameraFollowExample";
+}  // namespace types
 
 namespace layers {
 // The pick-up ray and the roof/head-room ray skip this layer.

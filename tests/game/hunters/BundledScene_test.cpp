@@ -4,6 +4,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/navigation/Navigation.h"
+#include "game/days/StartNewDay.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "support/Fixture.h"
 
@@ -15,6 +16,8 @@ struct BundledWorld : fixture::World {
         const auto err = engine.loadSceneNow("Scene");
         loaded = !err;
         if (err) ADD_FAILURE() << err->message;
+        // Without the day flow, which keeps the hunters inside until the first morning.
+        if (loaded) find("GameController")->get<StartNewDay>()->setEnabled(false);
     }
     bool loaded = false;
 };

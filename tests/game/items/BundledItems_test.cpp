@@ -116,10 +116,14 @@ TEST(BundledItems, ThePickUpAndTheHubShareEveryLabelAndHint) {
 
 TEST(BundledItems, TheScriptedPlayerTakesTheShedKeyAndDropsItInFrontOfHim) {
     fixture::World w;
+    // Without the intro the player has his controls from 16 s on; the script starts then.
+    w.engine.settings().setInt("introOnOff", 1);
     ASSERT_TRUE(loadBundledScene(w));
     const auto script = readFile(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/pickup-key.txt");
     ASSERT_FALSE(engine::startInputScript(w.engine, script, "pickup-key.txt"));
     auto hand = w.find("GameController")->get<InventorySystem>();
+    w.runSeconds(16.5);
+    EXPECT_FALSE(hand->handshedkey);
     w.runSeconds(3);
     EXPECT_TRUE(hand->handshedkey);
     EXPECT_FALSE(w.find("ShedKey"));

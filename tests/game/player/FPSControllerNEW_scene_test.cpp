@@ -5,6 +5,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/input/InputScript.h"
+#include "game/days/StartNewDay.h"
 #include "game/days/playerCaught.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
@@ -20,6 +21,8 @@ struct BundledScene {
         w.engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
         const auto err = w.engine.loadSceneNow("Scene");
         EXPECT_FALSE(err) << err->message;
+        // Without the day flow, which would hide the controls until the first morning.
+        w.find("GameController")->get<StartNewDay>()->setEnabled(false);
         c = w.find("Player")->get<FPSControllerNEW>();
     }
     engine::Vec3 position() { return w.find("Player")->transform().position(); }

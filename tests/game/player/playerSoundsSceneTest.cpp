@@ -5,6 +5,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/input/InputScript.h"
+#include "game/days/StartNewDay.h"
 #include "game/player/CameraFollowExample.h"
 #include "support/Fixture.h"
 
@@ -16,6 +17,8 @@ struct Bundled {
         w.engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
         const auto err = w.engine.loadSceneNow("Scene");
         EXPECT_FALSE(err) << err->message;
+        // Without the day flow, which would hide the controls until the first morning.
+        w.find("GameController")->get<StartNewDay>()->setEnabled(false);
         w.runFrames(1);
     }
     size_t sounds(const std::string& clip) const { return w.engine.trace().of("sound", clip).size(); }
