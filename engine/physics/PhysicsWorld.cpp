@@ -1105,9 +1105,10 @@ struct PhysicsWorld::Impl {
                 return glm::length(l) < e.capsule.radius - kIn;
             case ShapeType::Capsule:
             case ShapeType::Controller: {
-                Vec3 q = l;
+                // Distance to the nearest point of the segment between the two cap centres.
+                Vec3 q(0.0f);
                 const int a = e.capsule.axis;
-                q[a] = std::clamp(q[a], -e.capsule.halfSegment, e.capsule.halfSegment);
+                q[a] = std::clamp(l[a], -e.capsule.halfSegment, e.capsule.halfSegment);
                 return glm::length(l - q) < e.capsule.radius - kIn;
             }
             case ShapeType::ConvexMesh:

@@ -165,6 +165,61 @@ TEST(PhysicsQueries, RaysHonourMasksTriggersAndOrigins) {
     }
 }
 
+// Rounded shapes side by side, each 5 m along +z from where the rays start, and a backdrop
+// behind them all: an upright capsule (y 0..2), one lying along x (x 8..12, y 0.5..1.5) and the
+// character capsule (y 0..2), each of radius 0.5.
+constexpr const char* kRoundScene = R"({ "objects": [
+    { "name": "Pillar", "static": true, "components": [
+        { "type": "CapsuleCollider", "center": [0, 1, 0], "radius": 0.5, "height": 2 } ] },
+    { "name": "Log", "static": true, "position": [10, 1, 0], "components": [
+        { "type": "CapsuleCollider", "direction": 0, "radius": 0.5, "height": 4 } ] },
+    { "name": "Walker", "position": [20, 0, 0], "components": [
+        { "type": "CharacterController", "center": [0, 1, 0], "radius": 0.5, "height": 2 } ] },
+    { "name": "Backdrop", "static": true, "position": [10, 1, 10], "components": [
+        { "type": "BoxCollider", "size": [40, 4, 1] } ] }
+] })";
+
+TEST(PhysicsQueries, RoundShapesAreHitFromOutsideAtEveryHeightAndSkippedFromInside) {
+    struct Case {
+        const char* name;
+        const char* shape;
+        float x, y;
+        float halfWidth;  // of the shape across the ray's line
+    };
+    const Case cases[] = {
+        {"upright, middle", "Pillar", 0, 1.0f, 0.5f},
+        {"upright, low cap", "Pillar", 0, 0.2f, 0.4f},
+        {"upright, high cap", "Pillar", 0, 1.8f, 0.4f},
+        {"upright, off centre", "Pillar", 0.3f, 1.0f, 0.4f},
+        {"lying, middle", "Log", 10, 1.0f, 0.5f},
+        {"lying, low", "Log", 10, 0.7f, 0.4f},
+        {"lying, its end cap", "Log", 11.8f, 1.0f, 0.4f},
+        {"controller, middle", "Walker", 20, 1.0f, 0.5f},
+        {"controller, low cap", "Walker", 20, 0.2f, 0.4f},
+        {"controller, high cap", "Walker", 20, 1.8f, 0.4f},
+    };
+    fixture::World w;
+    w.load(kRoundScene);
+    w.runFrames(1);
+    auto& world = *w.engine.module<PhysicsWorld>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto outside = world.raycast({c.x, c.y, -5}, {0, 0, 1});
+        ASSERT_TRUE(outside);
+        EXPECT_EQ(outside->gameObject->name, c.shape);
+        EXPECT_NEAR(outside->distance, 5.0f - c.halfWidth, 0.02f);
+        // From inside (centre line and near the surface) the ray passes on to the backdrop.
+        for (const float z : {0.0f, 0.3f - c.halfWidth}) {
+            auto inside = world.raycast({c.x, c.y, z}, {0, 0, 1});
+            ASSERT_TRUE(inside) << z;
+            EXPECT_EQ(inside->gameObject->name, "Backdrop") << z;
+        }
+    }
+    // Beside a shape at a height within its range, nothing stands in the way.
+    EXPECT_FALSE(world.raycast({0.6f, 1.0f, -5}, {0, 0, 1}, 8.0f));
+    EXPECT_FALSE(world.raycast({20.6f, 1.0f, -5}, {0, 0, 1}, 8.0f));
+}
+
 TEST(PhysicsQueries, HitCarriesPointNormalAndBody) {
     QueryWorld w;
     auto hit = w.world->raycast({0, 0, 12}, {0, 0, 1});
