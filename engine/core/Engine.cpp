@@ -302,36 +302,39 @@ void Engine::runSeconds(double seconds, float frameTime) {
 }
 
 void Engine::endOfFrame() {
-    for (auto& r : componentDestroyQueue_)
-        if (Component* c = r.get()) {
-            GameObject& o = c->gameObject();
-            auto* b = dynamic_cast<Behaviour*>(c);
-            if (b && !b->destroyed_) {
-                if (b->enabled_ && b->awoken_ && o.activeInHierarchy())
-                    guardedHook(*b, Hook::OnDisable, [&] { b->onDisable(); });
-                if (b->awoken_) guardedHook(*b, Hook::Destroy, [&] { b->onDestroy(); });
-                b->destroyed_ = true;
-            }
-            std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
-            auto& comps = o.components_;
-            comps.erase(
-                std::remove_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == c; }),
-                comps.end());
+    // Destroy hooks may ask for more destroys; whatever is due goes in the same pass.
+    do {
+        // By index and by value: a hook appends to the queue while it is being walked.
+        for (size_t i = 0; i < componentDestroyQueue_.size(); ++i)
+            if (Component* c = componentDestroyQueue_[i].get()) destroyNow(*c);
+        componentDestroyQueue_.clear();
+        for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+            if (destroyQueue_[i].at > time_.time_) continue;
+            GameObject* o = destroyQueue_[i].obj.get();
+            destroyQueue_[i].obj = nullptr;
+            if (o) teardown(*o, false);
         }
-    componentDestroyQueue_.clear();
-
-    // Destroys due now; a destroy hook may queue more, which go in the same pass.
-    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
-        if (destroyQueue_[i].at > time_.time_) continue;
-        GameObject* o = destroyQueue_[i].obj.get();
-        destroyQueue_[i].obj = nullptr;
-        if (o) teardown(*o, false);
-    }
+    } while (!componentDestroyQueue_.empty());
     destroyQueue_.erase(
         std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), [](const auto& d) { return !d.obj; }),
         destroyQueue_.end());
     purgeReleased();
     scheduler_.sweep();
+}
+
+void Engine::destroyNow(Component& c) {
+    GameObject& o = c.gameObject();
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (b && !b->destroyed_) {
+        if (b->enabled_ && b->awoken_ && o.activeInHierarchy())
+            guardedHook(*b, Hook::OnDisable, [&] { b->onDisable(); });
+        if (b->awoken_) guardedHook(*b, Hook::Destroy, [&] { b->onDestroy(); });
+        b->destroyed_ = true;
+    }
+    if (b) std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+    auto& comps = o.components_;
+    comps.erase(std::remove_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; }),
+                comps.end());
 }
 
 void Engine::teardown(GameObject& root, bool unloading) {

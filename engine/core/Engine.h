@@ -162,6 +162,7 @@ private:
     void runStarts();
     void dispatchPhase(Hook h);
     void endOfFrame();
+    void destroyNow(Component& c);                    // its disable and destroy hooks, then it is freed
     void teardown(GameObject& root, bool unloading);  // disable and destroy hooks; freed by purgeReleased
     void makeLive(GameObject& root);
     void makeLive(const std::vector<GameObject*>& roots);  // one batch: all findable before any hook

@@ -275,6 +275,28 @@ INSTANTIATE_TEST_SUITE_P(Objects, DelayedDestroy,
                                            DelayCase{"SoonerThenLater", 0.5f, 2, 1, 0.45, 0.55}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Objects, EachQueuedObjectKeepsItsOwnTimeAndTheSoonerAskWins) {
+    auto first = w.engine.createObject("First");
+    auto second = w.engine.createObject("Second");
+    auto third = w.engine.createObject("Third");
+    engine::destroy(first, 1.0f);
+    engine::destroy(second, 2.0f);
+    engine::destroy(second, 0.5f);  // sooner: wins over its own 2 s, leaves First's 1 s alone
+    engine::destroy(third, 0.2f);
+    engine::destroy(third, 3.0f);  // later: the 0.2 s holds
+    w.runSeconds(0.15);
+    EXPECT_TRUE(first && second && third);
+    w.runSeconds(0.1);
+    EXPECT_FALSE(third);
+    EXPECT_TRUE(first && second);
+    w.runSeconds(0.3);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(first);
+    engine::destroy(first);  // now, while its 1 s still waits
+    w.runFrames(1);
+    EXPECT_FALSE(first);
+}
+
 TEST_F(Objects, DelayedDestroyWaitsWhileTimeStands) {
     auto o = w.engine.createObject("Box");
     w.engine.setTimeScale(0);
@@ -292,6 +314,51 @@ TEST_F(Objects, DestroyingNothingDoesNothing) {
     engine::destroy(stale);  // already gone
     w.runFrames(1);
     EXPECT_TRUE(coretest::errorLogs(w.engine).empty());
+}
+
+// Destroys the listed components from its own destroy hook.
+class Unhooker : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<engine::Component>> others;
+    static void describe(engine::Schema<Unhooker>&) {}
+
+protected:
+    void onDestroy() override {
+        coretest::note(*this, gameObject().name, "onDestroy");
+        for (auto& o : others)
+            if (o) engine::destroy(*o);
+    }
+};
+
+TEST_F(Objects, ComponentDestroysAskedForByADestroyHookHappenInTheSamePass) {
+    auto box = w.engine.createObject("Box");
+    auto crate = w.engine.createObject("Crate");
+    auto first = box->add<Unhooker>();
+    auto second = crate->add<Unhooker>();  // asked for by the first, asks for more itself
+    std::vector<engine::Ref<coretest::Counter>> counters;
+    for (int i = 0; i < 6; ++i) counters.push_back((i % 2 ? box : crate)->add<coretest::Counter>());
+    first->others.push_back(second);
+    for (int i = 0; i < 3; ++i) first->others.push_back(counters[i]);
+    for (int i = 3; i < 6; ++i) second->others.push_back(counters[i]);
+    second->others.push_back(first);  // already going: nothing more
+    w.runFrames(1);
+    engine::destroy(*first);
+    w.runFrames(1);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    for (const auto& c : counters) EXPECT_FALSE(c);
+    EXPECT_EQ(hooks(w.engine), (Strings{"Box.onDestroy", "Crate.onDestroy"}));
+    EXPECT_TRUE(box->components().empty());
+    EXPECT_TRUE(crate->components().empty());
+
+    // From the destroy hook of an object that goes, too.
+    auto shed = w.engine.createObject("Shed");
+    auto lastCounter = box->add<coretest::Counter>();
+    shed->add<Unhooker>()->others.push_back(lastCounter);
+    engine::destroy(shed);
+    w.runFrames(1);
+    EXPECT_FALSE(shed);
+    EXPECT_FALSE(lastCounter);
 }
 
 TEST_F(Objects, DestroyingAComponentAtTheEndOfTheFrame) {
