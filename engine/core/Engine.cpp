@@ -544,9 +544,8 @@ Ref<GameObject> Engine::find(std::string_view nameOrPath) const {
         const std::string_view rest =
             slash == std::string_view::npos ? std::string_view{} : p.substr(slash + 1);
         for (const auto& o : objects_)
-            if (!o->transform_.parent_ && o->name == first && o->activeInHierarchy_ && !o->pendingDestroy_)
-                if (Transform* t = o->transform_.find(rest); t && t->gameObject().activeInHierarchy_)
-                    return Ref<GameObject>(&t->gameObject());
+            if (!o->transform_.parent_ && o->name == first && !o->pendingDestroy_)
+                if (Transform* t = o->transform_.findActive(rest)) return Ref<GameObject>(&t->gameObject());
         return {};
     }
     for (const auto& o : objects_)

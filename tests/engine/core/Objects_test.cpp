@@ -63,6 +63,31 @@ TEST_F(Objects, PathsFromTheRoot) {
     EXPECT_EQ(w.find("Text")->path(), "Canvas/Panel/Text");  // first created
 }
 
+TEST_F(Objects, APathTriesEveryNamesakeAndTakesTheFirstActiveOne) {
+    // Each object's tag says which one it is.
+    w.load(R"({ "objects": [
+        { "name": "Hall", "children": [
+            { "name": "Door", "tag": "hall door 1", "active": false },
+            { "name": "Door", "tag": "hall door 2" },
+            { "name": "Door", "tag": "hall door 3" },
+            { "name": "Wing", "active": false, "children": [ { "name": "Bell", "tag": "bell 1" } ] },
+            { "name": "Wing", "children": [ { "name": "Bell", "tag": "bell 2", "active": false } ] },
+            { "name": "Wing", "children": [ { "name": "Lamp" } ] },
+            { "name": "Wing", "children": [ { "name": "Bell", "tag": "bell 4" } ] } ] },
+        { "name": "Yard", "active": false, "children": [ { "name": "Gate", "tag": "gate 1" } ] },
+        { "name": "Yard", "children": [ { "name": "Gate", "tag": "gate 2" } ] } ] })");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Hall/Door", "hall door 2"}, {"/Hall/Door", "hall door 2"}, {"Hall/Wing/Bell", "bell 4"},
+        {"Yard/Gate", "gate 2"},      {"Hall/Wing/Nope", nullptr},   {"Hall/Wing/Lamp/Bell", nullptr},
+    };
+    for (const auto& [path, tag] : cases) {
+        auto found = w.find(path);
+        EXPECT_EQ(found ? found->tag : "(nothing)", tag ? tag : "(nothing)") << path;
+    }
+    // The scene's own references still name the first of a name, active or not.
+    EXPECT_EQ(w.find("Hall")->transform().find("Door")->gameObject().tag, "hall door 1");
+}
+
 TEST_F(Objects, ComponentsByTypeAndByNameOnInactiveObjectsToo) {
     w.load(R"({ "objects": [ { "name": "Root", "active": false, "components": [ { "type": "TestCounter" } ],
         "children": [ { "name": "Leaf", "components": [ { "type": "TestLinker" } ] } ] } ] })");
