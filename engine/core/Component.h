@@ -74,6 +74,8 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
+    // Rises with every component the engine creates (copies included) and never repeats.
+    uint64_t creationOrder() const { return order_; }
 
     // Runs `r` now up to its first wait, hosted on this component's object. Does nothing on an
     // inactive object. The id stops it again.

@@ -46,9 +46,9 @@ btTransform pose(const Vec3& p, const Quat& q) {
     return btTransform(bt(q), bt(p));
 }
 
-uint64_t keyOf(const Object& o) {
-    const auto h = o.handle();
-    return (static_cast<uint64_t>(h.index) << 32) | h.generation;
+// Pairs are kept, and reported within a step, in the order their colliders were created.
+uint64_t keyOf(const Collider& c) {
+    return c.creationOrder();
 }
 
 using PairKey = std::pair<uint64_t, uint64_t>;

@@ -53,6 +53,36 @@ TEST(PhysicsContacts, TriggerSequenceReachesBothSidesAndTheBodysObject) {
     EXPECT_EQ(w.probe("Zone").count("exit Feeler"), 1);
 }
 
+TEST(PhysicsContacts, ReportsInOneStepFollowCreationOrderAfterAnEarlierScene) {
+    // The mover before the zones and after them; a scene came and went first, so the handle
+    // slots the new objects get are recycled ones in no particular order.
+    for (const bool moverFirst : {true, false}) {
+        SCOPED_TRACE(moverFirst ? "mover first" : "mover last");
+        ContactWorld w;
+        std::string earlier = R"({ "objects": [)";
+        for (int i = 0; i < 12; ++i)
+            earlier += std::string(i ? "," : "") + R"({ "name": "Old", "components": [
+                { "type": "BoxCollider" }, { "type": "ContactProbe" } ] })";
+        w.load(earlier + "] }", "Earlier");
+        w.runFrames(1);
+        const std::string mover = R"({ "name": "Mover", "position": [-5, 0, 0], "components": [
+            { "type": "Rigidbody", "isKinematic": true }, { "type": "SphereCollider", "radius": 0.25 },
+            { "type": "ContactProbe" } ] })";
+        std::string zones;
+        for (const char* z : {"ZoneA", "ZoneB", "ZoneC"})
+            zones += std::string(zones.empty() ? "" : ",") + R"({ "name": ")" + z +
+                     R"(", "static": true, "components": [
+                { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2] } ] })";
+        w.load(R"({ "objects": [)" + (moverFirst ? mover + "," + zones : zones + "," + mover) + "] }");
+        w.runFrames(1);
+        w.find("Mover")->transform().setPosition({0, 0, 0});
+        w.engine.step(0.02f);
+        EXPECT_EQ(w.probe("Mover").events,
+                  (std::vector<std::string>{"enter ZoneA", "enter ZoneB", "enter ZoneC", "stay ZoneA",
+                                            "stay ZoneB", "stay ZoneC"}));
+    }
+}
+
 TEST(PhysicsContacts, DeactivationSendsNoExitAndReactivationSettlesThePair) {
     struct Case {
         const char* name;
