@@ -83,7 +83,8 @@ public:
     void stopRoutine(RoutineId id);
     void stopAllRoutines();  // the ones started through this component
 
-    // Invocation of a registered operation by name, in scaled seconds.
+    // Invocation of a registered operation by name, in scaled seconds. Unlike routines they go on
+    // while the object is inactive, and end only with the component or a cancel.
     void invoke(const std::string& op, float delay);
     void invokeRepeating(const std::string& op, float delay, float period);
     void cancelInvoke(const std::string& op = {});

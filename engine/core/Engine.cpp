@@ -330,6 +330,7 @@ void Engine::destroyNow(Component& c) {
             guardedHook(*b, Hook::OnDisable, [&] { b->onDisable(); });
         if (b->awoken_) guardedHook(*b, Hook::Destroy, [&] { b->onDestroy(); });
         b->destroyed_ = true;
+        scheduler_.cancelInvoke(*b, {});
     }
     if (b) std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
     auto& comps = o.components_;
@@ -349,6 +350,7 @@ void Engine::teardown(GameObject& root, bool unloading) {
             if (!b || b->destroyed_) continue;
             if (b->awoken_) guardedHook(*b, Hook::Destroy, [&] { b->onDestroy(); });
             b->destroyed_ = true;
+            scheduler_.cancelInvoke(*b, {});
         }
         return true;
     });
