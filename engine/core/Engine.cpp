@@ -43,6 +43,7 @@ Engine::~Engine() {
     g_current = this;
     for (GameObject* r : roots()) teardown(*r, true);
     purgeReleased();
+    settings_.flush();
     scheduler_.dropAll();
     scheduler_.sweep();
     templateRoots_.clear();
@@ -224,6 +225,12 @@ void Engine::broadcast(Hook h) {
 void Engine::setApplicationPaused(bool paused) {
     paused_ = paused;
     broadcast(Hook::ApplicationPause);
+    settings_.flush();  // a paused phone app may be killed without another frame
+}
+
+void Engine::quit() {
+    quit_ = true;
+    settings_.flush();
 }
 
 void Engine::reportMissing(const Component* c, const char* where, const MissingReference& e) {
@@ -290,6 +297,8 @@ void Engine::step(float realDeltaTime) {
         pendingScene_.reset();
         if (auto err = loadSceneNow(name)) logError(err->message);
     }
+    // One write a frame, however many settings changed in it.
+    settings_.flush();
 }
 
 void Engine::runFrames(int frames, float frameTime) {
@@ -638,6 +647,7 @@ std::optional<LoadError> Engine::switchTo(const std::string& name,
     makeLive(newRoots);
     for (auto& m : modules_) m->sceneLoaded(name);
     broadcast(Hook::SceneLoaded);
+    settings_.flush();
     return std::nullopt;
 }
 

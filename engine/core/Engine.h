@@ -74,7 +74,7 @@ public:
     Time& time() { return time_; }
     void setTimeScale(float s);
     bool quitRequested() const { return quit_; }
-    void quit() { quit_ = true; }
+    void quit();  // the run ends after this frame
     void setApplicationPaused(bool paused);
 
     // --- scenes ---
