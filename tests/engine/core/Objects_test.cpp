@@ -216,6 +216,26 @@ TEST_F(Objects, ACopyMadeInAFrameStartsBeforeItsFirstHookAndWakesAtItsPose) {
     EXPECT_FALSE(w.find("Ghost"));
 }
 
+TEST_F(Objects, EachTemplateNameGivesItsOwnTemplate) {
+    w.put("templates/Ghost.json", R"({ "name": "Ghost", "tag": "ghost" })");
+    w.put("templates/Bat.json", R"({ "name": "Bat", "tag": "bat" })");
+    w.load(R"({ "objects": [
+        { "name": "G", "components": [ { "type": "TestLinker", "target": "$Ghost" } ] },
+        { "name": "B", "components": [ { "type": "TestLinker", "target": "$Bat" } ] },
+        { "name": "G2", "components": [ { "type": "TestLinker", "target": "$Ghost" } ] } ] })");
+    auto templateOf = [&](const char* holder) { return w.find(holder)->get<Linker>()->target; };
+    ASSERT_TRUE(templateOf("G") && templateOf("B"));
+    EXPECT_EQ(templateOf("G")->tag, "ghost");
+    EXPECT_EQ(templateOf("B")->tag, "bat");
+    EXPECT_EQ(templateOf("G2").get(), templateOf("G").get());  // read once, then from the cache
+    EXPECT_EQ(w.engine.templateObject("Bat"), templateOf("B").get());
+    EXPECT_EQ(w.engine.templateObject("Ghost"), templateOf("G").get());
+    auto bat = engine::instantiate(templateOf("B"));
+    auto ghost = engine::instantiate(templateOf("G"));
+    EXPECT_EQ(bat->name + " " + bat->tag, "Bat(Clone) bat");
+    EXPECT_EQ(ghost->name + " " + ghost->tag, "Ghost(Clone) ghost");
+}
+
 // --- destroy -----------------------------------------------------------------------------------
 
 // Destroys its target in the frame hook and looks for it again in the late frame.

@@ -156,6 +156,28 @@ INSTANTIATE_TEST_SUITE_P(
                       HostRule{"StopIt", [](Routines& t) { t.runner->stopAllRoutines(); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Routines, StoppingOneByItsIdLeavesTheOthersRunning) {
+    auto second = host->add<Runner>();
+    const auto first = runner->startRoutine(runner->twoSteps(0.1f));
+    const auto other = second->startRoutine(second->twoSteps(0.1f));
+    const auto third = runner->startRoutine(runner->watched("third"));
+    EXPECT_TRUE(first != 0 && other != 0 && third != 0);
+    EXPECT_TRUE(first != other && other != third && first != third);
+    w.runSeconds(0.05);
+    runner->stopRoutine(first);
+    runner->stopRoutine(first + other + third);  // no such routine
+    EXPECT_FALSE(w.engine.scheduler().running(first));
+    EXPECT_TRUE(w.engine.scheduler().running(other));
+    EXPECT_TRUE(w.engine.scheduler().running(third));
+    w.runSeconds(1.0);
+    EXPECT_EQ(runner->steps, 0);
+    EXPECT_EQ(second->steps, 2);
+    EXPECT_EQ(routineLog(w.engine), Strings{});  // the third still waits
+    second->stopRoutine(third);                  // any component may stop it by its id
+    w.runFrames(1);
+    EXPECT_EQ(routineLog(w.engine), Strings{"third freed"});
+}
+
 TEST_F(Routines, TheStepInProgressCompletesAfterItsHostGoesInactive) {
     runner->startRoutine(runner->deactivatesItsHost());
     w.runFrames(3);
