@@ -2,6 +2,8 @@
 // re-activation, ignored pairs and layers, bodies coming to rest.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "PhysicsProbe.h"
 #include "support/Fixture.h"
 
@@ -173,6 +175,32 @@ TEST(PhysicsContacts, IgnoredPairsAndLayersReportNothing) {
         } else {
             EXPECT_TRUE(w.probe("Zone").events.empty());
         }
+    }
+}
+
+TEST(PhysicsContacts, AnIgnoredLayerPairSwitchedBackOnInEitherOrderReportsAgain) {
+    // Which order ignores the pair, and which order switches it back on.
+    for (const auto& [offA, offB, onA, onB] :
+         {std::array{4, 9, 9, 4}, std::array{9, 4, 4, 9}, std::array{4, 9, 4, 9}, std::array{9, 4, 9, 4}}) {
+        SCOPED_TRACE(std::to_string(offA) + "," + std::to_string(offB) + " then " + std::to_string(onA) +
+                     "," + std::to_string(onB));
+        ContactWorld w;
+        w.load(kTriggerScene);
+        auto& world = *w.engine.module<PhysicsWorld>();
+        w.find("Feeler")->layer = 9;
+        w.find("Zone")->layer = 4;
+        world.ignoreLayerCollision(offA, offB);
+        EXPECT_TRUE(world.isLayerCollisionIgnored(4, 9));
+        EXPECT_TRUE(world.isLayerCollisionIgnored(9, 4));
+        w.find("Mover")->transform().setPosition({0, 0, 0});
+        w.runFrames(3);
+        EXPECT_TRUE(w.probe("Zone").events.empty());
+        world.ignoreLayerCollision(onA, onB, false);
+        EXPECT_FALSE(world.isLayerCollisionIgnored(4, 9));
+        EXPECT_FALSE(world.isLayerCollisionIgnored(9, 4));
+        w.runFrames(2);
+        EXPECT_EQ(w.probe("Zone").count("enter Feeler"), 1);
+        EXPECT_EQ(w.probe("Mover").count("enter Zone"), 1);
     }
 }
 

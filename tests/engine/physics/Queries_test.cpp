@@ -1,6 +1,7 @@
 // Ray casts, line casts and overlap tests: masks, triggers, origins inside colliders, nearest hits.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "PhysicsProbe.h"
@@ -218,6 +219,63 @@ TEST(PhysicsQueries, RoundShapesAreHitFromOutsideAtEveryHeightAndSkippedFromInsi
     // Beside a shape at a height within its range, nothing stands in the way.
     EXPECT_FALSE(world.raycast({0.6f, 1.0f, -5}, {0, 0, 1}, 8.0f));
     EXPECT_FALSE(world.raycast({20.6f, 1.0f, -5}, {0, 0, 1}, 8.0f));
+}
+
+TEST(PhysicsQueries, AHitOnACompoundBodyNamesTheChildColliderItStruck) {
+    // One body, three child colliders side by side along x.
+    fixture::World w;
+    w.load(R"({ "objects": [ { "name": "Cart", "position": [0, 0, 5], "components": [
+        { "type": "Rigidbody", "useGravity": false, "isKinematic": true } ], "children": [
+            { "name": "Left", "position": [-2, 0, 0], "components": [ { "type": "BoxCollider" } ] },
+            { "name": "Middle", "components": [ { "type": "SphereCollider", "radius": 0.5 } ] },
+            { "name": "Right", "position": [2, 0, 0], "components": [ { "type": "BoxCollider" } ] } ] } ] })");
+    w.runFrames(1);
+    auto& world = *w.engine.module<PhysicsWorld>();
+    auto cart = w.find("Cart")->get<Rigidbody>();
+    for (const auto& [x, name] : {std::pair{-2.0f, "Left"}, {0.0f, "Middle"}, {2.0f, "Right"}}) {
+        SCOPED_TRACE(name);
+        auto hit = world.raycast({x, 0, 0}, {0, 0, 1});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider.get(), w.find(name)->get<Collider>().get());
+        EXPECT_EQ(hit->gameObject->name, name);
+        EXPECT_EQ(hit->rigidbody.get(), cart.get());
+        auto near = world.overlapSphere({x, 0, 5}, 0.1f);
+        ASSERT_EQ(near.size(), 1u);
+        EXPECT_EQ(near[0]->gameObject().name, name);
+    }
+    std::vector<std::string> across;
+    for (const auto& h : world.raycastAll({-5, 0, 5}, {1, 0, 0}, 10)) across.push_back(h.gameObject->name);
+    EXPECT_EQ(across, (std::vector<std::string>{"Left", "Middle", "Right"}));
+}
+
+TEST(PhysicsQueries, RaysWithANonFiniteOriginOrDirectionHitNothing) {
+    QueryWorld w;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::nanf("");
+    struct Case {
+        const char* name;
+        Vec3 origin, dir;
+    };
+    // Each would reach the wall, the ball or the room if its bad part were read as a number.
+    const Case cases[] = {
+        {"origin NaN", {nan, 0, 0}, {0, 0, 1}},
+        {"origin far behind", {0, 0, -inf}, {0, 0, 1}},
+        {"origin infinitely aside", {inf, 0, 10}, {-1, 0, 0}},
+        {"direction NaN", {0, 0, 11}, {0, 0, nan}},
+        {"direction infinite", {0, 0, 11}, {0, 0, inf}},
+        {"direction partly infinite", {0, 0, 11}, {0, -inf, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const float length : {100.0f, physics::kUnlimited}) {
+            auto hit = w.world->raycast(c.origin, c.dir, length, physics::kAllLayers);
+            EXPECT_FALSE(hit) << hit->gameObject->name << " at " << hit->distance;
+            EXPECT_TRUE(w.world->raycastAll(c.origin, c.dir, length, physics::kAllLayers).empty());
+        }
+        EXPECT_FALSE(w.world->linecast(c.origin, c.origin + c.dir, physics::kAllLayers));
+    }
+    // The world is still whole afterwards.
+    EXPECT_EQ(w.world->raycast({0, 0, 11}, {0, 0, 1})->gameObject->name, "Ball");
 }
 
 TEST(PhysicsQueries, HitCarriesPointNormalAndBody) {
