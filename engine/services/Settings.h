@@ -37,7 +37,6 @@ public:
 
     // Writes what changed since the last write, if anything; false when the write failed.
     bool flush();
-    bool unsaved() const { return dirty_; }
 
     // Parses file text into `out`, returning one message per bad line ("line N: ...").
     static std::vector<std::string> parse(const std::string& text, std::map<std::string, int>& out);
