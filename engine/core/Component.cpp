@@ -84,11 +84,11 @@ void Behaviour::stopAllRoutines() {
 }
 
 void Behaviour::invoke(const std::string& op, float delay) {
-    if (owner_) owner_->engine().scheduler().invoke(*this, op, delay, 0.0f, false);
+    if (owner_ && !destroyed_) owner_->engine().scheduler().invoke(*this, op, delay, 0.0f, false);
 }
 
 void Behaviour::invokeRepeating(const std::string& op, float delay, float period) {
-    if (owner_) owner_->engine().scheduler().invoke(*this, op, delay, period, true);
+    if (owner_ && !destroyed_) owner_->engine().scheduler().invoke(*this, op, delay, period, true);
 }
 
 void Behaviour::cancelInvoke(const std::string& op) {

@@ -74,6 +74,8 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
+    // Rises with every component the engine creates (copies included) and never repeats.
+    uint64_t creationOrder() const { return order_; }
 
     // Runs `r` now up to its first wait, hosted on this component's object. Does nothing on an
     // inactive object. The id stops it again.
@@ -81,7 +83,8 @@ public:
     void stopRoutine(RoutineId id);
     void stopAllRoutines();  // the ones started through this component
 
-    // Invocation of a registered operation by name, in scaled seconds.
+    // Invocation of a registered operation by name, in scaled seconds. Unlike routines they go on
+    // while the object is inactive, and end only with the component or a cancel.
     void invoke(const std::string& op, float delay);
     void invokeRepeating(const std::string& op, float delay, float period);
     void cancelInvoke(const std::string& op = {});

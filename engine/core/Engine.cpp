@@ -43,6 +43,7 @@ Engine::~Engine() {
     g_current = this;
     for (GameObject* r : roots()) teardown(*r, true);
     purgeReleased();
+    settings_.flush();
     scheduler_.dropAll();
     scheduler_.sweep();
     templateRoots_.clear();
@@ -224,6 +225,12 @@ void Engine::broadcast(Hook h) {
 void Engine::setApplicationPaused(bool paused) {
     paused_ = paused;
     broadcast(Hook::ApplicationPause);
+    settings_.flush();  // a paused phone app may be killed without another frame
+}
+
+void Engine::quit() {
+    quit_ = true;
+    settings_.flush();
 }
 
 void Engine::reportMissing(const Component* c, const char* where, const MissingReference& e) {
@@ -290,6 +297,8 @@ void Engine::step(float realDeltaTime) {
         pendingScene_.reset();
         if (auto err = loadSceneNow(name)) logError(err->message);
     }
+    // One write a frame, however many settings changed in it.
+    settings_.flush();
 }
 
 void Engine::runFrames(int frames, float frameTime) {
@@ -302,36 +311,40 @@ void Engine::runSeconds(double seconds, float frameTime) {
 }
 
 void Engine::endOfFrame() {
-    for (auto& r : componentDestroyQueue_)
-        if (Component* c = r.get()) {
-            GameObject& o = c->gameObject();
-            auto* b = dynamic_cast<Behaviour*>(c);
-            if (b && !b->destroyed_) {
-                if (b->enabled_ && b->awoken_ && o.activeInHierarchy())
-                    guardedHook(*b, Hook::OnDisable, [&] { b->onDisable(); });
-                if (b->awoken_) guardedHook(*b, Hook::Destroy, [&] { b->onDestroy(); });
-                b->destroyed_ = true;
-            }
-            std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
-            auto& comps = o.components_;
-            comps.erase(
-                std::remove_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == c; }),
-                comps.end());
+    // Destroy hooks may ask for more destroys; whatever is due goes in the same pass.
+    do {
+        // By index and by value: a hook appends to the queue while it is being walked.
+        for (size_t i = 0; i < componentDestroyQueue_.size(); ++i)
+            if (Component* c = componentDestroyQueue_[i].get()) destroyNow(*c);
+        componentDestroyQueue_.clear();
+        for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+            if (destroyQueue_[i].at > time_.time_) continue;
+            GameObject* o = destroyQueue_[i].obj.get();
+            destroyQueue_[i].obj = nullptr;
+            if (o) teardown(*o, false);
         }
-    componentDestroyQueue_.clear();
-
-    // Destroys due now; a destroy hook may queue more, which go in the same pass.
-    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
-        if (destroyQueue_[i].at > time_.time_) continue;
-        GameObject* o = destroyQueue_[i].obj.get();
-        destroyQueue_[i].obj = nullptr;
-        if (o) teardown(*o, false);
-    }
+    } while (!componentDestroyQueue_.empty());
     destroyQueue_.erase(
         std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), [](const auto& d) { return !d.obj; }),
         destroyQueue_.end());
     purgeReleased();
     scheduler_.sweep();
+}
+
+void Engine::destroyNow(Component& c) {
+    GameObject& o = c.gameObject();
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (b && !b->destroyed_) {
+        if (b->enabled_ && b->awoken_ && o.activeInHierarchy())
+            guardedHook(*b, Hook::OnDisable, [&] { b->onDisable(); });
+        if (b->awoken_) guardedHook(*b, Hook::Destroy, [&] { b->onDestroy(); });
+        b->destroyed_ = true;
+        scheduler_.cancelInvoke(*b, {});
+    }
+    if (b) std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+    auto& comps = o.components_;
+    comps.erase(std::remove_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; }),
+                comps.end());
 }
 
 void Engine::teardown(GameObject& root, bool unloading) {
@@ -346,6 +359,7 @@ void Engine::teardown(GameObject& root, bool unloading) {
             if (!b || b->destroyed_) continue;
             if (b->awoken_) guardedHook(*b, Hook::Destroy, [&] { b->onDestroy(); });
             b->destroyed_ = true;
+            scheduler_.cancelInvoke(*b, {});
         }
         return true;
     });
@@ -541,9 +555,8 @@ Ref<GameObject> Engine::find(std::string_view nameOrPath) const {
         const std::string_view rest =
             slash == std::string_view::npos ? std::string_view{} : p.substr(slash + 1);
         for (const auto& o : objects_)
-            if (!o->transform_.parent_ && o->name == first && o->activeInHierarchy_ && !o->pendingDestroy_)
-                if (Transform* t = o->transform_.find(rest); t && t->gameObject().activeInHierarchy_)
-                    return Ref<GameObject>(&t->gameObject());
+            if (!o->transform_.parent_ && o->name == first && !o->pendingDestroy_)
+                if (Transform* t = o->transform_.findActive(rest)) return Ref<GameObject>(&t->gameObject());
         return {};
     }
     for (const auto& o : objects_)
@@ -634,6 +647,7 @@ std::optional<LoadError> Engine::switchTo(const std::string& name,
     makeLive(newRoots);
     for (auto& m : modules_) m->sceneLoaded(name);
     broadcast(Hook::SceneLoaded);
+    settings_.flush();
     return std::nullopt;
 }
 

@@ -74,7 +74,7 @@ public:
     Time& time() { return time_; }
     void setTimeScale(float s);
     bool quitRequested() const { return quit_; }
-    void quit() { quit_ = true; }
+    void quit();  // the run ends after this frame
     void setApplicationPaused(bool paused);
 
     // --- scenes ---
@@ -162,6 +162,7 @@ private:
     void runStarts();
     void dispatchPhase(Hook h);
     void endOfFrame();
+    void destroyNow(Component& c);                    // its disable and destroy hooks, then it is freed
     void teardown(GameObject& root, bool unloading);  // disable and destroy hooks; freed by purgeReleased
     void makeLive(GameObject& root);
     void makeLive(const std::vector<GameObject*>& roots);  // one batch: all findable before any hook

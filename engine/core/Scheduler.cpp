@@ -84,15 +84,11 @@ void Scheduler::stop(RoutineId id) {
 void Scheduler::stopStartedBy(const Behaviour& b) {
     for (auto& t : tasks_)
         if (t->starter == b.handle()) t->dead = true;
-    for (auto& i : invocations_)
-        if (i.target.get() == &b) i.dead = true;
 }
 
 void Scheduler::dropHost(const GameObject& host) {
     for (auto& t : tasks_)
         if (t->host == host.handle()) t->dead = true;
-    for (auto& i : invocations_)
-        if (i.host == host.handle()) i.dead = true;
 }
 
 void Scheduler::dropAll() {
@@ -112,10 +108,8 @@ size_t Scheduler::count() const {
 }
 
 void Scheduler::invoke(Behaviour& target, const std::string& op, float delay, float period, bool repeat) {
-    if (!target.gameObject().activeInHierarchy()) return;
     Invocation i;
     i.target = Ref<Behaviour>(&target);
-    i.host = target.gameObject().handle();
     i.op = op;
     i.next = engine_.time().time() + delay;
     i.period = period;

@@ -37,12 +37,13 @@ public:
 
     RoutineId start(Routine r, GameObject& host, Behaviour* starter);
     void stop(RoutineId id);
-    void stopStartedBy(const Behaviour& b);
-    void dropHost(const GameObject& host);  // deactivated or destroyed
+    void stopStartedBy(const Behaviour& b);  // its routines; invocations go on
+    void dropHost(const GameObject& host);   // deactivated or destroyed: its routines
     void dropAll();
     bool running(RoutineId id) const;
     size_t count() const;  // live routines
 
+    // Invocations live as long as their component, active or not, until cancelled.
     void invoke(Behaviour& target, const std::string& op, float delay, float period, bool repeat);
     void cancelInvoke(const Behaviour& target, const std::string& op);
     bool isInvoking(const Behaviour& target, const std::string& op) const;
@@ -54,7 +55,6 @@ private:
     void stepTask(detail::Task& t);
     struct Invocation {
         Ref<Behaviour> target;
-        detail::Handle host;
         std::string op;
         double next = 0;
         float period = 0;

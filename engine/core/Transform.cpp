@@ -189,6 +189,19 @@ Transform* Transform::find(std::string_view path) const {
     return const_cast<Transform*>(cur);
 }
 
+Transform* Transform::findActive(std::string_view path) const {
+    if (!owner_->activeInHierarchy()) return nullptr;
+    if (path.empty()) return const_cast<Transform*>(this);
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (Transform* c : children_)
+        if (c->owner_->name == part)
+            if (Transform* t = c->findActive(rest)) return t;
+    return nullptr;
+}
+
 Transform& Transform::root() {
     Transform* t = this;
     while (t->parent_) t = t->parent_;

@@ -62,6 +62,9 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* child(int i) const;
     Transform* find(std::string_view path) const;  // "a/b/c" below this one, active or not
+    // The same path, trying every child of each name in order: the first match active in the
+    // hierarchy, or null. An empty path is this one, if active.
+    Transform* findActive(std::string_view path) const;
     Transform& root();
     int siblingIndex() const;
     bool isChildOf(const Transform& other) const;  // itself counts

@@ -46,9 +46,9 @@ btTransform pose(const Vec3& p, const Quat& q) {
     return btTransform(bt(q), bt(p));
 }
 
-uint64_t keyOf(const Object& o) {
-    const auto h = o.handle();
-    return (static_cast<uint64_t>(h.index) << 32) | h.generation;
+// Pairs are kept, and reported within a step, in the order their colliders were created.
+uint64_t keyOf(const Collider& c) {
+    return c.creationOrder();
 }
 
 using PairKey = std::pair<uint64_t, uint64_t>;
@@ -1105,9 +1105,10 @@ struct PhysicsWorld::Impl {
                 return glm::length(l) < e.capsule.radius - kIn;
             case ShapeType::Capsule:
             case ShapeType::Controller: {
-                Vec3 q = l;
+                // Distance to the nearest point of the segment between the two cap centres.
+                Vec3 q(0.0f);
                 const int a = e.capsule.axis;
-                q[a] = std::clamp(q[a], -e.capsule.halfSegment, e.capsule.halfSegment);
+                q[a] = std::clamp(l[a], -e.capsule.halfSegment, e.capsule.halfSegment);
                 return glm::length(l - q) < e.capsule.radius - kIn;
             }
             case ShapeType::ConvexMesh:

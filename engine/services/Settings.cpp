@@ -53,12 +53,39 @@ std::vector<std::string> SettingsStore::parse(const std::string& text, std::map<
     return errors;
 }
 
+SettingsStore::~SettingsStore() {
+    flush();
+}
+
 void SettingsStore::setFile(std::optional<std::filesystem::path> file) {
+    flush();
     file_ = std::move(file);
+    unread_ = file_.has_value();
+    saveBlocked_ = false;
 }
 
 std::vector<std::string> SettingsStore::load() {
+    flush();
+    unread_ = false;
     values_.clear();
+    return read(values_);
+}
+
+void SettingsStore::readIfUnread() const {
+    if (!unread_) return;
+    unread_ = false;
+    // What was set before the store had its file is newer than the file.
+    std::map<std::string, int> merged;
+    read(merged);
+    for (const auto& [k, v] : values_) {
+        auto [it, fresh] = merged.try_emplace(k, v);
+        if (fresh || it->second != v) dirty_ = true;
+        it->second = v;
+    }
+    values_ = std::move(merged);
+}
+
+std::vector<std::string> SettingsStore::read(std::map<std::string, int>& into) const {
     saveBlocked_ = false;
     std::vector<std::string> messages;
     if (!file_) return messages;
@@ -73,7 +100,7 @@ std::vector<std::string> SettingsStore::load() {
         logError(messages.back());
         return messages;
     }
-    auto errors = parse(ss.str(), values_);
+    auto errors = parse(ss.str(), into);
     if (errors.empty()) return messages;
     // Keep the damaged original beside the store before any save replaces it.
     std::filesystem::path bad = *file_;
@@ -93,6 +120,7 @@ std::vector<std::string> SettingsStore::load() {
 }
 
 int SettingsStore::getInt(const std::string& key, int fallback) const {
+    readIfUnread();
     auto it = values_.find(key);
     return it == values_.end() ? fallback : it->second;
 }
@@ -102,23 +130,49 @@ void SettingsStore::setInt(const std::string& key, int value) {
         logError("settings: key \"" + key + "\" refused");
         return;
     }
+    readIfUnread();
     values_[key] = value;
-    save();
+    dirty_ = true;
     if (onWrite) onWrite(key, value);
 }
 
 bool SettingsStore::hasKey(const std::string& key) const {
+    readIfUnread();
     return values_.count(key) != 0;
 }
 
 void SettingsStore::deleteKey(const std::string& key) {
-    if (values_.erase(key)) save();
+    readIfUnread();
+    if (values_.erase(key)) dirty_ = true;
 }
 
 void SettingsStore::deleteAll() {
+    readIfUnread();
     values_.clear();
-    save();
+    dirty_ = true;
 }
+
+const std::map<std::string, int>& SettingsStore::values() const {
+    readIfUnread();
+    return values_;
+}
+
+bool SettingsStore::flush() {
+    if (!dirty_) return true;
+    readIfUnread();
+    dirty_ = false;
+    return save();
+}
+
+namespace {
+// Makes a finished write durable: the data before the rename, the folder's entry after it.
+void syncPath(const std::filesystem::path& p, bool folder) {
+    if (int fd = ::open(p.c_str(), O_RDONLY | (folder ? O_DIRECTORY : 0)); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+}  // namespace
 
 bool SettingsStore::save() {
     if (!file_ || saveBlocked_) return true;
@@ -137,16 +191,14 @@ bool SettingsStore::save() {
         }
     }
     // On disk before the rename, so a crash leaves the old file or the new one, never an empty one.
-    if (int fd = ::open(tmp.c_str(), O_RDONLY); fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    syncPath(tmp, false);
     std::filesystem::rename(tmp, *file_, ec);
     if (ec) {
         logError("settings: could not replace " + file_->string() + ": " + ec.message());
         std::filesystem::remove(tmp, ec);
         return false;
     }
+    syncPath(file_->has_parent_path() ? file_->parent_path() : std::filesystem::path("."), true);
     return true;
 }
 

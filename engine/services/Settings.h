@@ -1,6 +1,8 @@
 #pragma once
 // The persistent integer settings store: integers by string key, 0 when absent. Saved as a
-// "key=value" text file after every write, atomically (temp file, flush, rename).
+// "key=value" text file, atomically (temp file, flush, rename, folder sync). Writes are batched:
+// the engine flushes once a frame and at once on pause, scene load and quit, and the store flushes
+// when it goes.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -12,7 +14,14 @@ namespace engine {
 
 class SettingsStore {
 public:
-    // With no file the store lives in memory only.
+    SettingsStore() = default;
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+    ~SettingsStore();
+
+    // With no file the store lives in memory only. Changes not yet written go to the old file
+    // first. Unless load() is called, the new file is read when the store is next used, so that
+    // a save never replaces what it holds.
     void setFile(std::optional<std::filesystem::path> file);
     const std::optional<std::filesystem::path>& file() const { return file_; }
     // Reads the file. Bad lines are reported (file and line), skipped, and the original file is
@@ -24,21 +33,29 @@ public:
     bool hasKey(const std::string& key) const;
     void deleteKey(const std::string& key);
     void deleteAll();
-    const std::map<std::string, int>& values() const { return values_; }
+    const std::map<std::string, int>& values() const;
+
+    // Writes what changed since the last write, if anything; false when the write failed.
+    bool flush();
 
     // Parses file text into `out`, returning one message per bad line ("line N: ...").
     static std::vector<std::string> parse(const std::string& text, std::map<std::string, int>& out);
     static bool validKey(const std::string& key);
 
-    std::function<void(const std::string& key, int value)> onWrite;  // trace hook
+    std::function<void(const std::string& key, int value)> onWrite;  // trace hook, called at the set
 
 private:
+    std::vector<std::string> read(std::map<std::string, int>& into) const;
+    void readIfUnread() const;
     bool save();
     std::optional<std::filesystem::path> file_;
+    // The file has not been read since setFile: it is, before anything reads or replaces it.
+    mutable bool unread_ = false;
     // Set when the file on disk could not be read, or a damaged one could not be copied aside:
     // writes then stay in memory rather than replace what the player had.
-    bool saveBlocked_ = false;
-    std::map<std::string, int> values_;
+    mutable bool saveBlocked_ = false;
+    mutable bool dirty_ = false;
+    mutable std::map<std::string, int> values_;
 };
 
 // The user's config folder for the runner's default settings file.

@@ -4,6 +4,7 @@
 
 #include "CoreTypes.h"
 #include "engine/core/Dispatch.h"
+#include "engine/physics/Collider.h"
 #include "support/Fixture.h"
 
 using coretest::hooks;
@@ -183,6 +184,37 @@ TEST_F(Lifecycle, AnEmptyHandleIsLoggedOncePerSiteAndTheNextComponentRuns) {
         EXPECT_EQ(b->reached, 0) << name;
     }
     EXPECT_EQ(w.find("After")->get<coretest::Counter>()->updates, 5);
+}
+
+// Reads through one of its empty handles, chosen by `which`.
+class Dangling : public engine::Behaviour {
+public:
+    int which = 0;
+    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::Collider> zone;
+    static void describe(engine::Schema<Dangling>& s) {
+        s.field("which", &Dangling::which).field("target", &Dangling::target).field("zone", &Dangling::zone);
+    }
+
+protected:
+    void update() override {
+        if (which == 0) (void)target->name;
+        if (which == 1) (void)zone->isTrigger;
+        if (which == 2) (void)gameObject().get<engine::BoxCollider>()->size;
+    }
+};
+
+TEST_F(Lifecycle, AMissingReferenceNamesTheComponentTheFieldAndTheTypeItHolds) {
+    w.engine.registry().add<Dangling>("TestDangling");
+    for (int which = 0; which < 3; ++which)
+        w.engine.createObject("D" + std::to_string(which))->add<Dangling>()->which = which;
+    w.runFrames(2);
+    EXPECT_EQ(
+        coretest::errorLogs(w.engine),
+        (Strings{"error: missing reference: TestDangling on 'D0', update: target (GameObject) is empty",
+                 "error: missing reference: TestDangling on 'D1', update: zone (Collider) is empty",
+                 "error: missing reference: TestDangling on 'D2', update: a lookup result (BoxCollider) "
+                 "is empty"}));
 }
 
 TEST_F(Lifecycle, AnUnexpectedErrorInAHookIsLoggedAndTheFrameGoesOn) {

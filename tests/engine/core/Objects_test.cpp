@@ -63,6 +63,31 @@ TEST_F(Objects, PathsFromTheRoot) {
     EXPECT_EQ(w.find("Text")->path(), "Canvas/Panel/Text");  // first created
 }
 
+TEST_F(Objects, APathTriesEveryNamesakeAndTakesTheFirstActiveOne) {
+    // Each object's tag says which one it is.
+    w.load(R"({ "objects": [
+        { "name": "Hall", "children": [
+            { "name": "Door", "tag": "hall door 1", "active": false },
+            { "name": "Door", "tag": "hall door 2" },
+            { "name": "Door", "tag": "hall door 3" },
+            { "name": "Wing", "active": false, "children": [ { "name": "Bell", "tag": "bell 1" } ] },
+            { "name": "Wing", "children": [ { "name": "Bell", "tag": "bell 2", "active": false } ] },
+            { "name": "Wing", "children": [ { "name": "Lamp" } ] },
+            { "name": "Wing", "children": [ { "name": "Bell", "tag": "bell 4" } ] } ] },
+        { "name": "Yard", "active": false, "children": [ { "name": "Gate", "tag": "gate 1" } ] },
+        { "name": "Yard", "children": [ { "name": "Gate", "tag": "gate 2" } ] } ] })");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Hall/Door", "hall door 2"}, {"/Hall/Door", "hall door 2"}, {"Hall/Wing/Bell", "bell 4"},
+        {"Yard/Gate", "gate 2"},      {"Hall/Wing/Nope", nullptr},   {"Hall/Wing/Lamp/Bell", nullptr},
+    };
+    for (const auto& [path, tag] : cases) {
+        auto found = w.find(path);
+        EXPECT_EQ(found ? found->tag : "(nothing)", tag ? tag : "(nothing)") << path;
+    }
+    // The scene's own references still name the first of a name, active or not.
+    EXPECT_EQ(w.find("Hall")->transform().find("Door")->gameObject().tag, "hall door 1");
+}
+
 TEST_F(Objects, ComponentsByTypeAndByNameOnInactiveObjectsToo) {
     w.load(R"({ "objects": [ { "name": "Root", "active": false, "components": [ { "type": "TestCounter" } ],
         "children": [ { "name": "Leaf", "components": [ { "type": "TestLinker" } ] } ] } ] })");
@@ -191,6 +216,26 @@ TEST_F(Objects, ACopyMadeInAFrameStartsBeforeItsFirstHookAndWakesAtItsPose) {
     EXPECT_FALSE(w.find("Ghost"));
 }
 
+TEST_F(Objects, EachTemplateNameGivesItsOwnTemplate) {
+    w.put("templates/Ghost.json", R"({ "name": "Ghost", "tag": "ghost" })");
+    w.put("templates/Bat.json", R"({ "name": "Bat", "tag": "bat" })");
+    w.load(R"({ "objects": [
+        { "name": "G", "components": [ { "type": "TestLinker", "target": "$Ghost" } ] },
+        { "name": "B", "components": [ { "type": "TestLinker", "target": "$Bat" } ] },
+        { "name": "G2", "components": [ { "type": "TestLinker", "target": "$Ghost" } ] } ] })");
+    auto templateOf = [&](const char* holder) { return w.find(holder)->get<Linker>()->target; };
+    ASSERT_TRUE(templateOf("G") && templateOf("B"));
+    EXPECT_EQ(templateOf("G")->tag, "ghost");
+    EXPECT_EQ(templateOf("B")->tag, "bat");
+    EXPECT_EQ(templateOf("G2").get(), templateOf("G").get());  // read once, then from the cache
+    EXPECT_EQ(w.engine.templateObject("Bat"), templateOf("B").get());
+    EXPECT_EQ(w.engine.templateObject("Ghost"), templateOf("G").get());
+    auto bat = engine::instantiate(templateOf("B"));
+    auto ghost = engine::instantiate(templateOf("G"));
+    EXPECT_EQ(bat->name + " " + bat->tag, "Bat(Clone) bat");
+    EXPECT_EQ(ghost->name + " " + ghost->tag, "Ghost(Clone) ghost");
+}
+
 // --- destroy -----------------------------------------------------------------------------------
 
 // Destroys its target in the frame hook and looks for it again in the late frame.
@@ -275,6 +320,28 @@ INSTANTIATE_TEST_SUITE_P(Objects, DelayedDestroy,
                                            DelayCase{"SoonerThenLater", 0.5f, 2, 1, 0.45, 0.55}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Objects, EachQueuedObjectKeepsItsOwnTimeAndTheSoonerAskWins) {
+    auto first = w.engine.createObject("First");
+    auto second = w.engine.createObject("Second");
+    auto third = w.engine.createObject("Third");
+    engine::destroy(first, 1.0f);
+    engine::destroy(second, 2.0f);
+    engine::destroy(second, 0.5f);  // sooner: wins over its own 2 s, leaves First's 1 s alone
+    engine::destroy(third, 0.2f);
+    engine::destroy(third, 3.0f);  // later: the 0.2 s holds
+    w.runSeconds(0.15);
+    EXPECT_TRUE(first && second && third);
+    w.runSeconds(0.1);
+    EXPECT_FALSE(third);
+    EXPECT_TRUE(first && second);
+    w.runSeconds(0.3);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(first);
+    engine::destroy(first);  // now, while its 1 s still waits
+    w.runFrames(1);
+    EXPECT_FALSE(first);
+}
+
 TEST_F(Objects, DelayedDestroyWaitsWhileTimeStands) {
     auto o = w.engine.createObject("Box");
     w.engine.setTimeScale(0);
@@ -292,6 +359,51 @@ TEST_F(Objects, DestroyingNothingDoesNothing) {
     engine::destroy(stale);  // already gone
     w.runFrames(1);
     EXPECT_TRUE(coretest::errorLogs(w.engine).empty());
+}
+
+// Destroys the listed components from its own destroy hook.
+class Unhooker : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<engine::Component>> others;
+    static void describe(engine::Schema<Unhooker>&) {}
+
+protected:
+    void onDestroy() override {
+        coretest::note(*this, gameObject().name, "onDestroy");
+        for (auto& o : others)
+            if (o) engine::destroy(*o);
+    }
+};
+
+TEST_F(Objects, ComponentDestroysAskedForByADestroyHookHappenInTheSamePass) {
+    auto box = w.engine.createObject("Box");
+    auto crate = w.engine.createObject("Crate");
+    auto first = box->add<Unhooker>();
+    auto second = crate->add<Unhooker>();  // asked for by the first, asks for more itself
+    std::vector<engine::Ref<coretest::Counter>> counters;
+    for (int i = 0; i < 6; ++i) counters.push_back((i % 2 ? box : crate)->add<coretest::Counter>());
+    first->others.push_back(second);
+    for (int i = 0; i < 3; ++i) first->others.push_back(counters[i]);
+    for (int i = 3; i < 6; ++i) second->others.push_back(counters[i]);
+    second->others.push_back(first);  // already going: nothing more
+    w.runFrames(1);
+    engine::destroy(*first);
+    w.runFrames(1);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    for (const auto& c : counters) EXPECT_FALSE(c);
+    EXPECT_EQ(hooks(w.engine), (Strings{"Box.onDestroy", "Crate.onDestroy"}));
+    EXPECT_TRUE(box->components().empty());
+    EXPECT_TRUE(crate->components().empty());
+
+    // From the destroy hook of an object that goes, too.
+    auto shed = w.engine.createObject("Shed");
+    auto lastCounter = box->add<coretest::Counter>();
+    shed->add<Unhooker>()->others.push_back(lastCounter);
+    engine::destroy(shed);
+    w.runFrames(1);
+    EXPECT_FALSE(shed);
+    EXPECT_FALSE(lastCounter);
 }
 
 TEST_F(Objects, DestroyingAComponentAtTheEndOfTheFrame) {

@@ -156,6 +156,28 @@ INSTANTIATE_TEST_SUITE_P(
                       HostRule{"StopIt", [](Routines& t) { t.runner->stopAllRoutines(); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Routines, StoppingOneByItsIdLeavesTheOthersRunning) {
+    auto second = host->add<Runner>();
+    const auto first = runner->startRoutine(runner->twoSteps(0.1f));
+    const auto other = second->startRoutine(second->twoSteps(0.1f));
+    const auto third = runner->startRoutine(runner->watched("third"));
+    EXPECT_TRUE(first != 0 && other != 0 && third != 0);
+    EXPECT_TRUE(first != other && other != third && first != third);
+    w.runSeconds(0.05);
+    runner->stopRoutine(first);
+    runner->stopRoutine(first + other + third);  // no such routine
+    EXPECT_FALSE(w.engine.scheduler().running(first));
+    EXPECT_TRUE(w.engine.scheduler().running(other));
+    EXPECT_TRUE(w.engine.scheduler().running(third));
+    w.runSeconds(1.0);
+    EXPECT_EQ(runner->steps, 0);
+    EXPECT_EQ(second->steps, 2);
+    EXPECT_EQ(routineLog(w.engine), Strings{});  // the third still waits
+    second->stopRoutine(third);                  // any component may stop it by its id
+    w.runFrames(1);
+    EXPECT_EQ(routineLog(w.engine), Strings{"third freed"});
+}
+
 TEST_F(Routines, TheStepInProgressCompletesAfterItsHostGoesInactive) {
     runner->startRoutine(runner->deactivatesItsHost());
     w.runFrames(3);
@@ -340,27 +362,96 @@ TEST_F(Invokes, RepeatingFirstDelayThenPeriodInScaledTime) {
     EXPECT_EQ(target->count, 5);
 }
 
-TEST_F(Invokes, DisablingGoesOnButDeactivatingOrCancellingStops) {
+struct InvokeRule {
+    const char* name;
+    std::function<void(Invokes&)> act;  // 0.05 s after invokeRepeating("bump", 0.1, 0.1)
+    int count;                          // after 0.5 s more
+    friend std::ostream& operator<<(std::ostream& os, const InvokeRule& r) { return os << r.name; }
+};
+
+class InvokeRules : public Invokes, public ::testing::WithParamInterface<InvokeRule> {};
+
+TEST_P(InvokeRules, DecideWhetherTheyGoOn) {
     target->invokeRepeating("bump", 0.1f, 0.1f);
-    target->setEnabled(false);
-    w.runSeconds(0.35);
-    EXPECT_EQ(target->count, 3);
-
-    target->cancelInvoke("bump");
+    w.runSeconds(0.05);
+    GetParam().act(*this);
     w.runSeconds(0.5);
-    EXPECT_EQ(target->count, 3);
+    EXPECT_EQ(target ? target->count : 0, GetParam().count);
+    EXPECT_EQ(target && target->isInvoking("bump"), GetParam().count > 0);
+}
 
-    target->invokeRepeating("bump", 0.1f, 0.1f);
+INSTANTIATE_TEST_SUITE_P(
+    Invokes, InvokeRules,
+    ::testing::Values(InvokeRule{"Nothing", [](Invokes&) {}, 5},
+                      InvokeRule{"DisableComponent", [](Invokes& t) { t.target->setEnabled(false); }, 5},
+                      // They fire on the inactive object too.
+                      InvokeRule{"DeactivateHost", [](Invokes& t) { t.host->setActive(false); }, 5},
+                      InvokeRule{"DeactivateAndReactivateHost",
+                                 [](Invokes& t) {
+                                     t.host->setActive(false);
+                                     t.host->setActive(true);
+                                 },
+                                 5},
+                      InvokeRule{"DeactivateParent",
+                                 [](Invokes& t) {
+                                     auto p = t.w.engine.createObject("Parent");
+                                     t.host->transform().setParent(&p->transform());
+                                     p->setActive(false);
+                                 },
+                                 5},
+                      InvokeRule{"StopAllRoutines", [](Invokes& t) { t.target->stopAllRoutines(); }, 5},
+                      InvokeRule{"CancelIt", [](Invokes& t) { t.target->cancelInvoke("bump"); }, 0},
+                      InvokeRule{"CancelAll", [](Invokes& t) { t.target->cancelInvoke(); }, 0},
+                      InvokeRule{"CancelAnother", [](Invokes& t) { t.target->cancelInvoke("add"); }, 5},
+                      InvokeRule{"DestroyTheComponent", [](Invokes& t) { engine::destroy(*t.target); }, 0},
+                      InvokeRule{"DestroyTheHost", [](Invokes& t) { engine::destroy(t.host); }, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Invokes, StartOnAnInactiveObjectAndGoOnWithAKeptOne) {
     host->setActive(false);
-    host->setActive(true);
+    target->invoke("bump", 0.1f);
     w.runSeconds(0.5);
-    EXPECT_EQ(target->count, 3);
+    EXPECT_EQ(target->count, 1);
 
-    host->setActive(false);
-    target->invoke("bump", 0.1f);  // not on an inactive object
-    host->setActive(true);
-    w.runSeconds(0.5);
-    EXPECT_EQ(target->count, 3);
+    w.load(
+        R"({ "objects": [ { "name": "Kept", "keep": true, "components": [ { "type": "TestLinker" } ] } ] })");
+    auto kept = w.find("Kept")->get<coretest::Linker>();
+    kept->invokeRepeating("bump", 0.1f, 0.1f);
+    w.runSeconds(0.25);
+    w.load(R"({ "objects": [] })", "Next");
+    w.runSeconds(0.2);
+    EXPECT_EQ(kept->count, 4);
+}
+
+// One component, one routine and one invocation: switching its object off and on keeps only the
+// invocation.
+class Both : public engine::Behaviour {
+public:
+    int routineSteps = 0;
+    int count = 0;
+    static void describe(engine::Schema<Both>& s) { s.op("bump", &Both::bump); }
+    void bump() { ++count; }
+    engine::Routine ticks() {
+        while (true) {
+            co_await engine::seconds(0.1f);
+            ++routineSteps;
+        }
+    }
+};
+
+TEST_F(Invokes, DeactivationDropsRoutinesButKeepsInvocations) {
+    w.engine.registry().add<Both>("TestBoth");
+    auto both = w.engine.createObject("Both")->add<Both>();
+    both->startRoutine(both->ticks());
+    both->invokeRepeating("bump", 0.1f, 0.1f);
+    w.runSeconds(0.25);
+    EXPECT_EQ(both->routineSteps, 2);
+    EXPECT_EQ(both->count, 2);
+    both->gameObject().setActive(false);
+    both->gameObject().setActive(true);
+    w.runSeconds(0.3);
+    EXPECT_EQ(both->routineSteps, 2);
+    EXPECT_EQ(both->count, 5);
 }
 
 TEST_F(Invokes, AnUnknownOperationIsLoggedAndDropped) {

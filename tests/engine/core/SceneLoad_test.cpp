@@ -41,6 +41,22 @@ TEST_F(SceneLoad, ReadsObjectsTheirPoseAndTheirComponentsFields) {
     EXPECT_EQ(w.engine.sceneSettings()["fog"]["density"], 0.5);
 }
 
+TEST_F(SceneLoad, TheAssetCatalogueAndTheProjectMayCarryComments) {
+    w.put("assets.json", R"({
+        // clip lengths, in seconds
+        "clips": { "idle": { "length": 2.0 } /* loops */ },
+        "sounds": { "door": { "length": 1.5 } } })");
+    w.put("project.json", R"({ "scenes": [ "Test" ] // the build list
+    })");
+    w.load(R"({ "objects": [] })");
+    EXPECT_TRUE(coretest::errorLogs(w.engine).empty())
+        << ::testing::PrintToString(coretest::errorLogs(w.engine));
+    ASSERT_NE(w.engine.assets().find("clips", "idle"), nullptr);
+    ASSERT_NE(w.engine.assets().find("sounds", "door"), nullptr);
+    EXPECT_EQ(w.engine.assets().find("sounds", "door")->at("length"), 1.5);
+    EXPECT_EQ(w.engine.buildList(), Strings{"Test"});
+}
+
 TEST_F(SceneLoad, ASceneFolderMergesItsFilesInNameOrder) {
     w.put(
         "scenes/House/b_hall.json",

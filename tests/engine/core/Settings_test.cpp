@@ -1,6 +1,7 @@
 // The settings store: round trip, damaged files, and saves that never leave a partial file.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 
@@ -58,8 +59,10 @@ TEST_F(Settings, ValuesSurviveASaveAndALoad) {
     EXPECT_TRUE(back.hasKey("Sound"));
     back.deleteKey("Sound");
     EXPECT_FALSE(back.hasKey("Sound"));
+    EXPECT_TRUE(back.flush());
     EXPECT_EQ(readFile(file), "DifficultyData=2\nKey With Spaces=7\n");
     back.deleteAll();
+    EXPECT_TRUE(back.flush());
     EXPECT_EQ(readFile(file), "");
 }
 
@@ -91,8 +94,110 @@ TEST_F(Settings, ADamagedFileKeepsItsGoodLinesAndItsOriginalBeside) {
     bad += ".bad";
     EXPECT_EQ(readFile(bad), original);
     s.setInt("E", 5);
+    s.flush();
     EXPECT_EQ(readFile(file), "A=1\nC=3\nE=5\n");
     EXPECT_EQ(readFile(bad), original);
+}
+
+TEST_F(Settings, AStoreGivenAFileButNotLoadedReadsItBeforeItWrites) {
+    const fs::path file = dir / "settings.txt";
+    writeFile(file, "A=1\nB=2\n");
+    {
+        engine::SettingsStore s;
+        s.setFile(file);
+        s.setInt("C", 3);
+        EXPECT_TRUE(s.flush());
+        EXPECT_EQ(s.getInt("A"), 1);
+    }
+    EXPECT_EQ(readFile(file), "A=1\nB=2\nC=3\n");
+    {
+        engine::SettingsStore s;
+        s.setInt("B", 20);  // set while it had no file: newer than the file
+        s.setInt("M", 5);
+        s.setFile(file);
+        EXPECT_EQ(s.getInt("A"), 1);
+        EXPECT_EQ(s.getInt("B"), 20);
+    }
+    EXPECT_EQ(readFile(file), "A=1\nB=20\nC=3\nM=5\n");
+
+    // A damaged one is read the way load() reads it: good lines kept, the original set aside.
+    writeFile(file, "A=1\nbroken\n");
+    {
+        engine::SettingsStore s;
+        s.setFile(file);
+        s.deleteKey("Nope");
+        s.setInt("B", 2);
+    }
+    EXPECT_EQ(readFile(file), "A=1\nB=2\n");
+    EXPECT_EQ(readFile(fs::path(file) += ".bad"), "A=1\nbroken\n");
+}
+
+TEST_F(Settings, ChangesGoToTheFileTheyWereMadeFor) {
+    const fs::path first = dir / "first.txt";
+    const fs::path second = dir / "second.txt";
+    engine::SettingsStore s;
+    s.setFile(first);
+    s.load();
+    s.setInt("A", 1);
+    s.setFile(second);
+    EXPECT_EQ(readFile(first), "A=1\n");
+    s.setInt("B", 2);
+    s.load();  // a reload keeps what was set before it
+    EXPECT_EQ(s.getInt("B"), 2);
+    EXPECT_EQ(readFile(second), "A=1\nB=2\n");
+}
+
+// Drags a slider through many values in one frame and looks at the file before the frame ends.
+class Dragger : public engine::Behaviour {
+public:
+    fs::path file;
+    std::string seenInFrame;
+    static void describe(engine::Schema<Dragger>&) {}
+
+protected:
+    void update() override {
+        for (int v = 0; v <= 300; ++v) engine::settings().setInt("Sensitivity", v);
+    }
+    void lateUpdate() override { seenInFrame = readFile(file); }
+};
+
+TEST_F(Settings, ManyChangesInAFrameAreWrittenOnceAtItsEnd) {
+    const fs::path file = dir / "settings.txt";
+    writeFile(file, "Sensitivity=7\n");
+    e.settings().setFile(file);
+    e.settings().load();
+    e.registry().add<Dragger>("TestDragger");
+    auto drag = e.createObject("Slider")->add<Dragger>();
+    drag->file = file;
+    e.step(1.0f / 60);
+    EXPECT_EQ(drag->seenInFrame, "Sensitivity=7\n");
+    EXPECT_EQ(readFile(file), "Sensitivity=300\n");
+    EXPECT_EQ(e.trace().of("setting").size(), 301u);  // each set is still seen at once
+    EXPECT_EQ(e.trace().of("setting").back().name, "Sensitivity=300");
+}
+
+TEST_F(Settings, PauseSceneLoadQuitAndTheEndWriteAtOnce) {
+    const fs::path file = dir / "settings.txt";
+    const std::pair<const char*, std::function<void(engine::Engine&)>> cases[] = {
+        {"pause", [](engine::Engine& x) { x.setApplicationPaused(true); }},
+        {"scene load",
+         [](engine::Engine& x) { ASSERT_FALSE(x.loadSceneFromText("Next", R"({ "objects": [] })")); }},
+        {"quit", [](engine::Engine& x) { x.quit(); }},
+    };
+    int n = 0;
+    for (const auto& [what, act] : cases) {
+        e.settings().setFile(file);
+        e.settings().setInt("Case", ++n);
+        EXPECT_NE(readFile(file), "Case=" + std::to_string(n) + "\n") << what;
+        act(e);
+        EXPECT_EQ(readFile(file), "Case=" + std::to_string(n) + "\n") << what;
+    }
+    {
+        engine::Engine other;
+        other.settings().setFile(file);
+        other.settings().setInt("Case", 9);
+    }
+    EXPECT_EQ(readFile(file), "Case=9\n");
 }
 
 struct LineCase {
@@ -125,6 +230,7 @@ TEST_F(Settings, ASaveLeavesNoTemporaryFileBehind) {
     engine::SettingsStore s;
     s.setFile(file);
     for (int i = 0; i < 5; ++i) s.setInt("K" + std::to_string(i), i);
+    s.flush();
     EXPECT_EQ(readFile(file), "K0=0\nK1=1\nK2=2\nK3=3\nK4=4\n");
     for (const auto& entry : fs::directory_iterator(dir)) EXPECT_EQ(entry.path().filename(), "settings.txt");
 }
@@ -134,11 +240,13 @@ TEST_F(Settings, AFailedSaveLeavesTheOldFileWhole) {
     engine::SettingsStore s;
     s.setFile(file);
     s.setInt("A", 1);
+    EXPECT_TRUE(s.flush());
     // Something that is not a file sits where the temporary would go, so the write cannot happen.
     fs::path tmp = file;
     tmp += ".tmp";
     fs::create_directories(tmp / "busy");
     s.setInt("B", 2);
+    EXPECT_FALSE(s.flush());
     EXPECT_EQ(readFile(file), "A=1\n");
     EXPECT_FALSE(coretest::errorLogs(e).empty());
     EXPECT_EQ(s.getInt("B"), 2);  // still held in memory
@@ -154,6 +262,7 @@ TEST_F(Settings, ADamagedFileThatCannotBeCopiedAsideIsNeverOverwritten) {
     s.setFile(file);
     EXPECT_FALSE(s.load().empty());
     s.setInt("B", 2);
+    s.flush();
     EXPECT_EQ(readFile(file), "A=1\nbroken\n");
     EXPECT_EQ(s.getInt("A"), 1);
     EXPECT_EQ(s.getInt("B"), 2);  // held in memory for the run
@@ -166,6 +275,7 @@ TEST_F(Settings, AFileThatCannotBeReadIsLeftAlone) {
     s.setFile(file);
     ASSERT_EQ(s.load().size(), 1u);
     s.setInt("A", 1);
+    s.flush();
     EXPECT_TRUE(fs::is_directory(file / "inside"));
     EXPECT_EQ(s.getInt("A"), 1);
 }

@@ -159,6 +159,30 @@ TEST(CharacterController, WalksUpSlopesWithinTheLimitOnly) {
     }
 }
 
+TEST(CharacterController, CollidedAboveOnlyWhenAnUpwardMoveMeetsACeiling) {
+    // The ceiling's underside at 2.2, 0.15 above the standing capsule's top; open sky from x 10.
+    CcWorld w(R"({ "name": "Ceiling", "static": true, "position": [0, 2.7, 0], "components": [
+        { "type": "BoxCollider", "size": [20, 1, 20] } ] })");
+    w.walker->setEnabled(false);
+    // Walking: the step lift meets the ceiling, which is not the move's own doing.
+    int flags = w.cc->move({0.2f, 0, 0});
+    EXPECT_FALSE(flags & kCollidedAbove);
+    flags = w.cc->move({0.2f, -0.1f, 0});
+    EXPECT_FALSE(flags & kCollidedAbove);
+    EXPECT_TRUE(flags & kCollidedBelow);
+    // A jump into it.
+    flags = w.cc->move({0, 1, 0});
+    EXPECT_TRUE(flags & kCollidedAbove);
+    EXPECT_EQ(w.cc->collisionFlags(), flags);
+    EXPECT_NEAR(w.pos().y, 2.2f - 2.0f - 0.05f, 0.03f);
+    EXPECT_FALSE(w.cc->isGrounded());
+    // The same jump in the open.
+    w.player->transform().setPosition({15, 0.05f, 0});
+    flags = w.cc->move({0, 1, 0});
+    EXPECT_FALSE(flags & kCollidedAbove);
+    EXPECT_NEAR(w.pos().y, 1.05f, 1e-3f);
+}
+
 TEST(CharacterController, HugeMoveDownDoesNotTunnel) {
     CcWorld w;
     w.player->transform().setPosition({0, 5, 0});

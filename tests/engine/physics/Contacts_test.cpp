@@ -2,6 +2,8 @@
 // re-activation, ignored pairs and layers, bodies coming to rest.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "PhysicsProbe.h"
 #include "support/Fixture.h"
 
@@ -51,6 +53,36 @@ TEST(PhysicsContacts, TriggerSequenceReachesBothSidesAndTheBodysObject) {
     w.engine.step(0.02f);
     EXPECT_EQ(w.probe("Zone").events.back(), "exit Feeler");
     EXPECT_EQ(w.probe("Zone").count("exit Feeler"), 1);
+}
+
+TEST(PhysicsContacts, ReportsInOneStepFollowCreationOrderAfterAnEarlierScene) {
+    // The mover before the zones and after them; a scene came and went first, so the handle
+    // slots the new objects get are recycled ones in no particular order.
+    for (const bool moverFirst : {true, false}) {
+        SCOPED_TRACE(moverFirst ? "mover first" : "mover last");
+        ContactWorld w;
+        std::string earlier = R"({ "objects": [)";
+        for (int i = 0; i < 12; ++i)
+            earlier += std::string(i ? "," : "") + R"({ "name": "Old", "components": [
+                { "type": "BoxCollider" }, { "type": "ContactProbe" } ] })";
+        w.load(earlier + "] }", "Earlier");
+        w.runFrames(1);
+        const std::string mover = R"({ "name": "Mover", "position": [-5, 0, 0], "components": [
+            { "type": "Rigidbody", "isKinematic": true }, { "type": "SphereCollider", "radius": 0.25 },
+            { "type": "ContactProbe" } ] })";
+        std::string zones;
+        for (const char* z : {"ZoneA", "ZoneB", "ZoneC"})
+            zones += std::string(zones.empty() ? "" : ",") + R"({ "name": ")" + z +
+                     R"(", "static": true, "components": [
+                { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2] } ] })";
+        w.load(R"({ "objects": [)" + (moverFirst ? mover + "," + zones : zones + "," + mover) + "] }");
+        w.runFrames(1);
+        w.find("Mover")->transform().setPosition({0, 0, 0});
+        w.engine.step(0.02f);
+        EXPECT_EQ(w.probe("Mover").events,
+                  (std::vector<std::string>{"enter ZoneA", "enter ZoneB", "enter ZoneC", "stay ZoneA",
+                                            "stay ZoneB", "stay ZoneC"}));
+    }
 }
 
 TEST(PhysicsContacts, DeactivationSendsNoExitAndReactivationSettlesThePair) {
@@ -143,6 +175,32 @@ TEST(PhysicsContacts, IgnoredPairsAndLayersReportNothing) {
         } else {
             EXPECT_TRUE(w.probe("Zone").events.empty());
         }
+    }
+}
+
+TEST(PhysicsContacts, AnIgnoredLayerPairSwitchedBackOnInEitherOrderReportsAgain) {
+    // Which order ignores the pair, and which order switches it back on.
+    for (const auto& [offA, offB, onA, onB] :
+         {std::array{4, 9, 9, 4}, std::array{9, 4, 4, 9}, std::array{4, 9, 4, 9}, std::array{9, 4, 9, 4}}) {
+        SCOPED_TRACE(std::to_string(offA) + "," + std::to_string(offB) + " then " + std::to_string(onA) +
+                     "," + std::to_string(onB));
+        ContactWorld w;
+        w.load(kTriggerScene);
+        auto& world = *w.engine.module<PhysicsWorld>();
+        w.find("Feeler")->layer = 9;
+        w.find("Zone")->layer = 4;
+        world.ignoreLayerCollision(offA, offB);
+        EXPECT_TRUE(world.isLayerCollisionIgnored(4, 9));
+        EXPECT_TRUE(world.isLayerCollisionIgnored(9, 4));
+        w.find("Mover")->transform().setPosition({0, 0, 0});
+        w.runFrames(3);
+        EXPECT_TRUE(w.probe("Zone").events.empty());
+        world.ignoreLayerCollision(onA, onB, false);
+        EXPECT_FALSE(world.isLayerCollisionIgnored(4, 9));
+        EXPECT_FALSE(world.isLayerCollisionIgnored(9, 4));
+        w.runFrames(2);
+        EXPECT_EQ(w.probe("Zone").count("enter Feeler"), 1);
+        EXPECT_EQ(w.probe("Mover").count("enter Zone"), 1);
     }
 }
 

@@ -1,6 +1,7 @@
 // Ray casts, line casts and overlap tests: masks, triggers, origins inside colliders, nearest hits.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "PhysicsProbe.h"
@@ -163,6 +164,118 @@ TEST(PhysicsQueries, RaysHonourMasksTriggersAndOrigins) {
         EXPECT_LT(glm::dot(hit->normal, glm::normalize(c.dir)), 0.0f);
         EXPECT_EQ(hit->collider->gameObject().name, c.expect);
     }
+}
+
+// Rounded shapes side by side, each 5 m along +z from where the rays start, and a backdrop
+// behind them all: an upright capsule (y 0..2), one lying along x (x 8..12, y 0.5..1.5) and the
+// character capsule (y 0..2), each of radius 0.5.
+constexpr const char* kRoundScene = R"({ "objects": [
+    { "name": "Pillar", "static": true, "components": [
+        { "type": "CapsuleCollider", "center": [0, 1, 0], "radius": 0.5, "height": 2 } ] },
+    { "name": "Log", "static": true, "position": [10, 1, 0], "components": [
+        { "type": "CapsuleCollider", "direction": 0, "radius": 0.5, "height": 4 } ] },
+    { "name": "Walker", "position": [20, 0, 0], "components": [
+        { "type": "CharacterController", "center": [0, 1, 0], "radius": 0.5, "height": 2 } ] },
+    { "name": "Backdrop", "static": true, "position": [10, 1, 10], "components": [
+        { "type": "BoxCollider", "size": [40, 4, 1] } ] }
+] })";
+
+TEST(PhysicsQueries, RoundShapesAreHitFromOutsideAtEveryHeightAndSkippedFromInside) {
+    struct Case {
+        const char* name;
+        const char* shape;
+        float x, y;
+        float halfWidth;  // of the shape across the ray's line
+    };
+    const Case cases[] = {
+        {"upright, middle", "Pillar", 0, 1.0f, 0.5f},
+        {"upright, low cap", "Pillar", 0, 0.2f, 0.4f},
+        {"upright, high cap", "Pillar", 0, 1.8f, 0.4f},
+        {"upright, off centre", "Pillar", 0.3f, 1.0f, 0.4f},
+        {"lying, middle", "Log", 10, 1.0f, 0.5f},
+        {"lying, low", "Log", 10, 0.7f, 0.4f},
+        {"lying, its end cap", "Log", 11.8f, 1.0f, 0.4f},
+        {"controller, middle", "Walker", 20, 1.0f, 0.5f},
+        {"controller, low cap", "Walker", 20, 0.2f, 0.4f},
+        {"controller, high cap", "Walker", 20, 1.8f, 0.4f},
+    };
+    fixture::World w;
+    w.load(kRoundScene);
+    w.runFrames(1);
+    auto& world = *w.engine.module<PhysicsWorld>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto outside = world.raycast({c.x, c.y, -5}, {0, 0, 1});
+        ASSERT_TRUE(outside);
+        EXPECT_EQ(outside->gameObject->name, c.shape);
+        EXPECT_NEAR(outside->distance, 5.0f - c.halfWidth, 0.02f);
+        // From inside (centre line and near the surface) the ray passes on to the backdrop.
+        for (const float z : {0.0f, 0.3f - c.halfWidth}) {
+            auto inside = world.raycast({c.x, c.y, z}, {0, 0, 1});
+            ASSERT_TRUE(inside) << z;
+            EXPECT_EQ(inside->gameObject->name, "Backdrop") << z;
+        }
+    }
+    // Beside a shape at a height within its range, nothing stands in the way.
+    EXPECT_FALSE(world.raycast({0.6f, 1.0f, -5}, {0, 0, 1}, 8.0f));
+    EXPECT_FALSE(world.raycast({20.6f, 1.0f, -5}, {0, 0, 1}, 8.0f));
+}
+
+TEST(PhysicsQueries, AHitOnACompoundBodyNamesTheChildColliderItStruck) {
+    // One body, three child colliders side by side along x.
+    fixture::World w;
+    w.load(R"({ "objects": [ { "name": "Cart", "position": [0, 0, 5], "components": [
+        { "type": "Rigidbody", "useGravity": false, "isKinematic": true } ], "children": [
+            { "name": "Left", "position": [-2, 0, 0], "components": [ { "type": "BoxCollider" } ] },
+            { "name": "Middle", "components": [ { "type": "SphereCollider", "radius": 0.5 } ] },
+            { "name": "Right", "position": [2, 0, 0], "components": [ { "type": "BoxCollider" } ] } ] } ] })");
+    w.runFrames(1);
+    auto& world = *w.engine.module<PhysicsWorld>();
+    auto cart = w.find("Cart")->get<Rigidbody>();
+    for (const auto& [x, name] : {std::pair{-2.0f, "Left"}, {0.0f, "Middle"}, {2.0f, "Right"}}) {
+        SCOPED_TRACE(name);
+        auto hit = world.raycast({x, 0, 0}, {0, 0, 1});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider.get(), w.find(name)->get<Collider>().get());
+        EXPECT_EQ(hit->gameObject->name, name);
+        EXPECT_EQ(hit->rigidbody.get(), cart.get());
+        auto near = world.overlapSphere({x, 0, 5}, 0.1f);
+        ASSERT_EQ(near.size(), 1u);
+        EXPECT_EQ(near[0]->gameObject().name, name);
+    }
+    std::vector<std::string> across;
+    for (const auto& h : world.raycastAll({-5, 0, 5}, {1, 0, 0}, 10)) across.push_back(h.gameObject->name);
+    EXPECT_EQ(across, (std::vector<std::string>{"Left", "Middle", "Right"}));
+}
+
+TEST(PhysicsQueries, RaysWithANonFiniteOriginOrDirectionHitNothing) {
+    QueryWorld w;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::nanf("");
+    struct Case {
+        const char* name;
+        Vec3 origin, dir;
+    };
+    // Each would reach the wall, the ball or the room if its bad part were read as a number.
+    const Case cases[] = {
+        {"origin NaN", {nan, 0, 0}, {0, 0, 1}},
+        {"origin far behind", {0, 0, -inf}, {0, 0, 1}},
+        {"origin infinitely aside", {inf, 0, 10}, {-1, 0, 0}},
+        {"direction NaN", {0, 0, 11}, {0, 0, nan}},
+        {"direction infinite", {0, 0, 11}, {0, 0, inf}},
+        {"direction partly infinite", {0, 0, 11}, {0, -inf, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const float length : {100.0f, physics::kUnlimited}) {
+            auto hit = w.world->raycast(c.origin, c.dir, length, physics::kAllLayers);
+            EXPECT_FALSE(hit) << hit->gameObject->name << " at " << hit->distance;
+            EXPECT_TRUE(w.world->raycastAll(c.origin, c.dir, length, physics::kAllLayers).empty());
+        }
+        EXPECT_FALSE(w.world->linecast(c.origin, c.origin + c.dir, physics::kAllLayers));
+    }
+    // The world is still whole afterwards.
+    EXPECT_EQ(w.world->raycast({0, 0, 11}, {0, 0, 1})->gameObject->name, "Ball");
 }
 
 TEST(PhysicsQueries, HitCarriesPointNormalAndBody) {
