@@ -13,10 +13,12 @@ constexpr const char* kEyePath = "HexinaParent/Hexina/HexinaModel/HexinaHead/Hex
 
 TEST(BundledSight, SheSeesThePlayerStandingInFrontOfHer) {
     fixture::World w;
+    // Without the intro the first day, and her patrol, begin by 16 s.
+    w.engine.settings().setInt("introOnOff", 1);
     w.engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
     const auto err = w.engine.loadSceneNow("Scene");
     ASSERT_FALSE(err) << err->message;
-    w.runFrames(2);
+    w.runSeconds(17);
     auto eyeObject = w.find(kEyePath);
     auto player = w.find("Player");
     ASSERT_TRUE(eyeObject && player);
