@@ -14,6 +14,21 @@ inline constexpr char kVallgravWater[] = "VallgravWater";
 inline constexpr char kWaterTrigger[] = "WaterTrigger";
 // The old woman's own noise marker.
 inline constexpr char kHexinaNoiseMarker[] = "TempNavObjects(Clone)";
+// The hunters' root objects, which the noise makers look up.
+inline constexpr char kHexinaParent[] = "HexinaParent";
+inline constexpr char kGranpaParent[] = "GranpaParent";
+// The old man's own noise marker, and the one both hunters walk to.
+inline constexpr char kGranpaNoiseMarker[] = "TempNavObjectsGranpa(Clone)";
+inline constexpr char kSharedNoiseMarker[] = "HexinaGranpaHearObj(Clone)";
+// A marker being replaced carries its name with this appended.
+inline constexpr char kOldMarkerSuffix[] = "Old";
+// Where a dropped item that fell off the house or into the moat is put back.
+inline constexpr char kObjectResetPoint[] = "ObjectResetPoint";
+inline constexpr char kObjectSpawnpointVallgrav[] = "ObjectSpawnpointVallgrav";
+// Water that silences a dropped item for good.
+inline constexpr char kWater[] = "Water";
+// A prop that has settled carries its name with this appended.
+inline constexpr char kCloneSuffix[] = "(Clone)";
 }  // namespace names
 
 namespace tags {
@@ -26,6 +41,13 @@ inline constexpr char kVallgrav[] = "vallgrav";                // the moat's gro
 inline constexpr char kMathiss[] = "mathiss";                  // the food lift
 inline constexpr char kNoiseObject[] = "noiseobject";          // the shared noise markers
 inline constexpr char kInnerDoorLocked[] = "innerdoorlocked";  // a locked inner door (the cellar's)
+// Landing surfaces of the noise makers.
+inline constexpr char kGolv[] = "golv";                    // floor
+inline constexpr char kGolvVind[] = "golvVind";            // the attic floor: a box sounds, alerts nobody
+inline constexpr char kBalkong[] = "balkong";              // balcony
+inline constexpr char kMatta[] = "matta";                  // a rug: a dropped item goes silent
+inline constexpr char kSoundNoHexina[] = "soundNoHexina";  // sounds without an alert
+inline constexpr char kResetFloor[] = "resetfloor";        // below the map: a dropped item is put back
 }  // namespace tags
 
 namespace clips {

@@ -224,6 +224,8 @@ TEST(HexinaPatrol, SafeRetargetFiresAtFortyStandingAndEightyWalking) {
         w.runFrames(3, 0.02f);
         her.safeTimer = 39.9f;
         her.hexinaHearObject = true;
+        her.resetSafeTimer = true;      // she turned to this noise long ago
+        her.hexinasFollowSpeed = 0.0f;  // and it must not set her walking
         w.runFrames(10, 0.02f);
         EXPECT_LT(her.safeTimer, 1.0f);
         EXPECT_FALSE(her.hexinaHearObject);  // a pending noise is forgotten
@@ -255,6 +257,7 @@ TEST(HexinaPatrol, APendingNoiseKeepsItsMarkerUntilSheHasStoodFifteenSeconds) {
     auto marker = w.find("hexinaNav16");
     her.target = marker;
     her.hexinaHearObject = true;
+    her.hexinasFollowSpeed = 0.0f;  // she stands, noise or not
     her.number = 5;
     her.waypointStop = true;
     her.timer = 9.99f;
