@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 #include "HunterScene.h"
 #include "engine/animation/Animation.h"
@@ -14,38 +13,11 @@
 #include "game/player/playerCrawl.h"
 #include "support/Fixture.h"
 
+using hunters_test::HexinaWorld;
 using hunters_test::HunterSetup;
+using hunters_test::noErrors;
 
 namespace {
-
-struct HexinaWorld : fixture::World {
-    explicit HexinaWorld(const HunterSetup& setup = {},
-                         std::vector<std::pair<const char*, int>> settings = {}, uint64_t seed = 1) {
-        for (auto& [key, value] : settings) engine.settings().setInt(key, value);
-        engine.random().setSeed(seed);
-        put("assets.json", hunters_test::kAssets);
-        load(hunters_test::hunterScene(setup));
-        hunter = find("Hexina");
-    }
-    engine::Ref<engine::GameObject> hunter;
-    EnemyAIHexina& her() { return *hunter->get<EnemyAIHexina>(); }
-    engine::NavMeshAgent& agent() { return *hunter->get<engine::NavMeshAgent>(); }
-    std::string targetName() { return her().target ? her().target->name : std::string("(none)"); }
-    // Runs fixed steps until `done` holds; false when it never did within `seconds`.
-    bool runUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 50); ++i) {
-            if (done()) return true;
-            runFrames(1, 0.02f);
-        }
-        return done();
-    }
-};
-
-bool noErrors(const fixture::World& w) {
-    for (const auto& l : w.logs())
-        if (l.find("error") != std::string::npos) return false;
-    return true;
-}
 
 // --- start-up -------------------------------------------------------------------------------
 
