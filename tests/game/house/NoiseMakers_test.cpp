@@ -373,6 +373,25 @@ TEST(NoiseMakers, ASwitchedOffHunterRootIsPassedOverAndTheNoiseStillHappens) {
     }
 }
 
+TEST(NoiseMakers, OnlyMembersThatLookTheHuntersUpAgainHearFromARootSwitchedOnLater) {
+    const std::pair<const char*, bool> cases[] = {
+        {"objectFallFloor", false},
+        {"HandObjectFalls", true},
+        {"HandObjectFallsOnes", true},
+        {"noiceObjectHexinaGranpa", true},
+    };
+    for (const auto& [type, hears] : cases) {
+        Room r = roomFor(member(type), member(type).surfaces[0]);
+        r.hexinaActive = false;
+        RoomWorld w(r);
+        w.runFrames(1, 0.02f);  // the maker has started and found no root
+        for (const auto& o : w.engine.objects())
+            if (o->name == "HexinaParent") o->setActive(true);
+        w.runSeconds(1.0);
+        EXPECT_EQ(w.hexina()->hexinaHearObject, hears) << type;
+    }
+}
+
 TEST(NoiseMakers, AMakerWithoutAnAudioSourceStillCallsTheHunters) {
     Room r = roomFor(member("objectFallFloor"), "floor");
     RoomWorld w(r);
