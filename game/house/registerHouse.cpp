@@ -9,6 +9,22 @@
 #include "game/house/fadeUpDownTeddyMusic.h"
 #include "game/registerTypes.h"
 
+// The noise makers and the furniture hook.
+#include "game/house/HandObjectFalls.h"
+#include "game/house/HandObjectFallsOnes.h"
+#include "game/house/KartongMakeSound.h"
+#include "game/house/ObjectFallFloorDestroys.h"
+#include "game/house/ObjectFallFloorMultiple.h"
+#include "game/house/PlanksMakesSound.h"
+#include "game/house/arrowFalls.h"
+#include "game/house/furnitureControlls.h"
+#include "game/house/kartongTrigger.h"
+#include "game/house/ljusstakeFallFloar.h"
+#include "game/house/noiceObjectFalls.h"
+#include "game/house/objectFallFloor.h"
+#include "game/house/objectSoundAndDestroys.h"
+#include "game/house/objectsFallFloorTavla.h"
+
 namespace game {
 
 void registerHouse(engine::Engine& e) {
@@ -20,6 +36,20 @@ void registerHouse(engine::Engine& e) {
     e.registry().add<backgroundSound>("backgroundSound");
     e.registry().add<checkShotgun>("checkShotgun");
     e.registry().add<CheckSlingshot>("CheckSlingshot");
+    e.registry().add<objectFallFloor>("objectFallFloor");
+    e.registry().add<kartongTrigger>("kartongTrigger");
+    e.registry().add<ObjectFallFloorMultiple>("ObjectFallFloorMultiple");
+    e.registry().add<ObjectFallFloorDestroys>("ObjectFallFloorDestroys");
+    e.registry().add<ljusstakeFallFloar>("ljusstakeFallFloar");
+    e.registry().add<KartongMakeSound>("KartongMakeSound");
+    e.registry().add<PlanksMakesSound>("PlanksMakesSound");
+    e.registry().add<objectSoundAndDestroys>("objectSoundAndDestroys");
+    e.registry().add<objectsFallFloorTavla>("objectsFallFloorTavla");
+    e.registry().add<noiceObjectFalls>("noiceObjectFalls");
+    e.registry().add<arrowFalls>("arrowFalls");
+    e.registry().add<HandObjectFallsOnes>("HandObjectFallsOnes");
+    e.registry().add<HandObjectFalls>("HandObjectFalls");
+    e.registry().add<furnitureControlls>("furnitureControlls");
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/shared/Vocabulary.h"
+
 namespace {
 
 using game::own;
@@ -25,7 +27,9 @@ const game::HunterProfile kProfile{
     .waypointPrefix = "granpaNav",
     .firstGoal = 4,
     .passThrough = kPassThrough,
-    .ownMarker = "TempNavObjectsGranpa(Clone)",
+    .ownMarker = game::names::kGranpaNoiseMarker,
+    .noiseFallback = 9,  // his sofa
+    .clearedByNoise = {},
     .leftOutBy = 1,  // only the old woman plays
     .eye = own(&EnemyAIGrandpa::granpaEye),
     .followPoint = own(&EnemyAIGrandpa::playerSeePoint),

@@ -2,8 +2,12 @@
 
 #include <array>
 
+#include "engine/animation/Animation.h"
 #include "engine/core/Api.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "game/house/furnitureControlls.h"
 #include "game/hunters/HexinaFootstep.h"
+#include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
 
 namespace {
@@ -24,6 +28,10 @@ constexpr char kNavNames[EnemyAIHexina::kWaypoints][6] = {
 // Waypoints 1 and 7 send her on at once: from 1 to any other, from 7 only to 8 and beyond.
 constexpr std::array<game::PassThrough, 2> kPassThrough{{{1, 3, true}, {7, 15, true}}};
 
+// Walking to a noise she gives up standing for a trap and ignoring locked doors.
+constexpr std::array<game::HunterFlag, 2> kClearedByNoise{own(&EnemyAIHexina::droppingBeartrap),
+                                                          own(&EnemyAIHexina::stopSeeLockedDoor)};
+
 const game::HunterProfile kProfile{
     .walkClip = game::clips::kHexinaWalk,
     .idleClip = game::clips::kHexinaIdle,
@@ -33,6 +41,8 @@ const game::HunterProfile kProfile{
     .firstGoal = 7,
     .passThrough = kPassThrough,
     .ownMarker = game::names::kHexinaNoiseMarker,
+    .noiseFallback = 9,
+    .clearedByNoise = kClearedByNoise,
     .leftOutBy = 2,  // only the old man plays
     .eye = own(&EnemyAIHexina::hexinaEye),
     .followPoint = &EnemyAIHexina::player,
@@ -90,7 +100,11 @@ void EnemyAIHexina::fixedUpdate() {
         if (fullGame() && !caughtByOther()) doorHandling();
         groundSurface<HexinaFootstep>();
         strikeCheck();
-        if (!playerGetCaught && !caughtByOther() && !hitByGun && !getStunned) bedCheckAndDecisions();
+        if (!playerGetCaught && !caughtByOther() && !hitByGun && !getStunned) {
+            bedCheckAndFollowRefresh();
+            noiseTarget();
+            bedTargetAndDecisions();
+        }
         touchTurn();
     }
     if (hitByGun) knockOut();
@@ -104,7 +118,36 @@ void EnemyAIHexina::afterNewNav() {
     startRoutine(cleaning());
 }
 
-// The furniture clean-up comes with the search work.
+void EnemyAIHexina::searchStartedAtMarker() {
+    startRoutine(cleaning());
+}
+
+void EnemyAIHexina::searchEnded() {
+    if (fullGame()) startRoutine(dropBearTrap());
+}
+
+engine::Routine EnemyAIHexina::dropBearTrap() {
+    co_await engine::seconds(10.0f);
+    // At a door with the player just out of sight she keeps after him; out of play she cannot.
+    if ((hexinaIsFollow && hexinaSeeDoor && seePlayerTimer) || hitByGun || getStunned) co_return;
+    navComponent->speed = 0.0f;
+    droppingBeartrap = true;
+    animationHolder->get<engine::Animation>()->crossFade(game::clips::kHexinaIdle);
+    co_await engine::seconds(1.0f);
+    // A fresh noise or a stun takes her mind off it; she still stands the time out.
+    if (!hexinaHearObject && !getStunned) {
+        const bool nightmare = engine::settings().getInt(game::keys::kNightmareOnOff) != 0;
+        const auto& at = bearTrapSP->transform();
+        engine::instantiate(nightmare ? bearTrapNightmare : bearTrap, at.position(), at.rotation());
+    }
+    co_await engine::seconds(4.0f);
+    droppingBeartrap = false;
+    navComponent->speed = walkSpeed;
+    animationHolder->get<engine::Animation>()->crossFade(agentMoving() ? game::clips::kHexinaWalk
+                                                                       : game::clips::kHexinaIdle);
+}
+
 engine::Routine EnemyAIHexina::cleaning() {
-    co_return;
+    co_await engine::seconds(15.0f);
+    startRoutine(gameController->get<furnitureControlls>()->cleanUp());
 }

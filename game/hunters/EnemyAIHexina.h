@@ -22,6 +22,7 @@ public:
 
     static constexpr int kWaypoints = 16;
 
+    engine::Routine dropBearTrap();
     engine::Routine cleaning();
 
     static void describe(engine::Schema<EnemyAIHexina>& s);
@@ -34,4 +35,6 @@ protected:
     const game::HunterProfile& profile() const override;
     bool speedHeld() const override { return droppingBeartrap; }
     void afterNewNav() override;
+    void searchStartedAtMarker() override;
+    void searchEnded() override;
 };

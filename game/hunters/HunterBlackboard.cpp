@@ -4,7 +4,9 @@
 #include "engine/core/Api.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
+#include "game/hunters/HexinaSounds.h"
 #include "game/player/playerCrawl.h"
+#include "game/shared/Noise.h"
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
 
@@ -99,21 +101,20 @@ engine::Ref<engine::GameObject> HunterBlackboard::waypoint(int k) const {
 
 // --- the shared stages ----------------------------------------------------------------------
 
-// The capture, stand-aside, pursuit, search, door, strike, knock-out and stun stages come with
-// their own work.
+// The capture, stand-aside, pursuit, door, strike, knock-out and stun stages come with their own
+// work.
 void HunterBlackboard::captureTurn() {}
 void HunterBlackboard::standAside() {}
 void HunterBlackboard::teddyRageEyes() {}
 void HunterBlackboard::sightingAndTeddyChase() {}
 void HunterBlackboard::followUpkeep() {}
-void HunterBlackboard::search() {}
 void HunterBlackboard::doorHandling() {}
 void HunterBlackboard::strikeCheck() {}
-void HunterBlackboard::bedCheckAndDecisions() {}
+void HunterBlackboard::bedCheckAndFollowRefresh() {}
+void HunterBlackboard::bedTargetAndDecisions() {}
 void HunterBlackboard::touchTurn() {}
 void HunterBlackboard::knockOut() {}
 void HunterBlackboard::stun() {}
-void HunterBlackboard::searchStartsAtMarker() {}
 
 void HunterBlackboard::distanceUpdate() {
     if (hitByGun || getStunned) return;
@@ -254,6 +255,67 @@ void HunterBlackboard::waypointWait() {
             if (!hexinaHearObject || safeTimerStandStill > 15.0f) newNav();
         }
     }
+}
+
+// --- hearing ------------------------------------------------------------------------------
+
+void HunterBlackboard::noiseTarget() {
+    if (!hexinaHearObject || seePlayer || hexinaIsFollow || sleeping()) return;
+    const HunterProfile& p = profile();
+    // Her own marker first, so that the shared one wins when both are there.
+    takeMarker(p.ownMarker);
+    takeMarker(names::kSharedNoiseMarker);
+    if (!hexinaSeeDoor && !hexinaSeeLockedDoor) navComponent->speed = hexinasFollowSpeed;
+    animationHolder->get<engine::Animation>()->state(p.walkClip).speed = hexinasAnimFollowSpeed;
+    for (const HunterFlag flag : p.clearedByNoise) this->*flag = false;
+    // Once per alert: the alert re-arms the latch.
+    if (!resetSafeTimer) {
+        safeTimer = 0.0f;
+        resetSafeTimer = true;
+    }
+}
+
+void HunterBlackboard::takeMarker(std::string_view current) {
+    if (engine::find(oldMarkerName(current))) {
+        const auto marker = engine::find(current);
+        target = marker ? marker : waypoint(profile().noiseFallback);
+    } else if (auto marker = engine::find(current)) {
+        target = marker;
+    }
+}
+
+void HunterBlackboard::searchStartsAtMarker() {
+    startTimerSearch = true;
+    HexinaSearching = true;
+    searchStartedAtMarker();
+}
+
+void HunterBlackboard::search() {
+    if (!startTimerSearch) return;
+    if (playerGetCaught || PlayerEscaped || PlayerDead || caughtByOther() || hitByGun || getStunned) return;
+    if ((profile().bedLookHoldsPatrol && hexinaLookUnderBed) || sleeping()) return;
+    const HunterProfile& p = profile();
+    auto anim = animationHolder->get<engine::Animation>();
+    if (HexinaSearching) {
+        navComponent->speed = 0.0f;
+        if (!agentMoving() && !clipHeld()) anim->crossFade(p.lookClip);
+    }
+    timerSearch += stepTime();
+    if (timerSearch < 8.0f) return;
+
+    if (!clipHeld()) anim->crossFade(agentMoving() ? p.walkClip : p.idleClip);
+    anim->state(p.walkClip).speed = walkAnimSpeed;
+    hexinaHearObject = false;
+    // Following the player, the search stays due and ends once the chase is over.
+    if (hexinaIsFollow) return;
+    startTimerSearch = false;
+    HexinaSearching = false;
+    timerSearch = 0.0f;
+    if (!hexinaSeeDoor && !hexinaSeeLockedDoor) navComponent->speed = walkSpeed;
+    drawWaypoint(1);
+    hexinaSounds->get<HexinaSounds>()->startHexinaSound();
+    newNav();
+    searchEnded();
 }
 
 // --- newNav and its sequences ---------------------------------------------------------------

@@ -83,8 +83,12 @@ struct HunterProfile {
     int firstGoal;
     std::span<const PassThrough> passThrough;
     const char* ownMarker;  // arriving at a destination of this name starts a search
-    int leftOutBy;          // the "hexinagrampsboth" value that leaves this hunter out
-    HunterRef eye;          // the player distance is measured from here
+    // Where a noise sends the hunter when only a left-over "Old" marker is found.
+    int noiseFallback;
+    // Flags of the hunter's own that walking to a noise clears.
+    std::span<const HunterFlag> clearedByNoise;
+    int leftOutBy;  // the "hexinagrampsboth" value that leaves this hunter out
+    HunterRef eye;  // the player distance is measured from here
     // What the hunter walks to while following the player, found at start-up by this name.
     HunterRef followPoint;
     const char* followPointName;
@@ -209,6 +213,10 @@ protected:
     virtual bool ownArrival() { return false; }
     // After every newNav, picked or not (her sweep of the shared noise markers).
     virtual void afterNewNav() {}
+    // A search has begun at the hunter's own noise marker (her furniture clean-up).
+    virtual void searchStartedAtMarker() {}
+    // A search ran its full time and the patrol took over again (her bear trap).
+    virtual void searchEnded() {}
 
     // The start-up both hunters run before their first frame.
     void startUp();
@@ -232,7 +240,9 @@ protected:
     template <class Footstep>
     void groundSurface();
     void strikeCheck();
-    void bedCheckAndDecisions();
+    void bedCheckAndFollowRefresh();
+    void noiseTarget();
+    void bedTargetAndDecisions();
     void touchTurn();
     void knockOut();
     void stun();
@@ -262,6 +272,8 @@ private:
     bool arrived() const;
     void arrival();
     void searchStartsAtMarker();
+    // Aims at a marker of this kind, or at the fallback when only its "Old" name is left.
+    void takeMarker(std::string_view current);
 };
 
 template <class Footstep>

@@ -4,8 +4,10 @@
 #include "game/hunters/EnemyEye.h"
 #include "game/hunters/HexinaCloseSensor.h"
 #include "game/hunters/HexinaFootstep.h"
+#include "game/hunters/HexinaSounds.h"
 #include "game/hunters/MoatMonsterControls.h"
 #include "game/hunters/PlayerNearHexina.h"
+#include "game/hunters/noiceObjectHexinaGranpa.h"
 #include "game/registerTypes.h"
 
 namespace game {
@@ -18,6 +20,8 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<PlayerNearHexina>("PlayerNearHexina");
     e.registry().add<HexinaCloseSensor>("HexinaCloseSensor");
     e.registry().add<HexinaFootstep>("HexinaFootstep");
+    e.registry().add<HexinaSounds>("HexinaSounds");
+    e.registry().add<noiceObjectHexinaGranpa>("noiceObjectHexinaGranpa");
 }
 
 }  // namespace game

@@ -26,6 +26,20 @@ inline constexpr char kObjectResetPoint[] = "ObjectResetPoint";
 inline constexpr char kSafedoorUnlocked[] = "SafedoorUnlocked";
 // The player's body that the intro's shot leaves; the placement at the first morning removes it.
 inline constexpr char kPlayerRagdollCopy[] = "PlayerRagdoll(Clone)";
+// The hunters' root objects, which the noise makers look up.
+inline constexpr char kHexinaParent[] = "HexinaParent";
+inline constexpr char kGranpaParent[] = "GranpaParent";
+// The old man's own noise marker, and the one both hunters walk to.
+inline constexpr char kGranpaNoiseMarker[] = "TempNavObjectsGranpa(Clone)";
+inline constexpr char kSharedNoiseMarker[] = "HexinaGranpaHearObj(Clone)";
+// A marker being replaced carries its name with this appended.
+inline constexpr char kOldMarkerSuffix[] = "Old";
+// Where a dropped item that fell off the house or into the moat is put back.
+inline constexpr char kObjectSpawnpointVallgrav[] = "ObjectSpawnpointVallgrav";
+// Water that silences a dropped item for good.
+inline constexpr char kWater[] = "Water";
+// A prop that has settled carries its name with this appended.
+inline constexpr char kCloneSuffix[] = "(Clone)";
 }  // namespace names
 
 namespace tags {
@@ -67,6 +81,12 @@ inline constexpr char kTrainkey[] = "trainkey";
 inline constexpr char kAccelerator[] = "accelerator";
 inline constexpr char kDoorActivator[] = "dooractivator";
 inline constexpr char kCrowbar[] = "crowbar";
+// Landing surfaces of the noise makers.
+inline constexpr char kGolv[] = "golv";                    // floor
+inline constexpr char kGolvVind[] = "golvVind";            // the attic floor: a box sounds, alerts nobody
+inline constexpr char kBalkong[] = "balkong";              // balcony
+inline constexpr char kMatta[] = "matta";                  // a rug: a dropped item goes silent
+inline constexpr char kSoundNoHexina[] = "soundNoHexina";  // sounds without an alert
 }  // namespace tags
 
 namespace clips {

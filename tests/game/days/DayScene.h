@@ -185,7 +185,8 @@ inline std::string dayScene(const DaySetup& o = {}) {
     controls.push_back(pictures);
     objects.push_back({{"name", "Canvas"}, {"components", {{{"type", "Canvas"}}}}, {"children", controls}});
 
-    Json hexinaBrain = {{"boneController", "@HexinaParent/Hexina/HexinaHead"},
+    Json hexinaBrain = {{"gameController", "@GameController"},
+                        {"boneController", "@HexinaParent/Hexina/HexinaHead"},
                         {"hexinaEye", "@HexinaParent/Hexina/HexinaEye"},
                         {"animationHolder", "@HexinaParent/Hexina/HexinaModel"},
                         {"checkGround", "@HexinaParent/Hexina/CheckGround"},
@@ -304,8 +305,10 @@ inline std::string dayScene(const DaySetup& o = {}) {
         day["hexinaStartPos" + std::to_string(k)] = "@HexinaStart" + std::to_string(k);
     for (int k = 1; k <= 4; ++k)
         day["granpaStartPos" + std::to_string(k)] = "@GranpaStart" + std::to_string(k);
-    Json controller = {{"name", "GameController"},
-                       {"components", {{{"type", "EndDay"}}, {{"type", "FireplaceTimer"}}, day}}};
+    Json controller = {
+        {"name", "GameController"},
+        {"components",
+         {{{"type", "EndDay"}}, {{"type", "FireplaceTimer"}}, {{"type", "furnitureControlls"}}, day}}};
     if (o.gameControllerFirst)
         objects.insert(objects.begin(), controller);
     else

@@ -5,6 +5,8 @@
 #include "engine/content/Content.h"
 #include "engine/navigation/Navigation.h"
 #include "game/days/StartNewDay.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "support/Fixture.h"
 
@@ -44,6 +46,58 @@ TEST(BundledHexina, SheSetsOutOnHerPatrol) {
     EXPECT_TRUE(her.HexinaMoving);
     EXPECT_GT(engine::math::distance(start, hunter->transform().position()), 0.5f);
     for (const auto& line : w.logs()) EXPECT_EQ(line.find("Hexina"), std::string::npos) << line;
+}
+
+}  // namespace
+
+namespace {
+
+// The noise road on the bundled content: a prop lets go, lands on the house floor, and she goes
+// to its marker, searches there and leaves a trap behind on her rounds.
+TEST(BundledHexina, AFallingVaseSendsHerToItsMarkerToSearchAndLeaveATrap) {
+    BundledWorld w;
+    ASSERT_TRUE(w.loaded);
+    auto hunter = w.find("Hexina");
+    auto& her = *hunter->get<EnemyAIHexina>();
+    w.runSeconds(1);
+    w.find("FallingVase")->get<engine::Rigidbody>()->isKinematic = false;
+    w.runSeconds(1.5);
+    auto marker = w.find("TempNavObjects(Clone)");
+    ASSERT_TRUE(marker);
+    EXPECT_LT(engine::math::distance(marker->transform().position(), engine::Vec3(-14, 0, -12)), 0.6f);
+    EXPECT_EQ(her.target, marker);
+    EXPECT_EQ(w.engine.trace().of("sound", "propFallFloor").size(), 1u);
+    double t = 0;
+    while (!her.startTimerSearch && t < 40) {
+        w.runFrames(1, 0.02f);
+        t += 0.02;
+    }
+    ASSERT_TRUE(her.startTimerSearch);
+    w.runSeconds(8.5);
+    EXPECT_FALSE(her.startTimerSearch);
+    EXPECT_EQ(w.engine.trace().of("sound", "hexinaTalk1").size() +
+                  w.engine.trace().of("sound", "hexinaTalk2").size(),
+              1u);
+    w.runSeconds(11);
+    EXPECT_TRUE(w.find("BearTrap(Clone)"));
+    // Her clean-up after the search ran on "GameController" too.
+    w.runSeconds(10);
+    for (const auto& line : w.logs()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+}
+
+TEST(BundledHexina, TheFallingJugCallsBothHuntersToTheSharedMarker) {
+    BundledWorld w;
+    ASSERT_TRUE(w.loaded);
+    w.runSeconds(1);
+    w.find("FallingJug")->get<engine::Rigidbody>()->isKinematic = false;
+    w.runSeconds(1.5);
+    auto marker = w.find("HexinaGranpaHearObj(Clone)");
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->tag, "noiseobject");
+    EXPECT_EQ(w.find("Hexina")->get<EnemyAIHexina>()->target, marker);
+    EXPECT_TRUE(w.find("Granpa")->get<EnemyAIGrandpa>()->hexinaHearObject);
+    w.runSeconds(5);
+    EXPECT_FALSE(w.find("FallingJug"));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 #include "HunterScene.h"
 #include "engine/animation/Animation.h"
@@ -14,38 +13,11 @@
 #include "game/player/playerCrawl.h"
 #include "support/Fixture.h"
 
+using hunters_test::HexinaWorld;
 using hunters_test::HunterSetup;
+using hunters_test::noErrors;
 
 namespace {
-
-struct HexinaWorld : fixture::World {
-    explicit HexinaWorld(const HunterSetup& setup = {},
-                         std::vector<std::pair<const char*, int>> settings = {}, uint64_t seed = 1) {
-        for (auto& [key, value] : settings) engine.settings().setInt(key, value);
-        engine.random().setSeed(seed);
-        put("assets.json", hunters_test::kAssets);
-        load(hunters_test::hunterScene(setup));
-        hunter = find("Hexina");
-    }
-    engine::Ref<engine::GameObject> hunter;
-    EnemyAIHexina& her() { return *hunter->get<EnemyAIHexina>(); }
-    engine::NavMeshAgent& agent() { return *hunter->get<engine::NavMeshAgent>(); }
-    std::string targetName() { return her().target ? her().target->name : std::string("(none)"); }
-    // Runs fixed steps until `done` holds; false when it never did within `seconds`.
-    bool runUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 50); ++i) {
-            if (done()) return true;
-            runFrames(1, 0.02f);
-        }
-        return done();
-    }
-};
-
-bool noErrors(const fixture::World& w) {
-    for (const auto& l : w.logs())
-        if (l.find("error") != std::string::npos) return false;
-    return true;
-}
 
 // --- start-up -------------------------------------------------------------------------------
 
@@ -224,6 +196,8 @@ TEST(HexinaPatrol, SafeRetargetFiresAtFortyStandingAndEightyWalking) {
         w.runFrames(3, 0.02f);
         her.safeTimer = 39.9f;
         her.hexinaHearObject = true;
+        her.resetSafeTimer = true;      // she turned to this noise long ago
+        her.hexinasFollowSpeed = 0.0f;  // and it must not set her walking
         w.runFrames(10, 0.02f);
         EXPECT_LT(her.safeTimer, 1.0f);
         EXPECT_FALSE(her.hexinaHearObject);  // a pending noise is forgotten
@@ -255,6 +229,7 @@ TEST(HexinaPatrol, APendingNoiseKeepsItsMarkerUntilSheHasStoodFifteenSeconds) {
     auto marker = w.find("hexinaNav16");
     her.target = marker;
     her.hexinaHearObject = true;
+    her.hexinasFollowSpeed = 0.0f;  // she stands, noise or not
     her.number = 5;
     her.waypointStop = true;
     her.timer = 9.99f;

@@ -1,0 +1,5 @@
+#include "game/house/furnitureControlls.h"
+
+engine::Routine furnitureControlls::cleanUp() {
+    co_await engine::seconds(0.5f);
+}
