@@ -14,6 +14,8 @@ inline constexpr char kVallgravWater[] = "VallgravWater";
 inline constexpr char kWaterTrigger[] = "WaterTrigger";
 // The old woman's own noise marker.
 inline constexpr char kHexinaNoiseMarker[] = "TempNavObjects(Clone)";
+// The crowbar's door after the window jump; the pick-up system tests this name.
+inline constexpr char kCrowbarInPlace[] = "CrowbarInPlace";
 }  // namespace names
 
 namespace tags {
@@ -26,6 +28,9 @@ inline constexpr char kVallgrav[] = "vallgrav";                // the moat's gro
 inline constexpr char kMathiss[] = "mathiss";                  // the food lift
 inline constexpr char kNoiseObject[] = "noiseobject";          // the shared noise markers
 inline constexpr char kInnerDoorLocked[] = "innerdoorlocked";  // a locked inner door (the cellar's)
+inline constexpr char kLadder[] = "ladder";                    // the rungs the ladder ray climbs by
+inline constexpr char kNoLadder[] = "noLadder";                // ends the climb where the rungs go on
+inline constexpr char kTiltwall[] = "tiltwall";                // a low wall a standing player steps up onto
 }  // namespace tags
 
 namespace clips {
@@ -38,6 +43,7 @@ inline constexpr char kHeadBob3[] = "HeadBobAnimation3";
 inline constexpr char kPlayerHurt[] = "playerHurt";      // the head-bob holder's hurt flinch
 inline constexpr char kCrouchDown[] = "PlayerHukarSig";  // on the player
 inline constexpr char kStandUp[] = "PlayerReserSig";
+inline constexpr char kPlayerJumpWindow[] = "PlayerJumpWindow";  // the window jump's camera
 // The old woman's model.
 inline constexpr char kHexinaIdle[] = "idle";
 inline constexpr char kHexinaWalk[] = "Walk";
@@ -49,6 +55,9 @@ namespace layers {
 inline constexpr int kRoofRayIgnored = 8;
 // The hunters' sight skips this layer.
 inline constexpr int kSightIgnored = 13;
+// Water surfaces live on their own layer, which the default layer passes through.
+inline constexpr int kDefault = 0;
+inline constexpr int kWater = 4;
 }  // namespace layers
 
 }  // namespace game
