@@ -8,6 +8,7 @@
 #include "PlayerRig.h"
 #include "engine/input/InputScript.h"
 #include "game/player/PlayerclimbLadder.h"
+#include "game/player/climbLadder.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -19,7 +20,8 @@ using namespace playerrig;
 enum class Top { Capped, MarkerInFront, Open };
 
 // The zones sit on the layer that rays skip, so that the ladder ray reaches the rungs through them.
-std::string ladderScene(Top top) {
+// With `shortTop` the top zone ends before the volume does, so the walk-off ends at the zone's edge.
+std::string ladderScene(Top top, bool shortTop) {
     const bool capped = top == Top::Capped;
     std::string s = groundOf("floor") + box("Loft", "floor", "[0, 1.5, 5]", "[7, 3, 4]") +
                     (capped ? R"(
@@ -29,14 +31,18 @@ std::string ladderScene(Top top) {
   { "name": "Rungs", "tag": "ladder", "position": [0, 3.5, 2.9], "components": [
       { "type": "BoxCollider", "isTrigger": true, "size": [6, 7, 0.2] } ] },)") +
                     R"(
-  { "name": "LadderVolume", "layer": 2, "position": [0, 3.5, 2.1], "components": [
-      { "type": "BoxCollider", "isTrigger": true, "size": [2, 7, 1.8] },
+  { "name": "LadderVolume", "layer": 2, "position": [0, 3.5, )" +
+                    (shortTop ? "2.85" : "2.1") + R"(], "components": [
+      { "type": "BoxCollider", "isTrigger": true, "size": [2, 7, )" +
+                    (shortTop ? "3.3" : "1.8") + R"(] },
       { "type": "climbLadder", "player": "@Player" } ] },
   { "name": "LadderBottom", "layer": 2, "position": [0, 1, 2.1], "components": [
       { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 1.8] },
       { "type": "DownFromLadder", "player": "@Player", "ladderTrigger1": "@LadderVolume" } ] },
-  { "name": "LadderTop", "layer": 2, "position": [0, 5.25, 3.25], "components": [
-      { "type": "BoxCollider", "isTrigger": true, "size": [2, 3.5, 1.5] },
+  { "name": "LadderTop", "layer": 2, "position": [0, 5.25, )" +
+                    (shortTop ? "2.85" : "3.25") + R"(], "components": [
+      { "type": "BoxCollider", "isTrigger": true, "size": [2, 3.5, )" +
+                    (shortTop ? "0.7" : "1.5") + R"(] },
       { "type": "UpFromLadder", "player": "@Player" } ] },
   { "name": "LadderLeave", "layer": 2, "position": [0, 5, 3.75], "components": [
       { "type": "BoxCollider", "isTrigger": true, "size": [3, 4, 2.5] },
@@ -54,14 +60,16 @@ std::string ladderScene(Top top) {
 
 struct LadderCase {
     Top top = Top::Capped;
-    float x = 0.0f;  // where the player walks up to the rungs
+    bool shortTop = false;
+    std::string extra;  // more scene objects
+    float x = 0.0f;     // where the player walks up to the rungs
     std::string ladderFields = R"(, "climbSound": "@Player/ClimbSound")";
 };
 
 Rig ladderRig(const LadderCase& k) {
     std::ostringstream position;
     position << "[" << k.x << ", 1.1, -1]";
-    Rig r = rig(ladderScene(k.top), position.str());
+    Rig r = rig(ladderScene(k.top, k.shortTop) + k.extra, position.str());
     r.components = R"(,
       { "type": "PlayerclimbLadder", "player": "@Player", "chController": "@Player",
         "eyeToLadder": "@Player/EyeToLadder", "climbButton": "@Canvas/ClimbButton",
@@ -205,44 +213,98 @@ TEST(PlayerclimbLadder, TheMarkerEndsTheRiseWhereTheRungsGoOn) {
 }
 
 TEST(PlayerclimbLadder, AtTheTopHeDriftsAlongPlusZOntoTheLoftAndWalksOn) {
+    for (const bool shortTop : {false, true}) {
+        SCOPED_TRACE(shortTop ? "the top zone ends first" : "the volume ends first");
+        Ladder l{LadderCase{.shortTop = shortTop}};
+        l.settle();
+        l.turn(15);  // still facing the rungs, but not along +z
+        l.walkUp();
+        l.pressClimb();
+        // Up to the marker: the eye (0.5 above the centre) meets it at 4.6.
+        for (int i = 0; i < 300 && l.ladder.seeLadder; ++i) l.w.runFrames(1);
+        ASSERT_FALSE(l.ladder.seeLadder);
+        EXPECT_NEAR(l.position().y, 4.1f, 0.05f);
+        EXPECT_TRUE(l.ladder.playerIsUp);
+
+        // The walk-off: along the world's +z at 1 / walkOffLadderSpeed, the controller still off.
+        l.w.runFrames(2);
+        const engine::Vec3 from = l.position();
+        const double t0 = l.w.engine.time().time();
+        l.w.runSeconds(0.2);
+        const float dt = static_cast<float>(l.w.engine.time().time() - t0);
+        EXPECT_NEAR((l.position().z - from.z) / dt, 2.0f, 0.01f);
+        EXPECT_NEAR(l.position().y, from.y, 1e-4f);
+        EXPECT_NEAR(l.position().x, from.x, 1e-4f);
+        EXPECT_FALSE(l.controllerOn());
+        EXPECT_FALSE(l.climbSoundOn());
+
+        // Out of the zone or the volume: control is back and he stands on the loft.
+        l.w.runSeconds(1.0);
+        EXPECT_EQ(l.ladder.playerclimbing, shortTop) << "still inside the long volume";
+        EXPECT_EQ(l.ladder.playerIsUp, !shortTop) << "still inside the deep top zone";
+        EXPECT_FALSE(l.ladder.playerStartclimbing);
+        EXPECT_TRUE(l.controllerOn());
+        EXPECT_TRUE(l.c->character->isGrounded());
+        EXPECT_NEAR(l.position().y, 4.08f, 0.05f);
+        EXPECT_NEAR(l.position().z, shortTop ? 3.7f : 3.5f, 0.1f);
+        EXPECT_FALSE(l.shown("ClimbButton"));
+        EXPECT_TRUE(l.shown("CrouchButton"));
+
+        // Walking on off the landing switches the ladder's volume off.
+        EXPECT_TRUE(l.w.find("LadderVolume"));
+        l.input(0, 1);
+        l.w.runSeconds(0.5);
+        EXPECT_FALSE(l.w.find("LadderVolume"));
+        EXPECT_FALSE(l.ladder.NotSeeAndNotClimb);
+    }
+}
+
+TEST(PlayerclimbLadder, SteppingOutOfTheVolumeStillFacingTheRungsKeepsTheClimbButtonTillHeLooksAway) {
     Ladder l;
     l.settle();
     l.walkUp();
-    l.pressClimb();
-    // Up to the marker: the eye (0.5 above the centre) meets it at 4.6.
-    for (int i = 0; i < 300 && l.ladder.seeLadder; ++i) l.w.runFrames(1);
-    ASSERT_FALSE(l.ladder.seeLadder);
-    EXPECT_NEAR(l.position().y, 4.1f, 0.05f);
-    EXPECT_TRUE(l.ladder.playerIsUp);
-
-    // The walk-off: along the world's +z at 1 / walkOffLadderSpeed, the controller still off.
+    ASSERT_TRUE(l.shown("ClimbButton"));
+    l.input(1, 0);
+    l.w.runSeconds(0.4);
+    l.input(0, 0);
     l.w.runFrames(2);
-    const engine::Vec3 from = l.position();
-    const double t0 = l.w.engine.time().time();
-    l.w.runSeconds(0.2);
-    const float dt = static_cast<float>(l.w.engine.time().time() - t0);
-    EXPECT_NEAR((l.position().z - from.z) / dt, 2.0f, 0.01f);
-    EXPECT_NEAR(l.position().y, from.y, 1e-4f);
-    EXPECT_NEAR(l.position().x, from.x, 1e-4f);
-    EXPECT_FALSE(l.controllerOn());
-    EXPECT_FALSE(l.climbSoundOn());
-
-    // Out of the volume: control is back and he stands on the loft.
-    l.w.runSeconds(1.0);
-    EXPECT_FALSE(l.ladder.playerclimbing);
-    EXPECT_FALSE(l.ladder.playerStartclimbing);
-    EXPECT_FALSE(l.ladder.NotSeeAndNotClimb);
-    EXPECT_TRUE(l.controllerOn());
-    EXPECT_TRUE(l.c->character->isGrounded());
-    EXPECT_NEAR(l.position().y, 4.08f, 0.05f);
+    ASSERT_FALSE(l.ladder.playerclimbing);
+    ASSERT_TRUE(l.ladder.seeLadder);
+    EXPECT_TRUE(l.shown("ClimbButton"));
+    EXPECT_FALSE(l.shown("CrouchButton"));
+    l.turn(-90);
+    l.w.runFrames(1);
     EXPECT_FALSE(l.shown("ClimbButton"));
     EXPECT_TRUE(l.shown("CrouchButton"));
+    EXPECT_FALSE(l.ladder.NotSeeAndNotClimb);
+}
 
-    // Walking on off the landing switches the ladder's volume off.
-    EXPECT_TRUE(l.w.find("LadderVolume"));
-    l.input(0, 1);
-    l.w.runSeconds(0.5);
-    EXPECT_FALSE(l.w.find("LadderVolume"));
+// Out of the volume in front of a plain post, the ray renews nothing: leaving clears the verdict.
+// He leaves from high up the ladder, long out of the bottom zone.
+TEST(PlayerclimbLadder, LeavingTheVolumeForgetsTheRungs) {
+    Ladder l{LadderCase{.extra = box("Post", "Untagged", "[5, 3.5, 1.5]", "[1, 7, 1]")}};
+    l.settle();
+    l.walkUp();
+    l.pressClimb();
+    l.w.runSeconds(1.2);
+    ASSERT_TRUE(l.ladder.seeLadder);
+    ASSERT_GT(l.position().y, 3.2f);
+    l.w.find("Player")->transform().setPosition(engine::Vec3(5, l.position().y, 0.3f));
+    l.w.runFrames(3);
+    EXPECT_FALSE(l.ladder.playerclimbing);
+    EXPECT_FALSE(l.ladder.seeLadder);
+    EXPECT_FALSE(l.shown("ClimbButton"));
+    EXPECT_TRUE(l.shown("CrouchButton"));
+    EXPECT_TRUE(l.controllerOn());
+}
+
+TEST(PlayerclimbLadder, TheBottomZoneAlonePutsHimOnTheLadder) {
+    Ladder l;
+    engine::destroy(*l.w.find("LadderVolume")->get<climbLadder>());
+    l.settle();
+    l.walkUp();
+    EXPECT_TRUE(l.ladder.playerclimbing);
+    EXPECT_TRUE(l.shown("ClimbButton"));
 }
 
 TEST(PlayerclimbLadder, TheBottomZoneSwitchesTheVolumeBackOn) {
