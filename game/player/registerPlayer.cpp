@@ -1,16 +1,38 @@
 #include "engine/core/Engine.h"
-#include "game/registerTypes.h"
 #include "game/player/CameraFollowExample.h"
+#include "game/player/DestroyText.h"
+#include "game/player/DownFromLadder.h"
 #include "game/player/FPSControllerNEW.h"
+#include "game/player/FadeUIimage.h"
+#include "game/player/FlashlightButton.h"
 #include "game/player/FootstepScript.h"
 #include "game/player/Footsteps.h"
+#include "game/player/HealthBarStretch.h"
+#include "game/player/LeaveLadder.h"
+#include "game/player/NeedToGetOuttrigger.h"
 #include "game/player/NewJoystickScript.h"
+#include "game/player/PlayerHealthOwn.h"
+#include "game/player/PlayerWindowController.h"
+#include "game/player/PlayerclimbLadder.h"
+#include "game/player/TextInactivate.h"
+#include "game/player/TextInactive2.h"
+#include "game/player/UpFromLadder.h"
+#include "game/player/WaterTrigger.h"
+#include "game/player/bedButtonController.h"
+#include "game/player/bloodOnScreen.h"
+#include "game/player/checkplayerPos.h"
+#include "game/player/climbLadder.h"
+#include "game/player/climbRay.h"
+#include "game/player/crouchButtonController.h"
 #include "game/player/hideCrouchButton.h"
 #include "game/player/playerCrawl.h"
 #include "game/player/playerFallingSound.h"
 #include "game/player/playerLandBR.h"
+#include "game/player/playerWalkingWater.h"
+#include "game/player/pushRigidbody.h"
 #include "game/player/soundEffects.h"
 #include "game/player/stratFallTimer.h"
+#include "game/registerTypes.h"
 
 namespace game {
 
@@ -26,6 +48,28 @@ void registerPlayer(engine::Engine& e) {
     e.registry().add<stratFallTimer>("stratFallTimer");
     e.registry().add<FootstepScript>("FootstepScript");
     e.registry().add<CameraFollowExample>("CameraFollowExample");
+    e.registry().add<PlayerclimbLadder>("PlayerclimbLadder");
+    e.registry().add<climbLadder>("climbLadder");
+    e.registry().add<DownFromLadder>("DownFromLadder");
+    e.registry().add<UpFromLadder>("UpFromLadder");
+    e.registry().add<LeaveLadder>("LeaveLadder");
+    e.registry().add<climbRay>("climbRay");
+    e.registry().add<PlayerWindowController>("PlayerWindowController");
+    e.registry().add<playerWalkingWater>("playerWalkingWater");
+    e.registry().add<WaterTrigger>("WaterTrigger");
+    e.registry().add<FadeUIimage>("FadeUIimage");
+    e.registry().add<pushRigidbody>("pushRigidbody");
+    e.registry().add<TextInactivate>("TextInactivate");
+    e.registry().add<TextInactive2>("TextInactive2");
+    e.registry().add<DestroyText>("DestroyText");
+    e.registry().add<NeedToGetOuttrigger>("NeedToGetOuttrigger");
+    e.registry().add<HealthBarStretch>("HealthBarStretch");
+    e.registry().add<bloodOnScreen>("bloodOnScreen");
+    e.registry().add<checkplayerPos>("checkplayerPos");
+    e.registry().add<PlayerHealthOwn>("PlayerHealthOwn");
+    e.registry().add<crouchButtonController>("crouchButtonController");
+    e.registry().add<FlashlightButton>("FlashlightButton");
+    e.registry().add<bedButtonController>("bedButtonController");
 }
 
 }  // namespace game

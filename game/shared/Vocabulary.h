@@ -87,6 +87,9 @@ inline constexpr char kGolvVind[] = "golvVind";            // the attic floor: a
 inline constexpr char kBalkong[] = "balkong";              // balcony
 inline constexpr char kMatta[] = "matta";                  // a rug: a dropped item goes silent
 inline constexpr char kSoundNoHexina[] = "soundNoHexina";  // sounds without an alert
+inline constexpr char kLadder[] = "ladder";                    // the rungs the ladder ray climbs by
+inline constexpr char kNoLadder[] = "noLadder";                // ends the climb where the rungs go on
+inline constexpr char kTiltwall[] = "tiltwall";                // a low wall a standing player steps up onto
 }  // namespace tags
 
 namespace clips {
@@ -99,6 +102,7 @@ inline constexpr char kHeadBob3[] = "HeadBobAnimation3";
 inline constexpr char kPlayerHurt[] = "playerHurt";      // the head-bob holder's hurt flinch
 inline constexpr char kCrouchDown[] = "PlayerHukarSig";  // on the player
 inline constexpr char kStandUp[] = "PlayerReserSig";
+inline constexpr char kPlayerJumpWindow[] = "PlayerJumpWindow";  // the window jump's camera
 // The old woman's model.
 inline constexpr char kHexinaIdle[] = "idle";
 inline constexpr char kHexinaWalk[] = "Walk";
@@ -124,6 +128,9 @@ namespace layers {
 inline constexpr int kRoofRayIgnored = 8;
 // The hunters' sight skips this layer.
 inline constexpr int kSightIgnored = 13;
+// Water surfaces live on their own layer, which the default layer passes through.
+inline constexpr int kDefault = 0;
+inline constexpr int kWater = 4;
 }  // namespace layers
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "PlayerRig.h"
 #include "engine/animation/Animation.h"
 #include "engine/physics/CharacterController.h"
 #include "game/days/playerCaught.h"
@@ -19,149 +20,7 @@
 
 namespace {
 
-const char* kAssets = R"({
-  "clips": {
-    "playerIdle": { "length": 1.0, "wrap": "loop" },
-    "HeadBobAnimation": { "length": 1.0, "wrap": "loop" },
-    "HeadBobAnimation2": { "length": 1.0, "wrap": "loop" },
-    "HeadBobAnimation3": { "length": 1.0, "wrap": "loop" },
-    "playerHurt": { "length": 0.5 },
-    "PlayerRise": { "length": 3.0 },
-    "playerLand": { "length": 0.5 },
-    "PlayerHukarSig": { "length": 0.3 },
-    "PlayerReserSig": { "length": 0.3 }
-  },
-  "sounds": {
-    "landJump": { "length": 0.4 }, "splash": { "length": 1.0 }, "stand": { "length": 0.3 },
-    "crouch": { "length": 0.3 }, "wind": { "length": 3.0 }, "step": { "length": 0.3 }
-  },
-  "sprites": { "standIcon": {}, "crouchIcon": {} }
-})";
-
-const char* kRagdoll = R"({ "name": "PlayerRagdoll" })";
-
-struct Rig {
-    std::string ground;      // ground objects, JSON array items
-    std::string position;    // the player's
-    std::string controller;  // extra FPSControllerNEW fields, ", \"x\": 1"
-};
-
-Rig rig(std::string ground, std::string position = "[0, 1.1, 0]", std::string controller = "") {
-    return Rig{std::move(ground), std::move(position), std::move(controller)};
-}
-
-std::string sceneJson(const Rig& rig) {
-    return R"({ "objects": [)" + rig.ground + R"(
-  { "name": "Player", "tag": "Player", "position": )" +
-           rig.position + R"(,
-    "components": [
-      { "type": "CharacterController", "height": 2.0, "radius": 0.5 },
-      { "type": "Animation", "clips": ["PlayerHukarSig", "PlayerReserSig"], "playAutomatically": false },
-      { "type": "FPSControllerNEW",
-        "joystick": "@Canvas/JoystickParent/Joystick#NewJoystickScript",
-        "footstepScriptHolder": "@Player/Head", "headBobAnimHolder": "@Player/HeadBob",
-        "soundHolder": "@Player/Sounds", "FallsoundHolder": "@Player/FallSound",
-        "huntMusicHolder": "@Player/HuntMusic", "Player": "@Player", "gameController": "@GameController",
-        "checkGround": "@Player/CheckGround", "joystickParent": "@Canvas/JoystickParent",
-        "crouchButton": "@Canvas/CrouchButton", "crouchButtonScript": "@Canvas/CrouchButton",
-        "lookMovement": "@Canvas/SwipeArea", "playerLandAnim": "@Player/LandAnim",
-        "monster": "@Monster", "hexina": "@Hexina", "granpa": "@Granpa", "playerRagdoll": "$PlayerRagdoll",
-        "forwardSpeed": 6, "backwardSpeed": 4, "sidestepSpeed": 6, "inAirMultiplier": 0.25,
-        "fallHurtBad": 1.0)" +
-           rig.controller + R"( },
-      { "type": "playerCaught" } ],
-    "children": [
-      { "name": "CheckGround", "position": [0, -0.9, 0] },
-      { "name": "Head", "position": [0, 1.356, 0], "components": [
-          { "type": "AudioSource", "playOnAwake": false },
-          { "type": "Animation", "clips": ["playerIdle"], "playAutomatically": false },
-          { "type": "Footsteps", "footstepConcrete": ["step"], "footstepGrus": ["step"],
-            "footstepWater": ["step"], "headBob": "@Player/HeadBob" } ] },
-      { "name": "HeadBob", "components": [
-          { "type": "Animation", "playAutomatically": false,
-            "clips": ["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerHurt", "PlayerRise"] } ] },
-      { "name": "Sounds", "components": [
-          { "type": "soundEffects", "landJumpSound": "landJump", "plaskljud": "splash", "stand": "stand",
-            "hukaSig": "crouch" } ] },
-      { "name": "FallSound", "active": false, "components": [
-          { "type": "AudioSource", "playOnAwake": false },
-          { "type": "playerFallingSound", "fallWindSound": "wind" } ] },
-      { "name": "HuntMusic", "components": [ { "type": "fadeUpDownHexinaHunt" } ] },
-      { "name": "LandAnim", "components": [
-          { "type": "Animation", "clips": ["playerLand"], "playAutomatically": false } ] } ] },
-  { "name": "GameController", "components": [ { "type": "EndDay" } ] },
-  { "name": "Monster", "components": [ { "type": "MoatMonsterControls" } ] },
-  { "name": "Hexina", "components": [ { "type": "EnemyAIHexina", "enabled": false } ] },
-  { "name": "Granpa", "components": [ { "type": "EnemyAIGrandpa", "enabled": false } ] },
-  { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
-      { "name": "JoystickParent", "children": [
-          { "name": "Joystick", "components": [
-              { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
-                "anchoredPosition": [200, 200], "sizeDelta": [200, 200] },
-              { "type": "Image" }, { "type": "NewJoystickScript", "offset": 3 } ],
-            "children": [ { "name": "Knob", "components": [
-                { "type": "RectTransform", "sizeDelta": [80, 80] }, { "type": "Image" } ] } ] } ] },
-      { "name": "CrouchButton", "components": [
-          { "type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0],
-            "anchoredPosition": [-200, 200], "sizeDelta": [120, 120] },
-          { "type": "Image" }, { "type": "Button" },
-          { "type": "playerCrawl", "player": "@Player", "playerHead": "@Player/Head",
-            "soundHolder": "@Player/Sounds", "standTexture": "standIcon", "crouchTexture": "crouchIcon",
-            "button": "@Canvas/CrouchButton#Image", "btn1": "@Canvas/CrouchButton#Button" } ] },
-      { "name": "SwipeArea" } ] }
-] })";
-}
-
-std::string box(const std::string& name, const std::string& tag, const std::string& position,
-                const std::string& size) {
-    return R"({ "name": ")" + name + R"(", "tag": ")" + tag + R"(", "static": true, "position": )" +
-           position + R"(, "components": [ { "type": "BoxCollider", "size": )" + size + " } ] },";
-}
-
-// One wide floor of the given tag, its top at y = 0.
-std::string groundOf(const std::string& tag) {
-    return box("Ground", tag, "[0, -0.5, 0]", "[200, 1, 200]");
-}
-
-struct World {
-    fixture::World w;
-    engine::Ref<FPSControllerNEW> c;
-
-    ~World() {
-        for (const auto& l : w.logs()) ADD_FAILURE() << "logged: " << l;
-    }
-    explicit World(const Rig& rig) {
-        w.put("assets.json", kAssets);
-        w.put("templates/PlayerRagdoll.json", kRagdoll);
-        w.load(sceneJson(rig));
-        c = w.find("Player")->get<FPSControllerNEW>();
-    }
-    // A holder of the player's, found even while it is switched off.
-    engine::GameObject& holder(const char* name) {
-        return w.find("Player")->transform().find(name)->gameObject();
-    }
-    // An on-screen control, found even while it is switched off.
-    engine::GameObject& control(const char* name) {
-        return w.find("Canvas")->transform().find(name)->gameObject();
-    }
-    Footsteps& steps() { return *w.find("Player/Head")->get<Footsteps>(); }
-    float bob(const char* state) {
-        return w.find("Player/HeadBob")->get<engine::Animation>()->state(state).speed;
-    }
-    engine::Vec3 position() { return w.find("Player")->transform().position(); }
-    void input(float x, float y) {
-        w.find("Canvas/JoystickParent/Joystick")->get<NewJoystickScript>()->inputDir = engine::Vec2(x, y);
-    }
-    double fixedTime() { return w.engine.time().fixedTime(); }
-    // Lets the capsule settle on the ground.
-    void settle() {
-        w.runSeconds(0.3);
-        ASSERT_TRUE(c->character->isGrounded()) << "the rig did not land";
-    }
-    int sounds(const std::string& clip) const {
-        return static_cast<int>(w.engine.trace().of("sound", clip).size());
-    }
-};
+using namespace playerrig;
 
 // ---------------------------------------------------------------- walking bands
 

@@ -1,0 +1,12 @@
+#include "game/player/DestroyText.h"
+
+#include "engine/core/Api.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+constexpr float kShowSeconds = 3.0f;  // scaled
+}  // namespace
+
+void DestroyText::start() {
+    engine::destroy(engine::Ref<engine::GameObject>(&gameObject()), kShowSeconds);
+}

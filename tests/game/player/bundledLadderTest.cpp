@@ -1,0 +1,86 @@
+// The bundled game scene's ladder, garden wall and pond, played as a player would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/content/Content.h"
+#include "engine/input/InputScript.h"
+#include "game/player/FPSControllerNEW.h"
+#include "support/Fixture.h"
+
+namespace {
+
+struct Bundled {
+    fixture::World w;
+    engine::Ref<FPSControllerNEW> c;
+    // With the intro off the first day hands the player his controls at 16 s; scripts start then.
+    static constexpr double kDayBegins = 16.5;
+    Bundled() {
+        w.engine.settings().setInt("introOnOff", 1);
+        w.engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
+        const auto err = w.engine.loadSceneNow("Scene");
+        EXPECT_FALSE(err) << err->message;
+        c = w.find("Player")->get<FPSControllerNEW>();
+        w.runSeconds(kDayBegins);
+    }
+    ~Bundled() {
+        for (const auto& l : w.logs()) ADD_FAILURE() << "logged: " << l;
+    }
+    engine::Vec3 position() { return w.find("Player")->transform().position(); }
+    void play(const std::string& script) { ASSERT_FALSE(engine::startInputScript(w.engine, script)); }
+    bool traced(const std::string& kind, const std::string& what) const {
+        return !w.engine.trace().of(kind, what).empty();
+    }
+    // Puts the player on the ground at (x, z), facing +z.
+    void placeAt(float x, float z) {
+        w.find("Player")->transform().setPositionAndRotation(engine::Vec3(x, 1.4f, z),
+                                                             engine::Quat(1, 0, 0, 0));
+        w.runSeconds(0.3);
+    }
+};
+
+}  // namespace
+
+TEST(BundledLadder, TheLadderScriptClimbsOntoTheLoft) {
+    Bundled s;
+    std::ifstream file(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/ladder.txt");
+    ASSERT_TRUE(file) << "content/scripts/ladder.txt";
+    std::stringstream text;
+    text << file.rdbuf();
+    s.play(text.str());
+    s.w.runSeconds(9.0);
+    EXPECT_TRUE(s.traced("show", "Canvas/ClimbButton"));
+    EXPECT_TRUE(s.traced("sound", "ladderClimb"));
+    EXPECT_TRUE(s.traced("show", "Canvas/NeedToGetOutText"));
+    const engine::Vec3 p = s.position();
+    EXPECT_NEAR(p.y, 3.0f + 1.355f, 0.05f) << "standing on the loft";
+    EXPECT_GT(p.z, 5.0f);
+    EXPECT_TRUE(s.c->enabled());
+    EXPECT_FALSE(s.w.find("LadderVolume")) << "left behind on the landing";
+}
+
+TEST(BundledLadder, TheGardenWallIsSteppedOnto) {
+    Bundled s;
+    s.placeAt(10, -7);
+    s.play("0 joystick Joystick 0 1 for 1\n");
+    float highest = 0;
+    for (int i = 0; i < 60; ++i) {
+        s.w.runFrames(1);
+        highest = std::max(highest, s.position().y);
+    }
+    EXPECT_NEAR(highest, 1.0f + 1.355f, 0.05f);
+    EXPECT_GT(s.position().z, -3.5f) << "and walked on over it";
+}
+
+TEST(BundledLadder, ThePondIsWadedThrough) {
+    Bundled s;
+    s.placeAt(13, 4);
+    s.play("0 joystick Joystick 0 1 for 0.8\n");
+    s.w.runSeconds(1.0);
+    EXPECT_TRUE(s.c->walkingWater);
+    EXPECT_GT(s.position().z, 7.0f);
+    EXPECT_NEAR(s.position().y, 1.355f, 0.05f) << "on the pond's floor, not its surface";
+}
