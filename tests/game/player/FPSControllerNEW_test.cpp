@@ -89,7 +89,8 @@ std::string sceneJson(const Rig& rig) {
       { "name": "HuntMusic", "components": [ { "type": "fadeUpDownHexinaHunt" } ] },
       { "name": "LandAnim", "components": [
           { "type": "Animation", "clips": ["playerLand"], "playAutomatically": false } ] } ] },
-  { "name": "GameController", "components": [ { "type": "EndDay" } ] },
+  // Only its end of day is used here.
+  { "name": "GameController", "components": [ { "type": "EndDay", "enabled": false } ] },
   { "name": "Monster", "components": [ { "type": "MoatMonsterControls" } ] },
   { "name": "Hexina", "components": [ { "type": "EnemyAIHexina", "enabled": false } ] },
   { "name": "Granpa", "components": [ { "type": "EnemyAIGrandpa", "enabled": false } ] },
