@@ -377,10 +377,6 @@ TEST(EndingSounds, TheEndSoundClearsTheFogAndSoundsOnceWhereItStandsAndTheMusicP
     expectNoLogs(w);
 }
 
-}  // namespace
-
-namespace {
-
 // Every scene of the bundled build plays half a minute without a log line.
 TEST(BundledScenes, EachRunsWithoutALogLine) {
     for (const char* scene : {"Splash", "Menu", "Scene", "EndScene"}) {
