@@ -112,6 +112,9 @@ TEST_P(GameOverOpening, HidesTheGameStopsTheHeadsAndPosesTheHuntersInTheSet) {
     ASSERT_TRUE(w.loaded);
     w.engine.createObject("HexinaRagdollShoot(Clone)");
     w.engine.createObject("GranpaRagdollShoot(Clone)");
+    // Heads following the player, as in a chase.
+    for (const char* hunter : {kHexina, kGranpa})
+        w.brain(hunter).boneController->get<engine::LookAtMotor>()->setEnabled(true);
     w.dead->randomGameOverScene();
 
     // The first step, at once.
