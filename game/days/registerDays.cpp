@@ -1,9 +1,20 @@
 #include "engine/core/Engine.h"
 #include "game/days/CheckExitDoors.h"
 #include "game/days/EndDay.h"
+#include "game/days/FetchAds.h"
 #include "game/days/IntroScript.h"
+#include "game/days/LoadVideos.h"
+#include "game/days/PlayVideoAds.h"
 #include "game/days/StartNewDay.h"
+#include "game/days/endSound.h"
+#include "game/days/gameOverScenes.h"
+#include "game/days/playEndMusic.h"
 #include "game/days/playerCaught.h"
+#include "game/days/playerCaughtUnderBed.h"
+#include "game/days/playerDead.h"
+#include "game/days/splashScreenStart.h"
+#include "game/days/startEndScene.h"
+#include "game/days/theEndCarEscape.h"
 #include "game/registerTypes.h"
 
 namespace game {
@@ -14,6 +25,17 @@ void registerDays(engine::Engine& e) {
     e.registry().add<EndDay>("EndDay");
     e.registry().add<StartNewDay>("StartNewDay");
     e.registry().add<IntroScript>("IntroScript");
+    e.registry().add<playerDead>("playerDead");
+    e.registry().add<playerCaughtUnderBed>("playerCaughtUnderBed");
+    e.registry().add<FetchAds>("FetchAds");
+    e.registry().add<gameOverScenes>("gameOverScenes");
+    e.registry().add<splashScreenStart>("splashScreenStart");
+    e.registry().add<LoadVideos>("LoadVideos");
+    e.registry().add<PlayVideoAds>("PlayVideoAds");
+    e.registry().add<theEndCarEscape>("theEndCarEscape");
+    e.registry().add<startEndScene>("startEndScene");
+    e.registry().add<playEndMusic>("playEndMusic");
+    e.registry().add<endSound>("endSound");
 }
 
 }  // namespace game

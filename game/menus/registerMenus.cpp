@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "game/menus/ChangeTextureNightmareMenu1.h"
+#include "game/menus/ClickContinueButton.h"
 #include "game/menus/DiffEasyTextCheck.h"
 #include "game/menus/DuskmaidOnOff.h"
 #include "game/menus/FogOnOff.h"
@@ -28,6 +29,7 @@ void registerMenus(engine::Engine& e) {
     e.registry().add<setGameQuality>("setGameQuality");
     e.registry().add<DiffEasyTextCheck>("DiffEasyTextCheck");
     e.registry().add<ChangeTextureNightmareMenu1>("ChangeTextureNightmareMenu1");
+    e.registry().add<ClickContinueButton>("ClickContinueButton");
 }
 
 }  // namespace game

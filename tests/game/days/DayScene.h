@@ -172,6 +172,7 @@ inline std::string dayScene(const DaySetup& o = {}) {
                            {"components",
                             {{{"type", "RectTransform"}, {"sizeDelta", {100, 100}}},
                              {{"type", "Image"}, {"raycastTarget", false}}}}}}}});
+    controls.push_back(image("Blood", 0.0));
     controls.push_back(image("BlackStart", 1.0));
     controls.push_back(image("Black", 1.0));
     controls.push_back(
@@ -305,10 +306,24 @@ inline std::string dayScene(const DaySetup& o = {}) {
         day["hexinaStartPos" + std::to_string(k)] = "@HexinaStart" + std::to_string(k);
     for (int k = 1; k <= 4; ++k)
         day["granpaStartPos" + std::to_string(k)] = "@GranpaStart" + std::to_string(k);
-    Json controller = {
-        {"name", "GameController"},
-        {"components",
-         {{{"type", "EndDay"}}, {{"type", "FireplaceTimer"}}, {{"type", "furnitureControlls"}}, day}}};
+    objects.push_back(plain("MoatMonster"));
+    objects.push_back(plain("MonsterStart", true, {20, 0, 20}));
+    Json endDay = {{"type", "EndDay"},
+                   {"gameController", "@GameController"},
+                   {"hexina", "@HexinaParent/Hexina"},
+                   {"granpa", "@GranpaParent/Granpa"},
+                   {"hexinaStartPos1", "@HexinaStart1"},
+                   {"granpaStartPos1", "@GranpaStart1"},
+                   {"monster", "@MoatMonster"},
+                   {"monsterStartPos1", "@MonsterStart"},
+                   {"bloodScreenTexture", "@Canvas/Blood#Image"}};
+    Json controller = {{"name", "GameController"},
+                       {"components",
+                        {endDay,
+                         {{"type", "AudioSource"}, {"loop", true}, {"volume", 0}},
+                         {{"type", "FireplaceTimer"}},
+                         {{"type", "furnitureControlls"}},
+                         day}}};
     if (o.gameControllerFirst)
         objects.insert(objects.begin(), controller);
     else

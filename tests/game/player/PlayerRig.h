@@ -92,7 +92,7 @@ inline std::string sceneJson(const Rig& rig) {
       { "name": "LandAnim", "components": [
           { "type": "Animation", "clips": ["playerLand"], "playAutomatically": false } ] })" +
            rig.children + R"( ] },
-  { "name": "GameController", "components": [ { "type": "EndDay" } ] },
+  { "name": "GameController", "components": [ { "type": "EndDay", "enabled": false } ] },
   { "name": "Monster", "components": [ { "type": "MoatMonsterControls" } ] },
   { "name": "Hexina", "components": [ { "type": "EnemyAIHexina", "enabled": false } ] },
   { "name": "Granpa", "components": [ { "type": "EnemyAIGrandpa", "enabled": false } ] },

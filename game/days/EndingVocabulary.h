@@ -1,0 +1,40 @@
+#pragma once
+// The names, clips and keys that the game over, the splash and the end scenes look up or play.
+namespace game::ending {
+
+namespace scenes {
+inline constexpr char kMenu[] = "Menu";
+inline constexpr char kGame[] = "Scene";
+}  // namespace scenes
+
+namespace names {
+// The shot hunters' bodies; a game-over scene removes them before it poses the hunters.
+inline constexpr char kHexinaRagdollShot[] = "HexinaRagdollShoot(Clone)";
+inline constexpr char kGranpaRagdollShot[] = "GranpaRagdollShoot(Clone)";
+}  // namespace names
+
+namespace tags {
+inline constexpr char kBearTrapActivated[] = "BearTrapActivated";  // a trap that snapped on the player
+}  // namespace tags
+
+namespace clips {
+// The car scene.
+inline constexpr char kDropDynamite[] = "dropDynamite";
+inline constexpr char kLookInCar[] = "LookInCar";
+inline constexpr char kWalkFromCar[] = "WalkFromCar";  // on the old man's root
+inline constexpr char kWalkExplosion[] = "walkExplosion";
+// The roof scene.
+inline constexpr char kAttack[] = "attack";  // the moat monster's
+// The subway scene.
+inline constexpr char kTrainAway[] = "TrainAway";
+inline constexpr char kDancing[] = "dancing";
+// The end cut-scene.
+inline constexpr char kHexinaMoveCamera[] = "HexinaMoveCamera";
+}  // namespace clips
+
+namespace keys {
+// 1: the end cut-scene goes back to the menu by itself. Nothing in the game writes it.
+inline constexpr char kAdsOn[] = "ADSon";
+}  // namespace keys
+
+}  // namespace game::ending

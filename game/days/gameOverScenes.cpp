@@ -1,0 +1,8 @@
+#include "game/days/gameOverScenes.h"
+
+#include "engine/core/Api.h"
+#include "engine/core/GameObject.h"
+
+void gameOverScenes::awake() {
+    engine::dontDestroyOnLoad(gameObject());
+}

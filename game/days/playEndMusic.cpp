@@ -1,0 +1,7 @@
+#include "game/days/playEndMusic.h"
+
+#include "engine/audio/AudioSource.h"
+
+void playEndMusic::play() {
+    get<engine::AudioSource>()->play();
+}

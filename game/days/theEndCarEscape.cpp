@@ -1,0 +1,18 @@
+#include "game/days/theEndCarEscape.h"
+
+#include "engine/core/Api.h"
+#include "game/days/FetchAds.h"
+#include "game/shared/SettingsKeys.h"
+
+void theEndCarEscape::start() {
+    startRoutine(closing());
+}
+
+engine::Routine theEndCarEscape::closing() {
+    co_await engine::seconds(time);
+    theEndText->setActive(true);
+    co_await engine::seconds(time2);
+    GameController->get<FetchAds>()->toMainMenu();
+    // The load comes at the end of the frame, so this still lands.
+    engine::settings().setInt(game::keys::kTeddyInPlace, 0);
+}

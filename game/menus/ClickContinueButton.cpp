@@ -1,0 +1,19 @@
+#include "game/menus/ClickContinueButton.h"
+
+#include "engine/core/Api.h"
+
+namespace {
+constexpr char kGameScene[] = "Scene";
+}  // namespace
+
+void ClickContinueButton::start() {
+    btn1->onClick.addListener(*this, &ClickContinueButton::TaskOnClick);
+}
+
+void ClickContinueButton::TaskOnClick() {
+    if (buttonPressed) return;
+    // The load comes at the end of the frame: the loading screen is still shown first.
+    engine::loadScene(kGameScene);
+    LoadingScreen->setActive(true);
+    TipScreen->setActive(false);
+}
