@@ -9,6 +9,7 @@
 #include "engine/content/Content.h"
 #include "engine/input/InputScript.h"
 #include "engine/navigation/Navigation.h"
+#include "game/days/StartNewDay.h"
 #include "game/house/OpenCloseDoors.h"
 #include "game/house/OpenDoorsSystem.h"
 #include "game/hunters/EnemyAIHexina.h"
@@ -17,11 +18,14 @@
 namespace {
 
 struct BundledWorld : fixture::World {
-    BundledWorld() {
+    // Without the day flow the hunters are out from the start rather than kept in until the first
+    // morning.
+    explicit BundledWorld(bool dayFlow = true) {
         engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
         const auto err = engine.loadSceneNow("Scene");
         loaded = !err;
         if (err) ADD_FAILURE() << err->message;
+        if (loaded && !dayFlow) find("GameController")->get<StartNewDay>()->setEnabled(false);
         runFrames(1);  // the player is placed at his spawn point
     }
     // The player stands at `at` looking along `yaw` (degrees; -90 is west, toward the wall).
@@ -69,9 +73,10 @@ TEST(BundledDoors, TheDoorwaysLieOnTheNavMeshAndTheWallBesideThemDoesNot) {
 }
 
 TEST(BundledDoors, TheOldWomanOpensTheClosedDoorOnHerWayWestAndWalksThrough) {
-    BundledWorld w;
+    BundledWorld w(false);
     ASSERT_TRUE(w.loaded);
     auto hunter = w.find("Hexina");
+    ASSERT_TRUE(hunter);
     auto her = hunter->get<EnemyAIHexina>();
     hunter->transform().setPosition({-9, 0, 8});
     her->number = 7;  // waypoint 4, across the wall

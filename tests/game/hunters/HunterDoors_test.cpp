@@ -166,9 +166,12 @@ TEST(HexinaDoors, SheRattlesALockedDoorForcesItFromFourSecondsAndGivesUpAtTen) {
     ASSERT_TRUE(d.runUntilDoorTimer(4.1f));
     EXPECT_TRUE(d.doorPlaying("HouseDoorOpen"));
 
-    d.her->hexinaHearObject = true;
     ASSERT_TRUE(d.runUntilDoorTimer(9.9f));
     EXPECT_TRUE(d.her->hexinaSeeLockedDoor);
+    // A noise heard just before she gives up is forgotten with the door. Pending from the start of
+    // the forcing, it would set her follow speed whenever her rays slipped off the leaf she pushes
+    // at, and she would drift off the door before ten seconds.
+    d.her->hexinaHearObject = true;
     for (int i = 0; i < 12 && d.her->hexinaSeeLockedDoor; ++i) d.w.runFrames(1);
     EXPECT_FALSE(d.her->hexinaSeeLockedDoor) << "given up";
     EXPECT_TRUE(d.her->stopSeeLockedDoor);
