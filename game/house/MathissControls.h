@@ -7,7 +7,11 @@ class MathissControls : public engine::Behaviour {
 public:
     bool playerUnderHiss = false;  // the player stands under the lift, which pauses
 
+    // The lift button: the ride comes with the lift's own work.
+    void pressHissButton() {}
+
     static void describe(engine::Schema<MathissControls>& s) {
         s.field("playerUnderHiss", &MathissControls::playerUnderHiss);
+        s.op("pressHissButton", &MathissControls::pressHissButton);
     }
 };

@@ -1,12 +1,18 @@
 #include "engine/core/Engine.h"
+#include "game/house/CanJumpIn.h"
 #include "game/house/CheckSlingshot.h"
 #include "game/house/FireplaceTimer.h"
 #include "game/house/MathissControls.h"
+#include "game/house/OpenCloseDoors.h"
 #include "game/house/OpenDoorsSystem.h"
+#include "game/house/SeeDooropener.h"
 #include "game/house/backgroundSound.h"
 #include "game/house/checkShotgun.h"
 #include "game/house/fadeUpDownHexinaHunt.h"
 #include "game/house/fadeUpDownTeddyMusic.h"
+#include "game/house/generatorController.h"
+#include "game/house/lockHealth.h"
+#include "game/house/pressOpenDoor.h"
 #include "game/registerTypes.h"
 
 // The noise makers and the furniture hook.
@@ -50,6 +56,12 @@ void registerHouse(engine::Engine& e) {
     e.registry().add<HandObjectFallsOnes>("HandObjectFallsOnes");
     e.registry().add<HandObjectFalls>("HandObjectFalls");
     e.registry().add<furnitureControlls>("furnitureControlls");
+    e.registry().add<OpenCloseDoors>("OpenCloseDoors");
+    e.registry().add<pressOpenDoor>("pressOpenDoor");
+    e.registry().add<CanJumpIn>("CanJumpIn");
+    e.registry().add<SeeDooropener>("SeeDooropener");
+    e.registry().add<lockHealth>("lockHealth");
+    e.registry().add<generatorController>("generatorController");
 }
 
 }  // namespace game

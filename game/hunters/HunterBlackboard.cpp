@@ -108,7 +108,6 @@ void HunterBlackboard::standAside() {}
 void HunterBlackboard::teddyRageEyes() {}
 void HunterBlackboard::sightingAndTeddyChase() {}
 void HunterBlackboard::followUpkeep() {}
-void HunterBlackboard::doorHandling() {}
 void HunterBlackboard::strikeCheck() {}
 void HunterBlackboard::bedCheckAndFollowRefresh() {}
 void HunterBlackboard::bedTargetAndDecisions() {}
@@ -337,11 +336,6 @@ void HunterBlackboard::newNav() {
         }
     }
     afterNewNav();
-}
-
-// The locked-door reset comes with the door work.
-engine::Routine HunterBlackboard::resetLockedDoorSee() {
-    co_return;
 }
 
 // --- helpers --------------------------------------------------------------------------------

@@ -269,6 +269,14 @@ protected:
 
 private:
     void standStillRetarget();
+    // The door stage's parts.
+    engine::Ref<engine::GameObject> doorInFront() const;
+    void closedDoor(engine::GameObject& door);
+    void lockedDoor(engine::GameObject& door);
+    void hidingPlace(engine::GameObject& door, const char* openClip);
+    void doorLeftBehind();
+    void standAtDoor();
+    void freeWay(bool walkWhileFollowing);
     bool arrived() const;
     void arrival();
     void searchStartsAtMarker();

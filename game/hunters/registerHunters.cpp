@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "game/hunters/CrowControl.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
@@ -8,6 +9,7 @@
 #include "game/hunters/MoatMonsterControls.h"
 #include "game/hunters/PlayerNearHexina.h"
 #include "game/hunters/noiceObjectHexinaGranpa.h"
+#include "game/hunters/TicketRobotScript.h"
 #include "game/registerTypes.h"
 
 namespace game {
@@ -22,6 +24,8 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<HexinaFootstep>("HexinaFootstep");
     e.registry().add<HexinaSounds>("HexinaSounds");
     e.registry().add<noiceObjectHexinaGranpa>("noiceObjectHexinaGranpa");
+    e.registry().add<CrowControl>("CrowControl");
+    e.registry().add<TicketRobotScript>("TicketRobotScript");
 }
 
 }  // namespace game

@@ -191,6 +191,7 @@ inline std::string dayScene(const DaySetup& o = {}) {
                         {"hexinaEye", "@HexinaParent/Hexina/HexinaEye"},
                         {"animationHolder", "@HexinaParent/Hexina/HexinaModel"},
                         {"checkGround", "@HexinaParent/Hexina/CheckGround"},
+                        {"doorRay", "@HexinaParent/Hexina/DoorRay"},
                         {"number", 5},
                         {"walkSpeed", 2},
                         {"speed", 3},
@@ -204,7 +205,8 @@ inline std::string dayScene(const DaySetup& o = {}) {
            {{"type", "HexinaFootstep"}}}}},
         {{"name", "HexinaHead"}, {"position", {0, 1.6, 0}}, {"components", {{{"type", "LookAtMotor"}}}}},
         plain("HexinaEye", true, {0, 1.6, 0}),
-        plain("CheckGround", true, {0, 0.5, 0})};
+        plain("CheckGround", true, {0, 0.5, 0}),
+        plain("DoorRay", true, {0, 1, 0.5})};
     objects.push_back(hunter("HexinaParent", "Hexina", "EnemyAIHexina", hexinaBrain, {-6, 0, 12}, hexinaRig));
     objects.push_back(
         hunter("GranpaParent", "Granpa", "EnemyAIGrandpa", Json::object(), {6, 0, 12}, Json::array()));

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Api.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/HexinaSounds.h"
 #include "game/shared/Noise.h"
@@ -39,6 +40,18 @@ engine::Ref<engine::GameObject> makeNoise(HexinaWorld& w, const engine::Vec3& sp
 
 engine::Animation& model(HexinaWorld& w) {
     return *w.find("HexinaModel")->get<engine::Animation>();
+}
+
+// A leaf tagged `tag` across her way, 1.5 m ahead of her door ray, for her door stage to find.
+engine::Ref<engine::GameObject> doorAhead(HexinaWorld& w, const char* tag) {
+    const engine::Transform& ray = w.find("DoorRay")->transform();
+    auto door = w.engine.createObject("Door");
+    door->tag = tag;
+    door->transform().setPosition(ray.position() + 1.5f * ray.forward());
+    door->transform().setRotation(ray.rotation());
+    door->add<engine::BoxCollider>()->size = {2, 2, 0.1f};
+    door->add<engine::Animation>();
+    return door;
 }
 
 int voiceLines(const HexinaWorld& w) {
@@ -213,13 +226,14 @@ TEST(HexinaHearing, WalkingToANoiseEndsATrapStandAndTheLockedDoorRespiteButNotAD
     w.runFrames(2, 0.02f);
     her.droppingBeartrap = true;
     her.stopSeeLockedDoor = true;
-    her.hexinaSeeDoor = true;
-    w.agent().speed = 0.7f;
+    // A closed door in front of her stands her still; the noise keeps that speed.
+    doorAhead(w, "innerdoorclosed");
     makeNoise(w, engine::Vec3(6, 0, -6));
     w.runFrames(1, 0.02f);
+    ASSERT_TRUE(her.hexinaSeeDoor);
     EXPECT_FALSE(her.droppingBeartrap);
     EXPECT_FALSE(her.stopSeeLockedDoor);
-    EXPECT_FLOAT_EQ(w.agent().speed, 0.7f);
+    EXPECT_EQ(w.agent().speed, 0.0f);
 }
 
 TEST(HexinaHearing, ANewNoiseDuringASearchEndsItWithoutItsEndingAndSendsHerOn) {
@@ -354,12 +368,15 @@ TEST(HexinaHearing, AtADoorWithThePlayerJustOutOfSightSheDropsNoTrap) {
     HexinaWorld w(setup);
     auto& her = w.her();
     w.runFrames(2, 0.02f);
+    // A wardrobe in front of her while she follows him: her door flag is up and the lost-sight
+    // countdown runs.
+    doorAhead(w, "gardeclosed");
     her.startRoutine(her.dropBearTrap());
     w.runSeconds(9);
     her.hexinaIsFollow = true;
-    her.hexinaSeeDoor = true;
     her.seePlayerTimer = true;
     w.runSeconds(2.5);
+    ASSERT_TRUE(her.hexinaSeeDoor);
     EXPECT_FALSE(her.droppingBeartrap);
     EXPECT_FALSE(w.find("BearTrap(Clone)"));
 }

@@ -78,6 +78,7 @@ inline std::string hunterScene(const HunterSetup& o) {
                   {"bearTrap", "$BearTrap"},
                   {"bearTrapNightmare", "$BearTrapNightmare"},
                   {"bearTrapSP", "@HexinaParent/Hexina/BearTrapSP"},
+                  {"doorRay", "@HexinaParent/Hexina/DoorRay"},
                   {"playerPos", "@Main Camera"},
                   {"playerHukaKnapp", "@CrouchButton"},
                   {"number", o.number},
@@ -103,7 +104,8 @@ inline std::string hunterScene(const HunterSetup& o) {
            {"components",
             {{{"type", "AudioSource"}, {"playOnAwake", false}},
              {{"type", "HexinaSounds"}, {"Talk", {"talk1", "talk2"}}}}}},
-          {{"name", "BearTrapSP"}, {"position", {0, 0.3, 0.6}}}}}};
+          {{"name", "BearTrapSP"}, {"position", {0, 0.3, 0.6}}},
+          {{"name", "DoorRay"}, {"position", {0, 1, 0.5}}}}}};
     objects.push_back({{"name", "HexinaParent"}, {"children", Json::array({hunter})}});
     return Json{{"objects", objects}}.dump();
 }

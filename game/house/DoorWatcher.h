@@ -1,0 +1,83 @@
+#pragma once
+// The core of every door watcher: the component on a door, drawer, hatch or cupboard door that
+// turns the clips others play on it into the door's state tag. It notices the first frame of a
+// clip it expects, plays the door's sound once, tags the door "Untagged" while it moves and writes
+// the new state tag when the move's delay has passed. A member is a row of data (clips, tags,
+// delays and which of its own fields play the template's parts) plus a few hooks.
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/physics/Collider.h"
+
+namespace game {
+
+class DoorWatcher;
+using WatcherFlag = bool DoorWatcher::*;
+using WatcherSound = engine::AudioClip DoorWatcher::*;
+using WatcherObstacle = engine::Ref<engine::NavMeshObstacle> DoorWatcher::*;
+using WatcherObject = engine::Ref<engine::GameObject> DoorWatcher::*;
+// A field of a member's own class as the core reads it.
+template <class T, class Door>
+constexpr T DoorWatcher::*doorField(T Door::*field) {
+    return static_cast<T DoorWatcher::*>(field);
+}
+
+// One member of the family. An empty field slot or clip means the member has no such part.
+struct DoorWatcherRow {
+    // Clips on the door's own clip player.
+    const char* openClip;
+    const char* closeClip;
+    const char* rattleClip = nullptr;
+    // State tags; the locked tag also picks the unlock sound and is written when always locked.
+    const char* openTag;
+    const char* closedTag;
+    const char* lockedTag = nullptr;
+    // Scaled seconds from the first sighting of a clip to the new tag.
+    float openDelay;
+    float closeDelay;
+    float rattleDelay = 0.0f;
+
+    WatcherFlag doorOpen;               // the watcher's view of the door
+    WatcherFlag moving = nullptr;       // from a clip's first sighting until its delay ends
+    WatcherFlag rattleLatch = nullptr;  // one rattle clip, one rattle sound
+    WatcherSound openSound = nullptr;
+    WatcherSound closeSound = nullptr;
+    WatcherSound rattleSound = nullptr;
+    WatcherSound unlockSound = nullptr;      // instead of the open sound while the locked tag is on
+    WatcherObstacle carve = nullptr;         // carves while the door is open
+    WatcherObstacle practiceOff = nullptr;   // the door's own obstacle, switched off in practice
+    WatcherFlag alwaysLocked = nullptr;      // starts locked and relocks at every close
+    WatcherObject lockpickTarget = nullptr;  // shown while locked, hidden when the door opens
+    bool passThrough = false;                // the player walks through the leaf while it moves
+    bool huntersOpen = false;                // a hunter walking into the closed door opens it
+};
+
+class DoorWatcher : public engine::Behaviour {
+public:
+    engine::Routine timerDooropen();
+    engine::Routine timerDoorclosed();
+    engine::Routine timerDoorlocked();
+
+protected:
+    virtual const DoorWatcherRow& row() const = 0;
+    // Hooks for the members whose moves touch more than the door.
+    virtual void moveStarted(bool opening) {}
+    virtual void closeDelayEnded() {}
+
+    void start() override;
+    void update() override;  // the clip check
+    void onTriggerEnter(engine::Collider& other) override;
+
+private:
+    void playOnce(WatcherSound sound);
+    void setMoving(bool on);
+    void setCarving(bool on);
+    void showLockpickTarget(bool on);
+    bool alwaysLocked() const;
+    // The leaf: the door's own solid collider, beside its trigger volume.
+    engine::Collider& leaf() const;
+};
+
+}  // namespace game

@@ -1,0 +1,144 @@
+// The doors as the bundled game scene sets them up: the old woman meets them on her rounds, and the
+// player works them with the open-door button.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/animation/Animation.h"
+#include "engine/content/Content.h"
+#include "engine/input/InputScript.h"
+#include "engine/navigation/Navigation.h"
+#include "game/days/StartNewDay.h"
+#include "game/house/OpenCloseDoors.h"
+#include "game/house/OpenDoorsSystem.h"
+#include "game/hunters/EnemyAIHexina.h"
+#include "support/Fixture.h"
+
+namespace {
+
+struct BundledWorld : fixture::World {
+    // Without the day flow the hunters are out from the start rather than kept in until the first
+    // morning.
+    explicit BundledWorld(bool dayFlow = true) {
+        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
+        const auto err = engine.loadSceneNow("Scene");
+        loaded = !err;
+        if (err) ADD_FAILURE() << err->message;
+        if (loaded && !dayFlow) find("GameController")->get<StartNewDay>()->setEnabled(false);
+        runFrames(1);  // the player is placed at his spawn point
+    }
+    // The player stands at `at` looking along `yaw` (degrees; -90 is west, toward the wall).
+    void playerLooks(const engine::Vec3& at, float yaw = -90.0f) {
+        auto player = find("Player");
+        player->transform().setPosition(at);
+        player->transform().setRotation(engine::math::euler(engine::Vec3(0, yaw, 0)));
+        runFrames(2);
+    }
+    size_t sounds(const char* clip) const { return engine.trace().of("sound", clip).size(); }
+    bool loaded = false;
+};
+
+TEST(BundledDoors, EveryDoorCarriesTheClipsItsTagsAskFor) {
+    BundledWorld w;
+    ASSERT_TRUE(w.loaded);
+    struct Door {
+        const char* name;
+        const char* tag;
+        std::vector<const char*> clips;
+    };
+    const Door doors[] = {
+        {"HouseDoor1", "innerdoorclosed", {"HouseDoorOpen", "HouseDoorClose", "HouseDoorLocked"}},
+        {"HouseDoor2", "innerdoorlocked", {"HouseDoorOpen", "HouseDoorClose", "HouseDoorLocked"}},
+        {"WardrobeDoor", "gardeclosed", {"openGardedoor", "closeGardedoor"}},
+        {"TopDrawer", "drawerInne", {"lodaUt", "lodaIn"}},
+    };
+    for (const Door& d : doors) {
+        SCOPED_TRACE(d.name);
+        auto door = w.find(d.name);
+        ASSERT_TRUE(door);
+        EXPECT_EQ(door->tag, d.tag);
+        for (const char* clip : d.clips) EXPECT_TRUE(door->get<engine::Animation>()->findState(clip)) << clip;
+    }
+    EXPECT_TRUE(w.find("Padlock")) << "the locked door shows its padlock";
+}
+
+TEST(BundledDoors, TheDoorwaysLieOnTheNavMeshAndTheWallBesideThemDoesNot) {
+    BundledWorld w;
+    ASSERT_TRUE(w.loaded);
+    for (const float z : {8.0f, 15.0f})
+        for (const float x : {-11.5f, -13.5f})
+            EXPECT_TRUE(engine::samplePosition({x, 0, z}, 0.3f)) << x << ", " << z;
+    EXPECT_FALSE(engine::samplePosition({-12.5f, 0, 11.5f}, 0.3f)) << "inside the wall";
+}
+
+TEST(BundledDoors, TheOldWomanOpensTheClosedDoorOnHerWayWestAndWalksThrough) {
+    BundledWorld w(false);
+    ASSERT_TRUE(w.loaded);
+    auto hunter = w.find("Hexina");
+    ASSERT_TRUE(hunter);
+    auto her = hunter->get<EnemyAIHexina>();
+    hunter->transform().setPosition({-9, 0, 8});
+    her->number = 7;  // waypoint 4, across the wall
+    her->newNav();
+    ASSERT_EQ(her->target->name, "hexinaNav4");
+
+    auto door = w.find("HouseDoor1");
+    bool stood = false;
+    for (int i = 0; i < 60 * 4 && door->tag == "innerdoorclosed"; ++i) {
+        w.runFrames(1);
+        stood = stood || (her->hexinaSeeDoor && her->navComponent->speed == 0.0f);
+    }
+    EXPECT_TRUE(stood) << "she stood before the door";
+    EXPECT_EQ(door->tag, "Untagged");
+    EXPECT_EQ(w.sounds("doorOpen"), 1u);
+    w.runSeconds(10);
+    EXPECT_EQ(door->tag, "innerdooropen");
+    EXPECT_LT(hunter->transform().position().x, -14.0f) << "through the doorway";
+    for (const auto& line : w.logs()) ADD_FAILURE() << line;
+}
+
+TEST(BundledDoors, ThePlayerOpensAndClosesADoorWithTheOpenDoorButton) {
+    BundledWorld w;
+    ASSERT_TRUE(w.loaded);
+    w.playerLooks({-10, 1.4f, 8});
+    auto button = w.find("DoorCanvas/OpenDoorButton");
+    ASSERT_TRUE(button) << "offered at the door";
+    ASSERT_FALSE(engine::startInputScript(w.engine, "0.1 press OpenDoorButton\n"));
+    w.runSeconds(0.3);
+    auto door = w.find("HouseDoor1");
+    EXPECT_EQ(door->tag, "Untagged");
+    EXPECT_EQ(w.sounds("doorOpen"), 1u);
+    w.runSeconds(1.5);
+    EXPECT_EQ(door->tag, "innerdooropen");
+
+    // The press was kept, but the moving door matched nothing and dropped it.
+    EXPECT_FALSE(w.find("DoorHolder")->get<OpenDoorsSystem>()->openTheDoor);
+    w.playerLooks({-13.5f, 1.4f, 9.5f}, 180.0f);  // in the west room, at the leaf swung open
+    ASSERT_TRUE(w.find("DoorCanvas/OpenDoorButton")) << "the open leaf is in view";
+    ASSERT_FALSE(engine::startInputScript(w.engine, "0.1 press OpenDoorButton\n"));
+    w.runSeconds(2);
+    EXPECT_EQ(door->tag, "innerdoorclosed");
+    EXPECT_EQ(w.sounds("doorClose"), 1u);
+    for (const auto& line : w.logs()) ADD_FAILURE() << line;
+}
+
+TEST(BundledDoors, TheLockedDoorAndItsPadlockRattle) {
+    BundledWorld w;
+    ASSERT_TRUE(w.loaded);
+    w.playerLooks({-10, 1.4f, 14.6f});  // at the leaf
+    ASSERT_TRUE(w.find("DoorCanvas/OpenDoorButton"));
+    ASSERT_FALSE(engine::startInputScript(w.engine, "0.1 press OpenDoorButton\n"));
+    w.runSeconds(1);
+    EXPECT_EQ(w.sounds("doorLocked"), 1u);
+    EXPECT_EQ(w.find("HouseDoor2")->tag, "innerdoorlocked");
+
+    w.playerLooks({-10, 1.4f, 15.75f});  // at the padlock
+    ASSERT_FALSE(engine::startInputScript(w.engine, "0.1 press OpenDoorButton\n"));
+    w.runSeconds(1);
+    EXPECT_EQ(w.sounds("doorLocked"), 2u);
+    EXPECT_EQ(w.find("HouseDoor2")->tag, "innerdoorlocked");
+    for (const auto& line : w.logs()) ADD_FAILURE() << line;
+}
+
+}  // namespace
