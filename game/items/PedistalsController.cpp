@@ -23,11 +23,11 @@ void PedistalsController::update() {
     const float dt = engine::time().deltaTime();
     game::guardedStep(*this, "update: snurrSkiva",
                       [&] { snurr = snurrSkiva->transform().localEulerAngles().z; });
-    movePedestal({"update: pedistal1", pedistal1, vas1InPlace, vas1Water, pedistal1OK, snurrSkiva1Snurra,
-                  ped1_Sound, kRest1},
+    movePedestal({"update: pedistal1", "update: ped1_Sound", pedistal1, vas1InPlace, vas1Water, pedistal1OK,
+                  snurrSkiva1Snurra, ped1_Sound, kRest1},
                  dt);
-    movePedestal({"update: pedistal2", pedistal2, vas2InPlace, vas2Water, pedistal2OK, snurrSkiva2Snurra,
-                  ped2_Sound, kRest2},
+    movePedestal({"update: pedistal2", "update: ped2_Sound", pedistal2, vas2InPlace, vas2Water, pedistal2OK,
+                  snurrSkiva2Snurra, ped2_Sound, kRest2},
                  dt);
     turn(dt);
 }
@@ -38,21 +38,22 @@ void PedistalsController::movePedestal(const Pedestal& p, float dt) {
         if (!p.inPlace) {
             if (t.localPosition().y < kRestHeight) {
                 p.ok = false;
-                game::switchGuarded(*this, "update: pedestal sound", p.sound, true);
+                game::switchGuarded(*this, p.soundWhere, p.sound, true);
                 t.setLocalPosition(t.localPosition() + engine::Vec3(0, kPedestalSpeed * dt, 0));
             }
             if (t.localPosition().y >= kRestHeight) {
-                t.setLocalPosition(p.rest);
+                // Written only on a change: a write every frame would move its collider every step.
+                if (t.localPosition() != p.rest) t.setLocalPosition(p.rest);
                 p.counts = false;
-                game::switchGuarded(*this, "update: pedestal sound", p.sound, false);
+                game::switchGuarded(*this, p.soundWhere, p.sound, false);
             }
         } else if (p.water && !p.ok) {
             t.setLocalPosition(t.localPosition() - engine::Vec3(0, kPedestalSpeed * dt, 0));
-            game::switchGuarded(*this, "update: pedestal sound", p.sound, true);
+            game::switchGuarded(*this, p.soundWhere, p.sound, true);
             if (t.localPosition().y <= kSunkHeight) {
                 p.counts = true;
                 p.ok = true;
-                game::switchGuarded(*this, "update: pedestal sound", p.sound, false);
+                game::switchGuarded(*this, p.soundWhere, p.sound, false);
             }
         }
     });

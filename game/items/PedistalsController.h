@@ -29,6 +29,7 @@ protected:
 private:
     struct Pedestal {
         const char* where;
+        const char* soundWhere;
         engine::Ref<engine::GameObject>& object;
         bool& inPlace;
         bool& water;

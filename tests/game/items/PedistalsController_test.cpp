@@ -74,7 +74,8 @@ TEST(Pedestals, AFilledVaseSinksItsPedestalInAboutThreeSecondsAndTakingItLetsItR
     EXPECT_FALSE(p.ped->pedistal1OK);
     EXPECT_TRUE(p.ped->snurrSkiva1Snurra) << "it counts until it is up again";
     EXPECT_TRUE(p.on("Ped1Sound"));
-    const double rise = p.runUntil([&] { return !p.ped->snurrSkiva1Snurra; });
+    // Uneven frames overshoot the rest height; the pedestal is put back exactly at its rest spot.
+    const double rise = p.runUntil([&] { return !p.ped->snurrSkiva1Snurra; }, 10, 0.037f);
     EXPECT_NEAR(rise, 0.1 / 0.03, 0.05);
     EXPECT_EQ(p.w.find("Holder/Pedistal1")->transform().localPosition(),
               engine::Vec3(4.212574f, -1.4f, 6.308773f));

@@ -196,8 +196,11 @@ TEST(SlidingTiles, ATileWithSeveralFreeSidesTakesTheFirstOfUpRightDownLeft) {
 TEST(SlidingTiles, AHeldTouchMovesTheTileOnce) {
     Board b(kOneGap);
     const int finger = b.input().fingerDown(b.screenPoint({1, 1}));
-    b.w.runFrames(30);  // its way back is free by now
-    EXPECT_EQ(b.freeSides({1, 1}), "H");
+    b.w.runFrames(10);
+    EXPECT_EQ(b.freeSides({1, 1}), "H") << "its way back is free";
+    // The finger stays down and follows the tile onto its new cell.
+    b.input().fingerMove(finger, b.screenPoint({2, 1}));
+    b.w.runFrames(10);
     b.input().fingerUp(finger);
     b.w.runFrames(1);
     EXPECT_EQ(b.at({1, 1}), Cell(2, 1));
@@ -209,6 +212,14 @@ TEST(SlidingTiles, ATileWithNoFreeSideNeitherMovesNorSounds) {
     b.tap({{0, 0}});
     EXPECT_EQ(b.at({0, 0}), Cell(0, 0));
     EXPECT_EQ(b.slides(), 0u);
+    EXPECT_EQ(b.w.logs(), std::vector<std::string>{"Moving platta"});
+}
+
+TEST(SlidingTiles, ATapThroughTheGapOnWhatLiesBehindDoesNothing) {
+    Board b(kOneGap);
+    b.tap({{2, 1}});  // the table under the board
+    EXPECT_EQ(b.slides(), 0u);
+    EXPECT_TRUE(b.w.logs().empty());
 }
 
 TEST(SlidingTiles, OnlyATileWithinReachOfTheCameraMoves) {
