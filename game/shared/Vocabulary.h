@@ -87,9 +87,10 @@ inline constexpr char kGolvVind[] = "golvVind";            // the attic floor: a
 inline constexpr char kBalkong[] = "balkong";              // balcony
 inline constexpr char kMatta[] = "matta";                  // a rug: a dropped item goes silent
 inline constexpr char kSoundNoHexina[] = "soundNoHexina";  // sounds without an alert
-inline constexpr char kLadder[] = "ladder";                    // the rungs the ladder ray climbs by
-inline constexpr char kNoLadder[] = "noLadder";                // ends the climb where the rungs go on
-inline constexpr char kTiltwall[] = "tiltwall";                // a low wall a standing player steps up onto
+inline constexpr char kLadder[] = "ladder";                // the rungs the ladder ray climbs by
+inline constexpr char kNoLadder[] = "noLadder";            // ends the climb where the rungs go on
+inline constexpr char kTiltwall[] = "tiltwall";            // a low wall a standing player steps up onto
+inline constexpr char kPlatta[] = "platta";                // a tile of the sliding-tile board
 }  // namespace tags
 
 namespace clips {
@@ -116,6 +117,8 @@ inline constexpr char kGrindLocked[] = "GrindLocked";
 inline constexpr char kBryggaUpp[] = "BryggaUpp";
 inline constexpr const char* kGranpaIdle = kHexinaIdle;
 inline constexpr char kShootGun[] = "shootGun";
+inline constexpr char kSafedoorOpen[] = "safedoorOpen";  // the keypad safe's door
+inline constexpr char kTavlaMove[] = "TavlaMove";        // the painting the dot code moves
 }  // namespace clips
 
 // Component types fetched by their registered name.
