@@ -223,6 +223,15 @@ void BM_ChaseFrame(benchmark::State& state) {
     state.counters["walking"] = walking;
     state.counters["logs"] = logs;
 }
-BENCHMARK(BM_ChaseFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+// The same 30 s of the chase for every run, so that runs can be set side by side.
+BENCHMARK(BM_ChaseFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(20)
+    ->Iterations(1500)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

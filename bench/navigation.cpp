@@ -180,8 +180,9 @@ void BM_TenAgentsChasingAWalker(benchmark::State& state) {
 void BM_TenAgentsWalkingToFixedGoals(benchmark::State& state) {
     agentsWalk(state, false);
 }
-BENCHMARK(BM_TenAgentsChasingAWalker)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TenAgentsWalkingToFixedGoals)->Unit(benchmark::kMicrosecond);
+// The same minute of walking for every run, so that runs can be set side by side.
+BENCHMARK(BM_TenAgentsChasingAWalker)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TenAgentsWalkingToFixedGoals)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_SamplePosition1000(benchmark::State& state) {
     House h;
