@@ -93,6 +93,7 @@ struct Signature {
 struct ColliderEntry : Owner {
     Ref<Collider> ref;
     Collider* c = nullptr;
+    const Transform* t = nullptr;  // the collider's own, looked at by every query's sync
     uint64_t key = 0;
     uint64_t seq = 0;
     bool controller = false;
@@ -341,6 +342,7 @@ struct PhysicsWorld::Impl {
         e->impl = this;
         e->ref = Ref<Collider>(&c);
         e->c = &c;
+        e->t = &c.transform();
         e->key = keyOf(c);
         e->seq = ++nextSeq;
         e->controller = dynamic_cast<CharacterController*>(&c) != nullptr;
@@ -789,7 +791,7 @@ struct PhysicsWorld::Impl {
         for (size_t i = 0; i < count; ++i) {
             ColliderEntry& e = full ? *colliders[i] : *movable[i];
             Collider& c = *e.c;
-            const uint64_t stamp = c.transform().worldStamp();
+            const uint64_t stamp = e.t->worldStamp();
             bool rebuild = !e.built || !sameShape(e, c, stamp != e.stamp);
             BodyEntry* owner = e.body;
             if (stamp != e.stamp || e.ownerDirty || !e.built) {
