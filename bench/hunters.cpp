@@ -1,6 +1,8 @@
 // A chase frame with a growing number of old-woman hunters, each with her agent, her eye, her
-// capsule and her two trigger volumes, in a walled house of nine rooms. The player walks a circle
-// in the middle room; every hunter has him as her goal and casts her three sight lines at him.
+// capsule and her two trigger volumes, in a walled house of nine rooms. Every hunter has the
+// player as her goal and casts her three sight lines at him while he walks round the eight outer
+// rooms, through their doorways; in the crowded variant he walks a small circle in the middle
+// room and they all press round him.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "engine/content/Json.h"
 #include "engine/engine.h"
 #include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/EnemyEye.h"
 #include "game/registerTypes.h"
 
 namespace {
@@ -25,7 +28,7 @@ using engine::Vec3;
 constexpr float kRoom = 12.0f;  // three by three rooms, 2 m doorways in every inner wall
 constexpr int kRooms = 3;
 constexpr float kHalf = kRoom * kRooms / 2.0f;
-constexpr float kCircle = 4.0f;  // the player's walk round the middle of the house
+constexpr float kCircle = 4.0f;  // the crowded walk, round the middle of the house
 constexpr float kPlayerSpeed = 3.0f;
 
 constexpr const char* kAssets = R"({ "clips": {
@@ -73,8 +76,9 @@ void addHouse(Json& objects) {
     }
 }
 
-// The old woman's rig as the bundled scene has it, her eye and capsule already awake.
-Json hunter(int i, const Vec3& at) {
+// The old woman's rig as the bundled scene has it: her eye and capsule wait for her close sensor
+// to wake them, unless `awake`.
+Json hunter(int i, const Vec3& at, bool awake) {
     const std::string parent = "HexinaParent" + std::to_string(i);
     const std::string self = "@" + parent + "/Hexina";
     const std::string eye = self + "/HexinaModel/HexinaHead/HexinaEye";
@@ -95,6 +99,7 @@ Json hunter(int i, const Vec3& at) {
     Json eyeObject = {{"name", "HexinaEye"},
                       {"components",
                        {{{"type", "EnemyEye"},
+                         {"enabled", awake},
                          {"myTransform", eye},
                          {"target", "@Player"},
                          {"targetR", "@Player"},
@@ -135,7 +140,11 @@ Json hunter(int i, const Vec3& at) {
                     {"acceleration", 8},
                     {"angularSpeed", 240},
                     {"stoppingDistance", 1.5}},
-                   {{"type", "CapsuleCollider"}, {"center", {0, 1, 0}}, {"radius", 0.4}, {"height", 2}},
+                   {{"type", "CapsuleCollider"},
+                    {"enabled", awake},
+                    {"center", {0, 1, 0}},
+                    {"radius", 0.4},
+                    {"height", 2}},
                    brain}},
                  {"children",
                   {model,
@@ -146,9 +155,26 @@ Json hunter(int i, const Vec3& at) {
     return {{"name", parent}, {"children", {body, {{"name", "CellarDoorStandIn"}}}}};
 }
 
-Vec3 playerAt(long frame) {
-    const float a = static_cast<float>(frame) * kPlayerSpeed / kCircle * engine::Time::kFixedDeltaTime;
-    return {kCircle * std::cos(a), 1.4f, kCircle * std::sin(a)};
+Vec3 roomCentre(int column, int row) {
+    return {-kHalf + kRoom * (static_cast<float>(column) + 0.5f), 1.4f,
+            -kHalf + kRoom * (static_cast<float>(row) + 0.5f)};
+}
+
+enum class Walk { Rooms, Circle };
+
+Vec3 playerAt(Walk walk, long frame) {
+    const float along = static_cast<float>(frame) * kPlayerSpeed * engine::Time::kFixedDeltaTime;
+    if (walk == Walk::Circle) {
+        const float a = along / kCircle;
+        return {kCircle * std::cos(a), 1.4f, kCircle * std::sin(a)};
+    }
+    // From the middle of one outer room to the next, so through the doorway between them.
+    static const int ring[8][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+    const float lap = std::fmod(along, 8.0f * kRoom);
+    const int leg = static_cast<int>(lap / kRoom) % 8;
+    const Vec3 from = roomCentre(ring[leg][0], ring[leg][1]);
+    const Vec3 to = roomCentre(ring[(leg + 1) % 8][0], ring[(leg + 1) % 8][1]);
+    return from + (to - from) * ((lap - static_cast<float>(leg) * kRoom) / kRoom);
 }
 
 // Hunters start spread over the eight outer rooms, then the middle one, a metre apart within a room.
@@ -160,14 +186,17 @@ Vec3 hunterStart(int i) {
     return {x, 0, z};
 }
 
-std::string chaseScene(int hunters) {
+std::string chaseScene(Walk walk, int hunters) {
     Json objects = Json::array();
     addHouse(objects);
-    // Untagged, so that the one-shot close sensors stay as they are before the player first
-    // comes near: every hunter keeps her 8 m sphere for the others' lines to cross.
+    // Crowded, every hunter is awake from the start and the player goes untagged, so that the
+    // one-shot close sensors never see him: each keeps her 8 m sphere for the others' lines to
+    // cross, as before she first meets him.
+    const bool crowded = walk == Walk::Circle;
     objects.push_back(
         {{"name", "Player"},
-         {"position", vec(playerAt(0))},
+         {"tag", crowded ? "Untagged" : "Player"},
+         {"position", vec(playerAt(walk, 0))},
          {"components",
           {{{"type", "CharacterController"}, {"height", 2.55}, {"radius", 0.5}, {"stepOffset", 0.3}}}},
          {"children", {{{"name", "Main Camera"}, {"position", {0, 1.356, 0}}}}}});
@@ -175,7 +204,7 @@ std::string chaseScene(int hunters) {
         {{"name", "CrouchButton"}, {"components", {{{"type", "playerCrawl"}, {"enabled", false}}}}});
     for (int k = 1; k <= 16; ++k)
         objects.push_back({{"name", "hexinaNav" + std::to_string(k)}, {"position", vec(hunterStart(k))}});
-    for (int i = 0; i < hunters; ++i) objects.push_back(hunter(i, hunterStart(i)));
+    for (int i = 0; i < hunters; ++i) objects.push_back(hunter(i, hunterStart(i), crowded));
     return Json{{"objects", objects}}.dump();
 }
 
@@ -183,14 +212,15 @@ struct Chase {
     engine::Engine e;
     engine::Ref<engine::GameObject> player;
     std::vector<engine::Ref<EnemyAIHexina>> hunters;
+    Walk walk;
     long frame = 0;
 
-    explicit Chase(int count) {
+    Chase(Walk w, int count) : walk(w) {
         engine::installModules(e);
         game::registerTypes(e);
         e.setContent(std::make_unique<engine::MemoryContent>(
             std::map<std::string, std::string>{{"assets.json", kAssets}}));
-        if (auto err = e.loadSceneFromText("Chase", chaseScene(count)))
+        if (auto err = e.loadSceneFromText("Chase", chaseScene(walk, count)))
             throw std::runtime_error(err->message);
         player = e.find("Player");
         for (int i = 0; i < count; ++i)
@@ -200,7 +230,7 @@ struct Chase {
     }
 
     void step() {
-        player->transform().setPosition(playerAt(++frame));
+        player->transform().setPosition(playerAt(walk, ++frame));
         for (auto& h : hunters) {
             h->target = h->player;
             h->hexinaIsFollow = true;
@@ -209,23 +239,41 @@ struct Chase {
     }
 };
 
-void BM_ChaseFrame(benchmark::State& state) {
-    Chase chase(static_cast<int>(state.range(0)));
+void chaseFrame(benchmark::State& state, Walk walk) {
+    Chase chase(walk, static_cast<int>(state.range(0)));
     for (auto _ : state) chase.step();
-    // What the frames did: hunters that see the player, hunters walking, and log lines (none).
-    int seeing = 0, walking = 0, logs = 0;
+    // What the frames did: hunters whose eye is awake, that see the player, that walk, and the
+    // log lines (none).
+    int awake = 0, seeing = 0, walking = 0, logs = 0;
     for (auto& h : chase.hunters) {
+        awake += h->hexinaEye->get<EnemyEye>()->isActiveAndEnabled();
         seeing += h->seePlayer;
         walking += h->navComponent->velocity != Vec3(0.0f);
     }
     for (const auto& ev : chase.e.trace().events()) logs += ev.kind == "log";
+    state.counters["awake"] = awake;
     state.counters["seeing"] = seeing;
     state.counters["walking"] = walking;
     state.counters["logs"] = logs;
 }
+void BM_ChaseFrame(benchmark::State& state) {
+    chaseFrame(state, Walk::Rooms);
+}
+void BM_ChaseFrameCrowded(benchmark::State& state) {
+    chaseFrame(state, Walk::Circle);
+}
+
 // The same 30 s of the chase for every run, so that runs can be set side by side.
 BENCHMARK(BM_ChaseFrame)
     ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(20)
+    ->Iterations(1500)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChaseFrameCrowded)
     ->Arg(1)
     ->Arg(2)
     ->Arg(5)
