@@ -256,6 +256,7 @@ void chaseFrame(benchmark::State& state, Walk walk) {
     state.counters["walking"] = walking;
     state.counters["logs"] = logs;
 }
+
 void BM_ChaseFrame(benchmark::State& state) {
     chaseFrame(state, Walk::Rooms);
 }
@@ -264,22 +265,11 @@ void BM_ChaseFrameCrowded(benchmark::State& state) {
 }
 
 // The same 30 s of the chase for every run, so that runs can be set side by side.
-BENCHMARK(BM_ChaseFrame)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(5)
-    ->Arg(10)
-    ->Arg(20)
-    ->Iterations(1500)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ChaseFrameCrowded)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(5)
-    ->Arg(10)
-    ->Arg(20)
-    ->Iterations(1500)
-    ->Unit(benchmark::kMicrosecond);
+void chaseRuns(benchmark::internal::Benchmark* b) {
+    for (const int hunters : {1, 2, 5, 10, 20}) b->Arg(hunters);
+    b->Iterations(1500)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_ChaseFrame)->Arg(0)->Apply(chaseRuns);
+BENCHMARK(BM_ChaseFrameCrowded)->Apply(chaseRuns);
 
 }  // namespace
