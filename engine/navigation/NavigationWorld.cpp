@@ -31,8 +31,12 @@ constexpr int kRequestBatch = 8;
 constexpr float kArrived = 1e-3f;  // metres from the path's end that count as there
 constexpr float kStill = 1e-5f;    // a step that moves less than this stands still
 constexpr int kMaxNeighbours = 6;
-// A goal that moves further than this in one call has jumped: its path is searched anew.
-constexpr float kFollowReach = 1.0f;
+// A path whose end is walked after a moving goal is searched anew once the goal has gone, in all,
+// further than this or than this share of the way still to go (a single move that far is a
+// jump): the walked end keeps to the goal's own track, which a search may cut short by at most
+// twice that distance.
+constexpr float kFollowBudget = 2.0f;
+constexpr float kFollowShare = 0.1f;
 
 struct NavMeshFree {
     void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
@@ -596,7 +600,7 @@ bool NavigationWorld::fullPlan(NavMeshAgent& a, unsigned int goalRef, const Vec3
     const dtPolyRef start = s.corridor.getFirstPoly();
     int n = 0;
     ++searches_;
-    s.followed = false;
+    s.travel = 0.0f;
     const dtStatus st = mesh_->query->findPath(start, goalRef, f3(s.pos), f3(goalPoint), &mesh_->filter,
                                                mesh_->path.data(), &n, NavAgentState::kMaxPath);
     if (dtStatusFailed(st) || n == 0) return false;
@@ -614,11 +618,12 @@ bool NavigationWorld::fullPlan(NavMeshAgent& a, unsigned int goalRef, const Vec3
 // stays if that walk ends on the goal's polygon (not if a wall or a gap came between).
 bool NavigationWorld::follow(NavMeshAgent& a, unsigned int goalRef, const Vec3& goalPoint) {
     NavAgentState& s = *a.state_;
-    if (math::distance(v3(s.corridor.getTarget()), goalPoint) > kFollowReach) return false;
+    const float moved = math::distance(v3(s.corridor.getTarget()), goalPoint);
+    if (s.travel + moved > std::max(kFollowBudget, kFollowShare * a.remainingDistance)) return false;
     if (!s.corridor.moveTargetPosition(f3(goalPoint), mesh_->query.get(), &mesh_->filter) ||
         s.corridor.getLastPoly() != goalRef)
         return false;
-    s.followed = true;
+    s.travel += moved;
     return true;
 }
 
@@ -642,12 +647,8 @@ bool NavigationWorld::plan(NavMeshAgent& a, const Vec3& goal) {
         complain(a, "setDestination on an agent that is not on the navigation mesh");
         return false;
     }
-    // The same goal again: the path in hand is still the one for it. A goal that has come to rest
-    // after moving is searched for once more, so that the agent ends where a search takes it.
-    if (a.hasPath && s.meshVersion == version_ && goal == s.goal) {
-        if (s.followed && fullPlan(a, s.goalRef, a.destination)) a.remainingDistance = measure(a, nullptr);
-        return true;
-    }
+    // The same goal again: the path in hand is still the one for it.
+    if (a.hasPath && s.meshVersion == version_ && goal == s.goal) return true;
     dtPolyRef ref = 0;
     Vec3 at;
     if (!snapGoal(*mesh_->query, mesh_->filter, goal, placeExtents(settings_), ref, at)) {
@@ -660,6 +661,7 @@ bool NavigationWorld::plan(NavMeshAgent& a, const Vec3& goal) {
         Vec3 target = at;
         if (!s.complete)
             mesh_->query->closestPointOnPoly(s.corridor.getLastPoly(), f3(at), f3(target), nullptr);
+        s.travel += math::distance(v3(s.corridor.getTarget()), target);
         s.corridor.moveTargetPosition(f3(target), mesh_->query.get(), &mesh_->filter);
     } else if (!(a.hasPath && s.complete && follow(a, ref, at)) && !fullPlan(a, ref, at)) {
         return false;
