@@ -2,8 +2,6 @@
 // surface. The figures are what the queries have always answered; they must not drift.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "engine/physics/Physics.h"
 #include "support/Fixture.h"
 
@@ -140,9 +138,6 @@ const RayRow kRows[] = {
 void expectRow(PhysicsWorld& world, const RayRow& r) {
     SCOPED_TRACE(r.name);
     const auto hit = world.raycast(r.origin, r.dir, r.length, physics::kAllLayers);
-    std::printf("ROW %s | %s %.6f (%.6f, %.6f, %.6f)\n", r.name, hit ? hit->gameObject->name.c_str() : "-",
-                hit ? hit->distance : 0.0, hit ? hit->normal.x : 0.0, hit ? hit->normal.y : 0.0,
-                hit ? hit->normal.z : 0.0);
     if (!*r.hit) {
         EXPECT_FALSE(hit) << hit->gameObject->name << " at " << hit->distance;
         return;
