@@ -331,6 +331,16 @@ struct PhysicsWorld::Impl {
             }
             return;
         }
+        if (pair.m_algorithm && (!o0->hasContactResponse() || !o1->hasContactResponse())) {
+            // A trigger pair touches only if this step's narrow phase says so. Bullet keeps a
+            // contact point for as long as it only sinks deeper along its normal, which is what a
+            // point taken on entering does as the other side passes on through and out; and the
+            // broad phase lets go of pairs that no longer overlap only a few at a time, while
+            // something moves, so a stale point could outlive the overlap for good.
+            btManifoldArray manifolds;
+            pair.m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+        }
         btCollisionDispatcher::defaultNearCallback(pair, d, info);
     }
 

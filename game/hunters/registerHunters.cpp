@@ -12,6 +12,12 @@
 #include "game/hunters/TicketRobotScript.h"
 #include "game/registerTypes.h"
 
+// Hit by the weapons; their own behaviour comes with them.
+#include "game/hunters/CrowControl.h"
+#include "game/hunters/HexinaOrGranpaBreakWood.h"
+#include "game/hunters/TicketRobotScript.h"
+#include "game/hunters/granpaKilledSleep.h"
+
 namespace game {
 
 void registerHunters(engine::Engine& e) {
@@ -26,6 +32,8 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<noiceObjectHexinaGranpa>("noiceObjectHexinaGranpa");
     e.registry().add<CrowControl>("CrowControl");
     e.registry().add<TicketRobotScript>("TicketRobotScript");
+    e.registry().add<granpaKilledSleep>("granpaKilledSleep");
+    e.registry().add<HexinaOrGranpaBreakWood>("HexinaOrGranpaBreakWood");
 }
 
 }  // namespace game

@@ -40,6 +40,14 @@ inline constexpr char kObjectSpawnpointVallgrav[] = "ObjectSpawnpointVallgrav";
 inline constexpr char kWater[] = "Water";
 // A prop that has settled carries its name with this appended.
 inline constexpr char kCloneSuffix[] = "(Clone)";
+// What the weapons' hits know by name.
+inline constexpr char kTicketRoomWindow[] = "Subway_TicketRoomWindow";
+inline constexpr char kBlockSkiva[] = "BlockSkiva";  // the wooden block a shot brings down
+inline constexpr char kHexinaHead[] = "Bip01 Head";  // the old woman's head collider
+inline constexpr char kGranpaHead[] = "granpaHead";
+inline constexpr char kGranpaHeadSleep[] = "granpaHeadSleep";  // his head while he sleeps on the sofa
+inline constexpr char kCrowParent[] = "CrowParent";
+inline constexpr char kSubwayRobotParent[] = "SubwayRobotParent";
 }  // namespace names
 
 namespace tags {
@@ -91,6 +99,17 @@ inline constexpr char kLadder[] = "ladder";                // the rungs the ladd
 inline constexpr char kNoLadder[] = "noLadder";            // ends the climb where the rungs go on
 inline constexpr char kTiltwall[] = "tiltwall";            // a low wall a standing player steps up onto
 inline constexpr char kPlatta[] = "platta";                // a tile of the sliding-tile board
+// What the weapons' hits know by tag.
+inline constexpr char kHexina[] = "hexina";            // the old woman's colliders
+inline constexpr char kGranpa[] = "granpa";            // the old man's
+inline constexpr char kGranpaSoffa[] = "granpasoffa";  // the old man asleep on his sofa
+inline constexpr char kGascan[] = "gascan";
+inline constexpr char kCrowNest[] = "crownest";
+inline constexpr char kMonster[] = "monster";  // the moat monster
+inline constexpr char kRobot[] = "robot";      // the ticket robot
+inline constexpr char kBob[] = "bob";          // the scene's other characters, which set off a laser
+inline constexpr char kBuck[] = "buck";
+inline constexpr char kTaserArrow[] = "taserarrow";
 }  // namespace tags
 
 namespace clips {
@@ -109,6 +128,9 @@ inline constexpr char kHexinaIdle[] = "idle";
 inline constexpr char kHexinaWalk[] = "Walk";
 inline constexpr char kHexinaLook[] = "Look";
 inline constexpr char kSlingshotReload[] = "slingshotReload";  // on the slingshot model
+inline constexpr char kSlingshotShoot[] = "slingshotShoot";
+inline constexpr char kShotgunShoot[] = "shotgunShootAnim";  // on the gun model
+inline constexpr char kPlayerShoot[] = "playerShootNew";     // on the player's arms
 // The intro: the cut-scene, the gate, its lock and the drawbridge, the old man's figure.
 inline constexpr char kIntroAnimation[] = "IntroAnimation";
 inline constexpr char kIntroGrindOpen[] = "IntroGrindOpen";

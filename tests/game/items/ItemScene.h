@@ -215,8 +215,10 @@ inline std::string itemScene(const SceneOptions& o) {
                        {"components",
                         {hand,
                          hub,
-                         {{"type", "checkShotgun"}},
+                         // Only their stocks take part here: their own frames stay off.
+                         {{"type", "checkShotgun"}, {"enabled", false}},
                          {{"type", "CheckSlingshot"},
+                          {"enabled", false},
                           {"GameController", "@GameController"},
                           {"soundHolder", "@SoundHolder"},
                           {"shootButton", "@Canvas/shootButton"},
