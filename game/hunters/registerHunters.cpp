@@ -3,13 +3,16 @@
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
+#include "game/hunters/EnemyEyeGranpa.h"
 #include "game/hunters/HexinaCloseSensor.h"
 #include "game/hunters/HexinaFootstep.h"
 #include "game/hunters/HexinaSounds.h"
 #include "game/hunters/MoatMonsterControls.h"
 #include "game/hunters/PlayerNearHexina.h"
-#include "game/hunters/noiceObjectHexinaGranpa.h"
 #include "game/hunters/TicketRobotScript.h"
+#include "game/hunters/granpaRestartReal.h"
+#include "game/hunters/hexinaRestartReal.h"
+#include "game/hunters/noiceObjectHexinaGranpa.h"
 #include "game/registerTypes.h"
 
 namespace game {
@@ -26,6 +29,9 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<noiceObjectHexinaGranpa>("noiceObjectHexinaGranpa");
     e.registry().add<CrowControl>("CrowControl");
     e.registry().add<TicketRobotScript>("TicketRobotScript");
+    e.registry().add<EnemyEyeGranpa>("EnemyEyeGranpa");
+    e.registry().add<hexinaRestartReal>("hexinaRestartReal");
+    e.registry().add<granpaRestartReal>("granpaRestartReal");
 }
 
 }  // namespace game

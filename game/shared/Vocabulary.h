@@ -55,6 +55,7 @@ inline constexpr char kInnerDoorLocked[] = "innerdoorlocked";  // a locked inner
 inline constexpr char kInnerDoorClosed[] = "innerdoorclosed";
 inline constexpr char kDoorClosed[] = "doorClosed";  // an old door, closed
 inline constexpr char kResetFloor[] = "resetfloor";  // the catch volume under the map
+inline constexpr char kGranpa[] = "granpa";          // the old man, and the shotgun in his hands
 // Items in the world, by the pick-up tag their kind carries.
 inline constexpr char kGatefuse[] = "gatefuse";
 inline constexpr char kShotgun[] = "shotgun";
@@ -108,6 +109,9 @@ inline constexpr char kPlayerJumpWindow[] = "PlayerJumpWindow";  // the window j
 inline constexpr char kHexinaIdle[] = "idle";
 inline constexpr char kHexinaWalk[] = "Walk";
 inline constexpr char kHexinaLook[] = "Look";
+inline constexpr char kHexinaHit[] = "Hit";
+inline constexpr char kHexinaLookBed[] = "lookBed";
+inline constexpr char kStunned[] = "Stunned";                  // both hunters
 inline constexpr char kSlingshotReload[] = "slingshotReload";  // on the slingshot model
 // The intro: the cut-scene, the gate, its lock and the drawbridge, the old man's figure.
 inline constexpr char kIntroAnimation[] = "IntroAnimation";

@@ -28,7 +28,7 @@ constexpr const char* kAssets = R"({ "clips": {
     "openGardedoor": { "length": 0.5 },
     "luckaLopen": { "length": 0.5 }
 }, "sounds": { "doorOpen": {"length": 0.8}, "doorClose": {"length": 0.8}, "doorRattle": {"length": 0.4},
-               "doorUnlock": {"length": 1.0}, "talk1": {"length": 2.0}, "talk2": {"length": 2.0} } })";
+               "doorUnlock": {"length": 1.0} } })";
 
 struct Door {
     std::string name = "Door";
@@ -75,7 +75,12 @@ struct DoorWorld {
 
     DoorWorld(const HunterSetup& o, const Door& d) {
         for (const auto& [path, text] : hunters_test::kFiles) w.put(path, text);
-        w.put("assets.json", kAssets);
+        // The hunter's own clips and sounds, and the doors'.
+        Json assets = Json::parse(hunters_test::kAssets);
+        const Json doors = Json::parse(kAssets);
+        for (const auto& [section, entries] : doors.items())
+            for (const auto& [name, entry] : entries.items()) assets[section][name] = entry;
+        w.put("assets.json", assets.dump());
         Json scene = Json::parse(hunters_test::hunterScene(o));
         scene["objects"].push_back(doorObject(d));
         if (d.walls)
