@@ -283,4 +283,28 @@ TEST(PhysicsContacts, AnimatedKinematicColliderTouchesResting) {
     EXPECT_GT(w.find("Ball")->transform().position().x, 1.0f);
 }
 
+TEST(PhysicsContacts, AColliderWithoutABodyMovedOntoASleepingCrateWakesIt) {
+    // A trigger carried by its transform alone (no body) over a crate at rest: the crate wakes
+    // and both hear of it.
+    ContactWorld w;
+    w.load(R"({ "objects": [
+        { "name": "Floor", "static": true, "position": [0, -0.5, 0], "components": [
+            { "type": "BoxCollider", "size": [40, 1, 40] } ] },
+        { "name": "Crate", "position": [0, 0.5, 0], "components": [
+            { "type": "BoxCollider" }, { "type": "Rigidbody" }, { "type": "ContactProbe" } ] },
+        { "name": "Sweep", "position": [-4, 0.5, 0], "components": [
+            { "type": "SphereCollider", "isTrigger": true, "radius": 0.6 }, { "type": "ContactProbe" } ] } ] })");
+    w.runSeconds(4.0);
+    auto crate = w.find("Crate")->get<Rigidbody>();
+    ASSERT_TRUE(crate->isSleeping());
+    auto sweep = w.find("Sweep");
+    for (int i = 0; i < 40 && w.probe("Crate").count("enter Sweep") == 0; ++i) {
+        sweep->transform().translate({0.1f, 0, 0}, Space::World);
+        w.engine.step(0.02f);
+    }
+    EXPECT_EQ(w.probe("Crate").count("enter Sweep"), 1);
+    EXPECT_EQ(w.probe("Sweep").count("enter Crate"), 1);
+    EXPECT_FALSE(crate->isSleeping());
+}
+
 }  // namespace
