@@ -13,6 +13,8 @@
 #include "game/house/fadeUpDownHexinaHunt.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/granpaRestartReal.h"
+#include "game/hunters/hexinaRestartReal.h"
 #include "game/menus/saveSensitivityData.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
@@ -503,7 +505,8 @@ void StartNewDay::handOver() {
     him->playerGetCaught = false;
     him->stopWalk = false;
 
-    // Here playerDead is cleared on gameController's hexinaRestartReal, then on its granpaRestartReal.
+    gameController->get<hexinaRestartReal>()->playerDead = false;
+    gameController->get<granpaRestartReal>()->playerDead = false;
     // Here ticketRobot's TicketRobotScript is enabled.
     Duskmaid->setActive(stored(game::keys::kDuskmaidOnOff) == 0);
     if (!gameController->get<FireplaceTimer>()->crowDead) Crow->setActive(true);

@@ -14,6 +14,7 @@ public:
     bool playerIsShot = false;
     bool playerLostLife = false;  // latch: only the first request starts a sequence
     float playerLife = 0.0f;      // scene value, read by the fall recovery
+    bool startFOV = false;        // the old woman holds the player: his view narrows
 
     static void describe(engine::Schema<playerCaught>& s) {
         s.field("hexinaTakePlayer", &playerCaught::hexinaTakePlayer)
@@ -23,6 +24,7 @@ public:
             .field("duskmaidTakePlayer", &playerCaught::duskmaidTakePlayer)
             .field("playerIsShot", &playerCaught::playerIsShot)
             .field("playerLostLife", &playerCaught::playerLostLife)
-            .field("playerLife", &playerCaught::playerLife);
+            .field("playerLife", &playerCaught::playerLife)
+            .field("startFOV", &playerCaught::startFOV);
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The under-bed catch's entry on "GameController": a hunter who pulls the player out from under a
-// bed ends the day through this component rather than through a capture request.
+// The under-bed catch on "GameController": a hunter who pulls the player out from under a bed ends
+// the day here rather than through a capture request, on an object nothing switches off, so the
+// next morning always comes.
 #include <vector>
 
 #include "engine/content/Registry.h"
@@ -13,6 +14,7 @@ public:
     engine::Ref<engine::GameObject> gameController;          // carries playerDead
     std::vector<engine::Ref<engine::GameObject>> beartraps;  // found by the last beartrapDestroy
 
+    engine::Routine EndDayUnderBed();
     // Removes every trap that snapped on the player; the others stay.
     void beartrapDestroy();
     // The under-bed game over, after the fifth day.

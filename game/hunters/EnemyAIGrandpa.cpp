@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "game/days/playerCaught.h"
+#include "game/house/fadeUpDownHexinaHunt.h"
+#include "game/hunters/granpaRestartReal.h"
+#include "game/player/BedView.h"
 #include "game/shared/Vocabulary.h"
 
 namespace {
@@ -23,6 +27,9 @@ const game::HunterProfile kProfile{
     .walkClip = "walk",
     .idleClip = "idle",
     .lookClip = "search",
+    .hitClip = "attack",
+    .bedLookClip = "underbed",
+    .stunClip = game::clips::kStunned,
     .waypoints = kNavFields,
     .waypointPrefix = "granpaNav",
     .firstGoal = 4,
@@ -35,8 +42,21 @@ const game::HunterProfile kProfile{
     .followPoint = own(&EnemyAIGrandpa::playerSeePoint),
     .followPointName = "PlayerSee",
     .otherHunterGetPlayer = own(&EnemyAIGrandpa::hexinaGetPlayer),
+    .otherHunter = own(&EnemyAIGrandpa::hexina),
     .arrivalHeldBy = &EnemyAIGrandpa::playerGetCaught,
     .bedLookHoldsPatrol = false,
+    .huntFlag = &fadeUpDownHexinaHunt::granpaHunting,
+    .takePlayer = &playerCaught::granpaTakePlayer,
+    .looksUnderBed = &game::BedView::lookAtGranpa,
+    .stunLatch = own(&EnemyAIGrandpa::granpaIsStunned),
+    .clearedByPursuit = {},
+    // He stands aside without dropping his chase, strikes without the scream and lets the old
+    // woman walk on; his stun leaves the follow for its end.
+    .standAsideEndsChase = false,
+    .blowHoldsOther = false,
+    .screamBeforeBlow = false,
+    .holdNarrowsView = false,
+    .stunEndsFollow = false,
     // Standing, his safe re-target has a one-second window; past it only walking sets it off.
     .safeStandingUntil = 41.0f,
     .beforeShootTime = own(&EnemyAIGrandpa::beforeShootTime),
@@ -47,12 +67,20 @@ const game::HunterProfile kProfile{
 void EnemyAIGrandpa::describe(engine::Schema<EnemyAIGrandpa>& s) {
     describeShared(s);
     s.field("granpaEye", &EnemyAIGrandpa::granpaEye)
+        .field("hexina", &EnemyAIGrandpa::hexina)
+        .field("granpaSleeping", &EnemyAIGrandpa::granpaSleeping)
         .field("hexinaGetPlayer", &EnemyAIGrandpa::hexinaGetPlayer)
         .field("playerSeePoint", &EnemyAIGrandpa::playerSeePoint);
     for (int i = 0; i < kWaypoints; ++i) s.field(kNavNames[i], kNavFields[i]);
-    s.field("beforeShootTime", &EnemyAIGrandpa::beforeShootTime);
+    s.field("granpaWillShoot", &EnemyAIGrandpa::granpaWillShoot)
+        .field("granpaIsStunned", &EnemyAIGrandpa::granpaIsStunned)
+        .field("beforeShootTime", &EnemyAIGrandpa::beforeShootTime);
 }
 
 const game::HunterProfile& EnemyAIGrandpa::profile() const {
     return kProfile;
+}
+
+game::HunterRecovery& EnemyAIGrandpa::recovery() const {
+    return *gameController->get<granpaRestartReal>();
 }

@@ -7,9 +7,13 @@
 class EnemyAIGrandpa : public game::HunterBlackboard {
 public:
     engine::Ref<engine::GameObject> granpaEye;       // the player distance is measured from here
+    engine::Ref<engine::GameObject> hexina;          // the old woman's hunter object
+    bool granpaSleeping = false;                     // asleep on the sofa
     bool hexinaGetPlayer = false;                    // the old woman has the player
     engine::Ref<engine::GameObject> playerSeePoint;  // "PlayerSee": where he walks to follow the player
     engine::Ref<engine::GameObject> nav1, nav2, nav3, nav4, nav5, nav6, nav7, nav8, nav9;  // nav9 is the sofa
+    bool granpaWillShoot = false;                                                          // he is firing
+    bool granpaIsStunned = false;  // latch: the current stun has been reported
     float beforeShootTime = 0.0f;  // aiming time before he fires (s)
     float Sleepingtimer = 0.0f;    // counts down while he sleeps on his sofa; he wakes at 0
 
@@ -19,4 +23,5 @@ public:
 
 protected:
     const game::HunterProfile& profile() const override;
+    game::HunterRecovery& recovery() const override;
 };

@@ -5,8 +5,14 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Api.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/Renderer.h"
+#include "game/days/playerCaught.h"
+#include "game/house/fadeUpDownHexinaHunt.h"
 #include "game/house/furnitureControlls.h"
 #include "game/hunters/HexinaFootstep.h"
+#include "game/hunters/hexinaRestartReal.h"
+#include "game/player/BedView.h"
+#include "game/shared/Noise.h"
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
 
@@ -31,11 +37,20 @@ constexpr std::array<game::PassThrough, 2> kPassThrough{{{1, 3, true}, {7, 15, t
 // Walking to a noise she gives up standing for a trap and ignoring locked doors.
 constexpr std::array<game::HunterFlag, 2> kClearedByNoise{own(&EnemyAIHexina::droppingBeartrap),
                                                           own(&EnemyAIHexina::stopSeeLockedDoor)};
+// Going after the player she leaves a trap unset.
+constexpr std::array<game::HunterFlag, 1> kClearedByPursuit{own(&EnemyAIHexina::droppingBeartrap)};
+
+// Her eye colour in the teddy rage, and at rest.
+constexpr engine::Color kRageEyes{0.745283f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color kCalmEyes{0.8018868f, 0.8018868f, 0.8018868f, 1.0f};
 
 const game::HunterProfile kProfile{
     .walkClip = game::clips::kHexinaWalk,
     .idleClip = game::clips::kHexinaIdle,
     .lookClip = game::clips::kHexinaLook,
+    .hitClip = game::clips::kHexinaHit,
+    .bedLookClip = game::clips::kHexinaLookBed,
+    .stunClip = game::clips::kStunned,
     .waypoints = kNavFields,
     .waypointPrefix = "hexinaNav",
     .firstGoal = 7,
@@ -48,8 +63,19 @@ const game::HunterProfile kProfile{
     .followPoint = &EnemyAIHexina::player,
     .followPointName = game::names::kPlayer,
     .otherHunterGetPlayer = own(&EnemyAIHexina::granpaGetPlayer),
+    .otherHunter = own(&EnemyAIHexina::granpa),
     .arrivalHeldBy = &EnemyAIHexina::hexinaLookUnderBed,
     .bedLookHoldsPatrol = true,
+    .huntFlag = &fadeUpDownHexinaHunt::hexinaHunting,
+    .takePlayer = &playerCaught::hexinaTakePlayer,
+    .looksUnderBed = &game::BedView::lookAtHexina,
+    .stunLatch = own(&EnemyAIHexina::hexinaIsStunned),
+    .clearedByPursuit = kClearedByPursuit,
+    .standAsideEndsChase = true,
+    .blowHoldsOther = true,
+    .screamBeforeBlow = true,
+    .holdNarrowsView = true,
+    .stunEndsFollow = true,
 };
 
 }  // namespace
@@ -71,6 +97,10 @@ void EnemyAIHexina::describe(engine::Schema<EnemyAIHexina>& s) {
 
 const game::HunterProfile& EnemyAIHexina::profile() const {
     return kProfile;
+}
+
+game::HunterRecovery& EnemyAIHexina::recovery() const {
+    return *gameController->get<hexinaRestartReal>();
 }
 
 void EnemyAIHexina::onEnable() {
@@ -150,4 +180,15 @@ engine::Routine EnemyAIHexina::dropBearTrap() {
 engine::Routine EnemyAIHexina::cleaning() {
     co_await engine::seconds(15.0f);
     startRoutine(gameController->get<furnitureControlls>()->cleanUp());
+}
+
+void EnemyAIHexina::showRage(bool on) {
+    hexinaEyeColor->get<engine::Renderer>()->material.setColor(on ? kRageEyes : kCalmEyes);
+}
+
+// A noise marker being handed over when she finds him: she keeps to the one that stays.
+void EnemyAIHexina::caughtUnderBed() {
+    if (!engine::find(game::oldMarkerName(game::names::kHexinaNoiseMarker))) return;
+    const auto marker = engine::find(game::names::kHexinaNoiseMarker);
+    target = marker ? marker : nav1;
 }

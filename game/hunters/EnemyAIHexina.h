@@ -33,8 +33,11 @@ protected:
     void fixedUpdate() override;
 
     const game::HunterProfile& profile() const override;
+    game::HunterRecovery& recovery() const override;
     bool speedHeld() const override { return droppingBeartrap; }
     void afterNewNav() override;
     void searchStartedAtMarker() override;
     void searchEnded() override;
+    void showRage(bool on) override;
+    void caughtUnderBed() override;
 };

@@ -1,11 +1,25 @@
 #include "game/hunters/HunterBlackboard.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/animation/Animation.h"
 #include "engine/core/Api.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/days/playerCaught.h"
+#include "game/days/playerCaughtUnderBed.h"
+#include "game/days/playerDead.h"
+#include "game/house/fadeUpDownHexinaHunt.h"
+#include "game/house/fadeUpDownTeddyMusic.h"
 #include "game/hunters/HexinaSounds.h"
+#include "game/hunters/HunterRecovery.h"
+#include "game/player/BedView.h"
+#include "game/player/FPSControllerNEW.h"
 #include "game/player/playerCrawl.h"
+#include "game/player/soundEffects.h"
+#include "game/player/soundEffectsBeds.h"
 #include "game/shared/Noise.h"
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
@@ -101,19 +115,6 @@ engine::Ref<engine::GameObject> HunterBlackboard::waypoint(int k) const {
 
 // --- the shared stages ----------------------------------------------------------------------
 
-// The capture, stand-aside, pursuit, door, strike, knock-out and stun stages come with their own
-// work.
-void HunterBlackboard::captureTurn() {}
-void HunterBlackboard::standAside() {}
-void HunterBlackboard::teddyRageEyes() {}
-void HunterBlackboard::sightingAndTeddyChase() {}
-void HunterBlackboard::followUpkeep() {}
-void HunterBlackboard::strikeCheck() {}
-void HunterBlackboard::bedCheckAndFollowRefresh() {}
-void HunterBlackboard::bedTargetAndDecisions() {}
-void HunterBlackboard::touchTurn() {}
-void HunterBlackboard::knockOut() {}
-void HunterBlackboard::stun() {}
 
 void HunterBlackboard::distanceUpdate() {
     if (hitByGun || getStunned) return;
@@ -317,6 +318,373 @@ void HunterBlackboard::search() {
     searchEnded();
 }
 
+// --- capture, pursuit and strike -----------------------------------------------------------
+
+void HunterBlackboard::captureTurn() {
+    // With no target yet the turn waits for the fallback; the rest of the step still runs.
+    if (!playerGetCaught || !target) return;
+    faceTurn(transform(), target->transform().position(), speed * stepTime());
+}
+
+void HunterBlackboard::standAside() {
+    if (!caughtByOther()) return;
+    navComponent->speed = 0.0f;
+    animationHolder->get<engine::Animation>()->crossFade(profile().idleClip);
+    if (!profile().standAsideEndsChase) return;
+    hexinaIsFollow = false;
+    attackingPlayer = false;
+    huntPlayer = false;
+    beforeHitTimer = 0.0f;
+}
+
+void HunterBlackboard::teddyRageEyes() {
+    if (playerHaveTeddy && !hitByGun && !getStunned) {
+        showRage(true);
+        hexinaEyeColorTimer = 0.0f;
+        hexinaEyeColorTimerOn = true;
+        teddyMusic().startFade = true;
+        huntMusic().*profile().huntFlag = true;
+        return;
+    }
+    if (!hexinaEyeColorTimerOn) return;
+    // The rage outlasts the teddy by 7 s.
+    hexinaEyeColorTimer += stepTime();
+    if (hexinaEyeColorTimer > 7.0f) {
+        hexinaEyeColorTimer = 0.0f;
+        hexinaEyeColorTimerOn = false;
+        showRage(false);
+        teddyMusic().startFade = false;
+        if (!hexinaIsFollow) huntMusic().*profile().huntFlag = false;
+    }
+}
+
+void HunterBlackboard::sightingAndTeddyChase() {
+    const bool bedLook = profile().bedLookHoldsPatrol && hexinaLookUnderBed;
+    if (seePlayer) {
+        if (bedLook || hitByGun || getStunned) return;
+    } else if (!playerHaveTeddy || !fullGame() || hexinaLookUnderBed || hitByGun || getStunned) {
+        return;
+    }
+    hexinaHearObject = false;
+    timerSee = 0.0f;
+    safeTimer = 0.0f;
+    // A hunt that is already on is not started again.
+    if (huntPlayer) return;
+    huntPlayer = true;
+    // The teddy rage has its own music.
+    if (seePlayer && !playerGetCaught && !PlayerEscaped && !PlayerDead)
+        huntMusic().*profile().huntFlag = true;
+    if (!hexinaIsFollow) {
+        hexinaIsFollow = true;
+        followPlayer();
+    }
+}
+
+void HunterBlackboard::followUpkeep() {
+    if (hitByGun || getStunned) return;
+    if (hexinaIsFollow) {
+        if (seePlayer) {
+            timerSee = 0.0f;
+            seePlayerTimer = false;
+            safeTimer = 0.0f;
+            if (!playerGetCaught) headMotor->setEnabled(true);
+        } else {
+            seePlayerTimer = true;
+        }
+    }
+    if (!seePlayerTimer) return;
+    timerSee += stepTime();
+    if (timerSee < howLongFollow) return;
+    // Out of sight too long: she gives up and searches where she is.
+    seePlayerTimer = false;
+    huntPlayer = false;
+    hexinaIsFollow = false;
+    if (!playerGetCaught && !PlayerEscaped && !PlayerDead) huntMusic().*profile().huntFlag = false;
+    safeTimer = 0.0f;
+    timerSee = 0.0f;
+    startTimerSearch = true;
+    HexinaSearching = true;
+    navComponent->stoppingDistance = 2.0f;
+    headMotorOff();
+}
+
+void HunterBlackboard::followPlayer() {
+    if (playerGetCaught || PlayerEscaped || PlayerDead || hitByGun || getStunned) return;
+    const HunterProfile& p = profile();
+    for (const HunterFlag flag : p.clearedByPursuit) this->*flag = false;
+    if (!hexinaSeeDoor && !hexinaSeeLockedDoor && !speedHeld()) navComponent->speed = hexinasFollowSpeed;
+    navComponent->stoppingDistance = 2.0f;
+    auto anim = animationHolder->get<engine::Animation>();
+    if (!clipHeld()) anim->crossFade(agentMoving() ? p.walkClip : p.idleClip);
+    anim->state(p.walkClip).speed = hexinasAnimFollowSpeed;
+    startTimerSearch = false;
+    HexinaSearching = false;
+    timerSearch = 0.0f;
+    target = this->*p.followPoint;
+}
+
+void HunterBlackboard::strikeCheck() {
+    if (!(distance < attackDistance && seePlayer && !playerHidingNotTouch)) {
+        beforeHitTimer = 0.0f;
+        return;
+    }
+    // Standing on a bed he is within reach at once.
+    if (!playerStandBed) {
+        beforeHitTimer += stepTime();
+        if (!(beforeHitTimer > 0.2f)) return;
+    }
+    if (hexinaLookUnderBed || hitByGun || getStunned) return;
+    // Someone has him already; the bed stage's own guard stands aside as well.
+    if (playerGetCaught || this->*profile().otherHunterGetPlayer) return;
+    if (monsterGetPlayer || duskmaidGetPlayer) return;
+    dontHitPlayer = false;
+    playerGetCaught = true;
+    attackingPlayer = true;
+    startRoutine(Playercaught());
+    transform().lookAt(playerPos->transform().position());
+}
+
+engine::Routine HunterBlackboard::Playercaught() {
+    if (caughtByOther() || hitByGun || getStunned) co_return;
+    const HunterProfile& p = profile();
+    auto anim = animationHolder->get<engine::Animation>();
+
+    if (!playerCaughtLastTime) {
+        // The hold: she stands and hands him to the capture watcher.
+        playerHukaKnapp->get<playerCrawl>()->standUp();
+        playerHukaKnappParent->setActive(false);
+        if (!agentMoving() && !clipHeld()) anim->crossFade(p.idleClip);
+        playerCaught& capture = *player->get<playerCaught>();
+        if (p.holdNarrowsView) capture.startFOV = true;
+        capture.*p.takePlayer = true;
+        HexinaGonnaSmack = false;
+        navComponent->speed = 0.0f;
+        co_return;
+    }
+
+    if (playerHidingUnderBed) {
+        navComponent->speed = 0.0f;
+        co_return;
+    }
+    playerNearHexina = false;
+    HexinaGonnaSmack = false;
+    navComponent->speed = 0.0f;
+    beforeHitTimer = 0.0f;
+    // Practice and the game without this hunter have no blow: she just stands.
+    if (dontHitPlayer || leftOut() || practice()) {
+        if (!clipHeld()) anim->crossFade(p.idleClip);
+        navComponent->speed = 0.0f;
+        co_return;
+    }
+    const engine::Ref<engine::LookAtMotor> motor = boneController->get<engine::LookAtMotor>();
+    motor->setEnabled(false);
+    tellOtherHunter(p.blowHoldsOther);
+    playerHukaKnapp->get<playerCrawl>()->standUp();
+    playerHukaKnappParent->setActive(false);
+    anim->crossFade(p.hitClip);
+    (*player->get<playerCaught>()).*p.takePlayer = true;
+    auto controller = player->get<FPSControllerNEW>();
+    controller->playerCaught = true;
+    controller->PlayerIsFalling = false;
+    controller->tempGravity = true;
+    huntMusic().hexinaHunting = false;
+    huntMusic().granpaHunting = false;
+    auto sounds = playerSounds->get<soundEffects>();
+    if (p.screamBeforeBlow) sounds->playerCaught();
+    co_await engine::seconds(0.6f);
+    sounds->playerGetHit();
+    co_await engine::seconds(0.3f);
+    motor->setEnabled(true);
+    drawWaypoint(1);
+    newNav();
+    hexinaIsFollow = false;
+    navComponent->speed = 0.0f;
+}
+
+void HunterBlackboard::bedCheckAndFollowRefresh() {
+    if (!playerHidingUnderBed) {
+        // Refreshed every step: the player is the target and no search runs.
+        if (hexinaIsFollow) followPlayer();
+        return;
+    }
+    if (distanceWaypoint >= 4.0f || !hexinaIsFollow) return;
+    if (!hexinaLookUnderBed && agentMoving() && !clipHeld())
+        animationHolder->get<engine::Animation>()->crossFade(profile().idleClip);
+    navComponent->speed = 0.0f;
+    facePlayerBed();
+    if (!hexinaLookUnderBed) timerBed += stepTime();
+    if (timerBed >= 3.0f && playerHidingUnderBed) underBedCatch();
+}
+
+void HunterBlackboard::underBedCatch() {
+    const HunterProfile& p = profile();
+    playerGetCaught = true;
+    headMotorOff();
+    tellOtherHunter(true);
+    animationHolder->get<engine::Animation>()->crossFade(p.bedLookClip);
+    hexinaLookUnderBed = true;
+    timerBed = 0.0f;
+    safeTimer = 0.0f;
+    allBedButtons->setActive(false);
+    const std::array<std::pair<bool, const engine::Ref<engine::GameObject>*>, 3> beds{
+        {{hidingUnderBed1, &bedCam1}, {hidingUnderBed2, &bedCam2}, {hidingUnderBed3, &bedCam3}}};
+    const std::array<const engine::Ref<engine::GameObject>*, 3> sounds{&soundHolder1, &soundHolder2,
+                                                                       &soundHolder3};
+    for (size_t i = 0; i < beds.size(); ++i) {
+        if (!beds[i].first) continue;
+        (*(*beds[i].second)->get<BedView>()).*p.looksUnderBed = true;
+        if (!soundPlaying) {
+            soundPlaying = true;
+            (*sounds[i])->get<soundEffectsBeds>()->playerCaught();
+        }
+    }
+    // Hosted on "GameController", which nothing switches off: a knock-out of hers meanwhile
+    // must not lose the next morning.
+    auto dayEnd = gameController->get<playerCaughtUnderBed>();
+    dayEnd->startRoutine(dayEnd->EndDayUnderBed());
+    soundPlaying = false;
+    caughtUnderBed();
+}
+
+void HunterBlackboard::bedTargetAndDecisions() {
+    // She saw him crawl under: she goes to where she can look under that bed.
+    if (playerHidingUnderBed && seePlayer && hexinaIsFollow) {
+        if (hidingUnderBed1) target = bedtargetTemp1;
+        if (hidingUnderBed2) target = bedtargetTemp2;
+        if (hidingUnderBed3) target = bedtargetTemp3;
+        seePlayer = false;
+        navComponent->stoppingDistance = 2.0f;
+        for (const HunterFlag flag : profile().clearedByPursuit) this->*flag = false;
+    }
+    HexinaDecisions();
+}
+
+void HunterBlackboard::HexinaDecisions() {
+    if (hitByGun || getStunned) return;
+    if (hexinaIsFollow) {
+        if (facesPlayer())
+            facePlayer();
+        else if (distance > 6.0f)
+            playerNearHexina = false;
+    } else if (distance > 6.0f && target != player && !HexinaGonnaSmack) {
+        playerNearHexina = false;
+    }
+}
+
+void HunterBlackboard::facePlayer() {
+    if (hitByGun || getStunned || !seePlayer) return;
+    faceTurn(transform(), target->transform().position(), speed * stepTime());
+}
+
+void HunterBlackboard::facePlayerBed() {
+    if (hitByGun || getStunned) return;
+    const std::array<std::pair<bool, const engine::Ref<engine::GameObject>*>, 3> beds{
+        {{hidingUnderBed1, &bedtargetTemp1},
+         {hidingUnderBed2, &bedtargetTemp2},
+         {hidingUnderBed3, &bedtargetTemp3}}};
+    for (const auto& [hiding, bedTarget] : beds) {
+        if (!hiding) continue;
+        const engine::Vec3 at = (*bedTarget)->transform().position();
+        transform().lookAt(at);
+        faceTurn(transform(), at, speed * stepTime());
+        headMotorOff();
+    }
+}
+
+void HunterBlackboard::touchTurn() {
+    if (!playerNearHexina || playerGetCaught || PlayerEscaped || PlayerDead || caughtByOther() ||
+        playerHiding || sleeping())
+        return;
+    faceTurn(transform(), playerPos->transform().position(), speed * stepTime());
+}
+
+void HunterBlackboard::onTriggerStay(engine::Collider& other) {
+    if (hitByGun || getStunned || sleeping()) return;
+    if (!other.gameObject().compareTag(tags::kPlayer)) return;
+    // A hiding player brushing past is not noticed.
+    playerNearHexina = !playerHiding;
+    HexinaGonnaSmack = !playerHiding;
+}
+
+void HunterBlackboard::onTriggerExit(engine::Collider& other) {
+    if (sleeping()) return;
+    if (other.gameObject().compareTag(tags::kPlayer)) HexinaGonnaSmack = false;
+}
+
+void HunterBlackboard::playerFallDead() {
+    playerGetCaught = true;
+    navComponent->speed = 0.0f;
+    if (!clipHeld()) animationHolder->get<engine::Animation>()->crossFade(profile().idleClip);
+}
+
+// --- knock-out and stun --------------------------------------------------------------------
+
+void HunterBlackboard::knockOut() {
+    huntMusic().*profile().huntFlag = false;
+    if (ragdollSpawn) return;
+    recovery().hunterKnockedOut();
+    ragdollSpawn = true;
+    navComponent->speed = 0.0f;
+    hexinaHitByGun();
+    playerHaveTeddy = false;
+    huntPlayer = false;
+    teddyMusic().startFade = false;
+}
+
+void HunterBlackboard::hexinaHitByGun() {
+    // The closing scene keeps its actors standing.
+    if (gameController->get<playerDead>()->endSceneRunning) return;
+    if (leavesRagdoll())
+        engine::instantiate(hexinaForceRagdoll, transform().position(), transform().rotation());
+    hexinaDisaper->setActive(false);
+    setEnabled(false);
+    if (PlayerEscaped || PlayerDead) return;
+    const engine::Ref<engine::GameObject>* message = nullptr;
+    switch (engine::settings().getInt(keys::kDifficulty)) {
+        case 0:
+            message = &hexinaGoneEasyShotText;
+            break;
+        case 1:
+            message = &hexinaGoneNormalShotText;
+            break;
+        case 2:
+            message = &hexinaGoneHardShotText;
+            break;
+        case 3:
+            message = &hexinaGoneExtremeShotText;
+            break;
+        default:
+            return;
+    }
+    if (playerGetCaught || player->get<FPSControllerNEW>()->playerCaught) return;
+    if (!caughtByOther()) (*message)->setActive(true);
+}
+
+void HunterBlackboard::stun() {
+    const HunterProfile& p = profile();
+    navComponent->speed = 0.0f;
+    animationHolder->get<engine::Animation>()->crossFade(p.stunClip);
+    huntMusic().*p.huntFlag = false;
+    if (this->*p.stunLatch) return;
+    this->*p.stunLatch = true;
+    recovery().hunterStunned();
+    huntPlayer = false;
+    headMotorOff();
+    if (p.stunEndsFollow) hexinaIsFollow = false;
+    playerHaveTeddy = false;
+    teddyMusic().startFade = false;
+}
+
+void HunterBlackboard::disableHeadFollow() {
+    headMotorOff();
+    PlayerEscaped = true;
+    PlayerDead = true;
+}
+
+void HunterBlackboard::disableOnlyHeadFollow() {
+    headMotorOff();
+}
+
 // --- newNav and its sequences ---------------------------------------------------------------
 
 void HunterBlackboard::newNav() {
@@ -339,6 +707,24 @@ void HunterBlackboard::newNav() {
 }
 
 // --- helpers --------------------------------------------------------------------------------
+
+fadeUpDownHexinaHunt& HunterBlackboard::huntMusic() const {
+    return *HexinaHuntMusicHolder->get<fadeUpDownHexinaHunt>();
+}
+
+fadeUpDownTeddyMusic& HunterBlackboard::teddyMusic() const {
+    return *teddyMusicHolder->get<fadeUpDownTeddyMusic>();
+}
+
+HunterBlackboard& HunterBlackboard::other() const {
+    return *(this->*profile().otherHunter)->get<HunterBlackboard>();
+}
+
+void HunterBlackboard::tellOtherHunter(bool stops) {
+    HunterBlackboard& o = other();
+    o.*(o.profile().otherHunterGetPlayer) = true;
+    if (stops) o.playerGetCaught = true;
+}
 
 bool HunterBlackboard::caughtByOther() const {
     return this->*profile().otherHunterGetPlayer || monsterGetPlayer || duskmaidGetPlayer;

@@ -18,7 +18,14 @@
 #include "engine/math/Math.h"
 #include "engine/navigation/NavMeshAgent.h"
 
+class fadeUpDownHexinaHunt;
+class fadeUpDownTeddyMusic;
+class playerCaught;
+
 namespace game {
+
+class BedView;
+class HunterRecovery;
 
 // Turns `body` toward `point` by at most `maxRadians`: the forward direction is rotated toward the
 // point and the body then looks along it. A point at the body's own position leaves it as it is.
@@ -76,6 +83,9 @@ struct HunterProfile {
     const char* walkClip;
     const char* idleClip;
     const char* lookClip;  // standing while a noise is pending
+    const char* hitClip;   // the blow
+    const char* bedLookClip;
+    const char* stunClip;
     // The fields nav1 ... navN in order, and the name their objects are found by ("<prefix>k").
     std::span<const HunterRef> waypoints;
     const char* waypointPrefix;
@@ -93,8 +103,22 @@ struct HunterProfile {
     HunterRef followPoint;
     const char* followPointName;
     HunterFlag otherHunterGetPlayer;  // the other hunter has the player
+    HunterRef otherHunter;            // the other hunter's object
     HunterFlag arrivalHeldBy;         // while set, reaching a destination counts for nothing
-    bool bedLookHoldsPatrol;          // the gait and the end of a wait hold while a bed is looked under
+    // The gait, the end of a wait, the search and the sighting hold while a bed is looked under.
+    bool bedLookHoldsPatrol;
+    // This hunter's flag on the hunt-music fader, its capture request, and its mark on a bed's view.
+    bool fadeUpDownHexinaHunt::*huntFlag;
+    bool playerCaught::*takePlayer;
+    bool BedView::*looksUnderBed;
+    HunterFlag stunLatch;  // the current stun has been reported
+    // Flags of the hunter's own that going after the player clears.
+    std::span<const HunterFlag> clearedByPursuit;
+    bool standAsideEndsChase;  // standing aside also ends the chase
+    bool blowHoldsOther;       // the blow stops the other hunter's decision as well
+    bool screamBeforeBlow;     // the capture scream comes before the blow's wait
+    bool holdNarrowsView;      // holding the player narrows his view
+    bool stunEndsFollow;       // the start of a stun ends the follow (else its end does)
     // Standing, the safe re-target fires only while its timer is at most this.
     float safeStandingUntil = std::numeric_limits<float>::infinity();
     HunterFloat beforeShootTime = nullptr;  // a hunter who shoots takes it from the difficulty row
@@ -187,6 +211,20 @@ public:
     // Picks the waypoint of `number` and sets the hunter walking there.
     void newNav();
     engine::Routine resetLockedDoorSee();
+    // Target the player at follow speed; the search is off.
+    void followPlayer();
+    void HexinaDecisions();
+    void facePlayer();
+    void facePlayerBed();
+    // The strike, in the blow or the hold form by `playerCaughtLastTime`.
+    engine::Routine Playercaught();
+    // The player fell to his death: the hunter stands.
+    void playerFallDead();
+    // Ragdoll, body hidden, decision off, and the message by difficulty.
+    void hexinaHitByGun();
+    // The game is over for this hunter: the decision stays idle for the rest of the scene.
+    void disableHeadFollow();
+    void disableOnlyHeadFollow();
     // Waypoint k (1 to the hunter's count), empty outside that range.
     engine::Ref<engine::GameObject> waypoint(int k) const;
 
@@ -200,6 +238,8 @@ protected:
     bool startedUp = false;
 
     virtual const HunterProfile& profile() const = 0;
+    // Its recovery manager on "GameController".
+    virtual HunterRecovery& recovery() const = 0;
 
     // Hooks: the steps in which the hunters differ. The defaults are what a hunter without that
     // feature does.
@@ -217,6 +257,18 @@ protected:
     virtual void searchStartedAtMarker() {}
     // A search ran its full time and the patrol took over again (her bear trap).
     virtual void searchEnded() {}
+    // The teddy rage shows, or is over (her eye colour).
+    virtual void showRage(bool on) { (void)on; }
+    // Following, close enough to turn to the player.
+    virtual bool facesPlayer() const { return distance < 4.0f; }
+    // A knock-out leaves a ragdoll where the hunter stood.
+    virtual bool leavesRagdoll() const { return true; }
+    // The under-bed catch has started the day's end (her pending noise).
+    virtual void caughtUnderBed() {}
+
+    // The touch volume: the player touching the hunter makes it turn to him.
+    void onTriggerStay(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
 
     // The start-up both hunters run before their first frame.
     void startUp();
@@ -256,6 +308,12 @@ protected:
 
     void fetchHeadMotor();
     void headMotorOff();
+    fadeUpDownHexinaHunt& huntMusic() const;
+    fadeUpDownTeddyMusic& teddyMusic() const;
+    // The other hunter's blackboard.
+    HunterBlackboard& other() const;
+    // Tells the other hunter that this one has the player; `stops` also halts its decision.
+    void tellOtherHunter(bool stops);
     // Follow speeds and aiming time by "DifficultyData", then the hunter option "hexinagrampsboth".
     void applyDifficulty();
     void setObstacleAvoidance(bool on);
@@ -268,6 +326,7 @@ protected:
     void crossFadeWalk(float clipSpeed);
 
 private:
+    void underBedCatch();
     void standStillRetarget();
     // The door stage's parts.
     engine::Ref<engine::GameObject> doorInFront() const;
@@ -384,7 +443,10 @@ void HunterBlackboard::describeShared(engine::Schema<T>& s) {
         .field("beforeHitTimer", &B::beforeHitTimer)
         .field("howLongFollow", &B::howLongFollow)
         .field("playerStandBed", &B::playerStandBed)
-        .op("newNav", &B::newNav);
+        .op("newNav", &B::newNav)
+        .op("playerFallDead", &B::playerFallDead)
+        .op("disableHeadFollow", &B::disableHeadFollow)
+        .op("disableOnlyHeadFollow", &B::disableOnlyHeadFollow);
 }
 
 }  // namespace game

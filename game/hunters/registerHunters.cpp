@@ -3,20 +3,19 @@
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
+#include "game/hunters/EnemyEyeGranpa.h"
 #include "game/hunters/HexinaCloseSensor.h"
 #include "game/hunters/HexinaFootstep.h"
+#include "game/hunters/HexinaOrGranpaBreakWood.h"
 #include "game/hunters/HexinaSounds.h"
 #include "game/hunters/MoatMonsterControls.h"
 #include "game/hunters/PlayerNearHexina.h"
-#include "game/hunters/noiceObjectHexinaGranpa.h"
-#include "game/hunters/TicketRobotScript.h"
-#include "game/registerTypes.h"
-
-// Hit by the weapons; their own behaviour comes with them.
-#include "game/hunters/CrowControl.h"
-#include "game/hunters/HexinaOrGranpaBreakWood.h"
 #include "game/hunters/TicketRobotScript.h"
 #include "game/hunters/granpaKilledSleep.h"
+#include "game/hunters/granpaRestartReal.h"
+#include "game/hunters/hexinaRestartReal.h"
+#include "game/hunters/noiceObjectHexinaGranpa.h"
+#include "game/registerTypes.h"
 
 namespace game {
 
@@ -34,6 +33,9 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<TicketRobotScript>("TicketRobotScript");
     e.registry().add<granpaKilledSleep>("granpaKilledSleep");
     e.registry().add<HexinaOrGranpaBreakWood>("HexinaOrGranpaBreakWood");
+    e.registry().add<EnemyEyeGranpa>("EnemyEyeGranpa");
+    e.registry().add<hexinaRestartReal>("hexinaRestartReal");
+    e.registry().add<granpaRestartReal>("granpaRestartReal");
 }
 
 }  // namespace game

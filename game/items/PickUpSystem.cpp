@@ -9,6 +9,7 @@
 #include "game/house/checkShotgun.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/granpaRestartReal.h"
 #include "game/items/InventorySystem.h"
 #include "game/items/LockpickDoor.h"
 #include "game/items/PedistalsController.h"
@@ -416,8 +417,10 @@ void PickUpSystem::takeTicket(engine::GameObject& item, const ItemRow&) {
     play(plockaUppObject);
 }
 
+// Whichever gun it was, the old man no longer has one.
 void PickUpSystem::shotgunTaken() {
     shotgunButton->setActive(true);
+    gameController->get<granpaRestartReal>()->granpaHoldWeapon = false;
 }
 
 void PickUpSystem::teddyTaken() {

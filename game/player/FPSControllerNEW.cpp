@@ -8,10 +8,8 @@
 #include "game/days/EndDay.h"
 #include "game/days/playerCaught.h"
 #include "game/house/fadeUpDownHexinaHunt.h"
-#include "game/hunters/EnemyAIGrandpa.h"
-#include "game/hunters/EnemyAIHexina.h"
-#include "game/hunters/MoatMonsterControls.h"
 #include "game/player/Footsteps.h"
+#include "game/player/MoatEntry.h"
 #include "game/player/NewJoystickScript.h"
 #include "game/player/playerCrawl.h"
 #include "game/player/playerFallingSound.h"
@@ -288,9 +286,7 @@ void FPSControllerNEW::surfaceAndHeadRoom() {
 }
 
 void FPSControllerNEW::setMoatAlarm(bool on) {
-    monster->get<MoatMonsterControls>()->huntPlayer = on;
-    hexina->get<EnemyAIHexina>()->monsterGetPlayer = on;
-    granpa->get<EnemyAIGrandpa>()->monsterGetPlayer = on;
+    game::setMoatAlarm(*monster, *hexina, *granpa, on);
 }
 
 void FPSControllerNEW::groundRay() {
@@ -324,13 +320,7 @@ void FPSControllerNEW::groundRay() {
     }
     if (tag == tags::kVallgrav) {
         setMoatAlarm(true);
-        steps->walkWater = true;
-        steps->walkConcrete = false;
-        steps->walkGrus = false;
-        if (!haveSplashed) {
-            haveSplashed = true;
-            soundHolder->get<soundEffects>()->landInWater();
-        }
+        game::wadeIn(*steps, haveSplashed, soundHolder);
     }
     if (tag == tags::kMathiss) onElevator = true;
 }

@@ -12,6 +12,11 @@
 #include "game/player/NeedToGetOuttrigger.h"
 #include "game/player/NewJoystickScript.h"
 #include "game/player/PlayerHealthOwn.h"
+#include "game/player/PlayerIsOnCellarFloor.h"
+#include "game/player/PlayerIsOnFirstFloor.h"
+#include "game/player/PlayerIsOnFourthFloor.h"
+#include "game/player/PlayerIsOnSecondFloor.h"
+#include "game/player/PlayerIsOnThirdFloor.h"
 #include "game/player/PlayerWindowController.h"
 #include "game/player/PlayerclimbLadder.h"
 #include "game/player/TextInactivate.h"
@@ -19,18 +24,28 @@
 #include "game/player/UpFromLadder.h"
 #include "game/player/WaterTrigger.h"
 #include "game/player/bedButtonController.h"
+#include "game/player/bedEyes.h"
+#include "game/player/bedEyes2.h"
+#include "game/player/bedEyes3.h"
 #include "game/player/bloodOnScreen.h"
+#include "game/player/checkMapFloor.h"
 #include "game/player/checkplayerPos.h"
 #include "game/player/climbLadder.h"
 #include "game/player/climbRay.h"
 #include "game/player/crouchButtonController.h"
+#include "game/player/floor1Trigger.h"
+#include "game/player/floor2Trigger.h"
+#include "game/player/floor3Trigger.h"
 #include "game/player/hideCrouchButton.h"
 #include "game/player/playerCrawl.h"
 #include "game/player/playerFallingSound.h"
 #include "game/player/playerLandBR.h"
+#include "game/player/playerResetFloor.h"
+#include "game/player/playerStartPosNotTouch.h"
 #include "game/player/playerWalkingWater.h"
 #include "game/player/pushRigidbody.h"
 #include "game/player/soundEffects.h"
+#include "game/player/soundEffectsBeds.h"
 #include "game/player/stratFallTimer.h"
 #include "game/registerTypes.h"
 
@@ -70,6 +85,21 @@ void registerPlayer(engine::Engine& e) {
     e.registry().add<crouchButtonController>("crouchButtonController");
     e.registry().add<FlashlightButton>("FlashlightButton");
     e.registry().add<bedButtonController>("bedButtonController");
+    e.registry().add<bedEyes>("bedEyes");
+    e.registry().add<bedEyes2>("bedEyes2");
+    e.registry().add<bedEyes3>("bedEyes3");
+    e.registry().add<soundEffectsBeds>("soundEffectsBeds");
+    e.registry().add<playerStartPosNotTouch>("playerStartPosNotTouch");
+    e.registry().add<playerResetFloor>("playerResetFloor");
+    e.registry().add<PlayerIsOnCellarFloor>("PlayerIsOnCellarFloor");
+    e.registry().add<PlayerIsOnFirstFloor>("PlayerIsOnFirstFloor");
+    e.registry().add<PlayerIsOnSecondFloor>("PlayerIsOnSecondFloor");
+    e.registry().add<PlayerIsOnThirdFloor>("PlayerIsOnThirdFloor");
+    e.registry().add<PlayerIsOnFourthFloor>("PlayerIsOnFourthFloor");
+    e.registry().add<checkMapFloor>("checkMapFloor");
+    e.registry().add<floor1Trigger>("floor1Trigger");
+    e.registry().add<floor2Trigger>("floor2Trigger");
+    e.registry().add<floor3Trigger>("floor3Trigger");
 }
 
 }  // namespace game

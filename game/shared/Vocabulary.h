@@ -63,6 +63,7 @@ inline constexpr char kInnerDoorLocked[] = "innerdoorlocked";  // a locked inner
 inline constexpr char kInnerDoorClosed[] = "innerdoorclosed";
 inline constexpr char kDoorClosed[] = "doorClosed";  // an old door, closed
 inline constexpr char kResetFloor[] = "resetfloor";  // the catch volume under the map
+inline constexpr char kGranpa[] = "granpa";          // the old man, and the shotgun in his hands
 // Items in the world, by the pick-up tag their kind carries.
 inline constexpr char kGatefuse[] = "gatefuse";
 inline constexpr char kShotgun[] = "shotgun";
@@ -127,6 +128,9 @@ inline constexpr char kPlayerJumpWindow[] = "PlayerJumpWindow";  // the window j
 inline constexpr char kHexinaIdle[] = "idle";
 inline constexpr char kHexinaWalk[] = "Walk";
 inline constexpr char kHexinaLook[] = "Look";
+inline constexpr char kHexinaHit[] = "Hit";
+inline constexpr char kHexinaLookBed[] = "lookBed";
+inline constexpr char kStunned[] = "Stunned";                  // both hunters
 inline constexpr char kSlingshotReload[] = "slingshotReload";  // on the slingshot model
 inline constexpr char kSlingshotShoot[] = "slingshotShoot";
 inline constexpr char kShotgunShoot[] = "shotgunShootAnim";  // on the gun model

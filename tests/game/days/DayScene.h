@@ -325,7 +325,10 @@ inline std::string dayScene(const DaySetup& o = {}) {
                          {{"type", "AudioSource"}, {"loop", true}, {"volume", 0}},
                          {{"type", "FireplaceTimer"}},
                          {{"type", "furnitureControlls"}},
-                         day}}};
+                         day,
+                         {{"type", "CheckExitDoors"}},
+                         {{"type", "hexinaRestartReal"}, {"gameController", "@GameController"}},
+                         {{"type", "granpaRestartReal"}, {"gameController", "@GameController"}}}}};
     if (o.gameControllerFirst)
         objects.insert(objects.begin(), controller);
     else

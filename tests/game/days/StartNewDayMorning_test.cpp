@@ -15,6 +15,8 @@
 #include "game/house/fadeUpDownHexinaHunt.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/granpaRestartReal.h"
+#include "game/hunters/hexinaRestartReal.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
@@ -414,8 +416,15 @@ TEST(HandOver, GivesThePlayerHisControlsAndSendsTheHuntersOut) {
         him->stopWalk = him->playerHiding = him->playerGetCaught = true;
         auto hunt = w.find("HuntMusic")->get<fadeUpDownHexinaHunt>();
         hunt->hexinaHunting = hunt->granpaHunting = true;
+        auto herRecovery = w.find("GameController")->get<hexinaRestartReal>();
+        auto hisRecovery = w.find("GameController")->get<granpaRestartReal>();
+        // As a capture leaves them, with each hunter already brought back once.
+        herRecovery->playerDead = hisRecovery->playerDead = true;
+        herRecovery->haveFinishedSpawn = hisRecovery->haveFinishedSpawn = true;
 
         ASSERT_TRUE(w.runToHandOver());
+        EXPECT_FALSE(herRecovery->playerDead);
+        EXPECT_FALSE(hisRecovery->playerDead);
         for (const char* name : {"Joystick", "Crouch", "Option", "PickUp", "OpenDoor", "Swipe", "Ring",
                                  "Lockpick", "Beds", "Beartrap", "Hexina", "Granpa", "Duskmaid"})
             EXPECT_TRUE(w.active(name)) << name;

@@ -4,8 +4,8 @@
 
 #include "engine/content/Content.h"
 #include "engine/navigation/Navigation.h"
-#include "game/days/StartNewDay.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/days/StartNewDay.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "support/Fixture.h"

@@ -8,6 +8,7 @@
 #include "engine/animation/LookAtMotor.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/HexinaFootstep.h"
 #include "game/player/playerCrawl.h"
@@ -384,18 +385,21 @@ TEST(HexinaPatrol, EveryWalkingStepResetsTheStandStillTimer) {
     struct Case {
         const char* what;
         bool EnemyAIHexina::*flag;
+        bool EnemyAIHexina::*also;
     };
     // The reset holds in every moving step, also when the flags keep her gait as it is.
     const Case cases[] = {
-        {"patrolling", nullptr},
-        {"looking under a bed", &EnemyAIHexina::hexinaLookUnderBed},
-        {"knocked out", &EnemyAIHexina::hitByGun},
+        {"patrolling", nullptr, nullptr},
+        {"looking under a bed", &EnemyAIHexina::hexinaLookUnderBed, nullptr},
+        // Her knock-out already handled, so that its stage leaves her moving.
+        {"knocked out", &EnemyAIHexina::hitByGun, &EnemyAIHexina::ragdollSpawn},
     };
     for (const auto& c : cases) {
         HexinaWorld w;
         auto& her = w.her();
         ASSERT_TRUE(w.runUntil([&] { return her.HexinaMoving; }, 1));
         if (c.flag) her.*c.flag = true;
+        if (c.also) her.*c.also = true;
         her.safeTimerStandStill = 30.0f;
         w.runFrames(1, 0.02f);
         ASSERT_NE(w.agent().velocity, engine::Vec3(0.0f)) << c.what;
@@ -439,6 +443,8 @@ TEST(HexinaPatrol, DistancesKeepTheirLastValuesWhileSheIsKnockedOutOrStunned) {
         auto& her = w.her();
         ASSERT_TRUE(w.runUntil([&] { return her.HexinaMoving; }, 1));
         her.*flag = true;
+        // A knock-out already handled keeps her step running.
+        her.ragdollSpawn = flag == &EnemyAIHexina::hitByGun;
         const float distance = her.distance;
         const float toTarget = her.distanceWaypoint;
         w.find("Main Camera")->transform().setPosition(engine::Vec3(10, 1.6f, -10));
@@ -557,6 +563,8 @@ TEST(HexinaPatrol, TheGroundRayReachesFiveMetresDownOnEveryLayer) {
         HexinaWorld w(setup);
         w.find("Floor")->layer = c.floorLayer;
         w.find("CheckGround")->transform().setPosition(engine::Vec3(0, c.probeHeight, 0));
+        // From high up the ray would meet her own touch volume first.
+        w.hunter->get<engine::SphereCollider>()->setEnabled(false);
         w.runFrames(3);
         EXPECT_EQ(w.find("HexinaModel")->get<HexinaFootstep>()->walkFloor, c.found) << c.what;
     }

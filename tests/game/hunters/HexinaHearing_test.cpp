@@ -189,10 +189,10 @@ TEST(HexinaHearing, NoMarkerTakesHerWhileSheSeesOrFollowsThePlayer) {
         auto& her = w.her();
         w.runFrames(2, 0.02f);
         her.*flag = true;
-        const auto before = her.target;
         makeNoise(w, engine::Vec3(6, 0, -6));
         w.runFrames(2, 0.02f);
-        EXPECT_EQ(her.target, before);
+        // The chase keeps the player as her goal.
+        EXPECT_EQ(her.target, her.player);
         EXPECT_FALSE(her.resetSafeTimer);
     }
 }
@@ -293,6 +293,8 @@ TEST(HexinaHearing, FollowingThePlayerTheSearchStaysDueUntilTheChaseIsOver) {
     her.timerSearch = 7.99f;
     her.hexinaHearObject = true;
     her.hexinaIsFollow = true;
+    // Under a bed the player is not followed afresh, which would call the search off.
+    her.playerHidingUnderBed = true;
     w.runFrames(2, 0.02f);
     EXPECT_FALSE(her.hexinaHearObject);
     EXPECT_TRUE(her.startTimerSearch);

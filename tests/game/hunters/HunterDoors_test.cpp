@@ -28,7 +28,7 @@ constexpr const char* kAssets = R"({ "clips": {
     "openGardedoor": { "length": 0.5 },
     "luckaLopen": { "length": 0.5 }
 }, "sounds": { "doorOpen": {"length": 0.8}, "doorClose": {"length": 0.8}, "doorRattle": {"length": 0.4},
-               "doorUnlock": {"length": 1.0}, "talk1": {"length": 2.0}, "talk2": {"length": 2.0} } })";
+               "doorUnlock": {"length": 1.0} } })";
 
 struct Door {
     std::string name = "Door";
@@ -75,7 +75,12 @@ struct DoorWorld {
 
     DoorWorld(const HunterSetup& o, const Door& d) {
         for (const auto& [path, text] : hunters_test::kFiles) w.put(path, text);
-        w.put("assets.json", kAssets);
+        // The hunter's own clips and sounds, and the doors'.
+        Json assets = Json::parse(hunters_test::kAssets);
+        const Json doors = Json::parse(kAssets);
+        for (const auto& [section, entries] : doors.items())
+            for (const auto& [name, entry] : entries.items()) assets[section][name] = entry;
+        w.put("assets.json", assets.dump());
         Json scene = Json::parse(hunters_test::hunterScene(o));
         scene["objects"].push_back(doorObject(d));
         if (d.walls)
@@ -90,6 +95,11 @@ struct DoorWorld {
         door = w.find(d.name);
     }
     bool doorPlaying(const char* clip) const { return door->get<engine::Animation>()->isPlaying(clip); }
+    // Puts the player with his feet at `feet`; she follows him there once she goes after him.
+    void playerAt(const engine::Vec3& feet) {
+        w.find("Player")->transform().setPosition(feet + engine::Vec3(0, 1, 0));
+        w.find("Main Camera")->transform().setPosition(feet + engine::Vec3(0, 1.6f, 0));
+    }
     float agentSpeed() const { return her->navComponent->speed; }
     // Steps until she has had the door in front of her for `seconds` (by her own door timer).
     bool runUntilDoorTimer(float seconds, float limit = 20.0f) {
@@ -209,14 +219,18 @@ TEST(HexinaDoors, TheCellarAndShedDoorsAreLeftAlone) {
 }
 
 TEST(HexinaDoors, SeeingThePlayerSheWalksOnButTheDoorTimerStillOpensTheDoor) {
-    HunterSetup o = walkingThrough();
-    o.walkSpeed = 1;  // slow enough to keep the door in front of her for two seconds
-    DoorWorld d(o, {.at = {0, 0, 7}});
+    DoorWorld d(walkingThrough(), {.at = {0, 0, 7}});
+    d.w.runFrames(1);  // her start-up sets the follow speed by difficulty
+    // Slow enough to keep the door in front of her for two seconds, and not her walk.
+    d.her->hexinasFollowSpeed = 1;
+    // He is seen through the doorway beyond the door, and she goes after him.
+    d.playerAt({0, 0, 20});
     d.her->seePlayer = true;
     ASSERT_TRUE(d.runUntilDoorTimer(0.5f));
+    EXPECT_TRUE(d.her->hexinaIsFollow);
     EXPECT_TRUE(d.her->hexinaSeeDoor);
     EXPECT_TRUE(d.her->HexinaMoving);
-    EXPECT_EQ(d.agentSpeed(), 1.0f);
+    EXPECT_EQ(d.agentSpeed(), 1.0f) << "her follow speed, kept at the door";
     ASSERT_TRUE(d.runUntilDoorTimer(1.95f));
     d.w.runSeconds(0.1);
     EXPECT_TRUE(d.doorPlaying("HouseDoorOpen"));
@@ -262,11 +276,13 @@ TEST(HexinaDoors, SheOpensAWardrobeOrHatchOnlyWhileFollowingAPlayerWhoHides) {
     for (const HidingCase& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + (c.following ? " following" : "") + (c.hiding ? " hiding" : ""));
         DoorWorld d(standing(), {.tag = c.tag, .at = {0, 0, 2}});
+        d.playerAt({0, 0, 2.5f});  // inside, just behind the door she faces
         d.her->hexinaIsFollow = c.following;
         d.her->playerHiding = c.hiding;
         d.w.runSeconds(1.0);
         EXPECT_TRUE(d.her->hexinaSeeDoor);
         EXPECT_EQ(d.her->seePlayerTimer, c.following) << "the lost-sight countdown runs";
+        EXPECT_EQ(d.agentSpeed() == 0.0f, c.opens) << "she stands at it before she opens it";
         EXPECT_FALSE(d.doorPlaying(c.clip));
         d.w.runSeconds(1.1);
         EXPECT_EQ(d.doorPlaying(c.clip), c.opens);
@@ -291,11 +307,31 @@ TEST(HexinaDoors, FollowingAPlayerInSightAtAWardrobeKeepsTheSightTimersAtZero) {
 }
 
 TEST(HexinaDoors, PastTheDoorsTheWalkIsSetBackOncePerStretch) {
-    for (const bool following : {false, true}) {
-        SCOPED_TRACE(following ? "following" : "walking");
+    struct Case {
+        const char* what;
+        bool following;
+        bool standing;  // following at a speed of 0
+    };
+    const Case cases[] = {{"walking, at her waypoint", false, true},
+                          {"following", true, false},
+                          {"following, standing", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         DoorWorld d(standing(), {.tag = "Untagged", .at = {0, 0, 2}});
+        d.playerAt({0, 0, 20});  // beyond the object, so that going after him keeps it before her
         d.w.runFrames(2);
-        d.her->hexinaIsFollow = following;
+        if (c.following) {
+            if (c.standing) d.her->hexinasFollowSpeed = 0;
+            // She goes after him, and he slips under a bed out of her sight far from her: she
+            // follows on without the follow refresh of every step, which sets the same speeds.
+            d.her->seePlayer = true;
+            d.w.runSeconds(0.1);
+            d.her->seePlayer = false;
+            d.her->playerHidingUnderBed = true;
+            d.her->hidingUnderBed2 = true;
+            ASSERT_TRUE(d.her->hexinaIsFollow);
+            ASSERT_EQ(d.her->HexinaMoving, !c.standing);
+        }
         d.her->hexinaNOTSeeDoor = false;
         d.her->hexinaSeeDoor = true;
         d.her->stopSeeLockedDoor = true;
@@ -303,13 +339,16 @@ TEST(HexinaDoors, PastTheDoorsTheWalkIsSetBackOncePerStretch) {
         EXPECT_TRUE(d.her->hexinaNOTSeeDoor);
         EXPECT_FALSE(d.her->hexinaSeeDoor);
         EXPECT_FALSE(d.her->stopSeeLockedDoor);
-        EXPECT_EQ(d.agentSpeed(), following ? d.her->hexinasFollowSpeed : d.her->walkSpeed);
+        EXPECT_EQ(d.agentSpeed(), c.following ? d.her->hexinasFollowSpeed : d.her->walkSpeed);
         auto& anim = *d.w.find("HexinaModel")->get<engine::Animation>();
-        EXPECT_EQ(anim.state("Walk").speed, following ? d.her->hexinasAnimFollowSpeed : d.her->walkAnimSpeed);
-        EXPECT_EQ(anim.isPlaying("Walk"), following) << "standing, only following walks";
+        EXPECT_EQ(anim.state("Walk").speed,
+                  c.following ? d.her->hexinasAnimFollowSpeed : d.her->walkAnimSpeed);
+        EXPECT_EQ(anim.isPlaying("Walk"), c.following) << "standing, only following walks";
         d.her->navComponent->speed = 0.5f;
+        d.her->stopSeeLockedDoor = true;
         d.w.runFrames(5);
         EXPECT_EQ(d.agentSpeed(), 0.5f) << "once";
+        EXPECT_TRUE(d.her->stopSeeLockedDoor) << "once";
     }
 }
 

@@ -7,10 +7,19 @@
 #include <string>
 #include <utility>
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/LookAtMotor.h"
 #include "engine/content/Json.h"
 #include "engine/math/Math.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "game/days/playerCaught.h"
+#include "game/house/fadeUpDownHexinaHunt.h"
+#include "game/house/fadeUpDownTeddyMusic.h"
+#include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/granpaRestartReal.h"
+#include "game/hunters/hexinaRestartReal.h"
+#include "game/player/FPSControllerNEW.h"
 #include "support/Fixture.h"
 
 namespace hunters_test {
@@ -18,9 +27,16 @@ namespace hunters_test {
 inline constexpr const char* kAssets = R"({ "clips": {
     "idle": { "length": 2.0, "wrap": "loop" },
     "Walk": { "length": 1.0, "wrap": "loop" },
-    "Look": { "length": 3.0, "wrap": "loop" }
+    "Look": { "length": 3.0, "wrap": "loop" },
+    "Hit": { "length": 1.0 },
+    "lookBed": { "length": 2.0 },
+    "Stunned": { "length": 2.0, "wrap": "loop" },
+    "PlayerHukarSig": { "length": 0.3 },
+    "PlayerReserSig": { "length": 0.3 }
 }, "sounds": {
-    "talk1": { "length": 2.0 }, "talk2": { "length": 2.0 }
+    "talk1": { "length": 2.0 }, "talk2": { "length": 2.0 },
+    "scream": { "length": 1.0 }, "hit": { "length": 0.5 }, "stand": { "length": 0.2 },
+    "bedCaught1": { "length": 1.0 }, "bedCaught2": { "length": 1.0 }, "bedCaught3": { "length": 1.0 }
 } })";
 // The content files besides the scene: the clips and sounds, her trap and the marker templates.
 inline const std::pair<const char*, const char*> kFiles[] = {
@@ -29,6 +45,7 @@ inline const std::pair<const char*, const char*> kFiles[] = {
     {"templates/BearTrapNightmare.json", R"({ "name": "BearTrapNightmare" })"},
     {"templates/TempNavObjects.json", R"({ "name": "TempNavObjects" })"},
     {"templates/HexinaGranpaHearObj.json", R"({ "name": "HexinaGranpaHearObj", "tag": "noiseobject" })"},
+    {"templates/HexinaRagdollShoot.json", R"({ "name": "HexinaRagdollShoot" })"},
 };
 
 struct HunterSetup {
@@ -40,12 +57,25 @@ struct HunterSetup {
     float animFollowSpeed = 3.5f;
     std::string nav7 = "";  // a scene value for nav7, "@Object"
     std::string floorTag = "floor";
+    bool playerCaughtLastTime = false;  // strike form: the blow, else the hold
+    float afterFadeStartTimer = 10;     // her recovery manager's knock-out wait
     // Waypoint k sits at waypoints[k - 1].
     std::array<engine::Vec3, 16> waypoints{};
+    std::array<engine::Vec3, 3> bedTargets{engine::Vec3(-10, 0, -10), engine::Vec3(0, 0, -10),
+                                           engine::Vec3(10, 0, -10)};
+    std::array<engine::Vec3, 4> hexinaStarts{engine::Vec3(-20, 0, 20), engine::Vec3(-20, 0, -20),
+                                             engine::Vec3(20, 0, 20), engine::Vec3(20, 0, -20)};
     HunterSetup() {
         for (int k = 0; k < 16; ++k) waypoints[k] = engine::Vec3(-15.0f + 2.0f * k, 0.0f, 8.0f);
     }
 };
+
+// A setup in which she cannot walk: whatever moves her is what the test does.
+inline HunterSetup standing() {
+    HunterSetup setup;
+    setup.walkSpeed = 0;
+    return setup;
+}
 
 inline engine::Json vec(const engine::Vec3& v) {
     return engine::Json::array({v.x, v.y, v.z});
@@ -59,13 +89,103 @@ inline std::string hunterScene(const HunterSetup& o) {
                        {"tag", o.floorTag},
                        {"position", {0, -0.5, 0}},
                        {"components", {{{"type", "BoxCollider"}, {"size", {60, 1, 60}}}}}});
-    objects.push_back({{"name", "Player"}, {"tag", "Player"}, {"position", {0, 0, -20}}});
+    // The player stands still: his controller only holds the flags a strike writes.
+    objects.push_back({{"name", "Player"},
+                       {"tag", "Player"},
+                       {"position", {0, 1, -20}},
+                       {"components",
+                        {{{"type", "CharacterController"}, {"height", 2}, {"radius", 0.4}},
+                         {{"type", "Animation"},
+                          {"playAutomatically", false},
+                          {"clips", {"PlayerHukarSig", "PlayerReserSig"}}},
+                         {{"type", "FPSControllerNEW"}, {"enabled", false}},
+                         {{"type", "playerCaught"}}}},
+                       {"children", {{{"name", "Head"}}}}});
     objects.push_back({{"name", "Main Camera"}, {"position", {0, 1.6, -20}}});
-    // Only its crouched flag is read; the button itself is never pressed.
     objects.push_back(
-        {{"name", "CrouchButton"}, {"components", {{{"type", "playerCrawl"}, {"enabled", false}}}}});
+        {{"name", "PlayerSounds"},
+         {"components",
+          {{{"type", "soundEffects"}, {"PCaught", "scream"}, {"playerHit", "hit"}, {"stand", "stand"}}}}});
+    // Only its crouched flag and its stand-up are used; the button itself is never pressed.
+    objects.push_back({{"name", "CrouchParent"},
+                       {"components", {{{"type", "Canvas"}}}},
+                       {"children",
+                        {{{"name", "CrouchButton"},
+                          {"components",
+                           {{{"type", "Image"}},
+                            {{"type", "playerCrawl"},
+                             {"enabled", false},
+                             {"player", "@Player"},
+                             {"playerHead", "@Player/Head"},
+                             {"soundHolder", "@PlayerSounds"},
+                             {"button", "@CrouchParent/CrouchButton#Image"}}}}}}}});
+    objects.push_back({{"name", "HuntMusic"}, {"components", {{{"type", "fadeUpDownHexinaHunt"}}}}});
+    objects.push_back({{"name", "TeddyMusic"}, {"components", {{{"type", "fadeUpDownTeddyMusic"}}}}});
+    // The beds: where she stands to look under each, its view and its capture sound.
+    Json beds = Json::array();
+    for (int n = 1; n <= 3; ++n) {
+        const std::string k = std::to_string(n);
+        beds.push_back({{"name", "BedTarget" + k}, {"position", vec(o.bedTargets[n - 1])}});
+        beds.push_back(
+            {{"name", "BedCam" + k}, {"components", {{{"type", n == 1 ? "bedEyes" : "bedEyes" + k}}}}});
+        beds.push_back({{"name", "BedSound" + k},
+                        {"components", {{{"type", "soundEffectsBeds"}, {"PCaught", "bedCaught" + k}}}}});
+    }
+    beds.push_back({{"name", "BedButtons"}});
+    objects.push_back({{"name", "Beds"}, {"children", beds}});
+    Json messages = Json::array();
+    for (const char* m : {"EasyText", "NormalText", "HardText", "ExtremeText"})
+        messages.push_back({{"name", m}, {"active", false}});
+    objects.push_back({{"name", "Messages"}, {"children", messages}});
+    Json startPoints = Json::array();
+    for (int k = 1; k <= 4; ++k) {
+        startPoints.push_back(
+            {{"name", "HexinaStartPos" + std::to_string(k)}, {"position", vec(o.hexinaStarts[k - 1])}});
+        startPoints.push_back(
+            {{"name", "GranpaStartPos" + std::to_string(k)}, {"position", {20, 0, -10 + 5 * k}}});
+    }
+    objects.push_back({{"name", "StartPoints"}, {"children", startPoints}});
+    Json herManager = {{"type", "hexinaRestartReal"},
+                       {"gameController", "@GameController"},
+                       {"Hexina", "@HexinaParent/Hexina"},
+                       {"HexinaBody", "@HexinaParent/Hexina/HexinaBody"},
+                       {"starsStunned", "@HexinaParent/Hexina/HexinaStars"},
+                       {"afterFadeStartTimer", o.afterFadeStartTimer}};
+    Json hisManager = {{"type", "granpaRestartReal"},
+                       {"gameController", "@GameController"},
+                       {"Grandpa", "@GranpaParent/Granpa"},
+                       {"GrandpaBody", "@GranpaParent/Granpa/GranpaBody"},
+                       {"starsStunned", "@GranpaParent/Granpa/GranpaStars"},
+                       {"GrandpaShotgun", "@GranpaParent/Granpa/GranpaShotgun"},
+                       {"GrandpaSleepShotgun", "@GranpaParent/Granpa/GranpaSleepShotgun"}};
+    for (int k = 1; k <= 4; ++k) {
+        herManager["HexinaStartPos" + std::to_string(k)] = "@StartPoints/HexinaStartPos" + std::to_string(k);
+        hisManager["GrandpaStartPos" + std::to_string(k)] = "@StartPoints/GranpaStartPos" + std::to_string(k);
+    }
     objects.push_back({{"name", "GameController"},
-                       {"components", engine::Json::array({{{"type", "furnitureControlls"}}})}});
+                       {"components",
+                        {{{"type", "furnitureControlls"}},
+                         {{"type", "CheckExitDoors"}},
+                         {{"type", "playerDead"}},
+                         {{"type", "playerCaughtUnderBed"}},
+                         herManager,
+                         hisManager}}});
+    // The old man stands by: he is told when she has the player, and his manager brings him back.
+    objects.push_back({{"name", "GranpaParent"},
+                       {"children",
+                        {{{"name", "Granpa"},
+                          {"tag", "granpa"},
+                          {"position", {20, 0, 20}},
+                          {"components",
+                           {{{"type", "NavMeshAgent"}},
+                            {{"type", "EnemyAIGrandpa"},
+                             {"enabled", false},
+                             {"navComponent", "@GranpaParent/Granpa#NavMeshAgent"}}}},
+                          {"children",
+                           {{{"name", "GranpaBody"}},
+                            {{"name", "GranpaStars"}, {"active", false}},
+                            {{"name", "GranpaShotgun"}, {"tag", "granpa"}},
+                            {{"name", "GranpaSleepShotgun"}}}}}}}});
     for (int k = 1; k <= 16; ++k)
         objects.push_back({{"name", "hexinaNav" + std::to_string(k)}, {"position", vec(o.waypoints[k - 1])}});
     Json brain = {{"type", "EnemyAIHexina"},
@@ -80,7 +200,21 @@ inline std::string hunterScene(const HunterSetup& o) {
                   {"bearTrapSP", "@HexinaParent/Hexina/BearTrapSP"},
                   {"doorRay", "@HexinaParent/Hexina/DoorRay"},
                   {"playerPos", "@Main Camera"},
-                  {"playerHukaKnapp", "@CrouchButton"},
+                  {"playerHukaKnapp", "@CrouchParent/CrouchButton"},
+                  {"playerHukaKnappParent", "@CrouchParent"},
+                  {"granpa", "@GranpaParent/Granpa"},
+                  {"playerSounds", "@PlayerSounds"},
+                  {"HexinaHuntMusicHolder", "@HuntMusic"},
+                  {"teddyMusicHolder", "@TeddyMusic"},
+                  {"hexinaEyeColor", "@HexinaParent/Hexina/HexinaEyes"},
+                  {"hexinaDisaper", "@HexinaParent/Hexina/HexinaBody"},
+                  {"hexinaForceRagdoll", "$HexinaRagdollShoot"},
+                  {"hexinaGoneEasyShotText", "@Messages/EasyText"},
+                  {"hexinaGoneNormalShotText", "@Messages/NormalText"},
+                  {"hexinaGoneHardShotText", "@Messages/HardText"},
+                  {"hexinaGoneExtremeShotText", "@Messages/ExtremeText"},
+                  {"allBedButtons", "@Beds/BedButtons"},
+                  {"playerCaughtLastTime", o.playerCaughtLastTime},
                   {"number", o.number},
                   {"walkSpeed", o.walkSpeed},
                   {"speed", 3},
@@ -88,15 +222,30 @@ inline std::string hunterScene(const HunterSetup& o) {
                   {"hexinasFollowSpeed", o.followSpeed},
                   {"hexinasAnimFollowSpeed", o.animFollowSpeed}};
     if (!o.nav7.empty()) brain["nav7"] = o.nav7;
+    for (int n = 1; n <= 3; ++n) {
+        const std::string k = std::to_string(n);
+        brain["bedtargetTemp" + k] = "@Beds/BedTarget" + k;
+        brain["bedCam" + k] = "@Beds/BedCam" + k;
+        brain["soundHolder" + k] = "@Beds/BedSound" + k;
+    }
     Json hunter = {
         {"name", "Hexina"},
         {"position", vec(o.start)},
-        {"components", {{{"type", "NavMeshAgent"}, {"acceleration", 50}, {"angularSpeed", 720}}, brain}},
+        {"components",
+         {{{"type", "NavMeshAgent"}, {"acceleration", 50}, {"angularSpeed", 720}},
+          brain,
+          // Her touch volume.
+          {{"type", "SphereCollider"}, {"isTrigger", true}, {"center", {0, 1, 0}}, {"radius", 1}}}},
         {"children",
          {{{"name", "HexinaModel"},
            {"components",
-            {{{"type", "Animation"}, {"playAutomatically", false}, {"clips", {"idle", "Walk", "Look"}}},
+            {{{"type", "Animation"},
+              {"playAutomatically", false},
+              {"clips", {"idle", "Walk", "Look", "Hit", "lookBed", "Stunned"}}},
              {{"type", "HexinaFootstep"}}}}},
+          {{"name", "HexinaBody"}},
+          {{"name", "HexinaEyes"}, {"components", {{{"type", "Renderer"}}}}},
+          {{"name", "HexinaStars"}, {"active", false}},
           {{"name", "HexinaHead"}, {"position", {0, 1.6, 0}}, {"components", {{{"type", "LookAtMotor"}}}}},
           {{"name", "HexinaEye"}, {"position", {0, 1.6, 0}}},
           {{"name", "CheckGround"}, {"position", {0, 0.5, 0}}},
@@ -124,6 +273,28 @@ struct HexinaWorld : fixture::World {
     EnemyAIHexina& her() { return *hunter->get<EnemyAIHexina>(); }
     engine::NavMeshAgent& agent() { return *hunter->get<engine::NavMeshAgent>(); }
     std::string targetName() { return her().target ? her().target->name : std::string("(none)"); }
+    // The parts of the house the chase writes to.
+    EnemyAIGrandpa& him() { return *find("Granpa")->get<EnemyAIGrandpa>(); }
+    playerCaught& capture() { return *find("Player")->get<playerCaught>(); }
+    FPSControllerNEW& controller() { return *find("Player")->get<FPSControllerNEW>(); }
+    fadeUpDownHexinaHunt& huntMusic() { return *find("HuntMusic")->get<fadeUpDownHexinaHunt>(); }
+    fadeUpDownTeddyMusic& teddyMusic() { return *find("TeddyMusic")->get<fadeUpDownTeddyMusic>(); }
+    engine::LookAtMotor& headMotor() { return *find("HexinaHead")->get<engine::LookAtMotor>(); }
+    engine::Animation& clips() { return *find("HexinaModel")->get<engine::Animation>(); }
+    hexinaRestartReal& herManager() { return *find("GameController")->get<hexinaRestartReal>(); }
+    granpaRestartReal& hisManager() { return *find("GameController")->get<granpaRestartReal>(); }
+    // Puts the player's head `metres` from her eye, straight along her forward axis, and his body
+    // below it at her own height, so that turning to him keeps her upright.
+    void headAhead(float metres) {
+        const auto& eye = find("HexinaEye")->transform();
+        const engine::Vec3 head = eye.position() + hunter->transform().forward() * metres;
+        find("Main Camera")->transform().setPosition(head);
+        find("Player")->transform().setPosition(
+            engine::Vec3(head.x, hunter->transform().position().y, head.z));
+    }
+    int sounds(const std::string& clip) const {
+        return static_cast<int>(engine.trace().of("sound", clip).size());
+    }
     // Runs fixed steps until `done` holds; false when it never did within `seconds`.
     bool runUntil(const std::function<bool()>& done, double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 50); ++i) {

@@ -229,7 +229,9 @@ inline std::string itemScene(const SceneOptions& o) {
                           {"snurrSkiva", "@Pedestals/Snurrskiva"},
                           {"ped1_Sound", "@Pedestals/Ped1Sound"},
                           {"ped2_Sound", "@Pedestals/Ped2Sound"},
-                          {"snurrskiva_Sound", "@Pedestals/SnurrskivaSound"}}}}});
+                          {"snurrskiva_Sound", "@Pedestals/SnurrskivaSound"}},
+                         {{"type", "CheckExitDoors"}},
+                         {{"type", "granpaRestartReal"}, {"gameController", "@GameController"}}}}});
     objects.push_back({{"name", "Pedestals"},
                        {"position", {0, 0, 40}},
                        {"children",

@@ -7,6 +7,7 @@
 #include "ItemScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
+#include "game/hunters/granpaRestartReal.h"
 #include "game/items/LockpickDoor.h"
 #include "game/items/SeeObjects.h"
 #include "game/player/FPSControllerNEW.h"
@@ -88,6 +89,9 @@ TEST(PickUpCatalogue, EachItemIsOfferedThenTakenIntoTheHand) {
         if (*c.button) {
             EXPECT_TRUE(w.shown(std::string("Canvas/") + c.button));
         }
+        // Whichever shotgun it is, the old man no longer carries one.
+        EXPECT_EQ(w.w.find("GameController")->get<granpaRestartReal>()->granpaHoldWeapon,
+                  std::string(c.kind) != "shotgun");
         if (c.hidden) {
             ASSERT_TRUE(w.item);
             EXPECT_FALSE(w.item->activeSelf());

@@ -1,0 +1,8 @@
+#pragma once
+// The view under bed 1.
+#include "game/player/BedView.h"
+
+class bedEyes : public game::BedView {
+public:
+    static void describe(engine::Schema<bedEyes>& s) { describeShared(s); }
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The view under bed 3.
+#include "game/player/BedView.h"
+
+class bedEyes3 : public game::BedView {
+public:
+    static void describe(engine::Schema<bedEyes3>& s) { describeShared(s); }
+};

@@ -1,0 +1,96 @@
+// The chase in the bundled game scene: she holds a player she reaches, a shot knocks her out and
+// she comes back near the player's floor, and the room he wakes in hides him while it is locked.
+#include <gtest/gtest.h>
+
+#include "engine/content/Content.h"
+#include "game/days/playerCaught.h"
+#include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/EnemyEye.h"
+#include "game/hunters/hexinaRestartReal.h"
+#include "support/Fixture.h"
+
+namespace {
+
+constexpr const char* kHer = "HexinaParent/Hexina";
+constexpr const char* kEye = "HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye";
+
+struct BundledDay : fixture::World {
+    explicit BundledDay(int difficulty = 0) {
+        engine.settings().setInt("introOnOff", 1);
+        engine.settings().setInt("DifficultyData", difficulty);
+        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
+        const auto err = engine.loadSceneNow("Scene");
+        loaded = !err;
+        if (err) ADD_FAILURE() << err->message;
+        // Without the intro the first day, and her patrol, begin by 16 s.
+        if (loaded) runSeconds(17);
+    }
+    bool loaded = false;
+    EnemyAIHexina& her() { return *find(kHer)->get<EnemyAIHexina>(); }
+    void expectNoErrors() const {
+        for (const auto& line : logs()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+    }
+};
+
+TEST(BundledPursuit, SheReachesThePlayerAndHoldsHimForTheCapture) {
+    BundledDay w;
+    ASSERT_TRUE(w.loaded);
+    auto eye = w.find(kEye);
+    auto player = w.find("Player");
+    const auto& at = eye->transform();
+    engine::Vec3 spot = at.position() + engine::math::normalized(at.forward() * engine::Vec3(1, 0, 1)) * 5.0f;
+    spot.y = player->transform().position().y;
+    player->transform().setPosition(spot);
+    auto& her = w.her();
+    ASSERT_TRUE([&] {
+        for (int i = 0; i < 300 && !her.playerGetCaught; ++i) w.runFrames(1, 0.02f);
+        return her.playerGetCaught;
+    }());
+    EXPECT_TRUE(her.hexinaIsFollow);
+    EXPECT_TRUE(her.attackingPlayer);
+    // The scene's strike form is the hold: the capture watcher gets the request and a narrower view.
+    EXPECT_TRUE(player->get<playerCaught>()->hexinaTakePlayer);
+    EXPECT_TRUE(player->get<playerCaught>()->startFOV);
+    w.expectNoErrors();
+}
+
+TEST(BundledPursuit, AShotKnocksHerOutAndSheComesBackOnThePlayersFloor) {
+    BundledDay w(3);  // Extreme: back 30 s later
+    ASSERT_TRUE(w.loaded);
+    auto hunter = w.find(kHer);
+    auto model = w.find("HexinaParent/Hexina/HexinaModel");
+    auto& her = w.her();
+    her.hitByGun = true;
+    w.runFrames(2, 0.02f);
+    EXPECT_TRUE(w.find("HexinaRagdollShoot(Clone)"));
+    EXPECT_FALSE(model->activeSelf());
+    EXPECT_TRUE(w.find("HunterCanvas/HexinaGoneExtremeShotText"));
+
+    // The player woke on the first floor: her first-floor points are 1 and 2.
+    const auto& manager = *w.find("GameController")->get<hexinaRestartReal>();
+    EXPECT_TRUE(manager.playerOnFirstFloor);
+    w.runSeconds(31);
+    EXPECT_TRUE(her.enabled());
+    EXPECT_TRUE(model->activeSelf());
+    const auto p1 = w.find("HexinaStartPos1")->transform().position();
+    const auto p2 = w.find("HexinaStartPos2")->transform().position();
+    const auto back = hunter->transform().position();
+    // She may have taken a step or two since.
+    EXPECT_LT(std::min(engine::math::distance(back, p1), engine::math::distance(back, p2)), 2.0f);
+    w.expectNoErrors();
+}
+
+TEST(BundledPursuit, TheLockedStartRoomHidesThePlayerFromHer) {
+    BundledDay w;
+    ASSERT_TRUE(w.loaded);
+    auto player = w.find("Player");
+    player->transform().setPosition(w.find("PlayerSpawn")->transform().position());
+    w.runFrames(2, 0.02f);
+    EXPECT_TRUE(w.find(kEye)->get<EnemyEye>()->notTouchPlayer);
+    player->transform().setPosition(engine::Vec3(-6, 1.4f, 4));
+    w.runFrames(2, 0.02f);
+    EXPECT_FALSE(w.find(kEye)->get<EnemyEye>()->notTouchPlayer);
+    w.expectNoErrors();
+}
+
+}  // namespace
