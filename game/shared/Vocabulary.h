@@ -102,7 +102,6 @@ inline constexpr char kTiltwall[] = "tiltwall";            // a low wall a stand
 inline constexpr char kPlatta[] = "platta";                // a tile of the sliding-tile board
 // What the weapons' hits know by tag.
 inline constexpr char kHexina[] = "hexina";            // the old woman's colliders
-inline constexpr char kGranpa[] = "granpa";            // the old man's
 inline constexpr char kGranpaSoffa[] = "granpasoffa";  // the old man asleep on his sofa
 inline constexpr char kGascan[] = "gascan";
 inline constexpr char kCrowNest[] = "crownest";
