@@ -8,9 +8,12 @@
 #include "game/hunters/HexinaSounds.h"
 #include "game/hunters/MoatMonsterControls.h"
 #include "game/hunters/PlayerNearHexina.h"
-#include "game/hunters/noiceObjectHexinaGranpa.h"
 #include "game/hunters/TicketRobotScript.h"
+#include "game/hunters/noiceObjectHexinaGranpa.h"
 #include "game/registerTypes.h"
+
+// The ghost, as the use targets read it.
+#include "game/hunters/EnemyAIDuskmaid.h"
 
 namespace game {
 
@@ -26,6 +29,7 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<noiceObjectHexinaGranpa>("noiceObjectHexinaGranpa");
     e.registry().add<CrowControl>("CrowControl");
     e.registry().add<TicketRobotScript>("TicketRobotScript");
+    e.registry().add<EnemyAIDuskmaid>("EnemyAIDuskmaid");
 }
 
 }  // namespace game

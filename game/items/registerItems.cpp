@@ -10,6 +10,10 @@
 #include "game/items/teddyFalls.h"
 #include "game/registerTypes.h"
 
+// Lock-picking's hold button, and the guillotine the use targets load.
+#include "game/items/giljotinTrigger.h"
+#include "game/items/lockpickButton.h"
+
 namespace game {
 
 void registerItems(engine::Engine& e) {
@@ -22,6 +26,8 @@ void registerItems(engine::Engine& e) {
     e.registry().add<haveObjects>("haveObjects");
     e.registry().add<LockpickDoor>("LockpickDoor");
     e.registry().add<PedistalsController>("PedistalsController");
+    e.registry().add<lockpickButton>("lockpickButton");
+    e.registry().add<giljotinTrigger>("giljotinTrigger");
 }
 
 }  // namespace game

@@ -40,6 +40,58 @@ inline constexpr char kObjectSpawnpointVallgrav[] = "ObjectSpawnpointVallgrav";
 inline constexpr char kWater[] = "Water";
 // A prop that has settled carries its name with this appended.
 inline constexpr char kCloneSuffix[] = "(Clone)";
+// The use targets of the pick-up ray, the surfaces beside them, and the names they are given once used.
+inline constexpr char kBridgeCrankColl[] = "BridgeCrankColl";
+inline constexpr char kStolpe[] = "Stolpe";  // the crank's post
+inline constexpr char kBridgeCrankInPlace[] = "BridgeCrankInPlace";
+inline constexpr char kFusePlaceColl[] = "FusePlaceColl";
+inline constexpr char kCamMonitorButton[] = "CamMonitorButton";
+inline constexpr char kCamMonitor[] = "CamMonitor";
+inline constexpr char kFirewoodPlaceColl[] = "FirewoodPlaceColl";
+inline constexpr char kFireplace[] = "PL2_Fireplace.002";
+inline constexpr char kFirewoodInPlace[] = "FirewoodInPlace";
+inline constexpr char kSafedoor[] = "Safedoor";
+inline constexpr char kSafe[] = "Safe";
+inline constexpr char kShedLock[] = "ShedLock";
+inline constexpr char kShedLockOpen[] = "ShedLockOpen";
+inline constexpr char kPedistalLock[] = "PedistalLock";
+inline constexpr char kPedistalLockOpen[] = "PedistalLockOpen";
+inline constexpr char kPedistalObjectHolder[] = "PedistalObjectHolder";
+inline constexpr char kPedColl1[] = "PedColl1";  // the first pedestal's placing spot
+inline constexpr char kPedColl2[] = "PedColl2";
+inline constexpr char kPedistal1[] = "Pedistal1";
+inline constexpr char kGeneratorCablePlace[] = "GeneratorCable_InPlaceCollider";
+inline constexpr char kGenerator[] = "Generator";
+inline constexpr char kGiljotin[] = "Giljotin";
+inline constexpr char kTunna[] = "Tunna";  // the water barrel
+inline constexpr char kVagga[] = "Vagga";  // the crib
+inline constexpr char kWeaponDoor[] = "WeaponDoor";
+inline constexpr char kWeaponLocker[] = "WeaponLocker";
+inline constexpr char kActivateDoors[] = "ActivateDoors";  // the train doors' activator socket
+inline constexpr char kActivateDoorsOK[] = "ActivateDoorsOK";
+inline constexpr char kSubwayTrain[] = "Subway_Train";
+inline constexpr char kCoinInput[] = "CoinInput";
+inline constexpr char kCoinInputOK[] = "CoinInputOK";
+inline constexpr char kTicketAutomat[] = "Subway_TicketAutomat";
+inline constexpr char kTicketAutomatButton[] = "Subway_TicketAutomatButton";
+inline constexpr char kTicketAutomatButtonOK[] = "Subway_TicketAutomatButtonOK";
+inline constexpr char kElectricSwitchPlace[] = "ElectricSwitchPlace";
+inline constexpr char kElectricityBox[] = "Subway_ElectricityBox";
+inline constexpr char kTrainKeyPlace[] = "TrainKeyPlace";
+inline constexpr char kAcceleratorPlace[] = "AcceleratorPlace";
+inline constexpr char kAcceleratorInPlace[] = "Accelerator_InPlace";
+inline constexpr char kAcceleratorForward[] = "Accelerator_Forward";
+inline constexpr char kBlockSkiva[] = "BlockSkiva";  // a wooden block
+inline constexpr char kBlockSkivaOK[] = "BlockSkivaOK";
+inline constexpr char kBreakBoxLock[] = "BreakBoxLock";  // a wooden box lock
+inline constexpr char kBreakBoxLockOK[] = "BreakBoxLockOK";
+// Surfaces that count as looking at nothing.
+inline constexpr char kMathiss[] = "Mathiss";
+inline constexpr char kMathissPlatform[] = "MathissPlatform";
+inline constexpr char kPedistalLockSnurrskiva[] = "PedistalLockSnurrskiva";
+inline constexpr char kHouseWallsPL2[] = "HouseWallsPL2";
+inline constexpr char kInnerwallPL2[] = "PL2_InnerwallPL2";
+inline constexpr char kSubwayPassage[] = "Subway_Passage";
 }  // namespace names
 
 namespace tags {
@@ -87,9 +139,13 @@ inline constexpr char kGolvVind[] = "golvVind";            // the attic floor: a
 inline constexpr char kBalkong[] = "balkong";              // balcony
 inline constexpr char kMatta[] = "matta";                  // a rug: a dropped item goes silent
 inline constexpr char kSoundNoHexina[] = "soundNoHexina";  // sounds without an alert
-inline constexpr char kLadder[] = "ladder";                    // the rungs the ladder ray climbs by
-inline constexpr char kNoLadder[] = "noLadder";                // ends the climb where the rungs go on
-inline constexpr char kTiltwall[] = "tiltwall";                // a low wall a standing player steps up onto
+inline constexpr char kLadder[] = "ladder";                // the rungs the ladder ray climbs by
+inline constexpr char kNoLadder[] = "noLadder";            // ends the climb where the rungs go on
+inline constexpr char kTiltwall[] = "tiltwall";            // a low wall a standing player steps up onto
+// Use targets of the pick-up ray known by tag, and a surface that counts as looking at nothing.
+inline constexpr char kGiljoCutArea[] = "giljocutarea";  // the guillotine's cutting spot
+inline constexpr char kWaterBarrel[] = "water";
+inline constexpr char kDrawerOut[] = "drawerout";
 }  // namespace tags
 
 namespace clips {
@@ -116,6 +172,14 @@ inline constexpr char kGrindLocked[] = "GrindLocked";
 inline constexpr char kBryggaUpp[] = "BryggaUpp";
 inline constexpr const char* kGranpaIdle = kHexinaIdle;
 inline constexpr char kShootGun[] = "shootGun";
+// Played by the use targets.
+inline constexpr char kBridgeCrankAnim[] = "BridgeCrankAnim";
+inline constexpr char kBryggaNer[] = "BryggaNer";  // the drawbridge down
+inline constexpr char kPressCamButton[] = "PressCamButton";
+inline constexpr char kGrindOpenLittle[] = "GrindOpenLittle";
+inline constexpr char kGrindUnLocked[] = "GrindUnLocked";
+inline constexpr char kVaggan[] = "Vaggan";  // the crib rocks
+inline constexpr char kBreakWoodLock[] = "BreakWoodLock";
 }  // namespace clips
 
 // Component types fetched by their registered name.

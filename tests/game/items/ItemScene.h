@@ -243,7 +243,9 @@ inline std::string itemScene(const SceneOptions& o) {
         {{"name", "GranpaParent"},
          {"children",
           {{{"name", "Granpa"}, {"components", {{{"type", "EnemyAIGrandpa"}, {"enabled", false}}}}}}}});
-    objects.push_back({{"name", "LockpickHolder"}, {"components", {{{"type", "LockpickDoor"}}}}});
+    // Only its lockpick flag is read here.
+    objects.push_back(
+        {{"name", "LockpickHolder"}, {"components", {{{"type", "LockpickDoor"}, {"enabled", false}}}}});
     objects.push_back({{"name", "SoundHolder"},
                        {"components", {{{"type", "soundEffects"}, {"loadslingshot", "slingLoad"}}}}});
     objects.push_back({{"name", "TicketRoomDoor"}, {"tag", "Untagged"}});
