@@ -280,6 +280,12 @@ struct ItemWorld {
         for (const Kind& k : kKinds)
             w.put(std::string("templates/") + k.kind + ".json", templateFile(k, o).dump());
         w.load(itemScene(o));
+        bind();
+    }
+    // For a world that loads a scene of its own and then binds.
+    struct Reload {};
+    explicit ItemWorld(Reload) {}
+    void bind() {
         pick = w.find("PickUpHolder")->get<PickUpSystem>();
         hand = w.find("GameController")->get<InventorySystem>();
         hub = w.find("GameController")->get<disableText>();
