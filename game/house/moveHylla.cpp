@@ -4,7 +4,8 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace {
-constexpr float kStartsMoving = 0.05f;  // speeds: the gap keeps the sound from flickering
+// Speeds. The stop test only runs at or below the start speed, so 0.05 is the real edge.
+constexpr float kStartsMoving = 0.05f;
 constexpr float kStopsMoving = 0.1f;
 }  // namespace
 

@@ -432,6 +432,7 @@ TEST(DoorMembers, TheSmallDoorsLetThePlayersOwnCapsuleThroughAndLeaveOthersAlone
     d.w.runFrames(3);
     EXPECT_FALSE(d.ignored(capsule)) << "a still door is solid again for him";
     EXPECT_TRUE(d.ignored(walker)) << "and left as it was for anyone else";
+    for (const auto& line : d.w.logs()) ADD_FAILURE() << line;
 }
 
 TEST(DoorMembers, ASecurityDoorOffersItsLockPlacesOnlyOnceShut) {

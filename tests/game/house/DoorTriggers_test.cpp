@@ -230,7 +230,7 @@ TEST(DoorTriggers, TheShelfScrapesWhileItMovesAndFreezesOnceItNoLongerBlocks) {
     EXPECT_TRUE(scrape->activeSelf());
     body.velocity = {0.07f, 0, 0};
     w.runFrames(2);
-    EXPECT_TRUE(mover->hyllaMoves) << "between the two speeds it goes on";
+    EXPECT_TRUE(mover->hyllaMoves) << "above 0.05 it goes on";
     body.velocity = {0, 0, 0};
     w.runFrames(2);
     EXPECT_FALSE(mover->hyllaMoves);

@@ -416,7 +416,8 @@ TEST(UseTargets, TheAcceleratorRefusesWithoutPowerWithoutTheKeyAndWithADoorPairO
         bool power, key, open1, open2;
         const char* hint;
     };
-    const Step steps[] = {{false, true, false, false, "TrainNoPowerText"},
+    const Step steps[] = {{false, false, true, true, "TrainNoPowerText"},
+                          {false, true, false, false, "TrainNoPowerText"},
                           {true, false, true, false, "needTrainKeyText"},
                           {true, true, true, false, "NeedCloseDoorsText"},
                           {true, true, false, true, "NeedCloseDoorsText"}};
@@ -480,22 +481,20 @@ namespace {
 struct SurfaceCase {
     const char* tag;
     const char* name;
-    bool neutral;      // counts as looking at nothing
-    bool hidesButton;  // a target's neutral neighbour
+    bool neutral;  // counts as looking at nothing
 };
 
 const SurfaceCase kSurfaces[] = {
-    {"floor", "Item", true, true},
-    {"grus", "Item", true, true},
-    {"matta", "Item", true, false},
-    {"drawerout", "Item", true, false},
-    {"Untagged", "Tunna", true, true},
-    {"Untagged", "Subway_Passage", true, false},
-    {"Untagged", "PL2_Fireplace.002", false, true},
-    {"Untagged", "Stolpe", false, true},
-    {"Untagged", "Subway_Train", false, true},
-    {"innerdoorlocked", "Item", false, true},
-    {"Untagged", "Wall", false, true},
+    {"floor", "Item", true},
+    {"grus", "Item", true},
+    {"matta", "Item", true},
+    {"drawerout", "Item", true},
+    {"Untagged", "Tunna", true},
+    {"Untagged", "Mathiss", true},
+    {"Untagged", "Subway_Passage", true},
+    {"Untagged", "PL2_Fireplace.002", false},
+    {"innerdoorlocked", "Item", false},
+    {"Untagged", "Wall", false},
 };
 
 }  // namespace
@@ -511,4 +510,42 @@ TEST(UseTargets, NeutralSurfacesClearTheLabelsOnceAndOtherObjectsEveryFrame) {
         EXPECT_EQ(w.labelShown("vasText"), c.neutral) << "after a clear, a neutral surface leaves the labels";
         EXPECT_FALSE(w.shown("Canvas/pickUpButton"));
     }
+}
+
+TEST(UseTargets, AnItemNamedAsATargetsNeighbourIsOfferedWithoutTheButton) {
+    const char* const neighbours[] = {"Stolpe",
+                                      "CamMonitor",
+                                      "PL2_Fireplace.002",
+                                      "Safe",
+                                      "PedistalObjectHolder",
+                                      "PedistalLucka",
+                                      "Pedistal1",
+                                      "Generator",
+                                      "Giljotin",
+                                      "Tunna",
+                                      "WeaponLocker",
+                                      "Subway_Train",
+                                      "Subway_TicketAutomat",
+                                      "Subway_ElectricityBox"};
+    for (const char* name : neighbours) {
+        SCOPED_TRACE(name);
+        UseWorld w("matches", name);
+        EXPECT_FALSE(w.shown("Canvas/pickUpButton"));
+        EXPECT_FALSE(w.shown("Canvas/mittenRing"));
+    }
+    UseWorld plain("matches", "Wall");
+    EXPECT_TRUE(plain.shown("Canvas/pickUpButton"));
+    EXPECT_TRUE(plain.labelShown("matchesText"));
+}
+
+TEST(UseTargets, TheBarrelNamedAsANeutralSurfaceStillTakesTheLabelsDownEveryFrame) {
+    // The barrel's statement marks the labels as up, so the neutral test that follows clears them.
+    UseWorld w("water", "Tunna");
+    w.at("Canvas/Labels/vasText").setActive(true);
+    w.frame();
+    EXPECT_FALSE(w.labelShown("vasText"));
+    UseWorld wall("Untagged", "Tunna");
+    wall.at("Canvas/Labels/vasText").setActive(true);
+    wall.frame();
+    EXPECT_TRUE(wall.labelShown("vasText")) << "a plain neutral surface clears them once";
 }
