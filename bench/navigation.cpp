@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 
 using engine::Vec3;
+namespace math = engine::math;
 
 namespace {
 
@@ -117,6 +118,71 @@ void BM_TenAgentsFrameFarGoalsEveryStep(benchmark::State& state) {
 }
 BENCHMARK(BM_TenAgentsFrameMovingGoals)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TenAgentsFrameFarGoalsEveryStep)->Unit(benchmark::kMicrosecond);
+
+// The middle of room (i, j).
+Vec3 roomCentre(int i, int j) {
+    return {-kHalf + kRoom * (static_cast<float>(i) + 0.5f), 0,
+            -kHalf + kRoom * (static_cast<float>(j) + 0.5f)};
+}
+
+// A walker going round the rooms 1 to 6 along their middle lines, through the doorways, at 3 m/s.
+Vec3 walkerAt(long step) {
+    const Vec3 corners[4] = {roomCentre(1, 1), roomCentre(6, 1), roomCentre(6, 6), roomCentre(1, 6)};
+    const float side = math::distance(corners[0], corners[1]);
+    float along = std::fmod(static_cast<float>(step) * 3.0f * engine::Time::kFixedDeltaTime, 4.0f * side);
+    const int leg = static_cast<int>(along / side) % 4;
+    along -= static_cast<float>(leg) * side;
+    return corners[leg] + (corners[(leg + 1) % 4] - corners[leg]) * (along / side);
+}
+
+// Ten agents spread over the house, set going every step as game code does: chasing the walker
+// (a goal that moves a little each step), or each walking to a fixed goal across the house and,
+// once there, to another.
+void agentsWalk(benchmark::State& state, bool chase) {
+    House h;
+    std::vector<engine::Ref<engine::NavMeshAgent>> agents;
+    for (int i = 0; i < 10; ++i) {
+        auto o = h.e.createObject("Agent");
+        o->transform().setPosition(roomCentre(i % kRooms, (i * 3) % kRooms));
+        auto agent = o->add<engine::NavMeshAgent>();
+        agent->speed = 2.5f;
+        agent->stoppingDistance = 1.5f;
+        agents.push_back(agent);
+    }
+    std::vector<int> legs(10, 0);
+    auto fixedGoal = [](int i, int leg) {
+        return leg % 2 ? roomCentre(i % kRooms, 7 - (i * 3) % kRooms)
+                       : roomCentre(7 - i % kRooms, (i * 5) % kRooms);
+    };
+    long step = 0;
+    auto frame = [&] {
+        const Vec3 walker = walkerAt(step);
+        for (size_t i = 0; i < agents.size(); ++i) {
+            auto& a = *agents[i];
+            if (chase) {
+                a.setDestination(walker);
+                continue;
+            }
+            if (step > 0 && a.remainingDistance <= a.stoppingDistance) ++legs[i];
+            a.setDestination(fixedGoal(static_cast<int>(i), legs[i]));
+        }
+        h.e.step(engine::Time::kFixedDeltaTime);  // one frame holding one fixed step
+        ++step;
+    };
+    // Two seconds in, every agent is on its way.
+    for (int i = 0; i < 100; ++i) frame();
+    for (auto _ : state) frame();
+}
+
+void BM_TenAgentsChasingAWalker(benchmark::State& state) {
+    agentsWalk(state, true);
+}
+void BM_TenAgentsWalkingToFixedGoals(benchmark::State& state) {
+    agentsWalk(state, false);
+}
+// The same minute of walking for every run, so that runs can be set side by side.
+BENCHMARK(BM_TenAgentsChasingAWalker)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TenAgentsWalkingToFixedGoals)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_SamplePosition1000(benchmark::State& state) {
     House h;

@@ -281,6 +281,7 @@ void Engine::step(float realDeltaTime) {
         dispatchPhase(Hook::FixedUpdate);
         for (auto& m : modules_) m->physicsStep(time_.fixedDeltaTime_);
         time_.inFixedStep_ = false;
+        ++time_.fixedStepCount_;
     }
     // Keep fixed time from drifting ahead of frame time by rounding.
     if (time_.fixedAccumulator_ < 0) time_.fixedAccumulator_ = 0;

@@ -19,6 +19,9 @@ public:
     float maximumDeltaTime() const { return maximumDeltaTime_; }
     void setMaximumDeltaTime(float s) { maximumDeltaTime_ = s > fixedDeltaTime_ ? s : fixedDeltaTime_; }
     uint64_t frameCount() const { return frameCount_; }
+    // Fixed steps whose physics and contact reports are done; a change means the physics has run
+    // since the count was read.
+    uint64_t fixedStepCount() const { return fixedStepCount_; }
     bool inFixedStep() const { return inFixedStep_; }
 
 private:
@@ -33,6 +36,7 @@ private:
     float timeScale_ = 1.0f;
     float maximumDeltaTime_ = 1.0f / 3.0f;
     uint64_t frameCount_ = 0;
+    uint64_t fixedStepCount_ = 0;
     bool inFixedStep_ = false;
 };
 

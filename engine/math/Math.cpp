@@ -13,6 +13,19 @@ Quat angleAxis(float degrees, const Vec3& axis) {
     return glm::angleAxis(degrees * kDeg2Rad, normalized(axis));
 }
 
+Quat fromToRotation(const Vec3& from, const Vec3& to) {
+    const Vec3 a = normalized(from), b = normalized(to);
+    if (sqrMagnitude(a) < kEpsilon || sqrMagnitude(b) < kEpsilon) return identity();
+    const float c = glm::dot(a, b);
+    if (c < -1.0f + 1e-6f) {
+        Vec3 axis = glm::cross(kRight, a);
+        if (sqrMagnitude(axis) < kEpsilon) axis = glm::cross(kUp, a);
+        return glm::angleAxis(kPi, normalized(axis));
+    }
+    const Vec3 axis = glm::cross(a, b);
+    return glm::normalize(Quat(1.0f + c, axis.x, axis.y, axis.z));
+}
+
 Quat euler(const Vec3& d) {
     return angleAxis(d.y, kUp) * angleAxis(d.x, kRight) * angleAxis(d.z, kForward);
 }

@@ -36,6 +36,9 @@ Vec3 eulerAngles(const Quat& q);
 // A zero-length forward gives the identity; callers that must keep their rotation test first.
 Quat lookRotation(const Vec3& forward, const Vec3& up = kUp);
 Quat angleAxis(float degrees, const Vec3& axis);
+// The shortest rotation that turns direction `from` onto direction `to`; a zero-length one gives
+// the identity, opposite ones a half turn about some axis square to them.
+Quat fromToRotation(const Vec3& from, const Vec3& to);
 // Rotates `from` toward `to` by at most `maxDegrees`.
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 // Rotates a direction toward another by at most `maxRadians`, the length moving by at most `maxMagnitude`.

@@ -30,6 +30,7 @@ struct NavAgentState {
     Vec3 goal{0.0f};  // the last goal as asked for
     dtPolyRef goalRef = 0;
     bool complete = false;  // the path reaches the goal's polygon
+    float travel = 0.0f;    // how far the goal has moved since the path was last searched for
     Vec3 desired{0.0f};     // desired velocity, for the others' avoidance
 };
 

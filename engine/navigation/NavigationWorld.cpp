@@ -31,6 +31,12 @@ constexpr int kRequestBatch = 8;
 constexpr float kArrived = 1e-3f;  // metres from the path's end that count as there
 constexpr float kStill = 1e-5f;    // a step that moves less than this stands still
 constexpr int kMaxNeighbours = 6;
+// A path whose end is walked after a moving goal is searched anew once the goal has gone, in all,
+// further than this or than this share of the way still to go (a single move that far is a
+// jump): the walked end keeps to the goal's own track, which a search may cut short by at most
+// twice that distance.
+constexpr float kFollowBudget = 2.0f;
+constexpr float kFollowShare = 0.1f;
 
 struct NavMeshFree {
     void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
@@ -593,6 +599,8 @@ bool NavigationWorld::fullPlan(NavMeshAgent& a, unsigned int goalRef, const Vec3
     NavAgentState& s = *a.state_;
     const dtPolyRef start = s.corridor.getFirstPoly();
     int n = 0;
+    ++searches_;
+    s.travel = 0.0f;
     const dtStatus st = mesh_->query->findPath(start, goalRef, f3(s.pos), f3(goalPoint), &mesh_->filter,
                                                mesh_->path.data(), &n, NavAgentState::kMaxPath);
     if (dtStatusFailed(st) || n == 0) return false;
@@ -603,6 +611,19 @@ bool NavigationWorld::fullPlan(NavMeshAgent& a, unsigned int goalRef, const Vec3
                                          nullptr);
     s.corridor.reset(start, f3(s.pos));
     s.corridor.setCorridor(f3(target), mesh_->path.data(), n);
+    return true;
+}
+
+// A goal that moved a little: the corridor's end walks after it over the mesh, and the corridor
+// stays if that walk ends on the goal's polygon (not if a wall or a gap came between).
+bool NavigationWorld::follow(NavMeshAgent& a, unsigned int goalRef, const Vec3& goalPoint) {
+    NavAgentState& s = *a.state_;
+    const float moved = math::distance(v3(s.corridor.getTarget()), goalPoint);
+    if (s.travel + moved > std::max(kFollowBudget, kFollowShare * a.remainingDistance)) return false;
+    if (!s.corridor.moveTargetPosition(f3(goalPoint), mesh_->query.get(), &mesh_->filter) ||
+        s.corridor.getLastPoly() != goalRef)
+        return false;
+    s.travel += moved;
     return true;
 }
 
@@ -640,8 +661,9 @@ bool NavigationWorld::plan(NavMeshAgent& a, const Vec3& goal) {
         Vec3 target = at;
         if (!s.complete)
             mesh_->query->closestPointOnPoly(s.corridor.getLastPoly(), f3(at), f3(target), nullptr);
+        s.travel += math::distance(v3(s.corridor.getTarget()), target);
         s.corridor.moveTargetPosition(f3(target), mesh_->query.get(), &mesh_->filter);
-    } else if (!fullPlan(a, ref, at)) {
+    } else if (!(a.hasPath && s.complete && follow(a, ref, at)) && !fullPlan(a, ref, at)) {
         return false;
     }
     s.goal = goal;

@@ -39,6 +39,9 @@ public:
     // Rises whenever the mesh changes (a build, a carve), so a plan made before it is stale.
     uint64_t meshVersion() const { return version_; }
 
+    // Path searches made so far: a goal that moves a little costs none. For tests and profiling.
+    uint64_t pathSearches() const { return searches_; }
+
     // The nearest mesh point within `radius` of `point`, over all areas.
     std::optional<NavMeshHit> samplePosition(const Vec3& point, float radius) const;
 
@@ -61,6 +64,7 @@ private:
     bool place(NavMeshAgent& a, const Vec3& near);
     void refresh(NavMeshAgent& a);
     bool fullPlan(NavMeshAgent& a, unsigned int goalRef, const Vec3& goalPoint);
+    bool follow(NavMeshAgent& a, unsigned int goalRef, const Vec3& goalPoint);
     float measure(NavMeshAgent& a, Vec3* steer);
     void stepAgent(NavMeshAgent& a, float dt);
     Vec3 avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed);
@@ -84,6 +88,7 @@ private:
     std::vector<Ref<NavMeshObstacle>> obstacles_;  // likewise
     std::vector<Blocker> blockers_;                // the non-carving obstacles of this step
     uint64_t version_ = 0;
+    uint64_t searches_ = 0;
 };
 
 }  // namespace engine

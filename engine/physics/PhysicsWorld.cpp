@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RayEntry.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
 
@@ -92,6 +93,7 @@ struct Signature {
 struct ColliderEntry : Owner {
     Ref<Collider> ref;
     Collider* c = nullptr;
+    const Transform* t = nullptr;  // the collider's own, looked at by every query's sync
     uint64_t key = 0;
     uint64_t seq = 0;
     bool controller = false;
@@ -176,6 +178,7 @@ struct PhysicsWorld::Impl {
     Vec3 gravity{0.0f, -9.81f, 0.0f};
     bool settingsRead = false;
     float lastDt = Time::kFixedDeltaTime;
+    bool anyAsleep = false;  // some dynamic body sleeps, as the current sync began
 
     struct Filter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
@@ -328,6 +331,16 @@ struct PhysicsWorld::Impl {
             }
             return;
         }
+        if (pair.m_algorithm && (!o0->hasContactResponse() || !o1->hasContactResponse())) {
+            // A trigger pair touches only if this step's narrow phase says so. Bullet keeps a
+            // contact point for as long as it only sinks deeper along its normal, which is what a
+            // point taken on entering does as the other side passes on through and out; and the
+            // broad phase lets go of pairs that no longer overlap only a few at a time, while
+            // something moves, so a stale point could outlive the overlap for good.
+            btManifoldArray manifolds;
+            pair.m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+        }
         btCollisionDispatcher::defaultNearCallback(pair, d, info);
     }
 
@@ -339,6 +352,7 @@ struct PhysicsWorld::Impl {
         e->impl = this;
         e->ref = Ref<Collider>(&c);
         e->c = &c;
+        e->t = &c.transform();
         e->key = keyOf(c);
         e->seq = ++nextSeq;
         e->controller = dynamic_cast<CharacterController*>(&c) != nullptr;
@@ -473,10 +487,12 @@ struct PhysicsWorld::Impl {
         return s;
     }
 
-    // Compares without copying mesh data: this runs for every collider at every step.
-    bool sameShape(const ColliderEntry& e, const Collider& c) const {
+    // Compares without copying mesh data: this runs for every movable collider at every query.
+    // The scale is looked at only when the transform has been written since it was last seen.
+    bool sameShape(const ColliderEntry& e, const Collider& c, bool moved) const {
         const Signature& s = e.sig;
-        if (s.center != c.center || s.trigger != c.isTrigger || s.scale != c.transform().lossyScale())
+        if (s.center != c.center || s.trigger != c.isTrigger ||
+            (moved && s.scale != c.transform().lossyScale()))
             return false;
         switch (s.type) {
             case ShapeType::Controller: {
@@ -656,6 +672,7 @@ struct PhysicsWorld::Impl {
 
     // Bullet does not wake a sleeping body when a static collider moves into it.
     void wakeAround(const btCollisionObject& o) {
+        if (!anyAsleep) return;
         struct Waker : btBroadphaseAabbCallback {
             bool process(const btBroadphaseProxy* p) override {
                 auto* obj = static_cast<btCollisionObject*>(p->m_clientObject);
@@ -769,6 +786,9 @@ struct PhysicsWorld::Impl {
     // when something writes them, and are pushed at the next step.
     void sync(bool full) {
         readSettings();
+        anyAsleep = std::any_of(bodies.begin(), bodies.end(), [](const auto& b) {
+            return b->body && !b->kinematic && !b->body->isActive();
+        });
         if (full) {
             // Components leave through onDisable; this only catches one released without it.
             for (size_t i = bodies.size(); i-- > 0;)
@@ -781,8 +801,8 @@ struct PhysicsWorld::Impl {
         for (size_t i = 0; i < count; ++i) {
             ColliderEntry& e = full ? *colliders[i] : *movable[i];
             Collider& c = *e.c;
-            const uint64_t stamp = c.transform().worldStamp();
-            bool rebuild = !e.built || !sameShape(e, c);
+            const uint64_t stamp = e.t->worldStamp();
+            bool rebuild = !e.built || !sameShape(e, c, stamp != e.stamp);
             BodyEntry* owner = e.body;
             if (stamp != e.stamp || e.ownerDirty || !e.built) {
                 owner = resolveOwner(c);
@@ -1124,43 +1144,133 @@ struct PhysicsWorld::Impl {
         btVector3 normal{0, 0, 0};
     };
 
-    struct RayCallback : btCollisionWorld::RayResultCallback {
+    // Walks the broadphase along the ray as Bullet's own ray test does, but looks at each
+    // collider before any narrow phase: one that the mask, the triggers or the ray's origin rule
+    // out costs nothing more, and boxes, spheres and capsules are solved in closed form. Meshes
+    // go through Bullet.
+    struct RayCallback : btBroadphaseRayCallback {
         const Impl& impl;
         Vec3 origin;
+        btTransform from, to;
         int mask;
         bool triggers;
         bool all;
+        float closest = 1.0f;  // stays 1 for `all`: every collider is wanted
         RayHitRecord best;
         std::map<uint64_t, RayHitRecord> hits;  // by collider seq: nearest hit of each
 
-        RayCallback(const Impl& i, const Vec3& o, int m, bool t, bool a)
+        RayCallback(const Impl& i, const Vec3& o, const Vec3& end, int m, bool t, bool a)
             : impl(i), origin(o), mask(m), triggers(t), all(a) {
-            m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+            from.setIdentity();
+            from.setOrigin(bt(o));
+            to.setIdentity();
+            to.setOrigin(bt(end));
+            const btVector3 dir = (bt(end) - bt(o)).normalized();
+            for (int k = 0; k < 3; ++k) {
+                m_rayDirectionInverse[k] = dir[k] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[k];
+                m_signs[k] = m_rayDirectionInverse[k] < 0.0f;
+            }
+            m_lambda_max = dir.dot(bt(end) - bt(o));
         }
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            bool any = false;
-            forEachCollider(ownerOf(static_cast<btCollisionObject*>(proxy->m_clientObject)),
-                            [&](ColliderEntry* e) { any = any || queryPasses(e, mask, triggers); });
-            return any;
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-            ColliderEntry* e = colliderAt(r.m_collisionObject,
-                                          r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-            if (!queryPasses(e, mask, triggers) || impl.contains(*e, origin)) return m_closestHitFraction;
-            const btVector3 n =
-                normalInWorldSpace ? r.m_hitNormalLocal
-                                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+
+        void offer(ColliderEntry* e, float fraction, const btVector3& normal) {
             if (all) {
                 auto [it, fresh] = hits.try_emplace(e->seq);
-                if (fresh || r.m_hitFraction < it->second.fraction) it->second = {e, r.m_hitFraction, n};
-                return m_closestHitFraction;
+                if (fresh || fraction < it->second.fraction) it->second = {e, fraction, normal};
+            } else if (fraction < closest) {
+                closest = fraction;
+                best = {e, fraction, normal};
             }
-            if (r.m_hitFraction < m_closestHitFraction) {
-                m_closestHitFraction = r.m_hitFraction;
-                m_collisionObject = r.m_collisionObject;
-                best = {e, r.m_hitFraction, n};
+        }
+
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (closest == 0.0f) return false;
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            Owner* owner = ownerOf(object);
+            if (!owner) return true;
+            if (!owner->isBody) {
+                test(*static_cast<ColliderEntry*>(owner), object, object->getWorldTransform());
+                return true;
             }
-            return m_closestHitFraction;
+            auto& body = *static_cast<BodyEntry*>(owner);
+            const btCollisionShape* shape = object->getCollisionShape();
+            if (body.children.empty() || !shape->isCompound()) return true;
+            const auto& compound = *static_cast<const btCompoundShape*>(shape);
+            const btTransform& at = object->getWorldTransform();
+            // Children in the order of the compound's own tree, as Bullet visits them.
+            struct Leaves : btDbvt::ICollide {
+                RayCallback& ray;
+                const BodyEntry& body;
+                const btCompoundShape& compound;
+                const btCollisionObject* object;
+                const btTransform& at;
+                Leaves(RayCallback& r, const BodyEntry& b, const btCompoundShape& c,
+                       const btCollisionObject* o, const btTransform& t)
+                    : ray(r), body(b), compound(c), object(o), at(t) {}
+                void Process(const btDbvtNode* leaf) override { child(leaf->dataAsInt); }
+                void child(int i) {
+                    ColliderEntry* e =
+                        i < static_cast<int>(body.children.size()) ? body.children[i] : nullptr;
+                    if (e) ray.test(*e, object, at * compound.getChildTransform(i));
+                }
+            } leaves(*this, body, compound, object, at);
+            if (const btDbvt* tree = compound.getDynamicAabbTree())
+                btDbvt::rayTest(tree->m_root, at.inverseTimes(from).getOrigin(),
+                                at.inverseTimes(to).getOrigin(), leaves);
+            else
+                for (int i = 0; i < compound.getNumChildShapes(); ++i) leaves.child(i);
+            return true;
+        }
+
+        // A ray from inside a box, sphere or capsule enters nothing, so only the other shapes
+        // need the origin looked at first.
+        void test(ColliderEntry& e, const btCollisionObject* object, const btTransform& at) {
+            if (!queryPasses(&e, mask, triggers)) return;
+            std::optional<physics::RayEntry> entry;
+            const btMatrix3x3& basis = at.getBasis();
+            auto local = [&](const btVector3& v) { return glm::dvec3(vec(basis.transpose() * v)); };
+            const glm::dvec3 start = local(from.getOrigin() - at.getOrigin());
+            const glm::dvec3 run = local(to.getOrigin() - from.getOrigin());
+            switch (e.type) {
+                case ShapeType::Box:
+                    entry = physics::rayEnterBox(start, run, glm::dvec3(e.half), closest);
+                    break;
+                case ShapeType::Sphere:
+                    entry = physics::rayEnterSphere(start, run, e.capsule.radius, closest);
+                    break;
+                case ShapeType::Capsule:
+                case ShapeType::Controller:
+                    entry = physics::rayEnterCapsule(start, run, e.capsule.axis, e.capsule.halfSegment,
+                                                     e.capsule.radius, closest);
+                    break;
+                default:
+                    if (!impl.contains(e, origin)) bulletTest(e, object, at);
+                    return;
+            }
+            if (entry) offer(&e, static_cast<float>(entry->fraction), basis * bt(Vec3(entry->normal)));
+        }
+
+        // Meshes: Bullet's own test of the one shape, its hits handed on.
+        void bulletTest(ColliderEntry& e, const btCollisionObject* object, const btTransform& at) {
+            struct Relay : btCollisionWorld::RayResultCallback {
+                RayCallback& ray;
+                ColliderEntry& e;
+                Relay(RayCallback& r, ColliderEntry& c) : ray(r), e(c) {
+                    m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+                    m_closestHitFraction = r.closest;
+                }
+                btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
+                                         bool normalInWorldSpace) override {
+                    ray.offer(&e, r.m_hitFraction,
+                              normalInWorldSpace
+                                  ? r.m_hitNormalLocal
+                                  : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+                    m_closestHitFraction = ray.closest;
+                    return m_closestHitFraction;
+                }
+            } relay(*this, e);
+            btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(object), e.shape.get(),
+                                            at, relay);
         }
     };
 
@@ -1189,8 +1299,8 @@ struct PhysicsWorld::Impl {
         Vec3 dir;
         if (!rayArgs(origin, direction, maxDistance, dir)) return std::nullopt;
         sync(false);
-        RayCallback cb(*this, origin, mask, hitsTriggers(q), false);
-        world.rayTest(bt(origin), bt(origin + dir * maxDistance), cb);
+        RayCallback cb(*this, origin, origin + dir * maxDistance, mask, hitsTriggers(q), false);
+        broadphase.rayTest(bt(origin), bt(origin + dir * maxDistance), cb);
         if (!cb.best.entry) return std::nullopt;
         return makeHit(cb.best, origin, dir, maxDistance);
     }
@@ -1201,8 +1311,8 @@ struct PhysicsWorld::Impl {
         std::vector<RaycastHit> out;
         if (!rayArgs(origin, direction, maxDistance, dir)) return out;
         sync(false);
-        RayCallback cb(*this, origin, mask, hitsTriggers(q), true);
-        world.rayTest(bt(origin), bt(origin + dir * maxDistance), cb);
+        RayCallback cb(*this, origin, origin + dir * maxDistance, mask, hitsTriggers(q), true);
+        broadphase.rayTest(bt(origin), bt(origin + dir * maxDistance), cb);
         for (auto& [seq, h] : cb.hits) out.push_back(makeHit(h, origin, dir, maxDistance));
         std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
         return out;
@@ -1559,16 +1669,19 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                 int layerMask, QueryTriggers triggers) {
+    ++rayCasts_;
     return impl_->raycast(origin, direction, maxDistance, layerMask, triggers);
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                  int layerMask, QueryTriggers triggers) {
+    ++rayCasts_;
     return impl_->raycastAll(origin, direction, maxDistance, layerMask, triggers);
 }
 
 std::optional<RaycastHit> PhysicsWorld::linecast(const Vec3& start, const Vec3& end, int layerMask,
                                                  QueryTriggers triggers) {
+    ++rayCasts_;
     const Vec3 d = end - start;
     const float len = glm::length(d);
     if (len < 1e-8f) return std::nullopt;

@@ -34,6 +34,8 @@ public:
     std::optional<RaycastHit> linecast(const Vec3& start, const Vec3& end,
                                        int layerMask = physics::kDefaultRaycastLayers,
                                        QueryTriggers triggers = QueryTriggers::UseGlobal);
+    // Ray and line casts asked of this world so far. For tests and profiling.
+    uint64_t rayCasts() const { return rayCasts_; }
     // Colliders touching or inside the volume, in registration order.
     std::vector<Ref<Collider>> overlapSphere(const Vec3& center, float radius,
                                              int layerMask = physics::kAllLayers,
@@ -71,6 +73,7 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+    uint64_t rayCasts_ = 0;
 };
 
 // Adds the module and registers the physics component types.

@@ -2,6 +2,8 @@
 // The door words the scene content must provide and the door code tests: state tags, the clips
 // that move doors, drawers and hatches, and the names that mark used devices. Exact and
 // case-sensitive. The two inner-door tags that others read too are in game/shared/Vocabulary.h.
+#include "game/shared/Vocabulary.h"
+
 namespace game::doors {
 
 namespace tags {
@@ -68,11 +70,11 @@ inline constexpr char kDoorLeftOpenTag[] = "doorLeftOpen";
 inline constexpr char kDoorLeftClosedTag[] = "doorLeftClosed";
 inline constexpr char kDoorLockedNoKey[] = "doorLockedNoKey";  // an old door the scene blocks
 // What walks into a door's trigger.
-inline constexpr char kHexina[] = "hexina";
-inline constexpr char kGranpa[] = "granpa";
+using game::tags::kBob;  // the rats
+using game::tags::kBuck;
+using game::tags::kGranpa;
+using game::tags::kHexina;
 inline constexpr char kBaby[] = "Baby";
-inline constexpr char kBob[] = "bob";  // the rats
-inline constexpr char kBuck[] = "buck";
 }  // namespace tags
 
 namespace clips {

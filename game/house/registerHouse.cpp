@@ -71,6 +71,29 @@
 #include "game/house/openSecretDoorTrigger.h"
 #include "game/house/openSopdoorTrigger.h"
 #include "game/house/playerTeddyDoorOpen.h"
+// The weapons and what they hit.
+#include "game/house/LaserShot.h"
+#include "game/house/PepperSprayHit.h"
+#include "game/house/StoneHitTrigger.h"
+#include "game/house/StoneProjectileMoves.h"
+#include "game/house/StoneSpawner.h"
+#include "game/house/breakGlass.h"
+#include "game/house/checkIfLoaded.h"
+#include "game/house/checkSprayCounter.h"
+#include "game/house/destroyDynamite.h"
+#include "game/house/dynamiteTimer.h"
+#include "game/house/explode.h"
+#include "game/house/explodeHandgranat.h"
+#include "game/house/explosionForce.h"
+#include "game/house/laser.h"
+#include "game/house/plasmaGunChecker.h"
+#include "game/house/plasmaProjectileMove.h"
+#include "game/house/shootGun.h"
+#include "game/house/shootGunButton.h"
+#include "game/house/shootSlingshotButton.h"
+#include "game/house/spawnPlasmaProjectile.h"
+#include "game/house/sprayPepper.h"
+#include "game/house/teleportTaserArrow.h"
 
 namespace game {
 
@@ -142,6 +165,28 @@ void registerHouse(engine::Engine& e) {
     e.registry().add<moveHylla>("moveHylla");
     e.registry().add<openSecretDoorTrigger>("openSecretDoorTrigger");
     e.registry().add<lockerdoorscript>("lockerdoorscript");
+    e.registry().add<shootGun>("shootGun");
+    e.registry().add<shootGunButton>("shootGunButton");
+    e.registry().add<shootSlingshotButton>("shootSlingshotButton");
+    e.registry().add<StoneProjectileMoves>("StoneProjectileMoves");
+    e.registry().add<StoneHitTrigger>("StoneHitTrigger");
+    e.registry().add<StoneSpawner>("StoneSpawner");
+    e.registry().add<breakGlass>("breakGlass");
+    e.registry().add<plasmaGunChecker>("plasmaGunChecker");
+    e.registry().add<checkIfLoaded>("checkIfLoaded");
+    e.registry().add<spawnPlasmaProjectile>("spawnPlasmaProjectile");
+    e.registry().add<plasmaProjectileMove>("plasmaProjectileMove");
+    e.registry().add<dynamiteTimer>("dynamiteTimer");
+    e.registry().add<destroyDynamite>("destroyDynamite");
+    e.registry().add<explosionForce>("explosionForce");
+    e.registry().add<explodeHandgranat>("explodeHandgranat");
+    e.registry().add<explode>("explode");
+    e.registry().add<laser>("laser");
+    e.registry().add<LaserShot>("LaserShot");
+    e.registry().add<sprayPepper>("sprayPepper");
+    e.registry().add<checkSprayCounter>("checkSprayCounter");
+    e.registry().add<PepperSprayHit>("PepperSprayHit");
+    e.registry().add<teleportTaserArrow>("teleportTaserArrow");
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// The crow on "CrowParent".
+// The crow at its nest, on "CrowParent".
 #include "engine/content/Registry.h"
 #include "engine/core/Component.h"
 
@@ -7,7 +7,10 @@ class CrowControl : public engine::Behaviour {
 public:
     bool playerSteal = false;  // the player reached into the nest: the crow attacks
 
+    // A stone at the nest: the crow flies up out of the way for a moment.
+    void CrowShot() {}
+
     static void describe(engine::Schema<CrowControl>& s) {
-        s.field("playerSteal", &CrowControl::playerSteal);
+        s.field("playerSteal", &CrowControl::playerSteal).op("CrowShot", &CrowControl::CrowShot);
     }
 };

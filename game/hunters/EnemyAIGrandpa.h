@@ -11,6 +11,7 @@ public:
     engine::Ref<engine::GameObject> playerSeePoint;  // "PlayerSee": where he walks to follow the player
     engine::Ref<engine::GameObject> nav1, nav2, nav3, nav4, nav5, nav6, nav7, nav8, nav9;  // nav9 is the sofa
     float beforeShootTime = 0.0f;  // aiming time before he fires (s)
+    float Sleepingtimer = 0.0f;    // counts down while he sleeps on his sofa; he wakes at 0
 
     static constexpr int kWaypoints = 9;
 

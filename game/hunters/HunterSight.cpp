@@ -1,5 +1,7 @@
 #include "game/hunters/HunterSight.h"
 
+#include <algorithm>
+
 #include "engine/core/Api.h"
 #include "engine/physics/Physics.h"
 #include "game/hunters/HunterBlackboard.h"
@@ -22,11 +24,20 @@ std::optional<SightValues> sightValues(int difficulty) {
     }
 }
 
-SightLine castSightLine(const engine::Vec3& from, const engine::GameObject& point) {
-    const auto hit =
-        engine::physics::linecast(from, point.transform().position(), ~(1 << layers::kSightIgnored));
-    if (!hit || !hit->gameObject) return SightLine::Nothing;
-    return hit->gameObject->name == point.name ? SightLine::Reached : SightLine::Blocked;
+SightLine SightLines::to(const engine::GameObject& point) {
+    const engine::Vec3 at = point.transform().position();
+    engine::Ref<engine::GameObject> first;
+    const auto cast =
+        std::find_if(casts_.begin(), casts_.begin() + count_, [&](const Cast& c) { return c.at == at; });
+    if (cast != casts_.begin() + count_) {
+        first = cast->first;
+    } else {
+        if (const auto hit = engine::physics::linecast(from_, at, ~(1 << layers::kSightIgnored)))
+            first = hit->gameObject;
+        if (count_ < casts_.size()) casts_[count_++] = {at, first};
+    }
+    if (!first) return SightLine::Nothing;
+    return first->name == point.name ? SightLine::Reached : SightLine::Blocked;
 }
 
 void HunterSight::difficultySight() {
@@ -70,7 +81,8 @@ void HunterSight::update() {
     HunterBlackboard& brain = hunter();
     if (brain.getStunned) return;
 
-    switch (castSightLine(origin, *target)) {
+    SightLines lines(origin);
+    switch (lines.to(*target)) {
         case SightLine::Blocked:
             seePlayer = false;
             if (!seePlayerR && !seePlayerL) brain.seePlayer = false;
@@ -89,16 +101,16 @@ void HunterSight::update() {
         case SightLine::Nothing:
             break;
     }
-    sideLine(brain, origin, right, seePlayerR, seePlayer, seePlayerL, inCone);
-    sideLine(brain, origin, left, seePlayerL, seePlayer, seePlayerR, inCone);
+    sideLine(brain, lines, origin, right, seePlayerR, seePlayer, seePlayerL, inCone);
+    sideLine(brain, lines, origin, left, seePlayerL, seePlayer, seePlayerR, inCone);
 }
 
 // The side points only widen what the cone allows: their own flags need no cone, the hunter's does.
-void HunterSight::sideLine(HunterBlackboard& brain, const engine::Vec3& origin,
+void HunterSight::sideLine(HunterBlackboard& brain, SightLines& lines, const engine::Vec3& origin,
                            const engine::GameObject& point, bool& own, bool other1, bool other2,
                            bool inCone) {
     const float sqr = engine::math::sqrMagnitude(point.transform().position() - origin);
-    switch (castSightLine(origin, point)) {
+    switch (lines.to(point)) {
         case SightLine::Blocked:
             own = false;
             if (!other1 && !other2) brain.seePlayer = false;

@@ -3,6 +3,7 @@
 // toward one point on the player, and the eye itself. An eye casts three lines each frame toward
 // three points on the player and writes its hunter's seen flag; the two eyes differ only in their
 // view-cone test and in the hunter they write to.
+#include <array>
 #include <optional>
 
 #include "engine/content/Registry.h"
@@ -24,9 +25,24 @@ std::optional<SightValues> sightValues(int difficulty);
 inline constexpr SightValues kShadowSight{45.0f, 65.0f};
 
 enum class SightLine { Nothing, Blocked, Reached };
-// A line from `from` to `point` against every layer but the sight-ignored one. Reached when the
-// first thing hit carries the point's name (names, not objects, are compared).
-SightLine castSightLine(const engine::Vec3& from, const engine::GameObject& point);
+
+// An eye's lines in one frame, all from one origin, against every layer but the sight-ignored
+// one. A line is Reached when the first thing hit carries its point's name (names, not objects,
+// are compared). Lines aimed at a point already cast to this frame reuse what that cast met.
+class SightLines {
+public:
+    explicit SightLines(const engine::Vec3& from) : from_(from) {}
+    SightLine to(const engine::GameObject& point);
+
+private:
+    struct Cast {
+        engine::Vec3 at;
+        engine::Ref<engine::GameObject> first;  // empty when the line met nothing
+    };
+    engine::Vec3 from_;
+    std::array<Cast, 3> casts_{};
+    size_t count_ = 0;
+};
 
 class HunterSight : public engine::Behaviour {
 public:
@@ -64,8 +80,8 @@ protected:
 private:
     void difficultySight();
     // One side point's line: it sets or clears its own flag and, in the cone, the hunter's.
-    void sideLine(HunterBlackboard& brain, const engine::Vec3& origin, const engine::GameObject& point,
-                  bool& own, bool other1, bool other2, bool inCone);
+    void sideLine(HunterBlackboard& brain, SightLines& lines, const engine::Vec3& origin,
+                  const engine::GameObject& point, bool& own, bool other1, bool other2, bool inCone);
     bool blinded() const;
 };
 

@@ -14,6 +14,9 @@
 
 // The ghost, as the use targets read it.
 #include "game/hunters/EnemyAIDuskmaid.h"
+// Hit by the weapons; their own behaviour comes with them.
+#include "game/hunters/HexinaOrGranpaBreakWood.h"
+#include "game/hunters/granpaKilledSleep.h"
 
 namespace game {
 
@@ -30,6 +33,8 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<CrowControl>("CrowControl");
     e.registry().add<TicketRobotScript>("TicketRobotScript");
     e.registry().add<EnemyAIDuskmaid>("EnemyAIDuskmaid");
+    e.registry().add<granpaKilledSleep>("granpaKilledSleep");
+    e.registry().add<HexinaOrGranpaBreakWood>("HexinaOrGranpaBreakWood");
 }
 
 }  // namespace game

@@ -1,12 +1,23 @@
 #include "engine/core/Engine.h"
+#include "game/items/DotCodeController.h"
 #include "game/items/InventorySystem.h"
 #include "game/items/LockpickDoor.h"
 #include "game/items/PedistalsController.h"
 #include "game/items/PickUpSystem.h"
+#include "game/items/RandomDunkPlace.h"
+#include "game/items/RandomKeyPlace.h"
+#include "game/items/RandomKofotPlace.h"
+#include "game/items/SafeLockController.h"
 #include "game/items/SeeObjects.h"
+#include "game/items/TriggerH.h"
+#include "game/items/TriggerN.h"
+#include "game/items/TriggerU.h"
+#include "game/items/TriggerV.h"
 #include "game/items/disableText.h"
 #include "game/items/handObjectMoves.h"
 #include "game/items/haveObjects.h"
+#include "game/items/movePlatta.h"
+#include "game/items/plattaflyttas.h"
 #include "game/items/teddyFalls.h"
 #include "game/registerTypes.h"
 
@@ -28,6 +39,17 @@ void registerItems(engine::Engine& e) {
     e.registry().add<PedistalsController>("PedistalsController");
     e.registry().add<lockpickButton>("lockpickButton");
     e.registry().add<giljotinTrigger>("giljotinTrigger");
+    e.registry().add<SafeLockController>("SafeLockController");
+    e.registry().add<DotCodeController>("DotCodeController");
+    e.registry().add<movePlatta>("movePlatta");
+    e.registry().add<plattaflyttas>("plattaflyttas");
+    e.registry().add<TriggerU>("TriggerU");
+    e.registry().add<TriggerH>("TriggerH");
+    e.registry().add<TriggerN>("TriggerN");
+    e.registry().add<TriggerV>("TriggerV");
+    e.registry().add<RandomDunkPlace>("RandomDunkPlace");
+    e.registry().add<RandomKeyPlace>("RandomKeyPlace");
+    e.registry().add<RandomKofotPlace>("RandomKofotPlace");
 }
 
 }  // namespace game

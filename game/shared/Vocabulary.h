@@ -81,7 +81,7 @@ inline constexpr char kTrainKeyPlace[] = "TrainKeyPlace";
 inline constexpr char kAcceleratorPlace[] = "AcceleratorPlace";
 inline constexpr char kAcceleratorInPlace[] = "Accelerator_InPlace";
 inline constexpr char kAcceleratorForward[] = "Accelerator_Forward";
-inline constexpr char kBlockSkiva[] = "BlockSkiva";  // a wooden block
+inline constexpr char kBlockSkiva[] = "BlockSkiva";  // a wooden block, broken by the crowbar or a shot
 inline constexpr char kBlockSkivaOK[] = "BlockSkivaOK";
 inline constexpr char kBreakBoxLock[] = "BreakBoxLock";  // a wooden box lock
 inline constexpr char kBreakBoxLockOK[] = "BreakBoxLockOK";
@@ -92,6 +92,13 @@ inline constexpr char kPedistalLockSnurrskiva[] = "PedistalLockSnurrskiva";
 inline constexpr char kHouseWallsPL2[] = "HouseWallsPL2";
 inline constexpr char kInnerwallPL2[] = "PL2_InnerwallPL2";
 inline constexpr char kSubwayPassage[] = "Subway_Passage";
+// What the weapons' hits know by name.
+inline constexpr char kTicketRoomWindow[] = "Subway_TicketRoomWindow";
+inline constexpr char kHexinaHead[] = "Bip01 Head";  // the old woman's head collider
+inline constexpr char kGranpaHead[] = "granpaHead";
+inline constexpr char kGranpaHeadSleep[] = "granpaHeadSleep";  // his head while he sleeps on the sofa
+inline constexpr char kCrowParent[] = "CrowParent";
+inline constexpr char kSubwayRobotParent[] = "SubwayRobotParent";
 }  // namespace names
 
 namespace tags {
@@ -146,6 +153,18 @@ inline constexpr char kTiltwall[] = "tiltwall";            // a low wall a stand
 inline constexpr char kGiljoCutArea[] = "giljocutarea";  // the guillotine's cutting spot
 inline constexpr char kWaterBarrel[] = "water";
 inline constexpr char kDrawerOut[] = "drawerout";
+inline constexpr char kPlatta[] = "platta";  // a tile of the sliding-tile board
+// What the weapons' hits know by tag.
+inline constexpr char kHexina[] = "hexina";            // the old woman's colliders
+inline constexpr char kGranpa[] = "granpa";            // the old man's
+inline constexpr char kGranpaSoffa[] = "granpasoffa";  // the old man asleep on his sofa
+inline constexpr char kGascan[] = "gascan";
+inline constexpr char kCrowNest[] = "crownest";
+inline constexpr char kMonster[] = "monster";  // the moat monster
+inline constexpr char kRobot[] = "robot";      // the ticket robot
+inline constexpr char kBob[] = "bob";          // the scene's other characters, which set off a laser
+inline constexpr char kBuck[] = "buck";
+inline constexpr char kTaserArrow[] = "taserarrow";
 }  // namespace tags
 
 namespace clips {
@@ -164,6 +183,9 @@ inline constexpr char kHexinaIdle[] = "idle";
 inline constexpr char kHexinaWalk[] = "Walk";
 inline constexpr char kHexinaLook[] = "Look";
 inline constexpr char kSlingshotReload[] = "slingshotReload";  // on the slingshot model
+inline constexpr char kSlingshotShoot[] = "slingshotShoot";
+inline constexpr char kShotgunShoot[] = "shotgunShootAnim";  // on the gun model
+inline constexpr char kPlayerShoot[] = "playerShootNew";     // on the player's arms
 // The intro: the cut-scene, the gate, its lock and the drawbridge, the old man's figure.
 inline constexpr char kIntroAnimation[] = "IntroAnimation";
 inline constexpr char kIntroGrindOpen[] = "IntroGrindOpen";
@@ -180,6 +202,8 @@ inline constexpr char kGrindOpenLittle[] = "GrindOpenLittle";
 inline constexpr char kGrindUnLocked[] = "GrindUnLocked";
 inline constexpr char kVaggan[] = "Vaggan";  // the crib rocks
 inline constexpr char kBreakWoodLock[] = "BreakWoodLock";
+inline constexpr char kSafedoorOpen[] = "safedoorOpen";  // the keypad safe's door
+inline constexpr char kTavlaMove[] = "TavlaMove";        // the painting the dot code moves
 }  // namespace clips
 
 // Component types fetched by their registered name.

@@ -1,6 +1,8 @@
 // The frame loop's clock: fixed steps, time scale and the frame time cap.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CoreTypes.h"
 
 using coretest::Counter;
@@ -27,6 +29,7 @@ TEST_P(TimeScale, SetsFixedStepsAndScaledTimeWhileFramesGoOn) {
     EXPECT_EQ(counter->updates, 60);
     EXPECT_EQ(counter->lateUpdates, 60);
     EXPECT_EQ(counter->fixedUpdates, c.fixedSteps);
+    EXPECT_EQ(e.time().fixedStepCount(), static_cast<uint64_t>(c.fixedSteps));
     EXPECT_EQ(e.time().frameCount(), 60u);
     EXPECT_NEAR(e.time().unscaledTime(), 1.0, 1e-5);
     EXPECT_NEAR(e.time().time(), c.scale, 1e-5);
@@ -49,6 +52,28 @@ TEST_F(Clock, ALongFrameIsCapped) {
     EXPECT_FLOAT_EQ(e.time().unscaledDeltaTime(), 1.0f);
     EXPECT_EQ(counter->fixedUpdates, 16);  // 0.333 s of 0.02 s steps
     EXPECT_EQ(counter->updates, 1);
+}
+
+// Reads the count of finished fixed steps where game code would.
+class StepReader : public engine::Behaviour {
+public:
+    std::vector<uint64_t> inFixed, inFrame;
+    static void describe(engine::Schema<StepReader>&) {}
+
+protected:
+    void fixedUpdate() override { inFixed.push_back(engine::time().fixedStepCount()); }
+    void update() override { inFrame.push_back(engine::time().fixedStepCount()); }
+};
+
+TEST_F(Clock, TheFixedStepCountRisesOnlyOnceAStepIsDone) {
+    e.registry().add<StepReader>("StepReader");
+    auto reader = e.createObject("Reader")->add<StepReader>();
+    e.step(0.01f);   // no step yet
+    e.step(0.045f);  // two steps in one frame
+    e.setTimeScale(0);
+    e.step(0.1f);  // none at time scale 0
+    EXPECT_EQ(reader->inFixed, (std::vector<uint64_t>{0, 1}));
+    EXPECT_EQ(reader->inFrame, (std::vector<uint64_t>{0, 2, 2}));
 }
 
 TEST_F(Clock, FixedStepsCatchUpAcrossUnevenFrames) {

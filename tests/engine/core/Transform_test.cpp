@@ -151,6 +151,22 @@ TEST(Math, RotateTowardsMovesByAtMostTheStep) {
     EXPECT_LT(math::angle(b, math::rotateTowards(a, b, 120)), 1e-3f);
 }
 
+TEST(Math, FromToRotationTurnsOneDirectionOntoTheOther) {
+    const Vec3 cases[][2] = {
+        {{0, 1, 0}, {0, 0, 1}},  {{0, 1, 0}, {1, 1, 0}},  {{0, 2, 0}, {0, 5, 0}},
+        {{0, 1, 0}, {0, -1, 0}}, {{1, 0, 0}, {-3, 0, 0}}, {{0.3f, -2, 1}, {4, 1, -1}},
+    };
+    for (const auto& [from, to] : cases) {
+        const Quat q = math::fromToRotation(from, to);
+        EXPECT_NEAR(glm::length(q), 1.0f, 1e-5f);
+        expectNear(q * math::normalized(from), math::normalized(to));
+    }
+    // The shortest turn: a direction square to both axes stays put.
+    expectNear(math::fromToRotation({0, 1, 0}, {0, 0, 1}) * Vec3(1, 0, 0), {1, 0, 0});
+    const Quat none = math::fromToRotation({0, 0, 0}, {0, 1, 0});
+    EXPECT_LT(math::angle(none, math::identity()), 1e-3f);
+}
+
 TEST_F(Transforms, ZeroScaleNeverMakesNaN) {
     auto parent = e.createObject("Flat");
     parent->transform().setPosition({2, 0, 0});

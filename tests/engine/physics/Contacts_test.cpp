@@ -1,8 +1,10 @@
-// Trigger and collision reports: the enter/stay/exit sequence, who hears it, deactivation and
-// re-activation, ignored pairs and layers, bodies coming to rest.
+// Trigger and collision reports: the enter/stay/exit sequence, who hears it, walking through and
+// out of zones, deactivation and re-activation, ignored pairs and layers, bodies coming to rest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 
 #include "PhysicsProbe.h"
 #include "support/Fixture.h"
@@ -53,6 +55,113 @@ TEST(PhysicsContacts, TriggerSequenceReachesBothSidesAndTheBodysObject) {
     w.engine.step(0.02f);
     EXPECT_EQ(w.probe("Zone").events.back(), "exit Feeler");
     EXPECT_EQ(w.probe("Zone").count("exit Feeler"), 1);
+}
+
+// A walker taken straight through a trigger zone, a step at a time, as a player walks: a
+// character capsule moved by the controller, or a kinematic body moved by its transform.
+constexpr const char* kCapsuleWalker =
+    R"({ "type": "CharacterController", "center": [0, 1, 0], "height": 2, "radius": 0.3 })";
+
+struct WalkThrough : ContactWorld {
+    Ref<GameObject> walker;
+    explicit WalkThrough(const std::string& zone, const std::string& walkerComponents = kCapsuleWalker) {
+        load(R"({ "objects": [ )" + zone + R"(,
+            { "name": "Walker", "position": [0, 0, -3], "components": [ )" +
+             walkerComponents + R"(, { "type": "ContactProbe" } ] },
+            { "name": "Yard", "static": true, "position": [40, -0.5, 0], "components": [
+                { "type": "BoxCollider", "size": [20, 1, 20] } ] },
+            { "name": "Pebble", "position": [40, 0.2, 0], "components": [
+                { "type": "SphereCollider", "radius": 0.2 }, { "type": "Rigidbody" } ] } ] })");
+        walker = find("Walker");
+        runSeconds(1.0);  // the pebble comes to rest
+    }
+    // Walks along `dir` until the walker has gone `distance`; `midway` runs once, halfway there.
+    void walk(const Vec3& dir, float distance, const std::function<void()>& midway = {}) {
+        auto cc = walker->get<CharacterController>();
+        const Vec3 stride = glm::normalize(dir) * 0.05f;
+        const int steps = static_cast<int>(distance / 0.05f);
+        for (int i = 0; i < steps; ++i) {
+            if (cc)
+                cc->move(stride);
+            else
+                walker->transform().translate(stride, Space::World);
+            engine.step(0.02f);
+            if (i == steps / 2 && midway) midway();
+        }
+    }
+    ContactProbe& zone() { return probe("Zone"); }
+};
+
+TEST(PhysicsContacts, AWalkThroughAZoneEntersOnceStaysThroughoutAndExitsOnce) {
+    // Every step inside is told, however deep the walker is: no step drops out and back in.
+    const char* zones[] = {
+        R"({ "type": "BoxCollider", "isTrigger": true, "size": [3, 4, 2.5] })",
+        R"({ "type": "SphereCollider", "isTrigger": true, "radius": 1.5 })",
+        R"({ "type": "CapsuleCollider", "isTrigger": true, "radius": 1, "height": 4, "direction": 2 })",
+        R"({ "type": "MeshCollider", "isTrigger": true, "convex": true, "vertices": [
+            [-1.5, -2, -1.5], [1.5, -2, -1.5], [0, -2, 1.5], [0, 2, 0]] })",
+    };
+    const char* walkers[] = {
+        kCapsuleWalker,
+        R"({ "type": "Rigidbody", "isKinematic": true }, { "type": "SphereCollider", "radius": 0.3 })",
+        R"({ "type": "Rigidbody", "isKinematic": true }, { "type": "BoxCollider", "size": [0.5, 0.5, 0.5] })",
+        R"({ "type": "Rigidbody", "isKinematic": true },
+            { "type": "CapsuleCollider", "center": [0, 1, 0], "radius": 0.3, "height": 2 })",
+    };
+    for (const char* zoneShape : zones)
+        for (const char* walkerShape : walkers) {
+            SCOPED_TRACE(std::string(zoneShape) + " / " + walkerShape);
+            WalkThrough w(R"({ "name": "Zone", "static": true, "position": [0, 1, 0], "rotation": [0, 30, 0],
+                "components": [ )" +
+                              std::string(zoneShape) + R"(, { "type": "ContactProbe" } ] })",
+                          walkerShape);
+            w.walk({0, 0, 1}, 6.0f);
+            const auto& e = w.zone().events;
+            ASSERT_EQ(w.zone().count("enter Walker"), 1);
+            EXPECT_EQ(w.zone().count("exit Walker"), 1);
+            const auto enter = std::find(e.begin(), e.end(), "enter Walker");
+            const auto exit = std::find(e.begin(), e.end(), "exit Walker");
+            EXPECT_EQ(exit - enter - 1, w.zone().count("stay Walker")) << "only stays between";
+            EXPECT_GT(w.zone().count("stay Walker"), 10);
+        }
+}
+
+TEST(PhysicsContacts, WalkingOutOfATurnedZoneExitsWhileStillInsideItsBounds) {
+    // Out through the far face of a zone turned 45 degrees, the capsule still lies within the
+    // zone's axis-aligned bounds, so the pair stays in the broad phase and its narrow phase runs
+    // on; the contact from the entry has only sunk deeper along its normal since.
+    WalkThrough w(R"({ "name": "Zone", "static": true, "position": [0, 1, 0], "rotation": [0, 45, 0],
+        "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [2, 4, 2] },
+                        { "type": "ContactProbe" } ] })");
+    const Vec3 diagonal = glm::normalize(Vec3(1, 0, 1));
+    w.walker->transform().setPosition(-2.5f * diagonal);
+    w.engine.step(0.02f);
+    w.walk(diagonal, 4.1f);  // the capsule's near side ends 0.3 m past the far face
+    ASSERT_EQ(w.zone().count("enter Walker"), 1);
+    w.zone().clear();
+    w.engine.step(0.02f);
+    EXPECT_EQ(w.zone().count("stay Walker"), 0);
+    EXPECT_EQ(w.zone().count("exit Walker"), 0) << "already sent";
+    EXPECT_EQ(w.probe("Walker").count("exit Zone"), 1);
+}
+
+TEST(PhysicsContacts, AZoneWalkedOutOfExitsHoweverManyPairsTheWorldHolds) {
+    // The broad phase drops pairs that no longer overlap a few at a time, and only while
+    // something moves; pebbles spawned far off while the walker is inside change which pairs it
+    // has looked at by the time the walker stands still.
+    for (int pebbles = 0; pebbles <= 12; ++pebbles) {
+        SCOPED_TRACE(std::to_string(pebbles) + " pebbles");
+        WalkThrough w(R"({ "name": "Zone", "static": true, "position": [0, 1, 0], "components": [
+            { "type": "BoxCollider", "isTrigger": true, "size": [3, 4, 2.5] }, { "type": "ContactProbe" } ] })");
+        w.walk({0, 0, 1}, 5.0f, [&] {
+            for (int i = 0; i < pebbles; ++i)
+                w.engine.instantiate(*w.find("Pebble"), Vec3(35.0f + i, 0.2f, 3.0f), math::identity());
+        });
+        w.runSeconds(2.0);
+        EXPECT_EQ(w.zone().count("enter Walker"), 1);
+        EXPECT_EQ(w.zone().count("exit Walker"), 1);
+        EXPECT_EQ(w.zone().events.back(), "exit Walker");
+    }
 }
 
 TEST(PhysicsContacts, ReportsInOneStepFollowCreationOrderAfterAnEarlierScene) {
@@ -261,6 +370,43 @@ TEST(PhysicsContacts, DroppedBoxHitsTheFloorAndComesToRest) {
     EXPECT_EQ(probe.count("cexit Floor"), 1);
 }
 
+TEST(PhysicsContacts, ShapesDroppedOnTheFloorSettleAndKeepTouching) {
+    // Solid pairs build their contact patch over several steps, and what lies on the floor rests
+    // on all of it.
+    struct Case {
+        const char* shape;
+        bool lengthwise;  // a log: its x axis lies level (it may roll about it)
+    };
+    const Case cases[] = {
+        {R"({ "type": "MeshCollider", "convex": true, "vertices": [[-0.5, -0.5, -0.5], [0.5, -0.5, -0.5],
+            [0.5, -0.5, 0.5], [-0.5, -0.5, 0.5], [-0.5, 0.5, -0.5], [0.5, 0.5, -0.5], [0.5, 0.5, 0.5],
+            [-0.5, 0.5, 0.5]] })",
+         false},
+        {R"({ "type": "CapsuleCollider", "radius": 0.5, "height": 3, "direction": 0 })", true},
+        {R"({ "type": "BoxCollider", "size": [1, 1, 1] })", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        ContactWorld w;
+        w.load(R"({ "objects": [
+            { "name": "Floor", "static": true, "position": [0, -0.5, 0], "components": [
+                { "type": "BoxCollider", "size": [20, 1, 20] } ] },
+            { "name": "Crate", "position": [0, 1.5, 0], "rotation": [0, 20, 0], "components": [ )" +
+               std::string(c.shape) +
+               R"(, { "type": "Rigidbody", "mass": 2 }, { "type": "ContactProbe" } ] } ] })");
+        w.runSeconds(5.0);
+        const Transform& t = w.find("Crate")->transform();
+        EXPECT_NEAR(t.position().y, 0.5f, 0.005f) << "on the floor, not in it";
+        if (c.lengthwise)
+            EXPECT_NEAR(t.right().y, 0.0f, 1e-3f) << "lies level";
+        else
+            EXPECT_NEAR(t.up().y, 1.0f, 1e-3f) << "stands flat";
+        EXPECT_TRUE(w.find("Crate")->get<Rigidbody>()->isSleeping());
+        EXPECT_EQ(w.probe("Crate").count("center Floor"), 1);
+        EXPECT_EQ(w.probe("Crate").count("cexit Floor"), 0);
+    }
+}
+
 TEST(PhysicsContacts, AnimatedKinematicColliderTouchesResting) {
     // A kinematic body moved by its transform each frame (as clip animation does) pushes a
     // dynamic ball and reports the collision.
@@ -281,6 +427,30 @@ TEST(PhysicsContacts, AnimatedKinematicColliderTouchesResting) {
     EXPECT_EQ(w.probe("Ball").count("center Pusher"), 1);
     EXPECT_EQ(w.probe("Pusher").count("center Ball"), 1);
     EXPECT_GT(w.find("Ball")->transform().position().x, 1.0f);
+}
+
+TEST(PhysicsContacts, AColliderWithoutABodyMovedOntoASleepingCrateWakesIt) {
+    // A trigger carried by its transform alone (no body) over a crate at rest: the crate wakes
+    // and both hear of it.
+    ContactWorld w;
+    w.load(R"({ "objects": [
+        { "name": "Floor", "static": true, "position": [0, -0.5, 0], "components": [
+            { "type": "BoxCollider", "size": [40, 1, 40] } ] },
+        { "name": "Crate", "position": [0, 0.5, 0], "components": [
+            { "type": "BoxCollider" }, { "type": "Rigidbody" }, { "type": "ContactProbe" } ] },
+        { "name": "Sweep", "position": [-4, 0.5, 0], "components": [
+            { "type": "SphereCollider", "isTrigger": true, "radius": 0.6 }, { "type": "ContactProbe" } ] } ] })");
+    w.runSeconds(4.0);
+    auto crate = w.find("Crate")->get<Rigidbody>();
+    ASSERT_TRUE(crate->isSleeping());
+    auto sweep = w.find("Sweep");
+    for (int i = 0; i < 40 && w.probe("Crate").count("enter Sweep") == 0; ++i) {
+        sweep->transform().translate({0.1f, 0, 0}, Space::World);
+        w.engine.step(0.02f);
+    }
+    EXPECT_EQ(w.probe("Crate").count("enter Sweep"), 1);
+    EXPECT_EQ(w.probe("Sweep").count("enter Crate"), 1);
+    EXPECT_FALSE(crate->isSleeping());
 }
 
 }  // namespace

@@ -355,6 +355,24 @@ TEST(PhysicsQueries, TransformWritesAreSeenByTheNextQuery) {
     EXPECT_TRUE(w.world->raycast({0, 0, 11}, {0, 0, 1}, 3.0f));
 }
 
+TEST(PhysicsQueries, ScaleWritesAreSeenByTheNextQuery) {
+    QueryWorld w;
+    auto wall = w.find("Wall");
+    wall->transform().setLocalScale({1, 1, 3});  // its 1 m thickness becomes 3 m
+    auto hit = w.world->raycast({0, 0, 8}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject->name, "Wall");
+    EXPECT_NEAR(hit->distance, 0.5f, 1e-3f);
+    // Scaled from above: a parent's scale reaches the child's shape too.
+    auto holder = w.engine.createObject("Holder");
+    holder->transform().setPosition({0, 0, 10});
+    wall->transform().setParent(&holder->transform(), true);
+    holder->transform().setLocalScale({1, 1, 0.5f});
+    hit = w.world->raycast({0, 0, 8}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 1.25f, 1e-3f);
+}
+
 TEST(PhysicsQueries, FreeFunctionsUseTheCurrentEngine) {
     QueryWorld w;
     auto hit = physics::raycast({0, 0, 0}, {0, 0, 1});

@@ -37,7 +37,7 @@ constexpr const char* kSets[] = {"GameOverSceneCarScene", "GameOverSceneRoofScen
 constexpr const char* kControls[] = {"Canvas/JoystickParent",
                                      "Canvas/SwipeArea",
                                      "ItemCanvas/PickUpButton",
-                                     "Hud/OpenDoorButton",
+                                     "DoorCanvas/OpenDoorButton",
                                      "Hud/OptionButton",
                                      "Canvas/CrouchButton",
                                      "ItemCanvas/ShotgunButton",

@@ -2,6 +2,8 @@
 // player works them with the open-door button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 
@@ -155,9 +157,15 @@ TEST(BundledDoors, TheOldWomanOpensTheClosedDoorOnHerWayWestAndWalksThrough) {
     EXPECT_TRUE(stood) << "she stood before the door";
     EXPECT_EQ(door->tag, "Untagged");
     EXPECT_EQ(w.sounds("doorOpen"), 1u);
-    w.runSeconds(10);
+    // She may set out again from the waypoint before the ten seconds are up: how far west she got
+    // is what shows she went through.
+    float westmost = hunter->transform().position().x;
+    for (int i = 0; i < 60 * 10; ++i) {
+        w.runFrames(1);
+        westmost = std::min(westmost, hunter->transform().position().x);
+    }
     EXPECT_EQ(door->tag, "innerdooropen");
-    EXPECT_LT(hunter->transform().position().x, -14.0f) << "through the doorway";
+    EXPECT_LT(westmost, -14.0f) << "through the doorway";
     for (const auto& line : w.logs()) ADD_FAILURE() << line;
 }
 

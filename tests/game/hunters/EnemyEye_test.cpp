@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
 #include "support/Fixture.h"
@@ -267,6 +268,50 @@ TEST(HexinaCloseSensor, ThePlayerComingNearWakesHerEyeAndColliderOnce) {
     EXPECT_FALSE(w.sensor->activeSelf());
     EXPECT_TRUE(w.find("Hexina")->get<engine::Collider>()->enabled());
     EXPECT_TRUE(w.find("HexinaEye")->get<EnemyEye>()->enabled());
+}
+
+// Lines aimed at one point are cast once a frame: a point's line reuses what the line to an
+// earlier point on the same spot met.
+TEST(EnemyEye, LinesAimedAtOnePointAreCastOnceAFrame) {
+    const Vec3 at = ahead(6);
+    const Vec3 aside{0.3f, 0, 0};
+    const struct {
+        const char* what;
+        Vec3 right, left;
+        uint64_t linesAFrame;
+    } aims[] = {
+        {"three points apart", at + aside, at - aside, 3},
+        {"the side points together", at + aside, at + aside, 2},
+        {"a side point on the centre", at, at - aside, 2},
+        {"all three on one point", at, at, 1},
+    };
+    for (const auto& aim : aims) {
+        SCOPED_TRACE(aim.what);
+        SightWorld w(at);
+        w.find("PlayerSeeR")->transform().setPosition(aim.right);
+        w.find("PlayerSeeL")->transform().setPosition(aim.left);
+        w.runFrames(2);
+        const auto& physics = *w.engine.module<engine::PhysicsWorld>();
+        const uint64_t before = physics.rayCasts();
+        w.runFrames(10);
+        EXPECT_EQ(physics.rayCasts() - before, 10 * aim.linesAFrame);
+    }
+}
+
+// A shared line is still judged for each point by its own name: with the three points on one
+// spot and only the centre one solid, the line reaches the centre and is blocked for the sides.
+TEST(EnemyEye, ASharedLineIsJudgedForEachPointByItsName) {
+    SightWorld w(ahead(6));
+    for (const char* side : {"PlayerSeeR", "PlayerSeeL"}) {
+        auto point = w.find(side);
+        point->transform().setPosition(ahead(6));
+        point->get<engine::SphereCollider>()->setEnabled(false);
+    }
+    w.runFrames(3);
+    EXPECT_TRUE(w.eye().seePlayer);
+    EXPECT_FALSE(w.eye().seePlayerR);
+    EXPECT_FALSE(w.eye().seePlayerL);
+    EXPECT_TRUE(w.her().seePlayer);
 }
 
 }  // namespace

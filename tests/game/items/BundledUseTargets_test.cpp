@@ -95,6 +95,9 @@ TEST(BundledUseTargets, TheLockpickFromItsShelfPicksThePadlockAndTheDoorThenOpen
     ASSERT_TRUE(picker->haveFoundLockpick);
     EXPECT_TRUE(w.find("ItemCanvas/LockpickImage"));
 
+    // The day's start shows the door button; looking at the leaf first makes the door system own it.
+    w.playerLooks({-10.5f, 1.4f, 15.2f}, -90);
+    ASSERT_TRUE(w.find("DoorCanvas/OpenDoorButton"));
     w.playerLooks({-10.5f, 1.4f, 15.75f}, -90);  // at the padlock
     EXPECT_TRUE(w.find("Hud/LockpickButton/HoldButton"));
     EXPECT_TRUE(w.find("Hud/LockpickButton/HoldToPickLockText"));

@@ -215,13 +215,30 @@ inline std::string itemScene(const SceneOptions& o) {
                        {"components",
                         {hand,
                          hub,
-                         {{"type", "checkShotgun"}},
+                         // Only their stocks take part here: their own frames stay off.
+                         {{"type", "checkShotgun"}, {"enabled", false}},
                          {{"type", "CheckSlingshot"},
+                          {"enabled", false},
                           {"GameController", "@GameController"},
                           {"soundHolder", "@SoundHolder"},
                           {"shootButton", "@Canvas/shootButton"},
                           {"slingshotAnim", "@Hands/slingshot"}},
-                         {{"type", "PedistalsController"}}}}});
+                         {{"type", "PedistalsController"},
+                          {"pedistal1", "@Pedestals/Pedistal1"},
+                          {"pedistal2", "@Pedestals/Pedistal2"},
+                          {"snurrSkiva", "@Pedestals/Snurrskiva"},
+                          {"ped1_Sound", "@Pedestals/Ped1Sound"},
+                          {"ped2_Sound", "@Pedestals/Ped2Sound"},
+                          {"snurrskiva_Sound", "@Pedestals/SnurrskivaSound"}}}}});
+    objects.push_back({{"name", "Pedestals"},
+                       {"position", {0, 0, 40}},
+                       {"children",
+                        {{{"name", "Pedistal1"}, {"position", {4.212574, -1.4, 6.308773}}},
+                         {{"name", "Pedistal2"}, {"position", {3.416454, -1.4, 6.308773}}},
+                         {{"name", "Snurrskiva"}, {"rotation", {0, 0, 2}}},
+                         inactive("Ped1Sound"),
+                         inactive("Ped2Sound"),
+                         inactive("SnurrskivaSound")}}});
     objects.push_back({{"name", "PickUpHolder"},
                        {"components", {{{"type", "AudioSource"}, {"playOnAwake", false}}, pick}}});
     objects.push_back({{"name", "View"}, {"position", {0, 1, 0}}});

@@ -84,3 +84,23 @@ TEST(BundledLadder, ThePondIsWadedThrough) {
     EXPECT_GT(s.position().z, 7.0f);
     EXPECT_NEAR(s.position().y, 1.355f, 0.05f) << "on the pond's floor, not its surface";
 }
+
+TEST(BundledLadder, FromUnderTheBrokenWindowTheOpenButtonJumpsHimIn) {
+    Bundled s;
+    s.placeAt(6.5f, -5.0f);
+    s.w.find("Player")->transform().setRotation(engine::math::euler(engine::Vec3(0, -90, 0)));
+    s.w.runSeconds(0.3);
+    auto button = s.w.find("DoorCanvas/OpenDoorButton");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->activeSelf()) << "the jump is offered";
+    s.play(std::to_string(s.w.engine.time().unscaledTime() + 0.1) + " press OpenDoorButton\n");
+    s.w.runSeconds(0.5);
+    EXPECT_FALSE(s.w.find("Player")) << "the jump camera has taken over";
+    s.w.runSeconds(3.5);
+    ASSERT_TRUE(s.w.find("Player"));
+    const engine::Vec3 p = s.position();
+    EXPECT_NEAR(p.x, 3.0f, 0.3f) << "landed inside";
+    EXPECT_NEAR(p.z, -5.0f, 0.3f);
+    EXPECT_FALSE(s.w.find("BrokenWindow"));
+    EXPECT_TRUE(s.w.find("CrowbarInPlace"));
+}

@@ -1,0 +1,6 @@
+#include "game/house/breakGlass.h"
+
+void breakGlass::glassBreak() {
+    Subway_BrokenWindow->setActive(true);
+    gameObject().setActive(false);
+}

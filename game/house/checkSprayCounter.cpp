@@ -1,0 +1,23 @@
+#include "game/house/checkSprayCounter.h"
+
+#include "engine/core/Api.h"
+
+namespace {
+constexpr float kMessageTime = 3.0f;
+}  // namespace
+
+void checkSprayCounter::checkingSpray() {
+    textTimer = 0.0f;
+    sprayEmptyText->setActive(true);
+    textTimerOnOff = true;
+}
+
+void checkSprayCounter::update() {
+    if (!textTimerOnOff) return;
+    textTimer += engine::time().deltaTime();
+    if (textTimer > kMessageTime) {
+        textTimer = 0.0f;
+        textTimerOnOff = false;
+        sprayEmptyText->setActive(false);
+    }
+}

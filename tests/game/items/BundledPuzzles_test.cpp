@@ -1,0 +1,205 @@
+// The puzzles as the bundled game scene sets them up, each reached the way a player's fingers do.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ObjectAt.h"
+#include "engine/animation/Animation.h"
+#include "engine/content/Content.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "game/items/DotCodeController.h"
+#include "game/items/PedistalsController.h"
+#include "game/items/RandomDunkPlace.h"
+#include "game/items/RandomKeyPlace.h"
+#include "game/items/RandomKofotPlace.h"
+#include "game/items/SafeLockController.h"
+#include "game/items/plattaflyttas.h"
+#include "support/Fixture.h"
+
+namespace {
+
+using items_test::objectAt;
+
+// The bundled game scene with the intro off: the player has his controls from 16 s on.
+struct Bundled {
+    fixture::World w;
+    Bundled() {
+        w.engine.settings().setInt("introOnOff", 1);
+        w.engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
+        const auto err = w.engine.loadSceneNow("Scene");
+        if (err) ADD_FAILURE() << err->message;
+    }
+    void play(const std::string& script, const std::string& name = "test script") {
+        const auto err = engine::startInputScript(w.engine, script, name);
+        ASSERT_FALSE(err) << *err;
+    }
+    // Log lines other than the tiles' own debug line.
+    void expectNoErrors() const {
+        for (const auto& line : w.logs())
+            if (line != "Moving platta") ADD_FAILURE() << line;
+    }
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The screen point, in pixels from the bottom-left, where the main camera sees a world point.
+engine::Vec2 screenPointOf(const engine::Vec3& world) {
+    const auto camera = engine::Camera::main();
+    const engine::Transform& t = camera->transform();
+    const engine::Vec3 local = glm::inverse(t.rotation()) * (world - t.position());
+    const engine::Vec2 screen = engine::screenSize();
+    const float tanHalf = std::tan(camera->fieldOfView * 0.5f * engine::math::kDeg2Rad);
+    return {(local.x / local.z / (tanHalf * screen.x / screen.y) + 1) * 0.5f * screen.x,
+            (local.y / local.z / tanHalf + 1) * 0.5f * screen.y};
+}
+
+TEST(BundledPuzzles, TheSafeScriptEntersTheNotesCodeAndOpensTheSafe) {
+    Bundled b;
+    auto safe = b.w.find("SafeLock")->get<SafeLockController>();
+    b.w.runSeconds(16.5);
+    const std::string code = std::to_string(static_cast<int>(safe->SafeNumber1)) +
+                             std::to_string(static_cast<int>(safe->SafeNumber2)) +
+                             std::to_string(static_cast<int>(safe->SafeNumber3)) +
+                             std::to_string(static_cast<int>(safe->SafeNumber4));
+    // The script's four presses, with the digits of the code this load drew: any other content
+    // that draws at start changes the code, not the way it is entered.
+    std::string script = readFile(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/open-safe.txt");
+    size_t at = 0;
+    for (const char digit : code) {
+        at = script.find("SafeButton", at);
+        ASSERT_NE(at, std::string::npos) << "four keypad presses";
+        at += std::string("SafeButton").size();
+        script[at] = digit;
+    }
+    b.play(script, "open-safe.txt");
+    for (int k = 1; k <= 4; ++k) {
+        const auto place =
+            b.w.find("SafeNoteCanvas/SafeNote/NotePlace" + std::to_string(k))->get<engine::Image>();
+        EXPECT_EQ(place->sprite.name, std::string("safeNoteDigit") + code[k - 1])
+            << "the note shows the code";
+    }
+    EXPECT_FALSE(safe->safeDoorOpen);
+    b.w.runSeconds(2);
+    ASSERT_TRUE(safe->safeDoorOpen) << code;
+    EXPECT_TRUE(b.w.find("CodeSafe/CodeSafeDoor")->get<engine::Animation>()->isPlaying("safedoorOpen"));
+    EXPECT_EQ(b.w.engine.trace().of("sound", "safeDoorOpen").size(), 1u);
+    b.w.runSeconds(1.5);
+    EXPECT_EQ(b.w.find("SafeCanvas/SafeDisplay/Num4")->get<engine::Image>()->sprite.name, "safeDigitZero");
+    b.expectNoErrors();
+}
+
+TEST(BundledPuzzles, PressingTheDrawnDotsOnThePanelMovesThePainting) {
+    Bundled b;
+    auto dots = b.w.find("DotCode")->get<DotCodeController>();
+    b.w.runFrames(1);
+    const int code[] = {static_cast<int>(dots->UppDotsCode), static_cast<int>(dots->MittDotsCode),
+                        static_cast<int>(dots->NerDotsCode)};
+    const char* rows[] = {"Upp", "Mitt", "Ner"};
+    std::string script;
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_TRUE(objectAt(b.w, "DotClueBoard/Dot" + std::to_string(r * 3 + code[r])).activeSelf());
+        // A wrong mark first, then the right one: the later press counts.
+        const int wrong = code[r] % 3 + 1;
+        script += std::to_string(17 + r) + " press Dot" + rows[r] + std::to_string(wrong) + "\n";
+        script += std::to_string(17 + r) + ".5 press Dot" + rows[r] + std::to_string(code[r]) + "\n";
+    }
+    b.play(script);
+    b.w.runSeconds(19.3);
+    EXPECT_FALSE(dots->CodeOK) << "the last mark is still to come";
+    b.w.runSeconds(0.5);
+    EXPECT_TRUE(dots->CodeOK);
+    EXPECT_TRUE(b.w.find("DotPainting/Tavla")->get<engine::Animation>()->isPlaying("TavlaMove"));
+    EXPECT_EQ(b.w.engine.trace().of("sound", "paintingSlide").size(), 1u);
+    const auto marked = b.w.find("DotPanel/NerButt" + std::to_string(code[2]))->get<engine::Renderer>();
+    EXPECT_EQ(marked->material.getColor("_Color"), (engine::Color{1, 0, 0, 1}));
+    b.expectNoErrors();
+}
+
+TEST(BundledPuzzles, ATapOnTheTileBesideTheGapSlidesIt) {
+    Bundled b;
+    b.w.runSeconds(16.5);
+    auto tile = b.w.find("PlattaBoard/Platta11");
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(tile->get<plattaflyttas>()->V) << "its side towards the gap";
+    const engine::Vec2 at = screenPointOf(tile->transform().position());
+    b.play("17 touch " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n");
+    b.w.runSeconds(1);
+    EXPECT_NEAR(tile->transform().localPosition().x, 0.5f, 1e-4f);
+    EXPECT_EQ(b.w.engine.trace().of("sound", "tileSlide").size(), 1u);
+    EXPECT_TRUE(b.w.logged("Moving platta"));
+    b.w.runFrames(2);
+    EXPECT_TRUE(tile->get<plattaflyttas>()->H) << "and now its way back";
+    EXPECT_FALSE(tile->get<plattaflyttas>()->V);
+    EXPECT_TRUE(b.w.find("PlattaBoard/Platta01")->get<plattaflyttas>()->V) << "its old neighbour's";
+    b.expectNoErrors();
+}
+
+TEST(BundledPuzzles, TheFilledVasesSinkThePedestalsAndTurnTheTurntable) {
+    Bundled b;
+    b.w.runFrames(1);
+    auto ped = b.w.find("GameController")->get<PedistalsController>();
+    auto one = b.w.find("PedistalObjectHolder/Pedistal1");
+    auto two = b.w.find("PedistalObjectHolder/Pedistal2");
+    EXPECT_EQ(one->transform().localPosition(), engine::Vec3(4.212574f, -1.4f, 6.308773f));
+    EXPECT_EQ(two->transform().localPosition(), engine::Vec3(3.416454f, -1.4f, 6.308773f));
+    // The spots the vases are put on sit on top of them.
+    const auto spot1 = b.w.find("PedColl1"), spot2 = b.w.find("PedColl2");
+    ASSERT_TRUE(spot1 && spot2);
+    EXPECT_TRUE(spot1->transform().isChildOf(one->transform()));
+    EXPECT_TRUE(spot2->transform().isChildOf(two->transform()));
+    const auto turntable = b.w.find("SnurrskivaMount/PedistalLockSnurrskiva");
+    EXPECT_NEAR(ped->snurr, 2.0f, 1e-3f);
+    EXPECT_NEAR(
+        engine::math::distance(turntable->transform().transformDirection({0, 0, 1}), engine::math::kUp), 0.0f,
+        1e-4f);
+
+    ped->vas1InPlace = ped->vas1Water = true;
+    b.w.runFrames(2);
+    EXPECT_TRUE(objectAt(b.w, "PedistalObjectHolder/Pedistal1/Ped1Sound").activeSelf());
+    b.w.runSeconds(3.4);
+    EXPECT_TRUE(ped->pedistal1OK);
+    EXPECT_TRUE(objectAt(b.w, "SnurrskivaMount/SnurrskivaSound").activeSelf());
+    b.w.runSeconds(2.2);
+    EXPECT_NEAR(turntable->transform().localEulerAngles().z, 100.0f, 1.0f);
+    EXPECT_FALSE(objectAt(b.w, "SnurrskivaMount/SnurrskivaSound").activeSelf());
+    b.expectNoErrors();
+}
+
+TEST(BundledPuzzles, EachPlaceSetShowsOneOfItsPlacesAndTheItemsCanBePickedUp) {
+    Bundled b;
+    b.w.runFrames(1);
+    struct Set {
+        const char* holder;
+        const char* place;
+        int places;
+        int chosen;
+        const char* tag;
+    };
+    auto places = b.w.find("RandomPlaces");
+    const Set sets[] = {{"DunkPlaces", "DunkPlace", 4, places->get<RandomDunkPlace>()->number, "Untagged"},
+                        {"KeyPlaces", "KeyPlace", 3, places->get<RandomKeyPlace>()->number, "padlockkey"},
+                        {"KofotPlaces", "KofotPlace", 3, places->get<RandomKofotPlace>()->number, "crowbar"}};
+    for (const Set& s : sets) {
+        SCOPED_TRACE(s.holder);
+        for (int p = 1; p <= s.places; ++p) {
+            const engine::GameObject& place =
+                objectAt(b.w, std::string(s.holder) + "/" + s.place + std::to_string(p));
+            EXPECT_EQ(place.activeSelf(), p == s.chosen) << place.name;
+            EXPECT_EQ(place.tag, s.tag);
+        }
+    }
+    b.expectNoErrors();
+}
+
+}  // namespace
