@@ -2,6 +2,8 @@
 // The door words the scene content must provide and the door code tests: state tags, the clips
 // that move doors, drawers and hatches, and the names that mark used devices. Exact and
 // case-sensitive. The two inner-door tags that others read too are in game/shared/Vocabulary.h.
+#include "game/shared/Vocabulary.h"
+
 namespace game::doors {
 
 namespace tags {
@@ -34,9 +36,45 @@ inline constexpr char kTrainDoorClosed[] = "traindoorclosed";
 inline constexpr char kTrainDoorOpen[] = "traindooropen";
 inline constexpr char kBrokenWindow[] = "brokenwindow";
 inline constexpr char kDoorOpener[] = "dooropener";
+// The door watcher members' states.
+inline constexpr char kShedDoorOpenTag[] = "sheddooropen";
+inline constexpr char kShedDoorClosedTag[] = "sheddoorclosed";
+inline constexpr char kShedDoorLockedTag[] = "sheddoorlocked";
+// The capitalised family is a state of its own: "innerdoorOpen" is not "innerdooropen".
+inline constexpr char kInnerDoorOpenCap[] = "innerdoorOpen";
+inline constexpr char kInnerDoorClosedCap[] = "innerdoorClosed";
+inline constexpr char kInnerDoorLockedCap[] = "innerdoorLocked";
+inline constexpr char kPlaceDoorLock[] = "placedoorlock";  // a security door's lock places, door shut
+inline constexpr char kSmallDoorOpenTag[] = "smalldoorOpen";
+inline constexpr char kSmallDoorClosedTag[] = "smalldoorClosed";
+inline constexpr char kGallerDoorOpenTag[] = "gallerdooropen";
+inline constexpr char kGallerDoorClosedTag[] = "gallerdoorclosed";
+inline constexpr char kSoprumOpen[] = "soprumopen";  // the garbage room
+inline constexpr char kSoprumClosed[] = "soprumclosed";
+inline constexpr char kGardeDoorOpenTag[] = "gardedooropen";  // a locker
+inline constexpr char kGardeDoorClosedTag[] = "gardedoorclosed";
+inline constexpr char kLockerDoorOpenTag[] = "lockerdooropen";  // a wardrobe
+inline constexpr char kLockerDoorClosedTag[] = "lockerdoorclosed";
+inline constexpr char kVitrindoorROpen[] = "vitrindoorRopen";
+inline constexpr char kVitrindoorRClosed[] = "vitrindoorRclosed";
+inline constexpr char kClosetvOpen[] = "closetvopen";
+inline constexpr char kClosetvClosed[] = "closetvclosed";
+inline constexpr char kClosethOpen[] = "closethopen";
+inline constexpr char kClosethClosed[] = "closethclosed";
+inline constexpr char kKitchenDoorNereOpenTag[] = "kitchendoornereopen";
+inline constexpr char kKitchenDoorNereClosedTag[] = "kitchendoornereclosed";
+inline constexpr char kKitchenDoorOpenTag[] = "kitchendooropen";
+inline constexpr char kKitchenDoorClosedTag[] = "kitchendoorclosed";
+inline constexpr char kDoorOpenTag[] = "doorOpen";  // an old door; closed is game::tags::kDoorClosed
+inline constexpr char kDoorLeftOpenTag[] = "doorLeftOpen";
+inline constexpr char kDoorLeftClosedTag[] = "doorLeftClosed";
+inline constexpr char kDoorLockedNoKey[] = "doorLockedNoKey";  // an old door the scene blocks
 // What walks into a door's trigger.
-inline constexpr char kHexina[] = "hexina";
-inline constexpr char kGranpa[] = "granpa";
+using game::tags::kBob;  // the rats
+using game::tags::kBuck;
+using game::tags::kGranpa;
+using game::tags::kHexina;
+inline constexpr char kBaby[] = "Baby";
 }  // namespace tags
 
 namespace clips {
@@ -75,6 +113,44 @@ inline constexpr char kTrainPairClose2[] = "TrainPairClose2";
 inline constexpr char kTrainDoorOpen[] = "TrainDoorOpen";
 inline constexpr char kTrainDoorClose[] = "TrainDoorClose";
 inline constexpr char kElectricSwitch[] = "ElectricSwitch";
+// The door watcher members' own clips.
+inline constexpr char kShedDoorOpen[] = "ShedDoorOpen";
+inline constexpr char kShedDoorClose[] = "ShedDoorClose";
+inline constexpr char kShedDoorLocked[] = "ShedDoorLocked";
+inline constexpr char kBackDoorOpen[] = "BackDoorOpen";
+inline constexpr char kBackDoorClose[] = "BackDoorClose";
+inline constexpr char kBackDoorLocked[] = "BackDoorLocked";
+inline constexpr char kSmallDoorOpen[] = "SmallDoorOpen";
+inline constexpr char kSmallDoorClose[] = "SmallDoorClose";
+inline constexpr char kSmallDoorLocked[] = "SmallDoorLocked";
+inline constexpr char kGallerDoorOpen[] = "GallerDoorOpen";
+inline constexpr char kGallerDoorClose[] = "GallerDoorClose";
+inline constexpr char kSoprumsDoorOpen[] = "soprumsDoorOpen";
+inline constexpr char kSoprumsDoorClose[] = "soprumsDoorClose";
+inline constexpr char kLockerDoorOpen[] = "LockerDoorOpen";
+inline constexpr char kLockerDoorClose[] = "LockerDoorClose";
+inline constexpr char kWardrobeOpen[] = "WardrobeOpen";
+inline constexpr char kWardrobeClose[] = "WardrobeClose";
+inline constexpr char kVitrindoorHallOpen[] = "VitrindoorHallOpen";
+inline constexpr char kVitrindoorHallClose[] = "VitrindoorHallClose";
+inline constexpr char kClosetDoorvOpen[] = "ClosetDoorvOpen";
+inline constexpr char kClosetDoorvClose[] = "ClosetDoorvClose";
+inline constexpr char kClosetDoorhOpen[] = "ClosetDoorhOpen";
+inline constexpr char kClosetDoorhClose[] = "ClosetDoorhClose";
+inline constexpr char kKitchenDoorNereOpen[] = "kitchenDoorNereOpen";
+inline constexpr char kKitchenDoorNereClose[] = "kitchenDoorNereClose";
+inline constexpr char kKitchenDoorOpen[] = "kitchenDoorOpen";
+inline constexpr char kKitchenDoorClose[] = "kitchenDoorClose";
+// The old doors'; the chaser opens them, and the back door swings itself back with the first.
+inline constexpr char kInnerdoorOpen[] = "InnerdoorOpen";
+inline constexpr char kInnerdoorClose[] = "InnerdoorClose";
+inline constexpr char kInnerdoorLeftOpen[] = "InnerdoorLeftOpen";
+inline constexpr char kInnerdoorLeftClose[] = "InnerdoorLeftClose";
+inline constexpr char kWindowOpenClose[] = "windowOpenClose";
+inline constexpr char kElectricDoorOpen[] = "ElectricDoorOpen";
+inline constexpr char kElectricDoorClose[] = "ElectricDoorClose";
+// Played by the secret door trigger.
+inline constexpr char kSecretDoorOpen[] = "SecretDoorOpen";
 }  // namespace clips
 
 namespace names {
@@ -91,6 +167,7 @@ inline constexpr char kSpola[] = "Spola";  // the flush
 inline constexpr char kWeapondoorUnlocked[] = "WeapondoorUnlocked";
 inline constexpr char kBakluckaClose[] = "BakluckaClose";
 inline constexpr char kBakluckaOpen[] = "BakluckaOpen";
+inline constexpr char kBaklucka[] = "Baklucka";  // the back hatch while it moves
 inline constexpr char kPianoLucka[] = "PianoLucka";
 inline constexpr char kPianoLuckaOpen[] = "PianoLuckaOpen";
 inline constexpr char kPlayPianoColl[] = "PlayPianoColl";
@@ -99,6 +176,12 @@ inline constexpr char kSubwayStation[] = "Subway_Station";
 inline constexpr char kElectricalLeverOff[] = "ElectricalLeverOff";
 inline constexpr char kElectricalLeverOn[] = "ElectricalLeverOn";
 inline constexpr char kTicketRoomWindow[] = "Subway_TicketRoomWindow";
+inline constexpr char kHylla[] = "Hylla";  // the shelf that can block a door
+// The train pairs' leaves, whose obstacles go off in practice.
+inline constexpr char kSubway1DoorL[] = "Subway1_DoorL";
+inline constexpr char kSubway1DoorR[] = "Subway1_DoorR";
+inline constexpr char kSubway2DoorL[] = "Subway2_DoorL";
+inline constexpr char kSubway2DoorR[] = "Subway2_DoorR";
 // The safe and weapon-locker doors are given this NAME once opened.
 inline constexpr char kUsedDoor[] = "Untagged";
 }  // namespace names

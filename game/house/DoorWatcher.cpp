@@ -5,22 +5,28 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Api.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "game/house/DoorVocabulary.h"
+#include "game/house/enableDisableCarve.h"
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
 
 namespace game {
 
+namespace {
+constexpr int kPractice = 4;
+}  // namespace
+
 void DoorWatcher::start() {
     const DoorWatcherRow& r = row();
-    if (r.practiceOff && engine::settings().getInt(keys::kDifficulty) == 4) {
+    if (r.practiceOff && practice()) {
         auto& obs = this->*r.practiceOff;
         obs = get<engine::NavMeshObstacle>();
-        obs->setEnabled(false);
+        step("start: obs", [&] { obs->setEnabled(false); });
     }
     if (alwaysLocked()) {
-        gameObject().tag = r.lockedTag;
+        setState(r.lockedTag);
         showLockpickTarget(true);
     }
 }
@@ -33,52 +39,64 @@ void DoorWatcher::update() {
     bool& open = this->*r.doorOpen;
     if (!open && anim.isPlaying(r.openClip)) {
         // A hunter forcing a locked door is heard unlocking it.
-        const bool locked = r.unlockSound && r.lockedTag && gameObject().compareTag(r.lockedTag);
+        const bool locked = r.unlockSound && r.lockedTag && stateObject().compareTag(r.lockedTag);
         playOnce(locked ? r.unlockSound : r.openSound);
         open = true;
         setMoving(true);
-        gameObject().tag = tags::kUntagged;
+        setLeaf(false);
+        setState(r.movingState);
         setCarving(enabled());
+        setCarveSwitch(true);
         startRoutine(timerDooropen());
         showLockpickTarget(false);
         moveStarted(true);
     }
-    if (open) {
-        // The same frame may see a close right after the open.
-        if (!anim.isPlaying(r.closeClip)) return;
+    // The same frame may see a close right after the open.
+    if (open && anim.isPlaying(r.closeClip)) {
         playOnce(r.closeSound);
         open = false;
         setMoving(true);
-        gameObject().tag = tags::kUntagged;
+        setLeaf(false);
+        setState(r.movingState);
+        setCarveSwitch(false);
         startRoutine(timerDoorclosed());
         moveStarted(false);
     }
-    if (r.rattleClip && r.rattleLatch && !(this->*r.rattleLatch) && anim.isPlaying(r.rattleClip)) {
+    if (!open && r.rattleClip && r.rattleLatch && !(this->*r.rattleLatch) && anim.isPlaying(r.rattleClip)) {
         this->*r.rattleLatch = true;
         playOnce(r.rattleSound);
         startRoutine(timerDoorlocked());
     }
+    if (r.blocked && this->*r.blocked) setState(r.blockedTag);
 }
 
 // A delay is never cancelled: one that started before a later move still writes its tag.
 engine::Routine DoorWatcher::timerDooropen() {
     co_await engine::seconds(row().openDelay);
-    gameObject().tag = row().openTag;
+    setState(row().openTag);
     setMoving(false);
+    setLeaf(true);
+    openDelayEnded();
 }
 
 engine::Routine DoorWatcher::timerDoorclosed() {
-    co_await engine::seconds(row().closeDelay);
     const DoorWatcherRow& r = row();
+    if (r.blocked && this->*r.blocked) {
+        co_await engine::seconds(r.blockedCloseDelay);
+        setLeaf(true);
+        co_return;
+    }
+    co_await engine::seconds(r.closeDelay);
     if (alwaysLocked()) {
-        gameObject().tag = r.lockedTag;
+        setState(r.lockedTag);
         showLockpickTarget(true);
     } else {
-        gameObject().tag = r.closedTag;
+        setState(closedTag());
     }
     setCarving(!enabled());
-    if (r.rattleLatch) this->*r.rattleLatch = false;
+    if (r.rattleLatch && r.closeClearsRattle) this->*r.rattleLatch = false;
     setMoving(false);
+    setLeaf(true);
     closeDelayEnded();
 }
 
@@ -89,15 +107,25 @@ engine::Routine DoorWatcher::timerDoorlocked() {
 
 void DoorWatcher::onTriggerEnter(engine::Collider& other) {
     const DoorWatcherRow& r = row();
+    const bool player = other.gameObject().compareTag(tags::kPlayer);
     if (r.passThrough) {
         const bool moving = r.moving && this->*r.moving;
-        // Only the player walks through a swinging leaf; a still door is solid for everyone again.
-        if (!moving)
-            engine::physics::ignoreCollision(leaf(), other, false);
-        else if (other.gameObject().compareTag(tags::kPlayer))
-            engine::physics::ignoreCollision(leaf(), other, true);
+        step("onTriggerEnter: leaf", [&] {
+            if (r.passThroughPlayerOnly) {
+                // The small doors let the player's own capsule through, and leave everyone else be.
+                if (player)
+                    engine::physics::ignoreCollision(
+                        leaf(), *other.gameObject().get<engine::CharacterController>(), moving);
+            } else if (!moving) {
+                // A still door is solid for everyone again; only the player walks through a moving leaf.
+                engine::physics::ignoreCollision(leaf(), other, false);
+            } else if (player) {
+                engine::physics::ignoreCollision(leaf(), other, true);
+            }
+        });
+        passedThrough(other);
     }
-    if (r.huntersOpen && gameObject().compareTag(r.closedTag)) {
+    if (r.huntersOpen && (!r.huntersGate || this->*r.huntersGate) && stateObject().compareTag(closedTag())) {
         const auto& walker = other.gameObject();
         if (walker.compareTag(doors::tags::kHexina) || walker.compareTag(doors::tags::kGranpa))
             get<engine::Animation>()->play(r.openClip);
@@ -108,12 +136,43 @@ void DoorWatcher::playOnce(WatcherSound sound) {
     if (sound) get<engine::AudioSource>()->playOneShot(this->*sound);
 }
 
+bool DoorWatcher::practice() const {
+    return engine::settings().getInt(keys::kDifficulty) == kPractice;
+}
+
+const char* DoorWatcher::closedTag() const {
+    return row().closedTagText ? (this->*row().closedTagText).c_str() : row().closedTag;
+}
+
+engine::GameObject& DoorWatcher::stateObject() const {
+    return row().stateHolder ? *(this->*row().stateHolder) : gameObject();
+}
+
+void DoorWatcher::setState(const char* state) {
+    if (!row().openTag) return;
+    step("state", [&] {
+        auto& holder = stateObject();
+        (row().stateInName ? holder.name : holder.tag) = state;
+    });
+}
+
 void DoorWatcher::setMoving(bool on) {
     if (row().moving) this->*row().moving = on;
 }
 
 void DoorWatcher::setCarving(bool on) {
-    if (row().carve) (this->*row().carve)->carving = on;
+    if (row().carve) step("carving", [&] { (this->*row().carve)->carving = on; });
+}
+
+// The old doors hand their carving to a switch on another object, told at the start of each move.
+void DoorWatcher::setCarveSwitch(bool open) {
+    if (row().carveSwitch)
+        step("doorStop",
+             [&] { (this->*row().carveSwitch)->get<enableDisableCarve>()->doorOpenCarve = open; });
+}
+
+void DoorWatcher::setLeaf(bool on) {
+    if (row().leafOffWhileMoving) step("leaf", [&] { leaf().setEnabled(on); });
 }
 
 // Most doors have no lock-pick target; only a padlocked one names it.

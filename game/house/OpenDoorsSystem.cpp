@@ -5,7 +5,6 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Api.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "game/house/DoorVocabulary.h"
 #include "game/house/MathissControls.h"
@@ -18,6 +17,7 @@
 #include "game/items/disableText.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/playerCrawl.h"
+#include "game/shared/Operations.h"
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
 
@@ -34,13 +34,6 @@ enum class By { Tag, Name };
 // Kept leaves the press set after acting; Consumed clears it as the entry acts; ConsumedFirst
 // clears it before the once test, so a press that plays nothing is spent too.
 enum class Latch { Kept, Consumed, ConsumedFirst };
-
-// The operation `op` on whatever component of `holder` registers it. Nothing taking it is a
-// broken scene, and says so.
-void callOperation(engine::GameObject& holder, const char* op) {
-    if (!holder.sendMessage(op))
-        engine::logError("OpenDoorsSystem: nothing on '" + holder.path() + "' takes " + op);
-}
 
 }  // namespace
 
@@ -264,7 +257,7 @@ void OpenDoorsSystem::brokenWindow() {
     openDoorButton->setActive(true);
     if (!openTheDoor || playSound) return;
     playSound = true;
-    callOperation(*winController, "jumpIn");
+    game::callOperation(*winController, "jumpIn", "OpenDoorsSystem");
     openDoorButton->setActive(false);
     canJumpIn = false;
 }
@@ -373,7 +366,8 @@ void OpenDoorsSystem::electricityBox(engine::GameObject& seen) {
 // Only the third lever powers the train; a fourth calls nothing.
 void OpenDoorsSystem::electricalLever(engine::GameObject&) {
     electricSwitchCount += 1.0f;
-    if (electricSwitchCount == kLeversForTheTrain) callOperation(*gameController, "ElectricTrainON");
+    if (electricSwitchCount == kLeversForTheTrain)
+        game::callOperation(*gameController, "ElectricTrainON", "OpenDoorsSystem");
 }
 
 void OpenDoorsSystem::ticketRoomWindow(engine::GameObject&) {

@@ -6,12 +6,14 @@
 class generatorController : public engine::Behaviour {
 public:
     bool generatorOn = false;  // the generator runs
+    bool cableOK = false;      // the cable is plugged in
 
     // The generator button: the start-up sequence comes with the generator's own work.
     void startGenerator() {}
 
     static void describe(engine::Schema<generatorController>& s) {
-        s.field("generatorOn", &generatorController::generatorOn);
+        s.field("generatorOn", &generatorController::generatorOn)
+            .field("cableOK", &generatorController::cableOK);
         s.op("startGenerator", &generatorController::startGenerator);
     }
 };

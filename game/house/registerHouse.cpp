@@ -31,6 +31,46 @@
 #include "game/house/objectSoundAndDestroys.h"
 #include "game/house/objectsFallFloorTavla.h"
 
+// The door watcher members, the train doors, and the padlock's neighbours: the door triggers.
+#include "game/house/HyllaBlockDoor.h"
+#include "game/house/OpenCloseBackdoor.h"
+#include "game/house/OpenCloseDoorShed.h"
+#include "game/house/OpenCloseDoorVind.h"
+#include "game/house/OpenCloseGarde1.h"
+#include "game/house/OpenCloseKitchenDoor1.h"
+#include "game/house/OpenCloseKitchenDoor2.h"
+#include "game/house/OpenCloseKyl.h"
+#include "game/house/OpenCloseLeftOldDoor.h"
+#include "game/house/OpenCloseLoda1.h"
+#include "game/house/OpenCloseLoda2.h"
+#include "game/house/OpenCloseLoda3.h"
+#include "game/house/OpenCloseLoda4.h"
+#include "game/house/OpenCloseOldDoor.h"
+#include "game/house/OpenCloseSecDoor.h"
+#include "game/house/OpenCloseSmallDoors.h"
+#include "game/house/OpenCloseTrainDoor3.h"
+#include "game/house/OpenCloseTrainDoors.h"
+#include "game/house/OpenCloseTrainDoors2.h"
+#include "game/house/OpenGallerDoors.h"
+#include "game/house/closeSecDoor.h"
+#include "game/house/enableDisableCarve.h"
+#include "game/house/lockerdoorscript.h"
+#include "game/house/moveHylla.h"
+#include "game/house/openCloseBackyardDoor.h"
+#include "game/house/openCloseBaklucka.h"
+#include "game/house/openCloseCabinetdoor.h"
+#include "game/house/openCloseLuckaL.h"
+#include "game/house/openCloseLuckaR.h"
+#include "game/house/openCloseSoprumDoor.h"
+#include "game/house/openCloseVitrindoorR.h"
+#include "game/house/openCloseVitrindoorVRL.h"
+#include "game/house/openCloseVitrindoorVRR.h"
+#include "game/house/openCloseWindow.h"
+#include "game/house/openDoorTrigger.h"
+#include "game/house/openElectricDoor.h"
+#include "game/house/openSecretDoorTrigger.h"
+#include "game/house/openSopdoorTrigger.h"
+#include "game/house/playerTeddyDoorOpen.h"
 // The weapons and what they hit.
 #include "game/house/LaserShot.h"
 #include "game/house/PepperSprayHit.h"
@@ -86,6 +126,45 @@ void registerHouse(engine::Engine& e) {
     e.registry().add<SeeDooropener>("SeeDooropener");
     e.registry().add<lockHealth>("lockHealth");
     e.registry().add<generatorController>("generatorController");
+    e.registry().add<OpenCloseDoorShed>("OpenCloseDoorShed");
+    e.registry().add<OpenCloseSecDoor>("OpenCloseSecDoor");
+    e.registry().add<OpenCloseBackdoor>("OpenCloseBackdoor");
+    e.registry().add<OpenCloseDoorVind>("OpenCloseDoorVind");
+    e.registry().add<OpenCloseSmallDoors>("OpenCloseSmallDoors");
+    e.registry().add<OpenGallerDoors>("OpenGallerDoors");
+    e.registry().add<openCloseBackyardDoor>("openCloseBackyardDoor");
+    e.registry().add<openCloseSoprumDoor>("openCloseSoprumDoor");
+    e.registry().add<OpenCloseGarde1>("OpenCloseGarde1");
+    e.registry().add<OpenCloseKyl>("OpenCloseKyl");
+    e.registry().add<openCloseCabinetdoor>("openCloseCabinetdoor");
+    e.registry().add<openCloseVitrindoorR>("openCloseVitrindoorR");
+    e.registry().add<openCloseVitrindoorVRL>("openCloseVitrindoorVRL");
+    e.registry().add<openCloseVitrindoorVRR>("openCloseVitrindoorVRR");
+    e.registry().add<OpenCloseKitchenDoor1>("OpenCloseKitchenDoor1");
+    e.registry().add<OpenCloseKitchenDoor2>("OpenCloseKitchenDoor2");
+    e.registry().add<OpenCloseOldDoor>("OpenCloseOldDoor");
+    e.registry().add<OpenCloseLeftOldDoor>("OpenCloseLeftOldDoor");
+    e.registry().add<OpenCloseLoda1>("OpenCloseLoda1");
+    e.registry().add<OpenCloseLoda2>("OpenCloseLoda2");
+    e.registry().add<OpenCloseLoda3>("OpenCloseLoda3");
+    e.registry().add<OpenCloseLoda4>("OpenCloseLoda4");
+    e.registry().add<openCloseLuckaL>("openCloseLuckaL");
+    e.registry().add<openCloseLuckaR>("openCloseLuckaR");
+    e.registry().add<openCloseWindow>("openCloseWindow");
+    e.registry().add<openElectricDoor>("openElectricDoor");
+    e.registry().add<openCloseBaklucka>("openCloseBaklucka");
+    e.registry().add<enableDisableCarve>("enableDisableCarve");
+    e.registry().add<OpenCloseTrainDoors>("OpenCloseTrainDoors");
+    e.registry().add<OpenCloseTrainDoors2>("OpenCloseTrainDoors2");
+    e.registry().add<OpenCloseTrainDoor3>("OpenCloseTrainDoor3");
+    e.registry().add<openDoorTrigger>("openDoorTrigger");
+    e.registry().add<openSopdoorTrigger>("openSopdoorTrigger");
+    e.registry().add<closeSecDoor>("closeSecDoor");
+    e.registry().add<playerTeddyDoorOpen>("playerTeddyDoorOpen");
+    e.registry().add<HyllaBlockDoor>("HyllaBlockDoor");
+    e.registry().add<moveHylla>("moveHylla");
+    e.registry().add<openSecretDoorTrigger>("openSecretDoorTrigger");
+    e.registry().add<lockerdoorscript>("lockerdoorscript");
     e.registry().add<shootGun>("shootGun");
     e.registry().add<shootGunButton>("shootGunButton");
     e.registry().add<shootSlingshotButton>("shootSlingshotButton");

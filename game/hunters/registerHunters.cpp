@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "game/hunters/CrowControl.h"
+#include "game/hunters/EnemyAIDuskmaid.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
@@ -31,6 +32,7 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<noiceObjectHexinaGranpa>("noiceObjectHexinaGranpa");
     e.registry().add<CrowControl>("CrowControl");
     e.registry().add<TicketRobotScript>("TicketRobotScript");
+    e.registry().add<EnemyAIDuskmaid>("EnemyAIDuskmaid");
     e.registry().add<granpaKilledSleep>("granpaKilledSleep");
     e.registry().add<HexinaOrGranpaBreakWood>("HexinaOrGranpaBreakWood");
     e.registry().add<EnemyEyeGranpa>("EnemyEyeGranpa");

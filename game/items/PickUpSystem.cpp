@@ -2,19 +2,31 @@
 
 #include <array>
 
+#include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Api.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
+#include "game/days/CheckExitDoors.h"
 #include "game/house/CheckSlingshot.h"
+#include "game/house/DoorVocabulary.h"
+#include "game/house/FireplaceTimer.h"
+#include "game/house/OpenCloseTrainDoors.h"
+#include "game/house/OpenCloseTrainDoors2.h"
 #include "game/house/checkShotgun.h"
+#include "game/house/generatorController.h"
+#include "game/hunters/EnemyAIDuskmaid.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/TicketRobotScript.h"
 #include "game/hunters/granpaRestartReal.h"
 #include "game/items/InventorySystem.h"
 #include "game/items/LockpickDoor.h"
 #include "game/items/PedistalsController.h"
 #include "game/items/disableText.h"
+#include "game/items/giljotinTrigger.h"
 #include "game/player/FPSControllerNEW.h"
+#include "game/shared/Operations.h"
 #include "game/shared/Vocabulary.h"
 
 namespace tags = game::tags;
@@ -115,15 +127,75 @@ const std::array kModels = std::to_array<Message>({
     {"crowbar", &PickUpSystem::crowbar},
 });
 
+// The objects the use targets work on, and the two hints that closeTexts leaves.
+const std::array kTargetObjects = std::to_array<Message>({
+    {"cantStartGenYet", &PickUpSystem::cantStartGenYet},
+    {"NoElectricityText", &PickUpSystem::NoElectricityText},
+    {"bridgecrankInPlace", &PickUpSystem::bridgecrankInPlace},
+    {"bridge", &PickUpSystem::bridge},
+    {"bridgeSound", &PickUpSystem::bridgeSound},
+    {"bridgeCrankSound", &PickUpSystem::bridgeCrankSound},
+    {"gatefuseInPlace", &PickUpSystem::gatefuseInPlace},
+    {"escapeStop", &PickUpSystem::escapeStop},
+    {"escapeTrigger", &PickUpSystem::escapeTrigger},
+    {"Lamp", &PickUpSystem::Lamp},
+    {"MonitorScreen", &PickUpSystem::MonitorScreen},
+    {"gate", &PickUpSystem::gate},
+    {"gateUnlockedSound", &PickUpSystem::gateUnlockedSound},
+    {"gateLock", &PickUpSystem::gateLock},
+    {"firewoodInPlace", &PickUpSystem::firewoodInPlace},
+    {"firewoodInPlaceGlow", &PickUpSystem::firewoodInPlaceGlow},
+    {"FireplaceHolder", &PickUpSystem::FireplaceHolder},
+    {"Fire", &PickUpSystem::Fire},
+    {"Crow", &PickUpSystem::Crow},
+    {"safekeyInPlace", &PickUpSystem::safekeyInPlace},
+    {"shedDoor", &PickUpSystem::shedDoor},
+    {"pedistalLucka", &PickUpSystem::pedistalLucka},
+    {"vas1InPlace", &PickUpSystem::vas1InPlace},
+    {"vas2InPlace", &PickUpSystem::vas2InPlace},
+    {"gencableInPlace", &PickUpSystem::gencableInPlace},
+    {"gencableInPlaceGlow", &PickUpSystem::gencableInPlaceGlow},
+    {"coconutInPlace", &PickUpSystem::coconutInPlace},
+    {"giljotinTrigger", &PickUpSystem::giljotinTrigger},
+    {"weaponKeyInPlace", &PickUpSystem::weaponKeyInPlace},
+    {"weaponDoor", &PickUpSystem::weaponDoor},
+    {"Slingshot", &PickUpSystem::Slingshot},
+    {"trainDoors1", &PickUpSystem::trainDoors1},
+    {"trainDoors2", &PickUpSystem::trainDoors2},
+    {"tempCarveInTrain", &PickUpSystem::tempCarveInTrain},
+    {"Ticket", &PickUpSystem::Ticket},
+    {"electricSwitchInPlace", &PickUpSystem::electricSwitchInPlace},
+    {"trainKeyInPlace", &PickUpSystem::trainKeyInPlace},
+    {"acceleratorInPlace", &PickUpSystem::acceleratorInPlace},
+    {"vaggaSound", &PickUpSystem::vaggaSound},
+});
+
 enum class By { Tag, Name };
-enum class Removal { Destroy, Hide };
+enum class Removal { Destroy, Hide, Keep };
 
 void remove(engine::GameObject& item, Removal how) {
     if (how == Removal::Hide)
         item.setActive(false);
-    else
+    else if (how == Removal::Destroy)
         engine::destroy(engine::Ref<engine::GameObject>(&item));
 }
+
+struct Match {
+    By by;
+    const char* key;
+};
+
+bool isMatch(const engine::GameObject& seen, const Match& m) {
+    return (m.by == By::Tag ? seen.tag : seen.name) == m.key;
+}
+
+bool matchesAny(const engine::GameObject& seen, const std::vector<Match>& list) {
+    for (const Match& m : list)
+        if (isMatch(seen, m)) return true;
+    return false;
+}
+
+const engine::Color kPureGreen{0, 1, 0, 1};
 
 }  // namespace
 
@@ -312,12 +384,15 @@ void PickUpSystem::update() {
         closeObjTexts();
         return;
     }
-    if (!itemChain(*hit->gameObject)) {
+    engine::GameObject& seen = *hit->gameObject;
+    if (!itemChain(seen)) {
         pickUpButton->setActive(false);
         mittenRing->setActive(false);
         closeObjTexts();
     }
     // The use targets and the neutral surfaces are tested after the items, on the same object.
+    useTargetStatements(seen);
+    neutralSurfaceTest(seen);
 }
 
 bool PickUpSystem::itemChain(engine::GameObject& seen) {
@@ -340,10 +415,16 @@ void PickUpSystem::sightStep(ObjectField label) {
     textBort = false;
 }
 
-void PickUpSystem::hintStep(ObjectField hint) {
+void PickUpSystem::hintStep(ObjectField hint, Sound sound) {
     closeTexts();
     (this->*hint)->setActive(true);
+    if (sound) play(this->*sound);
     gameController->get<disableText>()->newText();
+}
+
+void PickUpSystem::hideButtonAndRing() {
+    pickUpButton->setActive(false);
+    mittenRing->setActive(false);
 }
 
 // The pick-up button stays: the next frame's ray decides it again.
@@ -461,6 +542,532 @@ void PickUpSystem::crowbarFromDoor() {
     him->playerHidingNotTouch = false;
 }
 
+// One use-target statement. The target's own entry runs on a match; failing that, a match of one
+// of its neutral neighbours only takes the pick-up button and the ring down.
+struct PickUpSystem::UseTarget {
+    Match target;
+    std::vector<Match> neutral = {};
+    bool (PickUpSystem::*only)() const = nullptr;  // the target matches only while this holds
+    bool clearsTextBort = false;
+    bool hidesOnly = false;  // no entry of its own: the button and the ring go
+    // The item the target needs; none: a press does the success list.
+    bool InventorySystem::*needs = nullptr;
+    ObjectField model = nullptr;  // consumed: the hand flag is cleared and this model hidden
+    // The success list.
+    bool hidesDrop = false;
+    bool hidesButton = false;  // the pick-up button and the ring
+    ObjectField placed = nullptr;
+    const char* clip = nullptr;  // on the object in sight
+    Sound sound = nullptr;
+    bool falls = false;  // the object in sight stops being kinematic
+    const char* rename = nullptr;
+    Removal removal = Removal::Keep;
+    void (PickUpSystem::*then)(engine::GameObject&) = nullptr;
+    // Otherwise: the hint (with its sound) or a list of its own.
+    ObjectField hint = nullptr;
+    Sound hintSound = nullptr;
+    void (PickUpSystem::*otherwise)(engine::GameObject&) = nullptr;
+};
+
+// Tested one after another on the object in sight; every statement that matches runs.
+const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
+    using P = PickUpSystem;
+    using I = InventorySystem;
+    namespace doorNames = game::doors::names;
+    const Match subwayTrain{By::Name, names::kSubwayTrain};
+    const Match ticketAutomat{By::Name, names::kTicketAutomat};
+    const Match floor{By::Tag, tags::kFloor};
+    const Match fireplace{By::Name, names::kFireplace};
+    static const std::vector<UseTarget> statements{
+        {.target = {By::Name, names::kBridgeCrankColl},
+         .neutral = {{By::Name, names::kStolpe}},
+         .needs = &I::handbridgecrank,
+         .model = &P::bridgecrank,
+         .hidesDrop = true,
+         .placed = &P::bridgecrankInPlace,
+         .sound = &P::PlaceObjects,
+         .removal = Removal::Destroy,
+         .hint = &P::NeedBridgeCrankText},
+        // Once per scene.
+        {.target = {By::Name, names::kBridgeCrankInPlace}, .only = &P::bridgeIsUp, .then = &P::bridgeDown},
+        {.target = {By::Name, names::kFusePlaceColl},
+         .needs = &I::handgatefuse,
+         .model = &P::gatefuse,
+         .hidesDrop = true,
+         .hidesButton = true,
+         .placed = &P::gatefuseInPlace,
+         .sound = &P::PlaceObjects,
+         .removal = Removal::Destroy,
+         .then = &P::fuseFitted,
+         .hint = &P::NeedFuseText},
+        // Nothing latches it: every press with the power on unlocks the gate again.
+        {.target = {By::Name, names::kCamMonitorButton},
+         .neutral = {{By::Name, names::kCamMonitor}},
+         .clip = game::clips::kPressCamButton,
+         .sound = &P::buttonLjud,
+         .then = &P::monitorButton},
+        {.target = {By::Name, names::kFirewoodPlaceColl},
+         .neutral = {fireplace},
+         .needs = &I::handfirewood,
+         .model = &P::firewood,
+         .hidesDrop = true,
+         .hidesButton = true,
+         .placed = &P::firewoodInPlace,
+         .sound = &P::PlaceObjects,
+         .removal = Removal::Destroy,
+         .then = &P::firewoodPlaced,
+         .otherwise = &P::firewoodMissing},
+        // The matches are kept, and another press lights the fire again.
+        {.target = {By::Name, names::kFirewoodInPlace},
+         .neutral = {fireplace},
+         .needs = &I::handmatches,
+         .placed = &P::Fire,
+         .sound = &P::LightFireSound,
+         .then = &P::lightFire,
+         .hint = &P::NeedMatchesText},
+        {.target = {By::Name, names::kSafedoor},
+         .neutral = {{By::Name, names::kSafe}},
+         .needs = &I::handsafekey,
+         .model = &P::safekey,
+         .hidesDrop = true,
+         .hidesButton = true,
+         .placed = &P::safekeyInPlace,
+         .sound = &P::PlaceObjects,
+         .then = &P::safeKeyFitted,
+         .otherwise = &P::safeLocked},
+        {.target = {By::Name, names::kShedLock},
+         .needs = &I::handshedkey,
+         .hidesButton = true,
+         .sound = &P::PlaceObjects,
+         .falls = true,
+         .rename = names::kShedLockOpen,
+         .then = &P::shedUnlocked,
+         .hint = &P::NeedShedKeyText},
+        {.target = {By::Tag, game::tags::kInnerDoorLocked}, .neutral = {floor}, .hidesOnly = true},
+        {.target = {By::Name, names::kPedistalLock},
+         .neutral = {{By::Name, names::kPedistalObjectHolder},
+                     {By::Name, doorNames::kPedistalLucka},
+                     {By::Tag, tags::kGrus}},
+         .needs = &I::handpadlockkey,
+         .hidesButton = true,
+         .sound = &P::PlaceObjects,
+         .falls = true,
+         .rename = names::kPedistalLockOpen,
+         .then = &P::pedestalUnlocked,
+         .hint = &P::NeedPadlockKeyText},
+        {.target = {By::Name, names::kPedColl1},
+         .neutral = {{By::Name, names::kPedistal1}},
+         .needs = &I::handvas,
+         .model = &P::vas,
+         .hidesDrop = true,
+         .hidesButton = true,
+         .placed = &P::vas1InPlace,
+         .sound = &P::PlaceObjects,
+         .then = &P::vase1Placed,
+         .otherwise = &P::pedestal1Empty},
+        {.target = {By::Name, names::kPedColl2},
+         .neutral = {{By::Name, names::kPedistal1}},
+         .needs = &I::handvas2,
+         .model = &P::vas2,
+         .hidesDrop = true,
+         .hidesButton = true,
+         .placed = &P::vas2InPlace,
+         .sound = &P::PlaceObjects,
+         .then = &P::vase2Placed,
+         .otherwise = &P::pedestal2Empty},
+        {.target = {By::Name, names::kGeneratorCablePlace},
+         .neutral = {{By::Name, names::kGenerator}},
+         .needs = &I::handgencable,
+         .model = &P::gencable,
+         .hidesDrop = true,
+         .hidesButton = true,
+         .placed = &P::gencableInPlace,
+         .sound = &P::PlaceObjects,
+         .removal = Removal::Hide,
+         .then = &P::cablePlugged,
+         .otherwise = &P::cableMissing},
+        {.target = {By::Tag, tags::kGiljoCutArea},
+         .neutral = {{By::Name, names::kGiljotin}},
+         .clearsTextBort = true,
+         .needs = &I::handcoconut,
+         .model = &P::coconut,
+         .hidesDrop = true,
+         .hidesButton = true,
+         .placed = &P::coconutInPlace,
+         .sound = &P::PlaceObjects,
+         .removal = Removal::Hide,
+         .then = &P::coconutPlaced,
+         .hint = &P::YouCanCutThingsText},
+        // The vase stays in the hand, filled.
+        {.target = {By::Tag, tags::kWaterBarrel},
+         .neutral = {{By::Name, names::kTunna}},
+         .clearsTextBort = true,
+         .then = &P::waterBarrel},
+        {.target = {By::Name, names::kVallgravWater},
+         .only = &P::waterUnchecked,
+         .clearsTextBort = true,
+         .then = &P::moatWater},
+        {.target = {By::Name, names::kVagga},
+         .only = &P::vaggaUnchecked,
+         .clearsTextBort = true,
+         .then = &P::crib},
+        {.target = {By::Name, names::kWeaponDoor},
+         .neutral = {{By::Name, names::kWeaponLocker}},
+         .needs = &I::handweaponkey,
+         .model = &P::weaponkey,
+         .hidesDrop = true,
+         .hidesButton = true,
+         .placed = &P::weaponKeyInPlace,
+         .sound = &P::PlaceObjects,
+         .then = &P::weaponLockerOpened,
+         .hint = &P::NeedWeaponKeyText,
+         .hintSound = &P::safeLockedLjud},
+        {.target = {By::Name, names::kActivateDoors},
+         .neutral = {subwayTrain},
+         .clearsTextBort = true,
+         .needs = &I::handdooractivator,
+         .hidesButton = true,
+         .sound = &P::DoorActivate,
+         .rename = names::kActivateDoorsOK,
+         .then = &P::trainDoorsActivated,
+         .hint = &P::someKindOfSensorText},
+        {.target = {By::Name, names::kCoinInput},
+         .neutral = {ticketAutomat},
+         .needs = &I::handcoin,
+         .model = &P::coin,
+         .hidesDrop = true,
+         .hidesButton = true,
+         .sound = &P::CoinInMachine,
+         .rename = names::kCoinInputOK,
+         .then = &P::coinInserted,
+         .hint = &P::NeedAcoinText},
+        {.target = {By::Name, names::kTicketAutomatButton},
+         .neutral = {ticketAutomat},
+         .then = &P::ticketButton},
+        {.target = {By::Name, names::kElectricSwitchPlace},
+         .neutral = {{By::Name, names::kElectricityBox}},
+         .needs = &I::handelectricswitch,
+         .model = &P::electricSwitch,
+         .hidesDrop = true,
+         .hidesButton = true,
+         .placed = &P::electricSwitchInPlace,
+         .sound = &P::PlaceObjects,
+         .removal = Removal::Hide,
+         .hint = &P::somethingMissingHere},
+        {.target = {By::Name, names::kTrainKeyPlace},
+         .neutral = {subwayTrain},
+         .needs = &I::handtrainkey,
+         .model = &P::trainKey,
+         .hidesDrop = true,
+         .hidesButton = true,
+         .placed = &P::trainKeyInPlace,
+         .sound = &P::PlaceObjects,
+         .removal = Removal::Hide,
+         .then = &P::trainKeyFitted,
+         .hint = &P::needTrainKeyText},
+        {.target = {By::Name, names::kAcceleratorPlace},
+         .neutral = {subwayTrain},
+         .needs = &I::handaccelerator,
+         .model = &P::accelerator,
+         .hidesDrop = true,
+         .hidesButton = true,
+         .placed = &P::acceleratorInPlace,
+         .sound = &P::PlaceObjects,
+         .removal = Removal::Hide,
+         .hint = &P::needAcceleratorText},
+        {.target = {By::Name, names::kAcceleratorInPlace}, .neutral = {subwayTrain}, .then = &P::startTrain},
+        {.target = {By::Name, names::kBlockSkiva},
+         .neutral = {floor},
+         .needs = &I::handcrowbar,
+         .hidesButton = true,
+         .sound = &P::BreakWoodSound,
+         .falls = true,
+         .rename = names::kBlockSkivaOK,
+         .hint = &P::NeedCrowbarText},
+        {.target = {By::Name, names::kBreakBoxLock},
+         .neutral = {floor},
+         .needs = &I::handcrowbar,
+         .hidesButton = true,
+         .clip = game::clips::kBreakWoodLock,
+         .sound = &P::BreakWoodSound,
+         .rename = names::kBreakBoxLockOK,
+         .hint = &P::NeedCrowbarText},
+    };
+    return statements;
+}
+
+void PickUpSystem::useTargetStatements(engine::GameObject& seen) {
+    for (const UseTarget& t : useTargets()) {
+        if (isMatch(seen, t.target) && (!t.only || (this->*t.only)())) {
+            if (t.hidesOnly)
+                hideButtonAndRing();
+            else
+                use(t, seen);
+        } else if (matchesAny(seen, t.neutral)) {
+            hideButtonAndRing();
+        }
+    }
+}
+
+// Without the item the held one, if any, stays in the hand.
+void PickUpSystem::use(const UseTarget& t, engine::GameObject& seen) {
+    pickUpButton->setActive(true);
+    mittenRing->setActive(true);
+    if (t.clearsTextBort) textBort = false;
+    if (!pickUp) return;
+    pickUp = false;
+    if (t.needs) {
+        auto hand = gameController->get<InventorySystem>();
+        if (!((*hand).*t.needs)) {
+            if (t.hint) hintStep(t.hint, t.hintSound);
+            if (t.otherwise) (this->*t.otherwise)(seen);
+            return;
+        }
+        if (t.model) {
+            (*hand).*t.needs = false;
+            (this->*t.model)->setActive(false);
+        }
+    }
+    if (t.hidesDrop) dropObjectButton->setActive(false);
+    if (t.hidesButton) hideButtonAndRing();
+    if (t.placed) (this->*t.placed)->setActive(true);
+    if (t.clip) seen.get<engine::Animation>()->play(t.clip);
+    if (t.sound) play(this->*t.sound);
+    if (t.falls) seen.get<engine::Rigidbody>()->isKinematic = false;
+    if (t.rename) seen.name = t.rename;
+    remove(seen, t.removal);
+    if (t.then) (this->*t.then)(seen);
+}
+
+// Looking at a wall or a floor counts as looking at nothing; anything else has the labels taken
+// down again next frame.
+void PickUpSystem::neutralSurfaceTest(const engine::GameObject& seen) {
+    static const std::vector<Match> kNeutral{
+        {By::Tag, tags::kFloor},
+        {By::Tag, tags::kDrawerOut},
+        {By::Tag, tags::kGrus},
+        {By::Tag, tags::kMatta},
+        {By::Name, names::kMathiss},
+        {By::Name, names::kMathissPlatform},
+        {By::Name, names::kTunna},
+        {By::Name, names::kPedistalObjectHolder},
+        {By::Name, names::kPedistalLockSnurrskiva},
+        {By::Name, names::kHouseWallsPL2},
+        {By::Name, names::kInnerwallPL2},
+        {By::Name, names::kTicketAutomat},
+        {By::Name, names::kSubwayPassage},
+    };
+    if (matchesAny(seen, kNeutral))
+        closeObjTexts();
+    else
+        textBort = false;
+}
+
+bool PickUpSystem::bridgeIsUp() const {
+    return !bridgeIsDown;
+}
+
+bool PickUpSystem::waterUnchecked() const {
+    return !haveCheckedWater;
+}
+
+// Once the ghost's teddy lies in the crib, the crib is no target at all.
+bool PickUpSystem::vaggaUnchecked() const {
+    return !duskmaid->get<EnemyAIDuskmaid>()->teddyInVagga && !haveCheckedVagga;
+}
+
+void PickUpSystem::bridgeDown(engine::GameObject&) {
+    bridgeIsDown = true;
+    hideButtonAndRing();
+    bridgecrankInPlace->get<engine::Animation>()->crossFade(game::clips::kBridgeCrankAnim);
+    bridge->get<engine::Animation>()->crossFade(game::clips::kBryggaNer);
+    bridgeSound->setActive(true);
+    bridgeCrankSound->setActive(true);
+}
+
+void PickUpSystem::fuseFitted(engine::GameObject&) {
+    fuseInPlace = true;
+}
+
+// The press clip and the click come first, whether the monitor works or not.
+void PickUpSystem::monitorButton(engine::GameObject&) {
+    if (!fuseInPlace) return hintStep(&PickUpSystem::ItNotWorkText);
+    if (!gameController->get<generatorController>()->generatorOn)
+        return hintStep(&PickUpSystem::NoElectricityText);
+    escapeStop->setActive(false);
+    escapeTrigger->setActive(true);
+    Lamp->get<engine::Renderer>()->material.setColor(kPureGreen);
+    MonitorScreen->get<engine::Renderer>()->material.mainTexture = gateOpenTexture;
+    gate->get<engine::Animation>()->play(game::clips::kGrindOpenLittle);
+    gateUnlockedSound->setActive(true);
+    // Unlocked but still shut: the open button now opens it.
+    gate->tag = game::doors::tags::kGateClosed;
+    gateLock->get<engine::Animation>()->play(game::clips::kGrindUnLocked);
+}
+
+void PickUpSystem::firewoodPlaced(engine::GameObject&) {
+    firewoodInPlaceGlow->setActive(false);
+}
+
+// The glow marks where the firewood goes.
+void PickUpSystem::firewoodMissing(engine::GameObject&) {
+    closeTexts();
+    NeedFirewoodText->setActive(true);
+    firewoodInPlaceGlow->setActive(true);
+    gameController->get<disableText>()->newText();
+}
+
+void PickUpSystem::lightFire(engine::GameObject&) {
+    FireplaceHolder->get<FireplaceTimer>()->fireIsStarted = true;
+    Crow->setActive(false);
+}
+
+void PickUpSystem::safeKeyFitted(engine::GameObject&) {
+    gameController->get<InventorySystem>()->safeUnlocked();
+}
+
+// With its key already in, the safe says nothing.
+void PickUpSystem::safeLocked(engine::GameObject&) {
+    if (!safekeyInPlace->activeSelf())
+        hintStep(&PickUpSystem::NeedSafekeyText, &PickUpSystem::safeLockedLjud);
+}
+
+void PickUpSystem::shedUnlocked(engine::GameObject&) {
+    shedDoor->tag = tags::kInnerDoorClosed;
+}
+
+// The door system opens the hatch by its new name.
+void PickUpSystem::pedestalUnlocked(engine::GameObject&) {
+    pedistalLucka->name = game::doors::names::kPedistalLuckaUnlocked;
+}
+
+void PickUpSystem::vase1Placed(engine::GameObject&) {
+    vasePlaced(&PedistalsController::vas1InPlace, &PedistalsController::vas1Water);
+}
+
+void PickUpSystem::vase2Placed(engine::GameObject&) {
+    vasePlaced(&PedistalsController::vas2InPlace, &PedistalsController::vas2Water);
+}
+
+// An empty vase is too light for the pedestal.
+void PickUpSystem::vasePlaced(bool PedistalsController::*inPlace, bool PedistalsController::*water) {
+    auto pedestals = gameController->get<PedistalsController>();
+    (*pedestals).*inPlace = true;
+    if (!((*pedestals).*water)) hintStep(&PickUpSystem::needsToBeHeavier);
+}
+
+void PickUpSystem::pedestal1Empty(engine::GameObject&) {
+    pedestalEmpty(&PedistalsController::vas1InPlace);
+}
+
+void PickUpSystem::pedestal2Empty(engine::GameObject&) {
+    pedestalEmpty(&PedistalsController::vas2InPlace);
+}
+
+// A pedestal that already holds its vase says nothing.
+void PickUpSystem::pedestalEmpty(bool PedistalsController::*inPlace) {
+    if (!((*gameController->get<PedistalsController>()).*inPlace))
+        hintStep(&PickUpSystem::someKindOfPedestal);
+}
+
+void PickUpSystem::cablePlugged(engine::GameObject&) {
+    gameController->get<generatorController>()->cableOK = true;
+    gencableInPlaceGlow->setActive(false);
+}
+
+void PickUpSystem::cableMissing(engine::GameObject&) {
+    closeTexts();
+    cantStartGenYet->setActive(false);
+    somethingMissingHere->setActive(true);
+    gameController->get<disableText>()->newText();
+}
+
+void PickUpSystem::coconutPlaced(engine::GameObject&) {
+    giljotinTrigger->get<::giljotinTrigger>()->coconutInPlace = true;
+}
+
+void PickUpSystem::waterBarrel(engine::GameObject&) {
+    if (fillVase(&InventorySystem::handvas, &PedistalsController::vas1Water)) return;
+    if (fillVase(&InventorySystem::handvas2, &PedistalsController::vas2Water)) return;
+    hintStep(&PickUpSystem::barrelFullWaterText);
+}
+
+// True when the vase is in the hand; a full one only takes the button down.
+bool PickUpSystem::fillVase(bool InventorySystem::*held, bool PedistalsController::*water) {
+    if (!((*gameController->get<InventorySystem>()).*held)) return false;
+    hideButtonAndRing();
+    auto pedestals = gameController->get<PedistalsController>();
+    if ((*pedestals).*water) return true;
+    (*pedestals).*water = true;
+    play(waterFill);
+    hintStep(&PickUpSystem::VaseFullWaterText);
+    return true;
+}
+
+// With a vase the moat water is looked at once in the scene; without one it is only disgusting.
+void PickUpSystem::moatWater(engine::GameObject&) {
+    const auto hand = gameController->get<InventorySystem>();
+    if (!hand->handvas && !hand->handvas2) return hintStep(&PickUpSystem::DisgustingWaterText);
+    hideButtonAndRing();
+    gameController->get<disableText>()->waterFromVallgrav();
+    haveCheckedWater = true;
+}
+
+void PickUpSystem::crib(engine::GameObject& seen) {
+    hideButtonAndRing();
+    haveCheckedVagga = true;
+    seen.get<engine::Animation>()->play(game::clips::kVaggan);
+    vaggaSound->setActive(true);
+    hintStep(&PickUpSystem::OldCribText);
+}
+
+// From now on the item chain lets the player take the slingshot, and the door system opens the locker.
+void PickUpSystem::weaponLockerOpened(engine::GameObject&) {
+    Slingshot->tag = tags::kSlingshot;
+    weaponDoor->name = game::doors::names::kWeapondoorUnlocked;
+}
+
+void PickUpSystem::trainDoorsActivated(engine::GameObject&) {
+    trainDoors1->get<engine::Animation>()->play(game::doors::clips::kTrainPairOpen);
+    trainDoors2->get<engine::Animation>()->play(game::doors::clips::kTrainPairOpen2);
+    trainDoors1->get<OpenCloseTrainDoors>()->hexina_granpaCanOpen = true;
+    trainDoors2->get<OpenCloseTrainDoors2>()->hexina_granpaCanOpen = true;
+    ticketRobot->get<TicketRobotScript>()->AfterDoorsActivated = true;
+    tempCarveInTrain->setActive(false);
+}
+
+void PickUpSystem::coinInserted(engine::GameObject&) {
+    ticketPaid = true;
+}
+
+void PickUpSystem::ticketButton(engine::GameObject& seen) {
+    if (!ticketPaid) return hintStep(&PickUpSystem::ItNotWorkText, &PickUpSystem::buttonLjud);
+    hideButtonAndRing();
+    Ticket->setActive(true);
+    play(buttonLjud);
+    play(ticketSound);
+    seen.name = names::kTicketAutomatButtonOK;
+}
+
+void PickUpSystem::trainKeyFitted(engine::GameObject&) {
+    game::callOperation(*gameController, "TrainKeyOK", "PickUpSystem");
+}
+
+// The refusals come in this order: no power, no key, a door pair open.
+void PickUpSystem::startTrain(engine::GameObject& seen) {
+    const auto exits = gameController->get<CheckExitDoors>();
+    if (!exits->trainHasPower) return hintStep(&PickUpSystem::TrainNoPowerText);
+    if (!exits->trainKeyIsOK) return hintStep(&PickUpSystem::needTrainKeyText);
+    if (trainDoors1->get<OpenCloseTrainDoors>()->DoorOpen ||
+        trainDoors2->get<OpenCloseTrainDoors2>()->DoorOpen)
+        return hintStep(&PickUpSystem::NeedCloseDoorsText);
+    game::callOperation(*gameController, "CheckTrainEscape", "PickUpSystem");
+    dropObjectButton->setActive(false);
+    hideButtonAndRing();
+    play(PlaceObjects);
+    seen.name = names::kAcceleratorForward;
+}
+
 void PickUpSystem::closeTexts() {
     for (const Message& m : kHints) (this->*m.field)->setActive(false);
 }
@@ -477,13 +1084,20 @@ void PickUpSystem::describe(engine::Schema<PickUpSystem>& s) {
     s.field("playerTaken", &PickUpSystem::playerTaken)
         .field("pickUp", &PickUpSystem::pickUp)
         .field("textBort", &PickUpSystem::textBort)
+        .field("fuseInPlace", &PickUpSystem::fuseInPlace)
+        .field("bridgeIsDown", &PickUpSystem::bridgeIsDown)
         .field("somethingTextOK", &PickUpSystem::somethingTextOK)
+        .field("ticketPaid", &PickUpSystem::ticketPaid)
+        .field("haveCheckedWater", &PickUpSystem::haveCheckedWater)
+        .field("haveCheckedVagga", &PickUpSystem::haveCheckedVagga)
         .field("gameController", &PickUpSystem::gameController)
         .field("player", &PickUpSystem::player)
         .field("hexina", &PickUpSystem::hexina)
         .field("granpa", &PickUpSystem::granpa)
+        .field("duskmaid", &PickUpSystem::duskmaid)
         .field("SeeRay", &PickUpSystem::SeeRay)
         .field("LockpickHolder", &PickUpSystem::LockpickHolder)
+        .field("ticketRobot", &PickUpSystem::ticketRobot)
         .field("pickUpButton", &PickUpSystem::pickUpButton)
         .field("dropObjectButton", &PickUpSystem::dropObjectButton)
         .field("mittenRing", &PickUpSystem::mittenRing)
@@ -494,12 +1108,23 @@ void PickUpSystem::describe(engine::Schema<PickUpSystem>& s) {
         .field("ticketRoomDoor", &PickUpSystem::ticketRoomDoor)
         .field("navCarve", &PickUpSystem::navCarve)
         .field("plockaUppObject", &PickUpSystem::plockaUppObject)
-        .field("pickUpTeddy", &PickUpSystem::pickUpTeddy)
+        .field("PlaceObjects", &PickUpSystem::PlaceObjects)
+        .field("LightFireSound", &PickUpSystem::LightFireSound)
+        .field("safeLockedLjud", &PickUpSystem::safeLockedLjud)
+        .field("buttonLjud", &PickUpSystem::buttonLjud)
         .field("ammoSound", &PickUpSystem::ammoSound)
+        .field("waterFill", &PickUpSystem::waterFill)
+        .field("pickUpTeddy", &PickUpSystem::pickUpTeddy)
+        .field("DoorActivate", &PickUpSystem::DoorActivate)
+        .field("CoinInMachine", &PickUpSystem::CoinInMachine)
+        .field("ticketSound", &PickUpSystem::ticketSound)
         .field("pickUpCoin", &PickUpSystem::pickUpCoin)
-        .field("plockaUppCrowbar", &PickUpSystem::plockaUppCrowbar);
+        .field("plockaUppCrowbar", &PickUpSystem::plockaUppCrowbar)
+        .field("BreakWoodSound", &PickUpSystem::BreakWoodSound);
     for (const Message& m : kModels) s.field(m.name, m.field);
     for (const Message& m : kLabels) s.field(m.name, m.field);
     for (const Message& m : kHints) s.field(m.name, m.field);
+    for (const Message& m : kTargetObjects) s.field(m.name, m.field);
+    s.field("gateOpenTexture", &PickUpSystem::gateOpenTexture);
     s.op("closeTexts", &PickUpSystem::closeTexts).op("closeObjTexts", &PickUpSystem::closeObjTexts);
 }

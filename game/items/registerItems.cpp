@@ -21,6 +21,10 @@
 #include "game/items/teddyFalls.h"
 #include "game/registerTypes.h"
 
+// Lock-picking's hold button, and the guillotine the use targets load.
+#include "game/items/giljotinTrigger.h"
+#include "game/items/lockpickButton.h"
+
 namespace game {
 
 void registerItems(engine::Engine& e) {
@@ -33,6 +37,8 @@ void registerItems(engine::Engine& e) {
     e.registry().add<haveObjects>("haveObjects");
     e.registry().add<LockpickDoor>("LockpickDoor");
     e.registry().add<PedistalsController>("PedistalsController");
+    e.registry().add<lockpickButton>("lockpickButton");
+    e.registry().add<giljotinTrigger>("giljotinTrigger");
     e.registry().add<SafeLockController>("SafeLockController");
     e.registry().add<DotCodeController>("DotCodeController");
     e.registry().add<movePlatta>("movePlatta");

@@ -3,6 +3,8 @@
 
 namespace game {
 
-void registerShared(engine::Engine& e) { (void)e; }
+void registerShared(engine::Engine& e) {
+    (void)e;
+}
 
 }  // namespace game

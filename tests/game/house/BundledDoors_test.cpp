@@ -15,6 +15,7 @@
 #include "game/house/OpenCloseDoors.h"
 #include "game/house/OpenDoorsSystem.h"
 #include "game/hunters/EnemyAIHexina.h"
+#include "game/player/CameraFollowExample.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -54,6 +55,10 @@ TEST(BundledDoors, EveryDoorCarriesTheClipsItsTagsAskFor) {
         {"HouseDoor2", "innerdoorlocked", {"HouseDoorOpen", "HouseDoorClose", "HouseDoorLocked"}},
         {"WardrobeDoor", "gardeclosed", {"openGardedoor", "closeGardedoor"}},
         {"TopDrawer", "drawerInne", {"lodaUt", "lodaIn"}},
+        {"HatchL", "luckalclosed", {"luckaLopen", "luckaLclose"}},
+        {"TrainDoor3", "traindoorclosed", {"TrainDoorOpen", "TrainDoorClose"}},
+        {"TrainDoors1", "Untagged", {"TrainPairOpen", "TrainPairClose"}},
+        {"TrainDoors2", "Untagged", {"TrainPairOpen2", "TrainPairClose2"}},
     };
     for (const Door& d : doors) {
         SCOPED_TRACE(d.name);
@@ -63,6 +68,64 @@ TEST(BundledDoors, EveryDoorCarriesTheClipsItsTagsAskFor) {
         for (const char* clip : d.clips) EXPECT_TRUE(door->get<engine::Animation>()->findState(clip)) << clip;
     }
     EXPECT_TRUE(w.find("Padlock")) << "the locked door shows its padlock";
+    EXPECT_EQ(w.find("TrainDoorButton1")->tag, "trainpairclosed");
+    EXPECT_EQ(w.find("TrainDoorButton2")->tag, "trainpairclosed2");
+}
+
+TEST(BundledDoors, TheDrawerTheWardrobeAndTheHatchOpenWithTheOpenDoorButton) {
+    struct Case {
+        const char* door;
+        engine::Vec3 at;
+        float yaw;
+        float pitchDown;  // degrees
+        const char* openTag;
+        const char* closedTag;
+        const char* closeClip;
+        const char* openSound;
+        const char* closeSound;
+    };
+    const Case cases[] = {
+        {"TopDrawer", {1.8f, 1.4f, 12}, 90, 28, "drawerUte", "drawerInne", "lodaIn", "drawerOut", "drawerIn"},
+        {"WardrobeDoor",
+         {-15.5f, 1.4f, 11.5f},
+         -90,
+         25,
+         "gardeopen",
+         "gardeclosed",
+         "closeGardedoor",
+         "wardrobeOpen",
+         "wardrobeClose"},
+        {"HatchL",
+         {3, 1.4f, 15},
+         90,
+         0,
+         "luckalopen",
+         "luckalclosed",
+         "luckaLclose",
+         "hatchOpen",
+         "hatchClose"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.door);
+        BundledWorld w;
+        ASSERT_TRUE(w.loaded);
+        auto door = w.find(c.door);
+        w.engine.findObjectOfType<CameraFollowExample>()->rotationx = -c.pitchDown;
+        w.playerLooks(c.at, c.yaw);
+        ASSERT_TRUE(w.find("DoorCanvas/OpenDoorButton")) << "offered at the door";
+        ASSERT_FALSE(engine::startInputScript(w.engine, "0 press DoorCanvas/OpenDoorButton\n"));
+        w.runSeconds(0.2);
+        EXPECT_EQ(door->tag, "Untagged");
+        EXPECT_EQ(w.sounds(c.openSound), 1u);
+        w.runSeconds(0.6);
+        EXPECT_EQ(door->tag, c.openTag);
+        // The open leaf may have swung out of view: the day reset's way of closing.
+        door->get<engine::Animation>()->play(c.closeClip);
+        w.runSeconds(1);
+        EXPECT_EQ(door->tag, c.closedTag);
+        EXPECT_EQ(w.sounds(c.closeSound), 1u);
+        for (const auto& line : w.logs()) ADD_FAILURE() << line;
+    }
 }
 
 TEST(BundledDoors, TheDoorwaysLieOnTheNavMeshAndTheWallBesideThemDoesNot) {

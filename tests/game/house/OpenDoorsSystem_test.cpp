@@ -152,7 +152,7 @@ std::string doorSystemScene() {
         inactive("CrowAttackBlood"),
         animated("Giljotin", {"giljotinOn"}),
         inactive("GateOpenSound"),
-        {{"name", "LockpickHolder"}, {"components", {{{"type", "LockpickDoor"}}}}},
+        {{"name", "LockpickHolder"}, {"components", {{{"type", "LockpickDoor"}, {"enabled", false}}}}},
         {{"name", "TicketRobot"}, {"components", {{{"type", "TicketRobotScript"}}}}},
         animated("TrainPair1", kPairClips),
         animated("TrainPair2", kPairClips),

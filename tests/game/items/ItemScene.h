@@ -262,7 +262,9 @@ inline std::string itemScene(const SceneOptions& o) {
         {{"name", "GranpaParent"},
          {"children",
           {{{"name", "Granpa"}, {"components", {{{"type", "EnemyAIGrandpa"}, {"enabled", false}}}}}}}});
-    objects.push_back({{"name", "LockpickHolder"}, {"components", {{{"type", "LockpickDoor"}}}}});
+    // Only its lockpick flag is read here.
+    objects.push_back(
+        {{"name", "LockpickHolder"}, {"components", {{{"type", "LockpickDoor"}, {"enabled", false}}}}});
     objects.push_back({{"name", "SoundHolder"},
                        {"components", {{{"type", "soundEffects"}, {"loadslingshot", "slingLoad"}}}}});
     objects.push_back({{"name", "TicketRoomDoor"}, {"tag", "Untagged"}});
@@ -297,6 +299,12 @@ struct ItemWorld {
         for (const Kind& k : kKinds)
             w.put(std::string("templates/") + k.kind + ".json", templateFile(k, o).dump());
         w.load(itemScene(o));
+        bind();
+    }
+    // For a world that loads a scene of its own and then binds.
+    struct Reload {};
+    explicit ItemWorld(Reload) {}
+    void bind() {
         pick = w.find("PickUpHolder")->get<PickUpSystem>();
         hand = w.find("GameController")->get<InventorySystem>();
         hub = w.find("GameController")->get<disableText>();

@@ -43,6 +43,8 @@ TEST(MessageHub, EveryHintGoesThreeSecondsAfterTheNewestRequest) {
 
 TEST(MessageHub, TheHideStepTakesDownEveryHintAndNoLabel) {
     Hub h;
+    h.lookAway();  // so that the pick-up ray leaves the labels to the hub
+    h.w.runFrames(1, kFrame);
     for (const auto& hint : items_test::kHints) h.show(hint.hub);
     for (const auto& l : items_test::kLabels) h.at(std::string("Canvas/Labels/") + l.pick).setActive(true);
     h.hub->newText();

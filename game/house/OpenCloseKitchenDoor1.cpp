@@ -1,0 +1,34 @@
+#include "game/house/OpenCloseKitchenDoor1.h"
+
+#include "game/house/DoorVocabulary.h"
+
+namespace {
+
+using game::doorField;
+namespace clips = game::doors::clips;
+namespace tags = game::doors::tags;
+
+const game::DoorWatcherRow kRow{
+    .openClip = clips::kKitchenDoorNereOpen,
+    .closeClip = clips::kKitchenDoorNereClose,
+    .openTag = tags::kKitchenDoorNereOpenTag,
+    .closedTag = tags::kKitchenDoorNereClosedTag,
+    .openDelay = 0.5f,
+    .closeDelay = 0.5f,
+    .doorOpen = doorField(&OpenCloseKitchenDoor1::DoorOpen),
+    .openSound = doorField(&OpenCloseKitchenDoor1::doorLjudOpen),
+    .closeSound = doorField(&OpenCloseKitchenDoor1::doorLjudClose),
+    .leafOffWhileMoving = true,
+};
+
+}  // namespace
+
+const game::DoorWatcherRow& OpenCloseKitchenDoor1::row() const {
+    return kRow;
+}
+
+void OpenCloseKitchenDoor1::describe(engine::Schema<OpenCloseKitchenDoor1>& s) {
+    s.field("DoorOpen", &OpenCloseKitchenDoor1::DoorOpen)
+        .field("doorLjudOpen", &OpenCloseKitchenDoor1::doorLjudOpen)
+        .field("doorLjudClose", &OpenCloseKitchenDoor1::doorLjudClose);
+}

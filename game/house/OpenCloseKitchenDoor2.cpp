@@ -1,0 +1,34 @@
+#include "game/house/OpenCloseKitchenDoor2.h"
+
+#include "game/house/DoorVocabulary.h"
+
+namespace {
+
+using game::doorField;
+namespace clips = game::doors::clips;
+namespace tags = game::doors::tags;
+
+const game::DoorWatcherRow kRow{
+    .openClip = clips::kKitchenDoorOpen,
+    .closeClip = clips::kKitchenDoorClose,
+    .openTag = tags::kKitchenDoorOpenTag,
+    .closedTag = tags::kKitchenDoorClosedTag,
+    .openDelay = 0.5f,
+    .closeDelay = 0.5f,
+    .doorOpen = doorField(&OpenCloseKitchenDoor2::DoorOpen),
+    .openSound = doorField(&OpenCloseKitchenDoor2::doorLjudOpen),
+    .closeSound = doorField(&OpenCloseKitchenDoor2::doorLjudClose),
+    .leafOffWhileMoving = true,
+};
+
+}  // namespace
+
+const game::DoorWatcherRow& OpenCloseKitchenDoor2::row() const {
+    return kRow;
+}
+
+void OpenCloseKitchenDoor2::describe(engine::Schema<OpenCloseKitchenDoor2>& s) {
+    s.field("DoorOpen", &OpenCloseKitchenDoor2::DoorOpen)
+        .field("doorLjudOpen", &OpenCloseKitchenDoor2::doorLjudOpen)
+        .field("doorLjudClose", &OpenCloseKitchenDoor2::doorLjudClose);
+}

@@ -1,0 +1,36 @@
+#include "game/house/OpenCloseLoda1.h"
+
+#include "game/house/DoorVocabulary.h"
+
+namespace {
+
+using game::doorField;
+namespace clips = game::doors::clips;
+namespace tags = game::doors::tags;
+
+const game::DoorWatcherRow kRow{
+    .openClip = clips::kLodaUt,
+    .closeClip = clips::kLodaIn,
+    .openTag = tags::kDrawerUte,
+    .closedTag = tags::kDrawerInne,
+    .openDelay = 0.5f,
+    .closeDelay = 0.5f,
+    .doorOpen = doorField(&OpenCloseLoda1::DoorOpen),
+    .moving = doorField(&OpenCloseLoda1::LodaMoving),
+    .openSound = doorField(&OpenCloseLoda1::LodaUt),
+    .closeSound = doorField(&OpenCloseLoda1::LodaIn),
+    .passThrough = true,
+};
+
+}  // namespace
+
+const game::DoorWatcherRow& OpenCloseLoda1::row() const {
+    return kRow;
+}
+
+void OpenCloseLoda1::describe(engine::Schema<OpenCloseLoda1>& s) {
+    s.field("DoorOpen", &OpenCloseLoda1::DoorOpen)
+        .field("LodaMoving", &OpenCloseLoda1::LodaMoving)
+        .field("LodaUt", &OpenCloseLoda1::LodaUt)
+        .field("LodaIn", &OpenCloseLoda1::LodaIn);
+}

@@ -1,0 +1,13 @@
+#include "game/house/OpenCloseOldDoor.h"
+
+#include "game/house/DoorVocabulary.h"
+#include "game/shared/Vocabulary.h"
+
+namespace tags = game::doors::tags;
+
+const game::DoorWatcherRow& OpenCloseOldDoor::row() const {
+    static const game::DoorWatcherRow kRow =
+        oldDoorRow(game::doors::clips::kInnerdoorOpen, game::doors::clips::kInnerdoorClose,
+                   tags::kDoorOpenTag, game::tags::kDoorClosed);
+    return kRow;
+}

@@ -1,0 +1,51 @@
+#include "game/house/OpenCloseSecDoor.h"
+
+#include "game/house/DoorVocabulary.h"
+#include "game/shared/Vocabulary.h"
+
+namespace {
+
+using game::doorField;
+namespace clips = game::doors::clips;
+namespace tags = game::doors::tags;
+
+const game::DoorWatcherRow kRow = game::houseDoorRow({
+    .openClip = clips::kHouseDoorOpen,
+    .closeClip = clips::kHouseDoorClose,
+    .rattleClip = clips::kHouseDoorLocked,
+    .openTag = tags::kInnerDoorOpenCap,
+    .lockedTag = tags::kInnerDoorLockedCap,
+    .openDelay = 1.0f,
+    .closeDelay = 1.0f,
+    .rattleDelay = 1.0f,
+    .practiceOff = doorField(&OpenCloseSecDoor::obs),
+    .closedTagText = doorField(&OpenCloseSecDoor::tagName),
+});
+
+}  // namespace
+
+const game::DoorWatcherRow& OpenCloseSecDoor::row() const {
+    return kRow;
+}
+
+void OpenCloseSecDoor::describe(engine::Schema<OpenCloseSecDoor>& s) {
+    describeHouseDoor(s);
+    s.field("obs", &OpenCloseSecDoor::obs)
+        .field("doorlockCollider1", &OpenCloseSecDoor::doorlockCollider1)
+        .field("doorlockCollider2", &OpenCloseSecDoor::doorlockCollider2)
+        .field("tagName", &OpenCloseSecDoor::tagName);
+}
+
+// Nothing is locked into a moving door; its lock places are offered again only once it is shut.
+void OpenCloseSecDoor::moveStarted(bool) {
+    tagLockPlaces(game::tags::kUntagged);
+}
+
+void OpenCloseSecDoor::closeDelayEnded() {
+    tagLockPlaces(tags::kPlaceDoorLock);
+}
+
+void OpenCloseSecDoor::tagLockPlaces(const char* tag) {
+    step("doorlockCollider1", [&] { doorlockCollider1->tag = tag; });
+    step("doorlockCollider2", [&] { doorlockCollider2->tag = tag; });
+}

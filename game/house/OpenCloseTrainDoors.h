@@ -1,0 +1,13 @@
+#pragma once
+// The watcher of train door pair 1, on the pair's own clip player.
+#include "engine/content/Registry.h"
+#include "game/house/TrainDoorPair.h"
+
+class OpenCloseTrainDoors : public game::TrainDoorPair {
+public:
+    static void describe(engine::Schema<OpenCloseTrainDoors>& s) { describeFields(s); }
+
+protected:
+    const game::DoorWatcherRow& row() const override;
+    const game::TrainPairNames& names() const override;
+};

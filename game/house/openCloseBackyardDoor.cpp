@@ -1,0 +1,48 @@
+#include "game/house/openCloseBackyardDoor.h"
+
+#include "engine/animation/Animation.h"
+#include "game/house/DoorVocabulary.h"
+
+namespace {
+
+using game::doorField;
+namespace clips = game::doors::clips;
+namespace tags = game::doors::tags;
+
+const game::DoorWatcherRow kRow{
+    .openClip = clips::kHouseDoorOpen,
+    .closeClip = clips::kHouseDoorClose,
+    .openTag = tags::kInnerDoorOpenCap,
+    .closedTag = tags::kInnerDoorClosedCap,
+    .openDelay = 0.6f,
+    .closeDelay = 0.6f,
+    .doorOpen = doorField(&openCloseBackyardDoor::DoorOpen),
+    .moving = doorField(&openCloseBackyardDoor::DoorMoving),
+    .openSound = doorField(&openCloseBackyardDoor::doorOpen),
+    .closeSound = doorField(&openCloseBackyardDoor::doorClose),
+    .carve = doorField(&openCloseBackyardDoor::Innerdoor),
+    .practiceOff = doorField(&openCloseBackyardDoor::obs),
+    .passThrough = true,
+};
+
+}  // namespace
+
+const game::DoorWatcherRow& openCloseBackyardDoor::row() const {
+    return kRow;
+}
+
+void openCloseBackyardDoor::describe(engine::Schema<openCloseBackyardDoor>& s) {
+    s.field("animHolder", &openCloseBackyardDoor::animHolder)
+        .field("DoorOpen", &openCloseBackyardDoor::DoorOpen)
+        .field("DoorMoving", &openCloseBackyardDoor::DoorMoving)
+        .field("Innerdoor", &openCloseBackyardDoor::Innerdoor)
+        .field("doorOpen", &openCloseBackyardDoor::doorOpen)
+        .field("doorClose", &openCloseBackyardDoor::doorClose)
+        .field("obs", &openCloseBackyardDoor::obs);
+}
+
+// The baby opens the shut door by walking into it, as the hunters open the house doors.
+void openCloseBackyardDoor::passedThrough(engine::Collider& other) {
+    if (!other.gameObject().compareTag(tags::kBaby) || DoorMoving || DoorOpen) return;
+    step("animHolder", [&] { animHolder->get<engine::Animation>()->play(clips::kHouseDoorOpen); });
+}

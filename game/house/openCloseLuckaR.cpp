@@ -1,0 +1,36 @@
+#include "game/house/openCloseLuckaR.h"
+
+#include "game/house/DoorVocabulary.h"
+
+namespace {
+
+using game::doorField;
+namespace clips = game::doors::clips;
+namespace tags = game::doors::tags;
+
+const game::DoorWatcherRow kRow{
+    .openClip = clips::kLuckaROpen,
+    .closeClip = clips::kLuckaRClose,
+    .openTag = tags::kLuckaROpen,
+    .closedTag = tags::kLuckaRClosed,
+    .openDelay = 0.5f,
+    .closeDelay = 0.5f,
+    .doorOpen = doorField(&openCloseLuckaR::DoorOpen),
+    .moving = doorField(&openCloseLuckaR::DoorMoving),
+    .openSound = doorField(&openCloseLuckaR::doorljudOpen),
+    .closeSound = doorField(&openCloseLuckaR::doorljudClose),
+    .passThrough = true,
+};
+
+}  // namespace
+
+const game::DoorWatcherRow& openCloseLuckaR::row() const {
+    return kRow;
+}
+
+void openCloseLuckaR::describe(engine::Schema<openCloseLuckaR>& s) {
+    s.field("DoorOpen", &openCloseLuckaR::DoorOpen)
+        .field("DoorMoving", &openCloseLuckaR::DoorMoving)
+        .field("doorljudOpen", &openCloseLuckaR::doorljudOpen)
+        .field("doorljudClose", &openCloseLuckaR::doorljudClose);
+}

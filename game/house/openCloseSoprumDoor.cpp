@@ -1,0 +1,49 @@
+#include "game/house/openCloseSoprumDoor.h"
+
+#include "game/house/DoorVocabulary.h"
+
+namespace {
+
+using game::doorField;
+namespace clips = game::doors::clips;
+namespace tags = game::doors::tags;
+
+const game::DoorWatcherRow kRow{
+    .openClip = clips::kSoprumsDoorOpen,
+    .closeClip = clips::kSoprumsDoorClose,
+    .openTag = tags::kSoprumOpen,
+    .closedTag = tags::kSoprumClosed,
+    .openDelay = 0.6f,
+    .closeDelay = 0.6f,
+    .doorOpen = doorField(&openCloseSoprumDoor::DoorOpen),
+    .moving = doorField(&openCloseSoprumDoor::DoorMoving),
+    .openSound = doorField(&openCloseSoprumDoor::doorSound),
+    .closeSound = doorField(&openCloseSoprumDoor::doorSound),
+    .carve = doorField(&openCloseSoprumDoor::Innerdoor),
+    .practiceOff = doorField(&openCloseSoprumDoor::obs),
+    .passThrough = true,
+};
+
+}  // namespace
+
+const game::DoorWatcherRow& openCloseSoprumDoor::row() const {
+    return kRow;
+}
+
+void openCloseSoprumDoor::describe(engine::Schema<openCloseSoprumDoor>& s) {
+    s.field("DoorOpen", &openCloseSoprumDoor::DoorOpen)
+        .field("DoorMoving", &openCloseSoprumDoor::DoorMoving)
+        .field("Innerdoor", &openCloseSoprumDoor::Innerdoor)
+        .field("doorSound", &openCloseSoprumDoor::doorSound)
+        .field("obs", &openCloseSoprumDoor::obs)
+        .field("doorTrigger", &openCloseSoprumDoor::doorTrigger);
+}
+
+// The hunters' trigger would send the moving or open door opening again.
+void openCloseSoprumDoor::moveStarted(bool opening) {
+    if (opening) step("doorTrigger", [&] { doorTrigger->setActive(false); });
+}
+
+void openCloseSoprumDoor::closeDelayEnded() {
+    step("doorTrigger", [&] { doorTrigger->setActive(true); });
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The hall display cabinet's door: one sound both ways.
+// Like every cupboard door, its leaf collides with nothing while it moves.
+#include "engine/audio/AudioClip.h"
+#include "engine/content/Registry.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "game/house/DoorWatcher.h"
+
+class openCloseVitrindoorR : public game::DoorWatcher {
+public:
+    bool DoorOpen = false;
+    engine::Ref<engine::NavMeshObstacle> Innerdoor;  // carves while the door is open
+    engine::AudioClip doorLjud;
+
+    static void describe(engine::Schema<openCloseVitrindoorR>& s);
+
+protected:
+    const game::DoorWatcherRow& row() const override;
+};

@@ -1,0 +1,148 @@
+// The use targets as the bundled game scene sets them up: the fire lit by the bundled input
+// script, the padlock picked with the lockpick from its shelf, the train doors activated.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/content/Content.h"
+#include "engine/input/InputScript.h"
+#include "game/house/FireplaceTimer.h"
+#include "game/house/OpenCloseTrainDoors.h"
+#include "game/hunters/TicketRobotScript.h"
+#include "game/items/InventorySystem.h"
+#include "game/items/LockpickDoor.h"
+#include "game/items/PickUpSystem.h"
+#include "support/Fixture.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The bundled scene without its intro, run to the first morning: the controls are up from 16 s.
+struct Bundled : fixture::World {
+    explicit Bundled(bool practice = false) {
+        engine.settings().setInt("introOnOff", 1);
+        if (practice) engine.settings().setInt("DifficultyData", 4);
+        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
+        const auto err = engine.loadSceneNow("Scene");
+        loaded = !err;
+        if (err) ADD_FAILURE() << err->message;
+    }
+    // The player stands at `at` looking along `yaw` (degrees; 0 is north, -90 west).
+    void playerLooks(const engine::Vec3& at, float yaw) {
+        auto player = find("Player");
+        player->transform().setPosition(at);
+        player->transform().setRotation(engine::math::euler(engine::Vec3(0, yaw, 0)));
+        runFrames(2);
+    }
+    PickUpSystem& pick() const { return *find("PickUpHolder")->get<PickUpSystem>(); }
+    void press() {
+        pick().pickUp = true;
+        runFrames(2);
+    }
+    bool loaded = false;
+};
+
+}  // namespace
+
+TEST(BundledUseTargets, TheScriptedPlayerLaysTheFireAndLightsItAndItBurnsTwoMinutes) {
+    Bundled w;
+    ASSERT_TRUE(w.loaded);
+    const auto script = readFile(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/light-fire.txt");
+    ASSERT_FALSE(engine::startInputScript(w.engine, script, "light-fire.txt"));
+    auto fire = w.find("GameController")->get<FireplaceTimer>();
+    auto hand = w.find("GameController")->get<InventorySystem>();
+    w.runSeconds(16.5);
+    ASSERT_TRUE(fire->Crow->activeSelf()) << "the crow is at its post in the morning";
+    w.runSeconds(2);
+    EXPECT_TRUE(hand->handfirewood);
+    w.runSeconds(1.5);
+    EXPECT_FALSE(hand->handfirewood);
+    EXPECT_TRUE(w.find("FirewoodInPlace"));
+    EXPECT_FALSE(w.find("FirewoodPlaceColl"));
+    w.runSeconds(1.5);
+    EXPECT_TRUE(hand->handmatches);
+    EXPECT_FALSE(fire->fireIsStarted);
+    w.runSeconds(1);
+    EXPECT_TRUE(fire->fireIsStarted);
+    EXPECT_TRUE(fire->Fire->activeSelf());
+    EXPECT_FALSE(fire->Crow->activeSelf());
+    EXPECT_EQ(w.engine.trace().of("sound", "lightFire").size(), 1u);
+    EXPECT_TRUE(hand->handmatches) << "the matches stay in the hand";
+    w.runSeconds(119);
+    EXPECT_TRUE(fire->fireIsStarted);
+    w.runSeconds(2);
+    EXPECT_FALSE(fire->fireIsStarted);
+    EXPECT_FALSE(fire->Fire->activeSelf());
+    EXPECT_TRUE(fire->Crow->activeSelf());
+}
+
+TEST(BundledUseTargets, TheLockpickFromItsShelfPicksThePadlockAndTheDoorThenOpens) {
+    Bundled w(true);
+    ASSERT_TRUE(w.loaded);
+    w.runSeconds(16.5);
+    auto picker = w.find("LockpickHolder")->get<LockpickDoor>();
+    w.playerLooks({-9, 1.4f, 16}, 0);
+    ASSERT_TRUE(w.find("ItemCanvas/Labels/lockpickText"));
+    w.press();
+    ASSERT_TRUE(picker->haveFoundLockpick);
+    EXPECT_TRUE(w.find("ItemCanvas/LockpickImage"));
+
+    // The day's start shows the door button; looking at the leaf first makes the door system own it.
+    w.playerLooks({-10.5f, 1.4f, 15.2f}, -90);
+    ASSERT_TRUE(w.find("DoorCanvas/OpenDoorButton"));
+    w.playerLooks({-10.5f, 1.4f, 15.75f}, -90);  // at the padlock
+    EXPECT_TRUE(w.find("Hud/LockpickButton/HoldButton"));
+    EXPECT_TRUE(w.find("Hud/LockpickButton/HoldToPickLockText"));
+    EXPECT_FALSE(w.find("DoorCanvas/OpenDoorButton")) << "the hold button takes over";
+    ASSERT_FALSE(engine::startInputScript(w.engine, "0 hold HoldButton for 10.5\n"));
+    w.runSeconds(9.5);
+    EXPECT_TRUE(w.find("Padlock"));
+    w.runSeconds(1);
+    EXPECT_FALSE(w.find("Padlock"));
+    auto door = w.find("HouseDoor2");
+    EXPECT_EQ(door->tag, "innerdoorclosed");
+    EXPECT_EQ(w.engine.trace().of("sound", "lockpickUnlock").size(), 1u);
+    EXPECT_FALSE(w.find("Hud/LockpickButton"))
+        << "the hold button goes with the padlock, and its hint with it";
+
+    w.playerLooks({-10.5f, 1.4f, 15.2f}, -90);  // at the leaf
+    ASSERT_TRUE(w.find("DoorCanvas/OpenDoorButton"));
+    ASSERT_FALSE(engine::startInputScript(w.engine, "0 press DoorCanvas/OpenDoorButton\n"));
+    w.runSeconds(1);
+    EXPECT_EQ(door->tag, "innerdooropen");
+    for (const auto& line : w.logs()) ADD_FAILURE() << line;
+}
+
+TEST(BundledUseTargets, TheDoorActivatorOpensBothTrainPairsAndLetsTheHuntersThrough) {
+    Bundled w(true);
+    ASSERT_TRUE(w.loaded);
+    w.runSeconds(16.5);
+    w.playerLooks({13, 1.4f, -14}, 180);  // south, at the activator before the sensor
+    ASSERT_TRUE(w.find("ItemCanvas/Labels/dooractivatorText"));
+    w.press();
+    auto hand = w.find("GameController")->get<InventorySystem>();
+    ASSERT_TRUE(hand->handdooractivator);
+    w.runFrames(2);
+    w.press();  // the sensor, now that nothing stands before it
+    EXPECT_TRUE(w.find("ActivateDoorsOK"));
+    EXPECT_TRUE(hand->handdooractivator) << "kept";
+    EXPECT_TRUE(w.find("TicketRobot")->get<TicketRobotScript>()->AfterDoorsActivated);
+    EXPECT_TRUE(w.find("TrainDoors1")->get<OpenCloseTrainDoors>()->hexina_granpaCanOpen);
+    EXPECT_FALSE(w.find("TempCarveInTrain"));
+    w.runSeconds(0.5);
+    EXPECT_EQ(w.find("TrainDoorButton1")->tag, "trainpairopen");
+    EXPECT_EQ(w.find("TrainDoorButton2")->tag, "trainpairopen2");
+    EXPECT_EQ(w.engine.trace().of("sound", "doorActivate").size(), 1u);
+    EXPECT_EQ(w.engine.trace().of("sound", "trainDoorOpen").size(), 2u);
+    for (const char* leaf : {"Subway1_DoorL", "Subway1_DoorR", "Subway2_DoorL", "Subway2_DoorR"})
+        EXPECT_FALSE(w.find(leaf)->get<engine::NavMeshObstacle>()->enabled()) << "practice: " << leaf;
+    for (const auto& line : w.logs()) ADD_FAILURE() << line;
+}
