@@ -98,6 +98,16 @@ TEST(Gallery, BoardsRunWhileThePlayerStaysAndAllStopWhenHeLeaves) {
     EXPECT_FALSE(t.runSound());
 }
 
+TEST(Gallery, EveryStepInTheZoneStartsTheBoardsAgain) {
+    GalleryWorld t;
+    t.enter();
+    t.g->plattorAnimStop();
+    EXPECT_FALSE(t.running(1));
+    t.w.runFrames(3);
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(t.running(n)) << "still in the zone: " << n;
+    EXPECT_TRUE(t.runSound());
+}
+
 TEST(Gallery, ReEntryRestartsOnlyTheBoardsStillStanding) {
     GalleryWorld t;
     t.enter();
