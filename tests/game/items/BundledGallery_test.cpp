@@ -70,6 +70,19 @@ TEST(BundledGallery, TheBoardsRunWhileThePlayerStandsInTheGallery) {
     b.noErrors();
 }
 
+TEST(BundledGallery, TheLeversBladeReachesTheTriggerAndLeavesTheOldWomanAMarker) {
+    Bundled b;
+    b.w.find("Giljotin")->get<engine::Animation>()->play("giljotinOn");
+    b.w.runSeconds(0.6);
+    EXPECT_EQ(objectAt(b.w, "Giljotin/GiljotinSpak").tag, "Untagged");
+    auto marker = b.w.find("TempNavObjects(Clone)");
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->transform().position(), b.where("Giljotin/MarkerPlace"));
+    b.w.runSeconds(1.6);
+    EXPECT_EQ(objectAt(b.w, "Giljotin/GiljotinSpak").tag, "giljotinspak");
+    b.noErrors();
+}
+
 TEST(BundledGallery, StonesKnockOutTheFourScrewsAndThePanelFalls) {
     Bundled b;
     auto panel = b.w.find("SkruvplattaOutside");
