@@ -2,6 +2,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/core/Log.h"
+#include "engine/physics/TriggerCalls.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void installPhysics(Engine& e) {
     r.add<MeshCollider>("MeshCollider");
     r.add<Rigidbody>("Rigidbody");
     r.add<CharacterController>("CharacterController");
+    r.add<TriggerCalls>("TriggerCalls");
 }
 
 namespace physics {

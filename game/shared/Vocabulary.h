@@ -165,6 +165,11 @@ inline constexpr char kRobot[] = "robot";      // the ticket robot
 inline constexpr char kBob[] = "bob";          // the scene's other characters, which set off a laser
 inline constexpr char kBuck[] = "buck";
 inline constexpr char kTaserArrow[] = "taserarrow";
+inline constexpr char kArrow[] = "arrow";  // what unlocks the steel door's target
+// Door states the puzzles hand over to the door watchers; not "innerdoorclosed".
+inline constexpr char kInnerDoorClosedC[] = "innerdoorClosed";
+inline constexpr char kSmallDoorClosed[] = "smalldoorClosed";
+inline constexpr char kGiljotinKlinga[] = "giljotinklinga";  // the guillotine's falling blade
 }  // namespace tags
 
 namespace clips {
@@ -207,6 +212,17 @@ inline constexpr char kVaggan[] = "Vaggan";  // the crib rocks
 inline constexpr char kBreakWoodLock[] = "BreakWoodLock";
 inline constexpr char kSafedoorOpen[] = "safedoorOpen";  // the keypad safe's door
 inline constexpr char kTavlaMove[] = "TavlaMove";        // the painting the dot code moves
+// The attic gallery: each board's run and fall, the door's lock.
+inline constexpr char kSkjutplatta1[] = "Skjutplatta1";
+inline constexpr char kSkjutplatta2[] = "Skjutplatta2";
+inline constexpr char kSkjutplatta3[] = "Skjutplatta3";
+inline constexpr char kSkjutplatta1Dead[] = "Skjutplatta1Dead";
+inline constexpr char kSkjutplatta2Dead[] = "Skjutplatta2Dead";
+inline constexpr char kSkjutplatta3Dead[] = "Skjutplatta3Dead";
+inline constexpr char kTavelLockOpen[] = "tavelLockOpen";
+// The steel door's two lock parts.
+inline constexpr char kSkjutPlatta[] = "skjutPlatta";
+inline constexpr char kSkjutPlattaDel1[] = "skjutPlattaDel1";
 }  // namespace clips
 
 // Component types fetched by their registered name.

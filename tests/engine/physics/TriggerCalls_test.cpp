@@ -1,0 +1,113 @@
+// Calls wired to a trigger's entries: the name and tag filters, one call an entry, template copies
+// calling their own targets, and a wiring error that names the operation.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Api.h"
+#include "support/Fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Counter : public Behaviour {
+public:
+    int hits = 0;
+    std::vector<int> args;
+    void hit() { ++hits; }
+    void take(int n) { args.push_back(n); }
+    static void describe(Schema<Counter>& s) { s.op("hit", &Counter::hit).op("take", &Counter::take); }
+};
+
+struct CallWorld : fixture::World {
+    CallWorld() { engine.registry().add<Counter>("Counter"); }
+    Counter& counter(const std::string& name = "Counter") { return *find(name)->get<Counter>().get(); }
+    // Puts the mover inside the zone for one step, then far away for one step.
+    void passThrough(const std::string& mover) {
+        find(mover)->transform().setPosition({0, 0, 0});
+        engine.step(0.02f);
+        engine.step(0.02f);
+        find(mover)->transform().setPosition({0, 0, 50});
+        engine.step(0.02f);
+    }
+};
+
+std::string zoneScene(const std::string& filters) {
+    return R"({ "objects": [
+    { "name": "Counter", "components": [ { "type": "Counter" } ] },
+    { "name": "Zone", "static": true, "components": [
+        { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2] },
+        { "type": "TriggerCalls", )" +
+           filters + R"( "onEnter": [ { "target": "@Counter#Counter", "op": "hit" },
+                                       { "target": "@Counter#Counter", "op": "take", "arg": 7 } ] } ] },
+    { "name": "Stone", "tag": "stone", "position": [0, 0, 20], "components": [
+        { "type": "SphereCollider", "radius": 0.2 }, { "type": "Rigidbody", "isKinematic": true } ] },
+    { "name": "Other", "tag": "stone", "position": [0, 0, 30], "components": [
+        { "type": "SphereCollider", "radius": 0.2 }, { "type": "Rigidbody", "isKinematic": true } ] }
+] })";
+}
+
+TEST(TriggerCalls, EachEntryCallsTheWiredOperationsOnceInOrder) {
+    CallWorld w;
+    w.load(zoneScene(""));
+    w.passThrough("Stone");
+    EXPECT_EQ(w.counter().hits, 1) << "a stay is not an entry";
+    EXPECT_EQ(w.counter().args, std::vector<int>{7});
+    w.passThrough("Other");
+    w.passThrough("Stone");
+    EXPECT_EQ(w.counter().hits, 3);
+}
+
+TEST(TriggerCalls, FiltersLetOnlyTheNamedOrTaggedColliderThrough) {
+    struct Case {
+        const char* filters;
+        int afterStone, afterOther;
+    };
+    const Case cases[] = {
+        {R"("otherName": "Stone",)", 1, 1},
+        {R"("otherTag": "stone",)", 1, 2},
+        {R"("otherTag": "Stone",)", 0, 0},  // tags are case-sensitive
+        {R"("otherName": "Other", "otherTag": "stone",)", 0, 1},
+        {R"("otherName": "Stone", "otherTag": "wood",)", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filters);
+        CallWorld w;
+        w.load(zoneScene(c.filters));
+        w.passThrough("Stone");
+        EXPECT_EQ(w.counter().hits, c.afterStone);
+        w.passThrough("Other");
+        EXPECT_EQ(w.counter().hits, c.afterOther);
+    }
+}
+
+TEST(TriggerCalls, ACopiedTargetWithinATemplateIsTheCopysOwn) {
+    CallWorld w;
+    w.put("templates/Board.json", R"({ "name": "Board", "components": [
+        { "type": "Counter" },
+        { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2] },
+        { "type": "TriggerCalls", "onEnter": [ { "target": "@Board#Counter", "op": "hit" } ] } ] })");
+    w.load(R"({ "objects": [
+        { "name": "Holder", "components": [ { "type": "Counter" } ] },
+        { "name": "Stone", "position": [0, 0, 20], "components": [
+            { "type": "SphereCollider", "radius": 0.2 }, { "type": "Rigidbody", "isKinematic": true } ] } ] })");
+    auto copy =
+        instantiate(Ref<GameObject>(w.engine.templateObject("Board")), Vec3(0, 0, 0), Quat(1, 0, 0, 0));
+    ASSERT_TRUE(copy);
+    w.passThrough("Stone");
+    EXPECT_EQ(copy->get<Counter>()->hits, 1);
+}
+
+TEST(TriggerCalls, AWiringToAnUnknownOperationIsALoadErrorNamingIt) {
+    CallWorld w;
+    const std::string error = w.tryLoad(R"({ "objects": [
+        { "name": "Counter", "components": [ { "type": "Counter" } ] },
+        { "name": "Zone", "components": [
+            { "type": "TriggerCalls", "onEnter": [ { "target": "@Counter#Counter", "op": "miss" } ] } ] } ] })");
+    EXPECT_NE(error.find("miss"), std::string::npos) << error;
+    EXPECT_NE(error.find("onEnter"), std::string::npos) << error;
+}
+
+}  // namespace
