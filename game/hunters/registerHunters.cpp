@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "game/hunters/CrowControl.h"
+#include "game/hunters/EnemyAIDuskmaid.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
@@ -30,6 +31,7 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<CrowControl>("CrowControl");
     e.registry().add<TicketRobotScript>("TicketRobotScript");
     e.registry().add<EnemyEyeGranpa>("EnemyEyeGranpa");
+    e.registry().add<EnemyAIDuskmaid>("EnemyAIDuskmaid");
     e.registry().add<hexinaRestartReal>("hexinaRestartReal");
     e.registry().add<granpaRestartReal>("granpaRestartReal");
 }
