@@ -168,6 +168,24 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptureCase{"Shot", &playerCaught::playerIsShot, false, 2.8, true, true}),
     [](const testing::TestParamInfo<CaptureCase>& info) { return std::string(info.param.name); });
 
+TEST(Captures, WhileTheFallPlaysTheOldWomansStrikeStartsNothing) {
+    CaptureGame w;
+    ASSERT_TRUE(w.loaded);
+    w.toTheDay();
+    w.hexina()->playerCaughtLastTime = true;
+    auto watcher = w.watcher();
+    watcher->playerFallDead = true;
+    const double from = w.now();
+    w.runSeconds(0.1);
+    watcher->hexinaTakePlayer = true;
+    EXPECT_NEAR(w.untilTheDayEnds(from), 2.2, 0.03);
+    // Her strike would have dropped the body and hidden the ghost.
+    EXPECT_FALSE(w.find("PlayerRagdoll(Clone)"));
+    EXPECT_FALSE(w.find("DuskmaidStandIn")->get<EnemyAIDuskmaid>()->playerIsDead);
+    EXPECT_FALSE(watcher->hexinaTakePlayer);
+    w.expectNoLogs();
+}
+
 TEST(Captures, AFallRaisedDuringAnotherCaptureOutlivesItAndPlaysOnceTheLatchIsFree) {
     CaptureGame w;
     ASSERT_TRUE(w.loaded);
@@ -226,7 +244,7 @@ TEST(Captures, TheViewTurnsToTheCatchersEyeAtItsRate) {
 // ---------------------------------------------------------------- the end of the day
 
 TEST(EndOfDay, ResetsThePlayerTheHuntersTheMonsterAndTheFireAndClearsWhatTheDayLeft) {
-    CaptureGame w;
+    CaptureGame w({{game::keys::kHunters, 2}});
     ASSERT_TRUE(w.loaded);
     w.toTheDay();
     // The fire lit 100 s before the capture.
@@ -243,11 +261,6 @@ TEST(EndOfDay, ResetsThePlayerTheHuntersTheMonsterAndTheFireAndClearsWhatTheDayL
                                     "HexinaRagdollShoot(Clone)", "Shotgun(Clone)", "BearTrap(Clone)"};
     for (const auto& name : copies)
         for (int k = 0; k < 2; ++k) engine::instantiate(spawn)->name = name;
-    for (int k = 0; k < 3; ++k) {
-        auto marker = engine::instantiate(spawn);
-        marker->name = "HexinaGranpaHearObj(Clone)";
-        marker->tag = "noiseobject";
-    }
     auto her = w.hexina();
     auto him = w.granpa();
     for (game::HunterBlackboard* hunter :
@@ -278,7 +291,15 @@ TEST(EndOfDay, ResetsThePlayerTheHuntersTheMonsterAndTheFireAndClearsWhatTheDayL
     EXPECT_EQ(w.at("DayCanvas/BlackScreen")->get<engine::Image>()->alpha(), 1.0f);
     w.runSeconds(0.6);
     for (const auto& name : copies) EXPECT_TRUE(w.find(name)) << "one " << name << " stays";
-    w.runSeconds(2.0);
+    // Markers of a noise made just before the reset. The old woman left out, she neither sweeps
+    // them herself nor is placed anew (which would sweep them too): only the day's end clears them.
+    w.runSeconds(1.8);
+    for (int k = 0; k < 3; ++k) {
+        auto marker = engine::instantiate(spawn);
+        marker->name = "HexinaGranpaHearObj(Clone)";
+        marker->tag = "noiseobject";
+    }
+    w.runSeconds(0.2);
 
     struct Field {
         const char* what;
