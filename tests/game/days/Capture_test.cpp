@@ -263,14 +263,6 @@ TEST(EndOfDay, ResetsThePlayerTheHuntersTheMonsterAndTheFireAndClearsWhatTheDayL
         for (int k = 0; k < 2; ++k) engine::instantiate(spawn)->name = name;
     auto her = w.hexina();
     auto him = w.granpa();
-    for (game::HunterBlackboard* hunter :
-         {static_cast<game::HunterBlackboard*>(her.get()), static_cast<game::HunterBlackboard*>(him.get())}) {
-        hunter->huntPlayer = hunter->attackingPlayer = hunter->hexinaHearObject = true;
-        hunter->HexinaGonnaSmack = hunter->dontHitPlayer = hunter->hexinaIsFollow = true;
-        hunter->playerHaveTeddy = hunter->getStunned = hunter->monsterGetPlayer = true;
-        hunter->playerStandBed = hunter->walkingWater = true;
-    }
-    him->granpaSleeping = him->granpaWillShoot = true;
     auto monster = w.find("MoatMonster")->get<MoatMonsterControls>();
     monster->huntPlayer = monster->huntingPlayer = monster->hitByGun = monster->animPlayed = true;
     monster->hitByGunTimer = 3.0f;
@@ -299,6 +291,15 @@ TEST(EndOfDay, ResetsThePlayerTheHuntersTheMonsterAndTheFireAndClearsWhatTheDayL
         marker->name = "HexinaGranpaHearObj(Clone)";
         marker->tag = "noiseobject";
     }
+    // The hunters' state as the day left it, past their managers' respawn for the capture.
+    for (game::HunterBlackboard* hunter :
+         {static_cast<game::HunterBlackboard*>(her.get()), static_cast<game::HunterBlackboard*>(him.get())}) {
+        hunter->huntPlayer = hunter->attackingPlayer = hunter->hexinaHearObject = true;
+        hunter->HexinaGonnaSmack = hunter->dontHitPlayer = hunter->hexinaIsFollow = true;
+        hunter->playerHaveTeddy = hunter->getStunned = hunter->monsterGetPlayer = true;
+        hunter->playerStandBed = hunter->walkingWater = true;
+    }
+    him->granpaSleeping = him->granpaWillShoot = true;
     w.runSeconds(0.2);
 
     struct Field {
