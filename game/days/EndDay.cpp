@@ -1,8 +1,38 @@
 #include "game/days/EndDay.h"
 
+#include "engine/animation/LookAtMotor.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Api.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/services/Adverts.h"
+#include "game/days/StartNewDay.h"
+#include "game/days/playerCaught.h"
 #include "game/days/playerDead.h"
+#include "game/days/resetDay.h"
+#include "game/house/FireplaceTimer.h"
+#include "game/house/MathissControls.h"
+#include "game/house/OpenDoorsSystem.h"
+#include "game/house/backgroundSound.h"
+#include "game/house/fadeUpDownHexinaHunt.h"
+#include "game/house/fadeUpDownTeddyMusic.h"
+#include "game/house/furnitureControlls.h"
+#include "game/hunters/EnemyAIDuskmaid.h"
+#include "game/hunters/EnemyAIGrandpa.h"
+#include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/EnemyEye.h"
+#include "game/hunters/MoatMonsterControls.h"
+#include "game/hunters/granpaRestartReal.h"
+#include "game/hunters/hexinaRestartReal.h"
+#include "game/items/PickUpSystem.h"
+#include "game/player/CameraFollowExample.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/player/Footsteps.h"
+#include "game/player/playerCrawl.h"
+#include "game/shared/SettingsKeys.h"
+#include "game/shared/Vocabulary.h"
 
 namespace {
 
@@ -10,6 +40,14 @@ constexpr float kGazeVolume = 0.7f;
 constexpr float kGazeRise = 0.4f;  // volume per second while she looks
 constexpr float kGazeFall = 0.1f;  // and after
 constexpr float kBloodFade = 2.0f;
+constexpr float kHunterWait = 20.0f;
+constexpr float kLastDay = 5.0f;
+constexpr int kOnlyHexina = 1;
+constexpr int kOnlyGranpa = 2;
+
+// What the day leaves lying about; one of each name goes per day end.
+constexpr const char* kLeftOvers[] = {"PlayerRagdoll(Clone)", "GranpaRagdollShoot(Clone)",
+                                      "HexinaRagdollShoot(Clone)", "Shotgun(Clone)", "BearTrap(Clone)"};
 
 void placeAt(const engine::Ref<engine::GameObject>& who, const engine::Ref<engine::GameObject>& at) {
     who->setActive(false);
@@ -17,25 +55,226 @@ void placeAt(const engine::Ref<engine::GameObject>& who, const engine::Ref<engin
     who->setActive(true);
 }
 
+void fade(const engine::Ref<engine::GameObject>& ambience, bool up) {
+    auto fader = ambience->get<::backgroundSound>();
+    (up ? fader->fadeUp : fader->fadeDown) = true;
+}
+
 }  // namespace
 
 void EndDay::describe(engine::Schema<EndDay>& s) {
-    s.field("FadingBlood", &EndDay::FadingBlood)
+    s.field("enDayStart", &EndDay::enDayStart)
+        .field("FadingBlood", &EndDay::FadingBlood)
+        .field("blackScreenTexture", &EndDay::blackScreenTexture)
         .field("gameController", &EndDay::gameController)
+        .field("daysCountHolder", &EndDay::daysCountHolder)
+        .field("Player", &EndDay::Player)
+        .field("playerCam", &EndDay::playerCam)
+        .field("playerHead", &EndDay::playerHead)
+        .field("ScreenSwipe", &EndDay::ScreenSwipe)
+        .field("swipe", &EndDay::swipe)
+        .field("PlayerSpawnPosition_1", &EndDay::PlayerSpawnPosition_1)
+        .field("shootButtonHolder", &EndDay::shootButtonHolder)
+        .field("playerHukarSigButton", &EndDay::playerHukarSigButton)
+        .field("PickUpHolder", &EndDay::PickUpHolder)
+        .field("DoorHolder", &EndDay::DoorHolder)
         .field("hexina", &EndDay::hexina)
         .field("granpa", &EndDay::granpa)
         .field("hexinaStartPos1", &EndDay::hexinaStartPos1)
         .field("granpaStartPos1", &EndDay::granpaStartPos1)
+        .field("hexinaEye", &EndDay::hexinaEye)
+        .field("granpaEye", &EndDay::granpaEye)
+        .field("boneControllerHexina", &EndDay::boneControllerHexina)
+        .field("boneControllerGranpa", &EndDay::boneControllerGranpa)
+        .field("granpaWeapon", &EndDay::granpaWeapon)
         .field("monster", &EndDay::monster)
         .field("monsterStartPos1", &EndDay::monsterStartPos1)
+        .field("duskmaid", &EndDay::duskmaid)
+        .field("bobHuntMusicHolder", &EndDay::bobHuntMusicHolder)
+        .field("teddyMusicHolder", &EndDay::teddyMusicHolder)
+        .field("backgroundSound", &EndDay::backgroundSound)
+        .field("backgroundSoundOutside", &EndDay::backgroundSoundOutside)
+        .field("FireplaceHolder", &EndDay::FireplaceHolder)
+        .field("Fire", &EndDay::Fire)
+        .field("Crow", &EndDay::Crow)
+        .field("bedButton1", &EndDay::bedButton1)
+        .field("bedButton2", &EndDay::bedButton2)
+        .field("bedButton3", &EndDay::bedButton3)
+        .field("NPoints", &EndDay::NPoints)
         .field("noHexina_Granpa", &EndDay::noHexina_Granpa)
         .field("bloodScreenTexture", &EndDay::bloodScreenTexture)
         .field("fadeUpMusic", &EndDay::fadeUpMusic);
 }
 
 engine::Routine EndDay::endDay() {
-    // The fade and the reset of the actors come with the day flow.
-    co_return;
+    if (enDayStart) co_return;
+    engine::adverts().loadInterstitial();
+    FadingBlood = false;
+    enDayStart = true;
+    blackScreenTexture->crossFadeAlpha(1.0f, 0.8f, false);
+    co_await engine::seconds(1.5f);
+
+    stopTheDay();
+    co_await engine::seconds(2.0f);
+
+    resetPlayer();
+    placeHunters();
+    resetHunters();
+    granpaWeapon->setActive(true);
+    resetMonster();
+    startRoutine(duskmaid->get<EnemyAIDuskmaid>()->startDuskmaid());
+    boneControllerHexina->get<engine::LookAtMotor>()->setEnabled(false);
+    boneControllerGranpa->get<engine::LookAtMotor>()->setEnabled(false);
+    auto capsule = Player->get<engine::CharacterController>();
+    capsule->slopeLimit = 50.0f;
+    capsule->stepOffset = 0.09f;
+    capsule->skinWidth = 0.1f;
+    capsule->radius = 0.2f;
+    capsule->height = 2.55f;
+    capsule->center = engine::Vec3(0.0f, 0.52f, 0.0f);
+    auto huntMusic = bobHuntMusicHolder->get<fadeUpDownHexinaHunt>();
+    huntMusic->hexinaHunting = false;
+    huntMusic->granpaHunting = false;
+    startRoutine(gameController->get<furnitureControlls>()->cleanUp());
+    putOutFire();
+    enDayStart = false;
+    NPoints = engine::findAllWithTag(game::tags::kNoiseObject);
+    for (const auto& marker : NPoints) engine::destroy(marker);
+
+    // Exact comparison: the counter only ever holds whole days.
+    if (gameController->get<StartNewDay>()->DayCounter == kLastDay) {
+        huntMusic->playerGameOver = true;
+        startRoutine(GameOver());
+        co_return;
+    }
+    nextMorning();
+}
+
+void EndDay::stopTheDay() {
+    gameController->get<hexinaRestartReal>()->playerDead = true;
+    gameController->get<granpaRestartReal>()->playerDead = true;
+    fade(backgroundSound, false);
+    fade(backgroundSoundOutside, false);
+    auto huntMusic = bobHuntMusicHolder->get<fadeUpDownHexinaHunt>();
+    huntMusic->hexinaHunting = false;
+    huntMusic->granpaHunting = false;
+    teddyMusicHolder->get<fadeUpDownTeddyMusic>()->playerCaught = true;
+    // A capture switched the camera object off with the body's fall.
+    ScreenSwipe->setActive(true);
+    ScreenSwipe->get<CameraFollowExample>()->rotationx = 0.0f;
+    for (const char* name : kLeftOvers)
+        if (auto left = engine::find(name)) engine::destroy(left);
+}
+
+void EndDay::resetPlayer() {
+    playerCam->get<engine::Camera>()->fieldOfView = 60.0f;
+    swipe->setActive(true);
+    playerCam->transform().setLocalRotation(engine::math::identity());
+    auto controller = Player->get<FPSControllerNEW>();
+    controller->forwardSpeed = 0.0f;
+    controller->backwardSpeed = 0.0f;
+    controller->sidestepSpeed = 0.0f;
+    controller->playerCrouch = false;
+    controller->tempGravity = false;
+    controller->ragdollIsHere = false;
+    controller->playerCaught = false;
+    controller->resetPlayerMovement();
+    controller->onElevator = false;
+    gameController->get<MathissControls>()->playerUnderHiss = false;
+    playerHead->transform().setLocalRotation(engine::math::identity());
+    PickUpHolder->get<PickUpSystem>()->playerTaken = false;
+    DoorHolder->get<OpenDoorsSystem>()->playerTaken = false;
+    Player->get<playerCaught>()->soundPlaying = false;
+    playerHukarSigButton->get<playerCrawl>()->playerIsStuck = false;
+    Player->transform().setLocalScale(playerScale_);
+    shootButtonHolder->setActive(true);
+}
+
+void EndDay::placeHunters() {
+    const int hunters = engine::settings().getInt(game::keys::kHunters);
+    if (hunters == 0 || hunters == kOnlyHexina) placeAt(hexina, hexinaStartPos1);
+    if (hunters == 0 || hunters == kOnlyGranpa) placeAt(granpa, granpaStartPos1);
+}
+
+void EndDay::dayReset(game::HunterBlackboard& hunter) {
+    hunter.attackingPlayer = false;
+    hunter.huntPlayer = false;
+    // Disabled, they stand still until the morning arms them.
+    hunter.setEnabled(false);
+    hunter.dontHitPlayer = false;
+    hunter.HexinaGonnaSmack = false;
+    hunter.hexinaHearObject = false;
+    hunter.waypointStop = true;
+    hunter.timer = kHunterWait;
+    hunter.seePlayerTimer = false;
+    hunter.resetSafeTimer = false;
+    hunter.HexinaMoving = false;
+    hunter.monsterGetPlayer = false;
+    hunter.duskmaidGetPlayer = false;
+    hunter.walkingWater = false;
+    hunter.navComponent->setEnabled(true);
+    hunter.hexinaIsFollow = false;
+    hunter.getStunned = false;
+    hunter.playerHaveTeddy = false;
+    hunter.playerStandBed = false;
+}
+
+void EndDay::managerReset(game::HunterRecovery& manager) {
+    manager.startTimer2 = false;
+    manager.playerDead = false;
+    manager.haveFinishedSpawn = false;
+}
+
+void EndDay::resetHunters() {
+    // Both, whichever of them plays.
+    auto her = hexina->get<EnemyAIHexina>();
+    dayReset(*her);
+    her->granpaGetPlayer = false;
+    her->hexinaIsStunned = false;
+    hexinaEye->get<EnemyEye>()->PlayerUnhideShadow();
+    managerReset(*gameController->get<hexinaRestartReal>());
+
+    auto him = granpa->get<EnemyAIGrandpa>();
+    dayReset(*him);
+    him->hexinaGetPlayer = false;
+    him->granpaSleeping = false;
+    him->granpaIsStunned = false;
+    him->granpaWillShoot = false;
+    // His eye's shadow comes back with his sight.
+    auto hisManager = gameController->get<granpaRestartReal>();
+    hisManager->granpaHoldWeapon = true;
+    managerReset(*hisManager);
+}
+
+void EndDay::resetMonster() {
+    auto brain = monster->get<MoatMonsterControls>();
+    brain->huntPlayer = false;
+    brain->playerDead = false;
+    brain->huntingPlayer = false;
+    brain->hitByGun = false;
+    brain->animPlayed = false;
+    brain->hitByGunTimer = 0.0f;
+    monster->get<engine::Collider>()->setEnabled(false);
+    monster->tag = game::tags::kUntagged;
+}
+
+void EndDay::putOutFire() {
+    auto fireplace = FireplaceHolder->get<FireplaceTimer>();
+    fireplace->fireIsStarted = false;
+    fireplace->fireTimer = 0.0f;
+    Fire->setActive(false);
+    if (!fireplace->crowDead) Crow->setActive(true);
+}
+
+void EndDay::nextMorning() {
+    // This routine's own host goes off and on here; the step runs to its end.
+    game::putPlayerAtSpawn(Player, PlayerSpawnPosition_1, *ScreenSwipe->get<Footsteps>());
+    playerHukarSigButton->get<playerCrawl>()->standUp();
+    gameController->get<resetDay>()->resetDays();
+    startRoutine(daysCountHolder->get<StartNewDay>()->newDay());
+    fade(backgroundSoundOutside, false);
+    fade(backgroundSound, true);
+    for (const Object* button : {&bedButton1, &bedButton2, &bedButton3}) (*button)->setActive(false);
 }
 
 engine::Routine EndDay::GameOver() {
@@ -53,6 +292,8 @@ void EndDay::start() {
     monster->transform().setRotation(monsterStartPos1->transform().rotation());
     monster->setActive(true);
     bloodScreenTexture->crossFadeAlpha(0.0f, 1.0f, false);
+    // The placement needs no player; a scene without one has no day to end either.
+    if (Player) playerScale_ = Player->transform().localScale();
 }
 
 void EndDay::update() {

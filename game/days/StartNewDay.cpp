@@ -70,6 +70,17 @@ void playClip(const Ref<engine::GameObject>& holder, const char* clip) {
 
 }  // namespace
 
+void game::putPlayerAtSpawn(const engine::Ref<engine::GameObject>& player,
+                            const engine::Ref<engine::GameObject>& spawn, Footsteps& steps) {
+    steps.walkWater = false;
+    steps.walkGrus = false;
+    steps.walkConcrete = false;
+    player->setActive(false);
+    player->transform().setPosition(spawn->transform().position());
+    player->transform().setRotation(spawn->transform().rotation());
+    player->setActive(true);
+}
+
 void StartNewDay::describe(engine::Schema<StartNewDay>& s) {
     s.field("blackScreenStartTexture", &StartNewDay::blackScreenStartTexture)
         .field("blackScreenTexture", &StartNewDay::blackScreenTexture)
@@ -289,14 +300,7 @@ engine::Routine StartNewDay::skippingIntroScene() {
 
 void StartNewDay::placePlayer() {
     if (auto ragdoll = engine::find(game::names::kPlayerRagdollCopy)) engine::destroy(ragdoll);
-    auto steps = PlayerCam->get<Footsteps>();
-    steps->walkWater = false;
-    steps->walkGrus = false;
-    steps->walkConcrete = false;
-    Player->setActive(false);
-    Player->transform().setPosition(PlayerSpawnPosition_1->transform().position());
-    Player->transform().setRotation(PlayerSpawnPosition_1->transform().rotation());
-    Player->setActive(true);
+    game::putPlayerAtSpawn(Player, PlayerSpawnPosition_1, *PlayerCam->get<Footsteps>());
     IntroScene->setActive(false);
     backgroundSoundOutside->get<backgroundSound>()->fadeDown = true;
     backgroundSoundInside->get<backgroundSound>()->fadeUp = true;

@@ -11,9 +11,15 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 
+class Footsteps;
+
 namespace game {
 class HunterBlackboard;
-}
+
+// The player back at the spawn point for a new day, his step surfaces forgotten.
+void putPlayerAtSpawn(const engine::Ref<engine::GameObject>& player,
+                      const engine::Ref<engine::GameObject>& spawn, Footsteps& steps);
+}  // namespace game
 
 class StartNewDay : public engine::Behaviour {
 public:

@@ -12,6 +12,7 @@
 #include "game/days/playerCaught.h"
 #include "game/days/playerCaughtUnderBed.h"
 #include "game/days/playerDead.h"
+#include "game/days/resetDay.h"
 #include "game/days/splashScreenStart.h"
 #include "game/days/startEndScene.h"
 #include "game/days/theEndCarEscape.h"
@@ -23,6 +24,7 @@ void registerDays(engine::Engine& e) {
     e.registry().add<CheckExitDoors>("CheckExitDoors");
     e.registry().add<playerCaught>("playerCaught");
     e.registry().add<EndDay>("EndDay");
+    e.registry().add<resetDay>("resetDay");
     e.registry().add<StartNewDay>("StartNewDay");
     e.registry().add<IntroScript>("IntroScript");
     e.registry().add<playerDead>("playerDead");

@@ -1,13 +1,23 @@
 #pragma once
-// The ghost.
+// The ghost's brain.
 #include "engine/content/Registry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 class EnemyAIDuskmaid : public engine::Behaviour {
 public:
+    bool NotInGame = false;     // she plays no part in this game
+    bool playerIsDead = false;  // a capture runs: she hides and keeps away
+    bool goHide = false;        // she has hidden for the capture
     bool teddyInVagga = false;  // the teddy lies in the crib: the crib is done with
 
+    // Back in the game a while after the end of a day begins.
+    engine::Routine startDuskmaid();
+
     static void describe(engine::Schema<EnemyAIDuskmaid>& s) {
-        s.field("teddyInVagga", &EnemyAIDuskmaid::teddyInVagga);
+        s.field("NotInGame", &EnemyAIDuskmaid::NotInGame)
+            .field("playerIsDead", &EnemyAIDuskmaid::playerIsDead)
+            .field("goHide", &EnemyAIDuskmaid::goHide)
+            .field("teddyInVagga", &EnemyAIDuskmaid::teddyInVagga);
     }
 };

@@ -36,6 +36,7 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<granpaKilledSleep>("granpaKilledSleep");
     e.registry().add<HexinaOrGranpaBreakWood>("HexinaOrGranpaBreakWood");
     e.registry().add<EnemyEyeGranpa>("EnemyEyeGranpa");
+    e.registry().add<EnemyAIDuskmaid>("EnemyAIDuskmaid");
     e.registry().add<hexinaRestartReal>("hexinaRestartReal");
     e.registry().add<granpaRestartReal>("granpaRestartReal");
 }

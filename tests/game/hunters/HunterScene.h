@@ -89,7 +89,8 @@ inline std::string hunterScene(const HunterSetup& o) {
                        {"tag", o.floorTag},
                        {"position", {0, -0.5, 0}},
                        {"components", {{{"type", "BoxCollider"}, {"size", {60, 1, 60}}}}}});
-    // The player stands still: his controller only holds the flags a strike writes.
+    // The player stands still: his controller and his capture watcher only hold the flags a strike
+    // writes, so a capture request stays standing for the test to read.
     objects.push_back({{"name", "Player"},
                        {"tag", "Player"},
                        {"position", {0, 1, -20}},
@@ -99,7 +100,7 @@ inline std::string hunterScene(const HunterSetup& o) {
                           {"playAutomatically", false},
                           {"clips", {"PlayerHukarSig", "PlayerReserSig"}}},
                          {{"type", "FPSControllerNEW"}, {"enabled", false}},
-                         {{"type", "playerCaught"}}}},
+                         {{"type", "playerCaught"}, {"enabled", false}}}},
                        {"children", {{{"name", "Head"}}}}});
     objects.push_back({{"name", "Main Camera"}, {"position", {0, 1.6, -20}}});
     objects.push_back(

@@ -23,6 +23,8 @@ struct BundledScene {
         EXPECT_FALSE(err) << err->message;
         // Without the day flow, which would hide the controls until the first morning.
         w.find("GameController")->get<StartNewDay>()->setEnabled(false);
+        // Nor the capture watcher: these tests read the requests the player raises.
+        w.find("Player")->get<playerCaught>()->setEnabled(false);
         c = w.find("Player")->get<FPSControllerNEW>();
     }
     engine::Vec3 position() { return w.find("Player")->transform().position(); }

@@ -70,7 +70,7 @@ inline std::string sceneJson(const Rig& rig) {
         "forwardSpeed": 6, "backwardSpeed": 4, "sidestepSpeed": 6, "inAirMultiplier": 0.25,
         "fallHurtBad": 1.0)" +
            rig.controller + R"( },
-      { "type": "playerCaught" })" +
+      { "type": "playerCaught", "enabled": false })" +
            rig.components + R"( ],
     "children": [
       { "name": "CheckGround", "position": [0, -0.9, 0] },
@@ -92,7 +92,10 @@ inline std::string sceneJson(const Rig& rig) {
       { "name": "LandAnim", "components": [
           { "type": "Animation", "clips": ["playerLand"], "playAutomatically": false } ] })" +
            rig.children + R"( ] },
-  { "name": "GameController", "components": [ { "type": "EndDay", "enabled": false } ] },
+  { "name": "GameController", "components": [
+      // Marked as running already, so a fall with no life left starts no second one: the rig holds
+      // none of what the end of a day resets.
+      { "type": "EndDay", "enabled": false, "enDayStart": true } ] },
   { "name": "Monster", "components": [ { "type": "MoatMonsterControls" } ] },
   { "name": "Hexina", "components": [ { "type": "EnemyAIHexina", "enabled": false } ] },
   { "name": "Granpa", "components": [ { "type": "EnemyAIGrandpa", "enabled": false } ] },

@@ -1,0 +1,332 @@
+#include "game/days/playerCaught.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Api.h"
+#include "engine/render/Camera.h"
+#include "game/days/EndDay.h"
+#include "game/house/OpenDoorsSystem.h"
+#include "game/hunters/EnemyAIDuskmaid.h"
+#include "game/hunters/EnemyAIGrandpa.h"
+#include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/granpaRestartReal.h"
+#include "game/hunters/hexinaRestartReal.h"
+#include "game/items/InventorySystem.h"
+#include "game/items/PickUpSystem.h"
+#include "game/items/disableText.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/player/Footsteps.h"
+#include "game/player/soundEffects.h"
+#include "game/shared/SettingsKeys.h"
+#include "game/shared/Vocabulary.h"
+
+namespace {
+
+constexpr float kZoomedFOV = 30.0f;
+constexpr float kZoomRate = 100.0f;  // degrees per second
+// The catch plays out this long before the end of the day; a strike drops the body first.
+constexpr float kStrikeWait = 0.8f;
+constexpr float kCatchWait = 2.8f;
+constexpr float kMonsterWait = 1.3f;
+constexpr float kFallWait = 2.2f;
+constexpr char kLookAtDuskmaid[] = "LookAtDuskmaid";
+
+// The gaze timer's speed by "DifficultyData"; any other value leaves it at 0 and the gaze never kills.
+float gazeFactor(int difficulty, float unchanged) {
+    switch (difficulty) {
+        case 0:
+            return 1.0f;
+        case 1:
+            return 3.0f;
+        case 2:
+            return 4.0f;
+        case 3:
+            return 6.0f;
+        case 4:
+            return 1.0f;
+        default:
+            return unchanged;
+    }
+}
+
+}  // namespace
+
+void playerCaught::describe(engine::Schema<playerCaught>& s) {
+    s.field("hexinaTakePlayer", &playerCaught::hexinaTakePlayer)
+        .field("granpaTakePlayer", &playerCaught::granpaTakePlayer)
+        .field("monsterTakePlayer", &playerCaught::monsterTakePlayer)
+        .field("playerFallDead", &playerCaught::playerFallDead)
+        .field("duskmaidTakePlayer", &playerCaught::duskmaidTakePlayer)
+        .field("playerIsShot", &playerCaught::playerIsShot)
+        .field("playerLostLife", &playerCaught::playerLostLife)
+        .field("startFOV", &playerCaught::startFOV)
+        .field("stopFOV", &playerCaught::stopFOV)
+        .field("soundPlaying", &playerCaught::soundPlaying)
+        .field("faceDuskmaidDiffTime", &playerCaught::faceDuskmaidDiffTime)
+        .field("DuskmaidSeeTimer", &playerCaught::DuskmaidSeeTimer)
+        .field("playerLife", &playerCaught::playerLife)
+        .field("hexina", &playerCaught::hexina)
+        .field("granpa", &playerCaught::granpa)
+        .field("hexinaEye", &playerCaught::hexinaEye)
+        .field("granpaEye", &playerCaught::granpaEye)
+        .field("monsterEye", &playerCaught::monsterEye)
+        .field("playerEye", &playerCaught::playerEye)
+        .field("speed", &playerCaught::speed)
+        .field("duskmaid", &playerCaught::duskmaid)
+        .field("joystick", &playerCaught::joystick)
+        .field("swipe", &playerCaught::swipe)
+        .field("duckaKnapp", &playerCaught::duckaKnapp)
+        .field("optionButton", &playerCaught::optionButton)
+        .field("pickUpButton", &playerCaught::pickUpButton)
+        .field("OpenDoorButton", &playerCaught::OpenDoorButton)
+        .field("ShootButton", &playerCaught::ShootButton)
+        .field("mittenring", &playerCaught::mittenring)
+        .field("allBedButtons", &playerCaught::allBedButtons)
+        .field("bedButton1", &playerCaught::bedButton1)
+        .field("bedButton2", &playerCaught::bedButton2)
+        .field("bedButton3", &playerCaught::bedButton3)
+        .field("lockpickButton", &playerCaught::lockpickButton)
+        .field("beartrapButton", &playerCaught::beartrapButton)
+        .field("footstepScriptHolder", &playerCaught::footstepScriptHolder)
+        .field("player", &playerCaught::player)
+        .field("dooropener", &playerCaught::dooropener)
+        .field("seeHolder", &playerCaught::seeHolder)
+        .field("soundHolder", &playerCaught::soundHolder)
+        .field("gameController", &playerCaught::gameController)
+        .field("playerSeeDuskmaidAnim", &playerCaught::playerSeeDuskmaidAnim)
+        .field("splashAttackSound", &playerCaught::splashAttackSound)
+        .op("ToEndDay", &playerCaught::ToEndDay);
+}
+
+void playerCaught::start() {
+    playerStop = engine::find(game::names::kMainCamera);
+    playerStopscript = playerStop->get(game::types::kCameraFollowExample).as<engine::Behaviour>();
+    faceDuskmaidDiffTime =
+        gazeFactor(engine::settings().getInt(game::keys::kDifficulty), faceDuskmaidDiffTime);
+}
+
+void playerCaught::update() {
+    startCapture();
+    catchZoom();
+    viewTurn();
+}
+
+void playerCaught::startCapture() {
+    if (playerLostLife) return;
+    using Sequence = engine::Routine (playerCaught::*)();
+    // Checked in this order; when several stand at once the first one wins.
+    const std::pair<bool playerCaught::*, Sequence> requests[] = {
+        {&playerCaught::hexinaTakePlayer, &playerCaught::faceHexina},
+        {&playerCaught::granpaTakePlayer, &playerCaught::faceGranpa},
+        {&playerCaught::monsterTakePlayer, &playerCaught::faceMonster},
+        {&playerCaught::playerFallDead, &playerCaught::fallingDead},
+        {&playerCaught::duskmaidTakePlayer, &playerCaught::duskmaidKill},
+        {&playerCaught::playerIsShot, &playerCaught::playerGetShot},
+    };
+    for (const auto& [request, sequence] : requests) {
+        if (!(this->*request)) continue;
+        playerLostLife = true;
+        startRoutine((this->*sequence)());
+        return;
+    }
+}
+
+void playerCaught::catchZoom() {
+    if (!startFOV) return;
+    auto camera = playerStop->get<engine::Camera>();
+    if (camera->fieldOfView <= kZoomedFOV) {
+        stopFOV = true;
+        startFOV = false;
+    } else if (!stopFOV) {
+        camera->fieldOfView -= engine::time().deltaTime() * kZoomRate;
+    }
+}
+
+void playerCaught::viewTurn() {
+    const std::pair<bool playerCaught::*, Object playerCaught::*> catchers[] = {
+        {&playerCaught::hexinaTakePlayer, &playerCaught::hexinaEye},
+        {&playerCaught::granpaTakePlayer, &playerCaught::granpaEye},
+        {&playerCaught::monsterTakePlayer, &playerCaught::monsterEye},
+    };
+    for (const auto& [request, eye] : catchers) {
+        if (!(this->*request)) continue;
+        // The head-bob clips would turn the view back.
+        playerEye->get<engine::Animation>()->setEnabled(false);
+        turnTowards(this->*eye);
+    }
+}
+
+void playerCaught::turnTowards(const Object& eye) {
+    game::faceTurn(playerEye->transform(), eye->transform().position(), speed * engine::time().deltaTime());
+}
+
+void playerCaught::ToEndDay() {
+    startRoutine(gameController->get<EndDay>()->endDay());
+}
+
+// --- the parts the sequences share ---------------------------------------------------------------
+
+void playerCaught::freeze() {
+    footstepScriptHolder->get<Footsteps>()->stopwalk();
+    auto controller = player->get<FPSControllerNEW>();
+    controller->forwardSpeed = 0.0f;
+    controller->backwardSpeed = 0.0f;
+    controller->sidestepSpeed = 0.0f;
+}
+
+void playerCaught::moveControlsOff() {
+    for (const Object* control : {&joystick, &swipe, &duckaKnapp, &optionButton})
+        (*control)->setActive(false);
+}
+
+void playerCaught::actionControlsOff(bool beartrapToo) {
+    for (const Object* control : {&pickUpButton, &OpenDoorButton, &mittenring, &ShootButton, &allBedButtons,
+                                  &bedButton1, &bedButton2, &bedButton3, &lockpickButton})
+        (*control)->setActive(false);
+    if (beartrapToo) beartrapButton->setActive(false);
+}
+
+void playerCaught::takeHand() {
+    dooropener->get<OpenDoorsSystem>()->playerTaken = true;
+    seeHolder->get<PickUpSystem>()->playerTaken = true;
+    gameController->get<InventorySystem>()->DropObject();
+    gameController->get<disableText>()->closeAllObjectsTexts();
+}
+
+void playerCaught::nightmareSound() {
+    if (soundPlaying) return;
+    soundPlaying = true;
+    if (engine::settings().getInt(game::keys::kNightmareOnOff) == 1)
+        soundHolder->get<soundEffects>()->playerCaughtNightmare();
+}
+
+void playerCaught::managersCaptureRuns() {
+    gameController->get<hexinaRestartReal>()->playerDead = true;
+    gameController->get<granpaRestartReal>()->playerDead = true;
+}
+
+void playerCaught::ghostHides() {
+    duskmaid->get<EnemyAIDuskmaid>()->playerIsDead = true;
+}
+
+void playerCaught::clearRequests() {
+    playerIsShot = false;
+    hexinaTakePlayer = false;
+    granpaTakePlayer = false;
+    monsterTakePlayer = false;
+    duskmaidTakePlayer = false;
+}
+
+void playerCaught::eyeAnimation(bool on) {
+    playerEye->get<engine::Animation>()->setEnabled(on);
+}
+
+// --- the sequences ---------------------------------------------------------------------------------
+
+engine::Routine playerCaught::faceHexina() {
+    return hunterCatch(hexinaEye, hexina);
+}
+
+engine::Routine playerCaught::faceGranpa() {
+    return hunterCatch(granpaEye, granpa);
+}
+
+void playerCaught::catcherHolds(const Object& eye) {
+    turnTowards(eye);
+    freeze();
+    ghostHides();
+    moveControlsOff();
+    playerStopscript->setEnabled(false);
+    actionControlsOff(false);
+    takeHand();
+    nightmareSound();
+}
+
+void playerCaught::catcherLets() {
+    clearRequests();
+    playerLostLife = false;
+    eyeAnimation(true);
+    ToEndDay();
+}
+
+engine::Routine playerCaught::hunterCatch(Object eye, Object catcher) {
+    catcherHolds(eye);
+    if (catcher->get<game::HunterBlackboard>()->playerCaughtLastTime) {
+        // The blow: he falls, and the managers learn of the capture now rather than at the day's end.
+        co_await engine::seconds(kStrikeWait);
+        player->get<FPSControllerNEW>()->PlayerGetsCaught();
+        managersCaptureRuns();
+    }
+    co_await engine::seconds(kCatchWait);
+    catcherLets();
+}
+
+engine::Routine playerCaught::faceMonster() {
+    get<engine::AudioSource>()->playOneShot(splashAttackSound);
+    catcherHolds(monsterEye);
+    co_await engine::seconds(kMonsterWait);
+    player->get<FPSControllerNEW>()->PlayerGetsCaught();
+    managersCaptureRuns();
+    co_await engine::seconds(kCatchWait);
+    catcherLets();
+}
+
+engine::Routine playerCaught::fallingDead() {
+    // The ghost does not hide for a fall, and the fall plays no capture sound.
+    freeze();
+    moveControlsOff();
+    actionControlsOff(false);
+    playerStopscript->setEnabled(false);
+    gameController->get<InventorySystem>()->DropObject();
+    dooropener->get<OpenDoorsSystem>()->playerTaken = true;
+    seeHolder->get<PickUpSystem>()->playerTaken = true;
+    hexina->get<EnemyAIHexina>()->playerFallDead();
+    granpa->get<EnemyAIGrandpa>()->playerFallDead();
+    gameController->get<disableText>()->closeAllObjectsTexts();
+    managersCaptureRuns();
+    co_await engine::seconds(kFallWait);
+    playerLostLife = false;
+    // Only the fall's own sequence clears a fall request.
+    playerFallDead = false;
+    clearRequests();
+    eyeAnimation(true);
+    ToEndDay();
+}
+
+engine::Routine playerCaught::playerGetShot() {
+    freeze();
+    ghostHides();
+    moveControlsOff();
+    playerStopscript->setEnabled(false);
+    actionControlsOff(true);
+    takeHand();
+    managersCaptureRuns();
+    nightmareSound();
+    player->get<FPSControllerNEW>()->PlayerGetsCaught();
+    co_await engine::seconds(kCatchWait);
+    // The view's clip animation keeps whatever state it had.
+    clearRequests();
+    playerLostLife = false;
+    ToEndDay();
+}
+
+engine::Routine playerCaught::duskmaidKill() {
+    freeze();
+    hexina->get<EnemyAIHexina>()->duskmaidGetPlayer = true;
+    granpa->get<EnemyAIGrandpa>()->duskmaidGetPlayer = true;
+    eyeAnimation(true);
+    moveControlsOff();
+    playerStopscript->setEnabled(false);
+    actionControlsOff(false);
+    takeHand();
+    managersCaptureRuns();
+    player->get<FPSControllerNEW>()->PlayerGetsCaught();
+    // She hides only once the body has fallen.
+    ghostHides();
+    co_await engine::seconds(kCatchWait);
+    DuskmaidSeeTimer = 0.0f;
+    clearRequests();
+    playerLostLife = false;
+    playerSeeDuskmaidAnim->get<engine::Animation>()->stop(kLookAtDuskmaid);
+    ToEndDay();
+}
