@@ -8,6 +8,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/input/InputScript.h"
+#include "game/days/playerCaught.h"
 #include "game/house/FireplaceTimer.h"
 #include "game/house/OpenCloseTrainDoors.h"
 #include "game/hunters/TicketRobotScript.h"
@@ -55,6 +56,8 @@ struct Bundled : fixture::World {
 TEST(BundledUseTargets, TheScriptedPlayerLaysTheFireAndLightsItAndItBurnsTwoMinutes) {
     Bundled w;
     ASSERT_TRUE(w.loaded);
+    // No capture ends the day, and with it the fire, within the two minutes.
+    w.find("Player")->getInChildren<playerCaught>(true)->setEnabled(false);
     const auto script = readFile(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/light-fire.txt");
     ASSERT_FALSE(engine::startInputScript(w.engine, script, "light-fire.txt"));
     auto fire = w.find("GameController")->get<FireplaceTimer>();
