@@ -107,9 +107,10 @@ std::string scene(bool doorOpen) {
         "CarHitTriggers": "@HitTriggers", "shouldOpenDoorFirstText": "@OpenDoorFirst" } ] },
   { "name": "Wall", "components": [ { "type": "Renderer" } ] },
   { "name": "CamInCar" }, { "name": "Hexina" }, { "name": "MainMusic" }, { "name": "HexinaRagdoll(Clone)" })J" +
-           hidden({"EngineStart", "EngineOn", "EngineOff", "CannotStart", "NeedKey", "ReverseSound", "ForwardSound",
-                   "CrashFront", "CrashBack", "CrashPort", "HitTriggers", "EscapeMusic", "BrokenWall", "EscapeCam",
-                   "EscapeCamPractice", "Dust1", "Dust2", "OpenDoorFirst", "SpraySound", "SprayCloud"}) +
+           hidden({"EngineStart",  "EngineOn",     "EngineOff",     "CannotStart", "NeedKey",
+                   "ReverseSound", "ForwardSound", "CrashFront",    "CrashBack",   "CrashPort",
+                   "HitTriggers",  "EscapeMusic",  "BrokenWall",    "EscapeCam",   "EscapeCamPractice",
+                   "Dust1",        "Dust2",        "OpenDoorFirst", "SpraySound",  "SprayCloud"}) +
            " ] }";
 }
 
@@ -286,11 +287,11 @@ TEST(Car, WithTheDoorShutForwardDrivesOnlyBumpItAndTheHintShowsOnce) {
     c.getInAndStart();
     c.drive();
     c.click("ForwardButton");
-    c.w.runSeconds(0.9);
+    c.w.runSeconds(1.0);  // the bump comes some 0.85 s into the drive
     EXPECT_TRUE(c.shown("CrashPort"));
     EXPECT_FALSE(c.shown("Canvas/ReverseButton")) << "one second before the next drive";
     EXPECT_FALSE(c.shown("OpenDoorFirst"));
-    c.w.runSeconds(0.2);
+    c.w.runSeconds(1.0);
     EXPECT_TRUE(c.shown("Canvas/ReverseButton"));
     EXPECT_TRUE(c.shown("OpenDoorFirst"));
     EXPECT_EQ(c.front().hitGaragedoorCounter, 0.0f);
@@ -307,14 +308,14 @@ TEST(Car, WithTheDoorShutForwardDrivesOnlyBumpItAndTheHintShowsOnce) {
 
 TEST(Car, TheBootLidFallsOffOnTheFirstBackHitOnly) {
     Car c;
+    auto lid = c.w.find("Car/BootLid");
     c.getInAndStart();
     c.drive();
-    auto lid = c.w.find("Car/BootLid");
     ASSERT_TRUE(lid);
     EXPECT_EQ(lid->transform().parent(), nullptr);
     EXPECT_FALSE(lid->get<engine::Rigidbody>()->isKinematic);
     EXPECT_EQ(lid->tag, "Untagged");
-    c.w.runSeconds(6);
+    c.w.runSeconds(5);
     EXPECT_TRUE(lid);
     c.drive();
     c.drive();

@@ -161,14 +161,15 @@ TEST(FoodLift, ThePlayerUnderPausesOnlyTheDescentAndItResumesOnlyOnAPress) {
 
 TEST(FoodLift, ARiderIsMarkedAndNeverPausesIt) {
     Lift l;
-    l.put(20, 1);
+    l.press();
+    l.w.runSeconds(2.1);
+    // At the top; the zone reaches up to the platform, so the rider stands in both.
+    l.w.find("UnderLift")->transform().setPosition(engine::Vec3(20, 6, 0));
+    l.put(20, 6);
     l.w.runFrames(2);
     EXPECT_TRUE(l.controller().onElevator);
-    l.lift().mathissNere = false;
-    l.lift().mathissUppe = true;
     l.press();
-    l.under();  // the zone sees a rider: the flag stays until he leaves the platform's trigger
-    l.w.runFrames(2);
+    l.w.runFrames(3);
     EXPECT_TRUE(l.controller().onElevator);
     EXPECT_EQ(l.speed("MathissNer"), 1.0f);
     EXPECT_FALSE(l.lift().playerUnderHiss);
