@@ -23,17 +23,16 @@ void MathissControls::describe(engine::Schema<MathissControls>& s) {
 }
 
 void MathissControls::pressHissButton() {
-    auto animation = platform->get<engine::Animation>();
     if (mathissMoving) {
         if (playerUnderHiss) return;
         // Resumes a paused descent; during an ascent only the sound comes back.
-        animation->state(clips::kMathissNer).speed = 1.0f;
+        platform->get<engine::Animation>()->state(clips::kMathissNer).speed = 1.0f;
         hissSound->setActive(true);
         return;
     }
     const char* clip = mathissNere ? clips::kMathissUpp : mathissUppe ? clips::kMathissNer : nullptr;
     if (!clip) return;
-    animation->play(clip);
+    platform->get<engine::Animation>()->play(clip);
     mathissMoving = true;
     mathissUppe = false;
     mathissNere = false;
