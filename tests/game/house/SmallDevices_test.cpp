@@ -305,7 +305,7 @@ struct Lamp : Devices {
     }
     std::string look() { return w.find("CamLamp")->get<engine::Renderer>()->material.mainTexture.name; }
     camLampBlink& lamp() { return *w.find("CamLamp")->get<camLampBlink>(); }
-    bool beeping() { return w.find("CamLamp")->get<engine::AudioSource>()->isPlaying(); }
+    size_t beeps() const { return w.engine.trace().of("sound", "pip").size(); }
 };
 
 TEST(CamLamp, BlinksGreyAndRedWithABeepOnEachRed) {
@@ -313,11 +313,12 @@ TEST(CamLamp, BlinksGreyAndRedWithABeepOnEachRed) {
     EXPECT_EQ(l.look(), "lampGrey");
     l.w.runSeconds(0.55);
     EXPECT_EQ(l.look(), "lampRed");
-    EXPECT_TRUE(l.beeping());
+    EXPECT_EQ(l.beeps(), 1u);
     l.w.runSeconds(0.5);
     EXPECT_EQ(l.look(), "lampGrey");
     l.w.runSeconds(0.5);
     EXPECT_EQ(l.look(), "lampRed");
+    EXPECT_EQ(l.beeps(), 2u);
 }
 
 TEST(CamLamp, SoundOffInTheGreyHalfStillTurnsRedOnceSilentlyThenEndsGrey) {
@@ -326,7 +327,7 @@ TEST(CamLamp, SoundOffInTheGreyHalfStillTurnsRedOnceSilentlyThenEndsGrey) {
     l.lamp().soundOff = true;
     l.w.runSeconds(0.4);
     EXPECT_EQ(l.look(), "lampRed");
-    EXPECT_FALSE(l.beeping());
+    EXPECT_EQ(l.beeps(), 0u) << "silent";
     l.w.runSeconds(0.6);
     EXPECT_EQ(l.look(), "lampGrey");
     l.w.runSeconds(3);
