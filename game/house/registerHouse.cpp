@@ -95,6 +95,35 @@
 #include "game/house/sprayPepper.h"
 #include "game/house/teleportTaserArrow.h"
 
+// The devices and the car.
+#include "game/house/CheckMathiss.h"
+#include "game/house/FallluckaTrigger.h"
+#include "game/house/MovingPlatform.h"
+#include "game/house/PressPumpButton.h"
+#include "game/house/PumpControl.h"
+#include "game/house/SpinningPlatform.h"
+#include "game/house/balkLockWeight.h"
+#include "game/house/camLampBlink.h"
+#include "game/house/carBackSensor.h"
+#include "game/house/carFrontSensor.h"
+#include "game/house/carbumberTrigger.h"
+#include "game/house/checkTheCar.h"
+#include "game/house/destroyCarDoor.h"
+#include "game/house/forwardCar.h"
+#include "game/house/generatorSound.h"
+#include "game/house/insideCarButton.h"
+#include "game/house/killByHiss.h"
+#include "game/house/kuggSpin.h"
+#include "game/house/moveTunnellock.h"
+#include "game/house/placePlanka.h"
+#include "game/house/playerVevar.h"
+#include "game/house/reverseCar.h"
+#include "game/house/snurrDoorControll.h"
+#include "game/house/startTheCar.h"
+#include "game/house/stopRopeTrigger.h"
+#include "game/house/vevaBrunnsVev.h"
+#include "game/house/vevarBrunnLjud.h"
+
 namespace game {
 
 void registerHouse(engine::Engine& e) {
@@ -187,6 +216,33 @@ void registerHouse(engine::Engine& e) {
     e.registry().add<checkSprayCounter>("checkSprayCounter");
     e.registry().add<PepperSprayHit>("PepperSprayHit");
     e.registry().add<teleportTaserArrow>("teleportTaserArrow");
+    e.registry().add<generatorSound>("generatorSound");
+    e.registry().add<PumpControl>("PumpControl");
+    e.registry().add<PressPumpButton>("PressPumpButton");
+    e.registry().add<CheckMathiss>("CheckMathiss");
+    e.registry().add<killByHiss>("killByHiss");
+    e.registry().add<playerVevar>("playerVevar");
+    e.registry().add<vevaBrunnsVev>("vevaBrunnsVev");
+    e.registry().add<vevarBrunnLjud>("vevarBrunnLjud");
+    e.registry().add<stopRopeTrigger>("stopRopeTrigger");
+    e.registry().add<snurrDoorControll>("snurrDoorControll");
+    e.registry().add<kuggSpin>("kuggSpin");
+    e.registry().add<placePlanka>("placePlanka");
+    e.registry().add<balkLockWeight>("balkLockWeight");
+    e.registry().add<moveTunnellock>("moveTunnellock");
+    e.registry().add<FallluckaTrigger>("FallluckaTrigger");
+    e.registry().add<MovingPlatform>("MovingPlatform");
+    e.registry().add<SpinningPlatform>("SpinningPlatform");
+    e.registry().add<camLampBlink>("camLampBlink");
+    e.registry().add<checkTheCar>("checkTheCar");
+    e.registry().add<insideCarButton>("insideCarButton");
+    e.registry().add<startTheCar>("startTheCar");
+    e.registry().add<forwardCar>("forwardCar");
+    e.registry().add<reverseCar>("reverseCar");
+    e.registry().add<carFrontSensor>("carFrontSensor");
+    e.registry().add<carBackSensor>("carBackSensor");
+    e.registry().add<carbumberTrigger>("carbumberTrigger");
+    e.registry().add<destroyCarDoor>("destroyCarDoor");
 }
 
 }  // namespace game

@@ -1,0 +1,11 @@
+#include "game/house/PressPumpButton.h"
+
+#include "game/house/PumpControl.h"
+
+void PressPumpButton::onPointerDown(const engine::PointerEvent&) {
+    pumpRayHolder->get<PumpControl>()->playerHoldButton = true;
+}
+
+void PressPumpButton::onPointerUp(const engine::PointerEvent&) {
+    pumpRayHolder->get<PumpControl>()->playerHoldButton = false;
+}
