@@ -44,6 +44,33 @@
 #include "game/menus/saveSensitivityData.h"
 #include "game/menus/setGameQuality.h"
 #include "game/menus/soundEffectsMenu.h"
+// The debug aids and leftovers.
+#include "game/menus/AnimationController.h"
+#include "game/menus/AnimationDebug.h"
+#include "game/menus/BetweenScenesValues.h"
+#include "game/menus/CalculatePathTest.h"
+#include "game/menus/ClickBackButton.h"
+#include "game/menus/ClickCloseButton.h"
+#include "game/menus/CloseOptionButton.h"
+#include "game/menus/ControlMenu.h"
+#include "game/menus/EventsScript.h"
+#include "game/menus/FPSDisplay.h"
+#include "game/menus/HashIDs.h"
+#include "game/menus/LastPlayerSighting.h"
+#include "game/menus/MeasureSpace.h"
+#include "game/menus/NoMoreAds.h"
+#include "game/menus/OrbGizmo.h"
+#include "game/menus/PressBackButton.h"
+#include "game/menus/PressCloseButton.h"
+#include "game/menus/PressNoThanks.h"
+#include "game/menus/PressOptionButton.h"
+#include "game/menus/QuitApp.h"
+#include "game/menus/SaveSensitivityDataCarrier.h"
+#include "game/menus/StartTrailer.h"
+#include "game/menus/StopAllSound.h"
+#include "game/menus/SwipeScript.h"
+#include "game/menus/TestFPS.h"
+#include "game/menus/movHead.h"
 #include "game/registerTypes.h"
 
 namespace game {
@@ -96,6 +123,34 @@ void registerMenus(engine::Engine& e) {
     e.registry().add<menuControl>("menuControl");
     e.registry().add<soundEffectsMenu>("soundEffectsMenu");
     e.registry().add<backToMenu>("backToMenu");
+
+    // The debug aids and leftovers.
+    e.registry().add<FPSDisplay>("FPSDisplay");
+    e.registry().add<TestFPS>("TestFPS");
+    e.registry().add<AnimationDebug>("AnimationDebug");
+    e.registry().add<AnimationController>("AnimationController");
+    e.registry().add<OrbGizmo>("OrbGizmo");
+    e.registry().add<MeasureSpace>("MeasureSpace");
+    e.registry().add<CalculatePathTest>("CalculatePathTest");
+    e.registry().add<StartTrailer>("StartTrailer");
+    e.registry().add<SwipeScript>("SwipeScript");
+    e.registry().add<movHead>("movHead");
+    e.registry().add<StopAllSound>("StopAllSound");
+    e.registry().add<LastPlayerSighting>("LastPlayerSighting");
+    e.registry().add<HashIDs>("HashIDs");
+    e.registry().add<SaveSensitivityData>("SaveSensitivityData");
+    e.registry().add<BetweenScenesValues>("BetweenScenesValues");
+    e.registry().add<ClickBackButton>("ClickBackButton");
+    e.registry().add<ClickCloseButton>("ClickCloseButton");
+    e.registry().add<CloseOptionButton>("CloseOptionButton");
+    e.registry().add<PressBackButton>("PressBackButton");
+    e.registry().add<PressCloseButton>("PressCloseButton");
+    e.registry().add<PressNoThanks>("PressNoThanks");
+    e.registry().add<PressOptionButton>("PressOptionButton");
+    e.registry().add<ControlMenu>("ControlMenu");
+    e.registry().add<QuitApp>("QuitApp");
+    e.registry().add<NoMoreAds>("NoMoreAds");
+    e.registry().add<EventsScript>("EventsScript");
 }
 
 }  // namespace game
