@@ -24,4 +24,10 @@ void Animator::onEnable() {
     current_ = states.empty() ? std::string() : states.front();
 }
 
+int Animator::stringToHash(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return static_cast<int>(h);
+}
+
 }  // namespace engine

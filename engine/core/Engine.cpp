@@ -637,6 +637,7 @@ std::optional<LoadError> Engine::switchTo(const std::string& name,
     scheduler_.sweep();
 
     sceneName_ = name;
+    time_.levelLoadTime_ = time_.time();
     sceneSettings_ = settings.is_object() ? std::move(settings) : Json::object();
     std::vector<GameObject*> newRoots;
     for (auto& o : built) {

@@ -14,6 +14,8 @@ public:
     double time() const { return inFixedStep_ ? fixedTime_ : time_; }
     double unscaledTime() const { return unscaledTime_; }
     double fixedTime() const { return fixedTime_; }
+    // Scaled seconds since the current scene was loaded.
+    double timeSinceLevelLoad() const { return time() - levelLoadTime_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float s);
     float maximumDeltaTime() const { return maximumDeltaTime_; }
@@ -33,6 +35,7 @@ private:
     double unscaledTime_ = 0.0;
     double fixedTime_ = 0.0;
     double fixedAccumulator_ = 0.0;
+    double levelLoadTime_ = 0.0;
     float timeScale_ = 1.0f;
     float maximumDeltaTime_ = 1.0f / 3.0f;
     uint64_t frameCount_ = 0;

@@ -4,7 +4,8 @@
 //
 //   "settings": { "render": { "fog": true, "fogEndDistance": 300, "lightmaps": ["lightmap-0"] } }
 //
-// The quality level and the target frame rate belong to the application and survive scene loads.
+// The quality level, the target frame rate, the vertical-sync count and the screen's refresh rate
+// belong to the application and survive scene loads.
 // The quality levels are project.json "qualityLevels" (names, lowest first; two when absent).
 #include <string>
 #include <vector>
@@ -30,7 +31,9 @@ public:
     bool fog = false;
     float fogEndDistance = 300.0f;
     std::vector<LightmapData> lightmaps;
-    int targetFrameRate = -1;  // -1: the platform's default
+    int targetFrameRate = -1;    // -1: the platform's default
+    int vSyncCount = 1;          // frames shown per screen refresh; 0 lets targetFrameRate rule
+    int screenRefreshRate = 60;  // of the screen's current resolution; a desktop build sets it
 
     int qualityLevel() const;
     int qualityLevelCount() const;

@@ -123,6 +123,50 @@
 #include "game/house/stopRopeTrigger.h"
 #include "game/house/vevaBrunnsVev.h"
 #include "game/house/vevarBrunnLjud.h"
+// The small house scripts.
+#include "game/house/AnimationSpeed.h"
+#include "game/house/CameraSounds.h"
+#include "game/house/DeliverShotgunParts.h"
+#include "game/house/DestroyMotDec.h"
+#include "game/house/DestroyParticleScript.h"
+#include "game/house/ExtraLockPlaceLjud.h"
+#include "game/house/InvinsibleObj.h"
+#include "game/house/NoteChanging.h"
+#include "game/house/OpenMetalBox.h"
+#include "game/house/PlayHouseLock.h"
+#include "game/house/PlayingRadioDisable.h"
+#include "game/house/SafeSpawnKugg.h"
+#include "game/house/SlowMotion.h"
+#include "game/house/SteamTimer.h"
+#include "game/house/TriggerDust.h"
+#include "game/house/TriggerSilouettePlanka.h"
+#include "game/house/WaterMovement.h"
+#include "game/house/bomDestroyTrigger.h"
+#include "game/house/camController.h"
+#include "game/house/cameraSeeTrigger.h"
+#include "game/house/coffinEyes.h"
+#include "game/house/destroyInSeconds.h"
+#include "game/house/destroyObjects.h"
+#include "game/house/disableKinematic.h"
+#include "game/house/disableScript.h"
+#include "game/house/disableScript2.h"
+#include "game/house/disablescript3.h"
+#include "game/house/ignoreCollider.h"
+#include "game/house/ignoreCollision.h"
+#include "game/house/ignoreCollisionObject.h"
+#include "game/house/inactivateButtons.h"
+#include "game/house/objectIsMoving.h"
+#include "game/house/particleCollider.h"
+#include "game/house/playSkiva.h"
+#include "game/house/sprintScript.h"
+#include "game/house/tavelbitTrigger.h"
+#include "game/house/triggerDestroy.h"
+#include "game/house/turnOffFog.h"
+#include "game/house/waterMoving.h"
+// The mesh combiners and the light-map data.
+#include "game/house/CombineMesh.h"
+#include "game/house/CombineMesh2.h"
+#include "game/house/PrefabLightmapData.h"
 
 namespace game {
 
@@ -243,6 +287,52 @@ void registerHouse(engine::Engine& e) {
     e.registry().add<carBackSensor>("carBackSensor");
     e.registry().add<carbumberTrigger>("carbumberTrigger");
     e.registry().add<destroyCarDoor>("destroyCarDoor");
+
+    // The small house scripts.
+    e.registry().add<ignoreCollider>("ignoreCollider");
+    e.registry().add<ignoreCollision>("ignoreCollision");
+    e.registry().add<ignoreCollisionObject>("ignoreCollisionObject");
+    e.registry().add<destroyObjects>("destroyObjects");
+    e.registry().add<destroyInSeconds>("destroyInSeconds");
+    e.registry().add<triggerDestroy>("triggerDestroy");
+    e.registry().add<DestroyParticleScript>("DestroyParticleScript");
+    e.registry().add<sprintScript>("sprintScript");
+    e.registry().add<PlayingRadioDisable>("PlayingRadioDisable");
+    e.registry().add<disableScript>("disableScript");
+    e.registry().add<disablescript3>("disablescript3");
+    e.registry().add<disableScript2>("disableScript2");
+    e.registry().add<SteamTimer>("SteamTimer");
+    e.registry().add<TriggerDust>("TriggerDust");
+    e.registry().add<TriggerSilouettePlanka>("TriggerSilouettePlanka");
+    e.registry().add<SafeSpawnKugg>("SafeSpawnKugg");
+    e.registry().add<disableKinematic>("disableKinematic");
+    e.registry().add<objectIsMoving>("objectIsMoving");
+    e.registry().add<inactivateButtons>("inactivateButtons");
+    e.registry().add<particleCollider>("particleCollider");
+    e.registry().add<DestroyMotDec>("DestroyMotDec");
+    e.registry().add<camController>("camController");
+    e.registry().add<CameraSounds>("CameraSounds");
+    e.registry().add<playSkiva>("playSkiva");
+    e.registry().add<waterMoving>("waterMoving");
+    e.registry().add<WaterMovement>("WaterMovement");
+    e.registry().add<InvinsibleObj>("InvinsibleObj");
+    e.registry().add<NoteChanging>("NoteChanging");
+    e.registry().add<AnimationSpeed>("AnimationSpeed");
+    e.registry().add<SlowMotion>("SlowMotion");
+    e.registry().add<turnOffFog>("turnOffFog");
+    e.registry().add<ExtraLockPlaceLjud>("ExtraLockPlaceLjud");
+    e.registry().add<PlayHouseLock>("PlayHouseLock");
+    e.registry().add<OpenMetalBox>("OpenMetalBox");
+    e.registry().add<bomDestroyTrigger>("bomDestroyTrigger");
+    e.registry().add<coffinEyes>("coffinEyes");
+    e.registry().add<cameraSeeTrigger>("cameraSeeTrigger");
+    e.registry().add<tavelbitTrigger>("tavelbitTrigger");
+    e.registry().add<DeliverShotgunParts>("DeliverShotgunParts");
+
+    // The mesh combiners and the light-map data.
+    e.registry().add<CombineMesh>("CombineMesh");
+    e.registry().add<CombineMesh2>("CombineMesh2");
+    e.registry().add<PrefabLightmapData>("PrefabLightmapData");
 }
 
 }  // namespace game

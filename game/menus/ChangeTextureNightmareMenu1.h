@@ -1,9 +1,10 @@
 #pragma once
-// The menu picture's two looks, swapped by the nightmare switch.
+// The menu picture's two looks: the stored one when it starts, then swapped by the nightmare switch.
 #include "engine/content/Registry.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "game/menus/NightmareLook.h"
 
 class ChangeTextureNightmareMenu1 : public engine::Behaviour {
 public:
@@ -18,5 +19,13 @@ public:
             .field("Original", &ChangeTextureNightmareMenu1::Original)
             .op("ChangeImageNightmare", &ChangeTextureNightmareMenu1::ChangeImageNightmare)
             .op("ChangeImageOriginal", &ChangeTextureNightmareMenu1::ChangeImageOriginal);
+    }
+
+protected:
+    void start() override {
+        if (game::nightmareStored())
+            ChangeImageNightmare();
+        else
+            ChangeImageOriginal();
     }
 };

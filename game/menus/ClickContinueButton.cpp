@@ -1,6 +1,7 @@
 #include "game/menus/ClickContinueButton.h"
 
 #include "engine/core/Api.h"
+#include "game/menus/ButtonClicks.h"
 
 namespace {
 constexpr char kGameScene[] = "Scene";
@@ -15,5 +16,6 @@ void ClickContinueButton::TaskOnClick() {
     // The load comes at the end of the frame: the loading screen is still shown first.
     engine::loadScene(kGameScene);
     LoadingScreen->setActive(true);
+    game::clickSound(ljudHolder);
     TipScreen->setActive(false);
 }

@@ -8,7 +8,7 @@
 class ClickContinueButton : public engine::Behaviour {
 public:
     engine::Ref<engine::Button> btn1;
-    engine::Ref<engine::GameObject> LoadingScreen, TipScreen;
+    engine::Ref<engine::GameObject> LoadingScreen, TipScreen, ljudHolder;
     bool buttonPressed = false;  // the scene's; set, the button does nothing
 
     void TaskOnClick();
@@ -17,6 +17,7 @@ public:
         s.field("btn1", &ClickContinueButton::btn1)
             .field("LoadingScreen", &ClickContinueButton::LoadingScreen)
             .field("TipScreen", &ClickContinueButton::TipScreen)
+            .field("ljudHolder", &ClickContinueButton::ljudHolder)
             .field("buttonPressed", &ClickContinueButton::buttonPressed)
             .op("TaskOnClick", &ClickContinueButton::TaskOnClick);
     }

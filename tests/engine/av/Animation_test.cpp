@@ -440,3 +440,15 @@ TEST(LookAtMotor, TurnsTheHeadTowardTheTargetOnlyWhileOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Animator, NamesHashToStableIds) {
+    using engine::Animator;
+    EXPECT_EQ(Animator::stringToHash("Speed"), Animator::stringToHash(std::string("Speed")));
+    EXPECT_NE(Animator::stringToHash("Speed"), Animator::stringToHash("speed")) << "case counts";
+    EXPECT_NE(Animator::stringToHash("Base Layer.Dying"), Animator::stringToHash("Base Layer.Locomotion"));
+    EXPECT_EQ(Animator::stringToHash(""), static_cast<int>(2166136261u)) << "the same in every build";
+}
+
+}  // namespace

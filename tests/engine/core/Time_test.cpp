@@ -102,3 +102,18 @@ TEST_F(Clock, ABadFrameTimeCountsAsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Clock, TimeSinceLevelLoadStartsAgainWithEachScene) {
+    e.runSeconds(2.0);
+    EXPECT_NEAR(e.time().timeSinceLevelLoad(), e.time().time(), 1e-9) << "no scene yet: since the start";
+    ASSERT_FALSE(e.loadSceneFromText("Next", R"({ "objects": [] })"));
+    EXPECT_NEAR(e.time().timeSinceLevelLoad(), 0.0, 1e-9);
+    e.setTimeScale(0.5f);
+    e.runSeconds(1.0);
+    EXPECT_NEAR(e.time().timeSinceLevelLoad(), 0.5, 0.02) << "scaled seconds";
+    EXPECT_GT(e.time().time(), 2.4);
+}
+
+}  // namespace

@@ -33,6 +33,8 @@ struct RenderWorld : uikit::World {
         load(R"({ "settings": )" + settings + R"(, "objects": [
           { "name": "Door", "components": [ { "type": "Renderer", "material": "Wood" } ] },
           { "name": "Door2", "components": [ { "type": "Renderer", "material": "Wood" } ] },
+          { "name": "Cupboard", "components": [ { "type": "Renderer", "material": "Wood",
+                                                  "moreMaterials": ["Plain", "Wood"] } ] },
           { "name": "Main Camera", "tag": "MainCamera", "position": [0, 1, 0],
             "components": [ { "type": "Camera", "fieldOfView": 60 } ] },
           { "name": "Steam", "components": [ { "type": "ParticleSystem", "looping": false, "duration": 1,
@@ -71,6 +73,23 @@ TEST(Material, EachRendererHasItsOwn) {
     auto copy = engine::instantiate(w.find("Door"));
     EXPECT_EQ(copy->get<engine::Renderer>()->material.color(), (Color{0, 1, 0, 1}))
         << "a copy takes the look it had";
+}
+
+TEST(Material, ARendererHoldsAListWithItsMaterialFirst) {
+    RenderWorld w;
+    auto& cupboard = w.renderer("Cupboard");
+    ASSERT_EQ(cupboard.materialCount(), 3);
+    EXPECT_EQ(cupboard.materialAt(0), &cupboard.material);
+    EXPECT_EQ(cupboard.materialAt(1)->name, "Plain");
+    EXPECT_EQ(cupboard.materialAt(2)->name, "Wood");
+    EXPECT_EQ(cupboard.materialAt(3), nullptr);
+    EXPECT_EQ(cupboard.materialAt(-1), nullptr);
+    cupboard.materialAt(2)->setColor(Color{1, 0, 0, 1});
+    EXPECT_EQ(cupboard.material.color(), (Color{0.5f, 0.4f, 0.3f, 1.0f})) << "each entry is its own copy";
+    EXPECT_EQ(w.renderer("Door").materialCount(), 1);
+    EXPECT_EQ(w.renderer("Door").materialAt(1), nullptr);
+    auto copy = engine::instantiate(w.find("Cupboard"));
+    EXPECT_EQ(copy->get<engine::Renderer>()->materialAt(2)->color(), (Color{1, 0, 0, 1}));
 }
 
 TEST(Material, CatalogueFaultsRefuseTheScene) {
@@ -231,10 +250,16 @@ TEST(RenderSettings, QualityAndFrameRateOutliveScenes) {
     auto& r = engine::renderSettings();
     EXPECT_EQ(r.qualityLevel(), 1) << "the highest of two levels at first";
     r.setQualityLevel(0);
+    EXPECT_EQ(r.vSyncCount, 1);
+    EXPECT_EQ(r.screenRefreshRate, 60);
     r.targetFrameRate = 30;
+    r.vSyncCount = 0;
+    r.screenRefreshRate = 120;
     w.load(R"({ "objects": [] })", "Next");
     EXPECT_EQ(r.qualityLevel(), 0);
     EXPECT_EQ(r.targetFrameRate, 30);
+    EXPECT_EQ(r.vSyncCount, 0);
+    EXPECT_EQ(r.screenRefreshRate, 120);
     r.setQualityLevel(9);
     EXPECT_EQ(r.qualityLevel(), 1);
     r.setQualityLevel(-3);

@@ -1,0 +1,11 @@
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Material* Renderer::materialAt(int index) {
+    if (index == 0) return &material;
+    if (index < 0 || index > static_cast<int>(moreMaterials.size())) return nullptr;
+    return &moreMaterials[static_cast<size_t>(index) - 1];
+}
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "game/house/AnimationSpeed.h"
+
+void AnimationSpeed::start() {
+    animationTarget->state(animationTarget->clip.name()).speed = speed;
+}

@@ -1,0 +1,8 @@
+#include "game/house/CombineMesh2.h"
+
+#include "engine/core/GameObject.h"
+
+void CombineMesh2::start() {
+    combineBelow();
+    gameObject().setActive(true);
+}

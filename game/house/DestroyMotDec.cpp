@@ -1,0 +1,6 @@
+#include "game/house/DestroyMotDec.h"
+
+void DestroyMotDec::destroyDec() {
+    Dec->setActive(false);
+    BrokenDec->setActive(true);
+}

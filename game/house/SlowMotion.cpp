@@ -1,0 +1,7 @@
+#include "game/house/SlowMotion.h"
+
+#include "engine/core/Api.h"
+
+void SlowMotion::start() {
+    engine::current().setTimeScale(0.4f);
+}

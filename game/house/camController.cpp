@@ -1,0 +1,11 @@
+#include "game/house/camController.h"
+
+#include "engine/animation/Animation.h"
+
+namespace {
+constexpr char kCamSwitchDown[] = "camSwitchDown";
+}
+
+void camController::switchButtonDown() {
+    switchButton->get<engine::Animation>()->play(kCamSwitchDown);
+}

@@ -1,0 +1,7 @@
+#include "game/house/playSkiva.h"
+
+#include "engine/audio/AudioSource.h"
+
+void playSkiva::SkivLjud() {
+    get<engine::AudioSource>()->playOneShot(scarySound);
+}
