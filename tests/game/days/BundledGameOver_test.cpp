@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "MenuToGame.h"
 #include "engine/content/Content.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Image.h"
@@ -161,21 +162,10 @@ TEST(BundledGameOver, ThreeGamesLostInARowPlayTheScenesInTurnAndEachNewGameStart
         EXPECT_EQ(w.stored(), storedAfter[game]) << "game " << game + 1;
         ASSERT_TRUE(w.runToMenu(60.0)) << "game " << game + 1;
 
-        // Through the menu: the advert consent the first time, then the play, start, mission and tip
-        // screens' buttons.
         const double menuAt = w.now();
-        std::string script;
-        double at = menuAt + 1.0;
-        auto press = [&](const char* control) {
-            script += std::to_string(at) + " press " + control + "\n";
-            at += 0.5;
-        };
-        if (w.engine.settings().getInt("GDPRoption") == 0) press("AcceptGdprButton");
-        for (const char* control :
-             {"PlayButton", "StartGameButton", "MissionContinueButton", "TipContinueButton"})
-            press(control);
-        ASSERT_FALSE(engine::startInputScript(w.engine, script, "play"));
-        w.runSeconds(at - menuAt);
+        const double inGameAt = days_test::pressIntoTheGame(w.engine, menuAt, "play");
+        ASSERT_GT(inGameAt, 0.0);
+        w.runSeconds(inGameAt - menuAt);
         ASSERT_EQ(w.engine.sceneName(), "Scene") << "game " << game + 2;
         auto day = w.find("GameController")->get<StartNewDay>();
         EXPECT_EQ(day->DayCounter, 0.0f);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "MenuToGame.h"
 #include "engine/animation/Animation.h"
 #include "engine/content/Content.h"
 #include "engine/core/Api.h"
@@ -471,9 +472,10 @@ TEST(GameOver, TheFifthCaptureEndsEachGameAndTheScenesTakeTurnsOverThreeGames) {
         EXPECT_EQ(w.engine.settings().getInt(game::keys::kGameOverScene), storedAfter[game]);
 
         ASSERT_TRUE(w.runUntil([&] { return w.engine.sceneName() == "Menu"; }, 60.0));
-        ASSERT_FALSE(engine::startInputScript(w.engine, std::to_string(w.now() + 1.0) + " press PlayButton\n",
-                                              "play" + std::to_string(game)));
-        w.runSeconds(1.1);
+        const double menuAt = w.now();
+        const double inGameAt = days_test::pressIntoTheGame(w.engine, menuAt, "play" + std::to_string(game));
+        ASSERT_GT(inGameAt, 0.0);
+        w.runSeconds(inGameAt - menuAt);
         ASSERT_EQ(w.engine.sceneName(), "Scene");
         EXPECT_EQ(w.day()->DayCounter, 0.0f);
     }
