@@ -48,6 +48,11 @@ inline constexpr char kGranpaHead[] = "granpaHead";
 inline constexpr char kGranpaHeadSleep[] = "granpaHeadSleep";  // his head while he sleeps on the sofa
 inline constexpr char kCrowParent[] = "CrowParent";
 inline constexpr char kSubwayRobotParent[] = "SubwayRobotParent";
+// The controls a bear trap takes from the player, looked up by name.
+inline constexpr char kJoystickParent[] = "JoystickParent";
+inline constexpr char kCrouchButton[] = "PlayerHukarSigButton";
+// A fired slingshot stone, which a bear trap snaps on.
+inline constexpr char kStoneShootCopy[] = "StoneShoot(Clone)";
 }  // namespace names
 
 namespace tags {
@@ -110,6 +115,10 @@ inline constexpr char kRobot[] = "robot";      // the ticket robot
 inline constexpr char kBob[] = "bob";          // the scene's other characters, which set off a laser
 inline constexpr char kBuck[] = "buck";
 inline constexpr char kTaserArrow[] = "taserarrow";
+// A freeze trap that has fired and let off its steam; what a freeze trap fires at besides the
+// player and the old woman.
+inline constexpr char kFreezeTrap[] = "freezetrap";
+inline constexpr char kSpider[] = "Spider";
 }  // namespace tags
 
 namespace clips {
@@ -144,6 +153,8 @@ inline constexpr const char* kGranpaIdle = kHexinaIdle;
 inline constexpr char kShootGun[] = "shootGun";
 inline constexpr char kSafedoorOpen[] = "safedoorOpen";  // the keypad safe's door
 inline constexpr char kTavlaMove[] = "TavlaMove";        // the painting the dot code moves
+inline constexpr char kBeartrap[] = "Beartrap";          // a bear trap snapping shut
+inline constexpr char kBeartrapLive[] = "BeartrapLive";  // the nightmare trap breathing
 }  // namespace clips
 
 // Component types fetched by their registered name.
