@@ -66,6 +66,8 @@ TEST(BundledTraps, ADroppedTrapHoldsThePlayerAndTheRemovalButtonFreesHim) {
 TEST(BundledTraps, TheFreezeTrapInTheHouseFreezesThePlayerFor10s) {
     BundledTraps w;
     ASSERT_TRUE(w.loaded);
+    // The freeze calls her; here she stays where she is.
+    w.find("HexinaParent/Hexina")->get<EnemyAIHexina>()->setEnabled(false);
     w.playerTo(Vec3(-17, 1.5f, 16));
     w.runSeconds(0.5);
     auto freeze = w.find("GameController")->get<PlayerFreeze>();
