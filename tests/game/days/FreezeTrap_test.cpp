@@ -70,7 +70,10 @@ TEST(FreezeTrapFiring, EachEntrantUsesTheTrapUpAndOnlyThePlayerIsFrozen) {
         EXPECT_EQ(w.controller()->forwardSpeed, c.freezes ? 0.0f : 6.0f);
         EXPECT_EQ(w.find("FreezeTrap")->get<engine::Rigidbody>()->isKinematic,
                   std::string(c.who) != "HexinaFoot");
-        w.runSeconds(3.6);
+        w.runSeconds(3.2);
+        EXPECT_TRUE(w.steaming()) << "the steam blows 3.5 s";
+        EXPECT_EQ(w.trapTag(), "Untagged");
+        w.runSeconds(0.4);
         EXPECT_FALSE(w.steaming());
         EXPECT_EQ(w.trapTag(), "freezetrap");
         EXPECT_EQ(w.lamp(), "lampRed") << "disarmed until a floor arms it again";
