@@ -81,6 +81,26 @@ TEST(FreezeTrapFiring, EachEntrantUsesTheTrapUpAndOnlyThePlayerIsFrozen) {
     }
 }
 
+TEST(FreezeTrapFiring, AFiredTrapStaysDisarmedUntilItsFloorArmsItAgain) {
+    FreezeWorld w;
+    w.stepIn("Spider", kFreezeTrapAt);
+    w.runSeconds(4.0);
+    w.playerInto(kFreezeTrapAt);
+    w.runFrames(3);
+    EXPECT_FALSE(w.playerFreeze()->playerStuckTimer);
+    EXPECT_EQ(w.sounds("freeze"), 1);
+    // Lifted and dropped back onto its floor, it is armed and fires again.
+    w.moveTo("Player", kAway);
+    w.moveTo("Spider", Vec3(-4, 0.3f, 12));
+    w.find("FreezeTrap")->get<engine::Rigidbody>()->isKinematic = false;
+    w.moveTo("FreezeTrap", kFreezeTrapAt + Vec3(0, 1, 0));
+    w.runSeconds(1.0);
+    EXPECT_EQ(w.lamp(), "lampGreen");
+    w.playerInto(kFreezeTrapAt);
+    w.runFrames(3);
+    EXPECT_TRUE(w.playerFreeze()->playerStuckTimer);
+}
+
 TEST(FreezeTrapFiring, NotWhileSheHasThePlayerThoughAFloorStillArmsIt) {
     FreezeWorld w;
     w.hexina()->playerGetCaught = true;
