@@ -8,7 +8,6 @@ constexpr float kGone = 0.1f;
 
 // Asked again every frame from where the overlay stands, so it eases out.
 void fadeOut(bool& on, engine::Image& image, engine::GameObject& holder) {
-    if (!on) return;
     image.crossFadeAlpha(0.0f, kFadeOut, false);
     if (image.alpha() < kGone) {
         on = false;
