@@ -1,18 +1,26 @@
 #include "engine/core/Engine.h"
+#include "game/days/BearTrap.h"
 #include "game/days/CheckExitDoors.h"
 #include "game/days/EndDay.h"
 #include "game/days/FetchAds.h"
 #include "game/days/IntroScript.h"
 #include "game/days/LoadVideos.h"
 #include "game/days/PlayVideoAds.h"
+#include "game/days/PlayerFreeze.h"
 #include "game/days/StartNewDay.h"
+#include "game/days/deactivateIceBreakSound.h"
 #include "game/days/endSound.h"
+#include "game/days/freezeTrap.h"
 #include "game/days/gameOverScenes.h"
+#include "game/days/organicBeartrap.h"
 #include "game/days/playEndMusic.h"
 #include "game/days/playerCaught.h"
 #include "game/days/playerCaughtUnderBed.h"
 #include "game/days/playerDead.h"
 #include "game/days/resetDay.h"
+#include "game/days/playerInBeartrap.h"
+#include "game/days/removeBeartrap.h"
+#include "game/days/seeBearTrap.h"
 #include "game/days/splashScreenStart.h"
 #include "game/days/startEndScene.h"
 #include "game/days/theEndCarEscape.h"
@@ -38,6 +46,14 @@ void registerDays(engine::Engine& e) {
     e.registry().add<startEndScene>("startEndScene");
     e.registry().add<playEndMusic>("playEndMusic");
     e.registry().add<endSound>("endSound");
+    e.registry().add<BearTrap>("BearTrap");
+    e.registry().add<organicBeartrap>("organicBeartrap");
+    e.registry().add<playerInBeartrap>("playerInBeartrap");
+    e.registry().add<seeBearTrap>("seeBearTrap");
+    e.registry().add<removeBeartrap>("removeBeartrap");
+    e.registry().add<freezeTrap>("freezeTrap");
+    e.registry().add<PlayerFreeze>("PlayerFreeze");
+    e.registry().add<deactivateIceBreakSound>("deactivateIceBreakSound");
 }
 
 }  // namespace game

@@ -99,6 +99,11 @@ inline constexpr char kGranpaHead[] = "granpaHead";
 inline constexpr char kGranpaHeadSleep[] = "granpaHeadSleep";  // his head while he sleeps on the sofa
 inline constexpr char kCrowParent[] = "CrowParent";
 inline constexpr char kSubwayRobotParent[] = "SubwayRobotParent";
+// The controls a bear trap takes from the player, looked up by name.
+inline constexpr char kJoystickParent[] = "JoystickParent";
+inline constexpr char kCrouchButton[] = "PlayerHukarSigButton";
+// A fired slingshot stone, which a bear trap snaps on.
+inline constexpr char kStoneShootCopy[] = "StoneShoot(Clone)";
 }  // namespace names
 
 namespace tags {
@@ -170,6 +175,10 @@ inline constexpr char kArrow[] = "arrow";  // what unlocks the steel door's targ
 inline constexpr char kInnerDoorClosedC[] = "innerdoorClosed";
 inline constexpr char kSmallDoorClosed[] = "smalldoorClosed";
 inline constexpr char kGiljotinKlinga[] = "giljotinklinga";  // the guillotine's falling blade
+// A freeze trap that has fired and let off its steam; what a freeze trap fires at besides the
+// player and the old woman.
+inline constexpr char kFreezeTrap[] = "freezetrap";
+inline constexpr char kSpider[] = "Spider";
 }  // namespace tags
 
 namespace clips {
@@ -223,6 +232,8 @@ inline constexpr char kTavelLockOpen[] = "tavelLockOpen";
 // The steel door's two lock parts.
 inline constexpr char kSkjutPlatta[] = "skjutPlatta";
 inline constexpr char kSkjutPlattaDel1[] = "skjutPlattaDel1";
+inline constexpr char kBeartrap[] = "Beartrap";          // a bear trap snapping shut
+inline constexpr char kBeartrapLive[] = "BeartrapLive";  // the nightmare trap breathing
 }  // namespace clips
 
 // Component types fetched by their registered name.

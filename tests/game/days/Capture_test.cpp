@@ -133,7 +133,7 @@ TEST_P(Captures, EachRequestPlaysItsOwnCaptureAndASecondOneStartsNothing) {
     EXPECT_EQ(player->forwardSpeed, 0.0f);
     EXPECT_EQ(player->backwardSpeed, 0.0f);
     EXPECT_EQ(player->sidestepSpeed, 0.0f);
-    for (const char* control : {"Canvas/JoystickParent", "Canvas/SwipeArea", "Canvas/CrouchButton",
+    for (const char* control : {"Canvas/JoystickParent", "Canvas/SwipeArea", "Canvas/PlayerHukarSigButton",
                                 "Hud/OptionButton", "ItemCanvas/PickUpButton", "ShootButtonHolder"})
         EXPECT_FALSE(w.shown(control)) << control;
     EXPECT_FALSE(
@@ -270,7 +270,7 @@ TEST(EndOfDay, ResetsThePlayerTheHuntersTheMonsterAndTheFireAndClearsWhatTheDayL
     w.find("MoatMonster")->tag = "monster";
     auto player = w.controller();
     player->playerCrouch = player->onElevator = true;
-    auto crawl = w.at("Canvas/CrouchButton")->get<playerCrawl>();
+    auto crawl = w.at("Canvas/PlayerHukarSigButton")->get<playerCrawl>();
     crawl->playerIsStuck = true;
     auto music = w.at("Player/HuntMusic")->get<fadeUpDownHexinaHunt>();
     music->hexinaHunting = music->granpaHunting = true;
