@@ -30,6 +30,14 @@ inline constexpr char kTrainAway[] = "TrainAway";
 inline constexpr char kDancing[] = "dancing";
 // The end cut-scene.
 inline constexpr char kHexinaMoveCamera[] = "HexinaMoveCamera";
+// The escapes: the old man's clip in their tableaux (the old woman's is "Look"), the lever and the
+// subway gate the train breaks open.
+inline constexpr char kSearch[] = "search";
+inline constexpr char kAcceleratorBack[] = "AcceleratorBack";
+inline constexpr char kAcceleratorForward[] = "AcceleratorForward";
+inline constexpr char kSubwayGatesOpen[] = "SubwayGatesOpen";
+// The ending's camera move, played at half speed.
+inline constexpr char kEndBookCamera[] = "EndBookCamera";
 }  // namespace clips
 
 namespace keys {

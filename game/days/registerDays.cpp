@@ -1,7 +1,9 @@
 #include "engine/core/Engine.h"
 #include "game/days/BearTrap.h"
 #include "game/days/CheckExitDoors.h"
+#include "game/days/DestroyInMainScene.h"
 #include "game/days/EndDay.h"
+#include "game/days/EndSceneControll.h"
 #include "game/days/FetchAds.h"
 #include "game/days/IntroScript.h"
 #include "game/days/LoadVideos.h"
@@ -11,6 +13,14 @@
 #include "game/days/deactivateIceBreakSound.h"
 #include "game/days/endSound.h"
 #include "game/days/freezeTrap.h"
+#include "game/days/PlayWithHexinaGrampsOrBoth.h"
+#include "game/days/SoundEffectsPlayerInBed.h"
+#include "game/days/StartNewDay.h"
+#include "game/days/TrainHitGateTrigger.h"
+#include "game/days/animationSpeed1.h"
+#include "game/days/endSound.h"
+#include "game/days/escapeGateTrigger.h"
+#include "game/days/firstDayTrigger.h"
 #include "game/days/gameOverScenes.h"
 #include "game/days/organicBeartrap.h"
 #include "game/days/playEndMusic.h"
@@ -22,6 +32,7 @@
 #include "game/days/removeBeartrap.h"
 #include "game/days/seeBearTrap.h"
 #include "game/days/splashScreenStart.h"
+#include "game/days/startBoat.h"
 #include "game/days/startEndScene.h"
 #include "game/days/theEndCarEscape.h"
 #include "game/registerTypes.h"
@@ -54,6 +65,15 @@ void registerDays(engine::Engine& e) {
     e.registry().add<freezeTrap>("freezeTrap");
     e.registry().add<PlayerFreeze>("PlayerFreeze");
     e.registry().add<deactivateIceBreakSound>("deactivateIceBreakSound");
+    e.registry().add<escapeGateTrigger>("escapeGateTrigger");
+    e.registry().add<TrainHitGateTrigger>("TrainHitGateTrigger");
+    e.registry().add<firstDayTrigger>("firstDayTrigger");
+    e.registry().add<PlayWithHexinaGrampsOrBoth>("PlayWithHexinaGrampsOrBoth");
+    e.registry().add<startBoat>("startBoat");
+    e.registry().add<DestroyInMainScene>("DestroyInMainScene");
+    e.registry().add<EndSceneControll>("EndSceneControll");
+    e.registry().add<SoundEffectsPlayerInBed>("SoundEffectsPlayerInBed");
+    e.registry().add<animationSpeed1>("animationSpeed1");
 }
 
 }  // namespace game

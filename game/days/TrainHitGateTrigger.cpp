@@ -1,0 +1,13 @@
+#include "game/days/TrainHitGateTrigger.h"
+
+#include "engine/animation/Animation.h"
+#include "game/days/EndingVocabulary.h"
+#include "game/player/guardedStep.h"
+#include "game/shared/Vocabulary.h"
+
+void TrainHitGateTrigger::onTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().name != game::names::kSubwayTrain) return;
+    game::guardedStep(*this, "onTriggerEnter: gate",
+                      [this] { get<engine::Animation>()->play(game::ending::clips::kSubwayGatesOpen); });
+    game::switchGuarded(*this, "onTriggerEnter: Crash_Gnistor", Crash_Gnistor, true);
+}
