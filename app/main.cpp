@@ -1,6 +1,8 @@
 // hexhouse: plays the bundled game headless and prints what a player would see and hear.
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -13,6 +15,56 @@
 #include "engine/input/InputScript.h"
 #include "game/registerTypes.h"
 
+namespace {
+
+// What the player got through, read off the trace: days begun, captures, how it ended.
+std::string summary(engine::Engine& e, double wallSeconds) {
+    int days = 0, captures = 0, capturesThisGame = 0, gameOvers = 0, gamesLeft = 0;
+    bool inGame = false;
+    for (const auto& ev : e.trace().events()) {
+        if (ev.kind == "show" && ev.name == "DayCanvas/DayPicture") ++days;
+        if (ev.kind == "capture") {
+            ++captures;
+            ++capturesThisGame;
+        }
+        if (ev.kind != "scene") continue;
+        if (inGame && ev.name != "Scene") {
+            // The fifth capture of a game ends it in a game-over scene and the menu.
+            if (capturesThisGame >= 5)
+                ++gameOvers;
+            else
+                ++gamesLeft;
+        }
+        inGame = ev.name == "Scene";
+        if (inGame) capturesThisGame = 0;
+    }
+    std::string ended;
+    if (inGame)
+        ended = "still playing (stopped in \"Scene\")";
+    else if (gameOvers > 0 && gamesLeft == 0)
+        ended = "game over";
+    else if (gamesLeft > 0)
+        ended = "left the game";
+    else
+        ended = "never reached the game";
+    if (gameOvers > 0 && (inGame || gamesLeft > 0))
+        ended += ", after " + std::to_string(gameOvers) + " game over(s)";
+    char times[96];
+    std::snprintf(times, sizeof times, "%.3f s simulated, %.3f s wall", e.time().unscaledTime(), wallSeconds);
+    return "summary: " + std::to_string(days) + (days == 1 ? " day" : " days") + " played, " +
+           std::to_string(captures) + (captures == 1 ? " capture" : " captures") + ", " + ended + ", " +
+           times;
+}
+
+// The script's last moment: its last event, or the end of its longest held gesture.
+double scriptEnd(const engine::InputScript& s) {
+    double end = 0.0;
+    for (const auto& ev : s.events) end = std::max(end, ev.time + ev.duration);
+    return end;
+}
+
+}  // namespace
+
 #ifndef HEXHOUSE_CONTENT_DIR
 #define HEXHOUSE_CONTENT_DIR "content"
 #endif
@@ -21,7 +73,7 @@ int main(int argc, char** argv) {
     CLI::App app{
         "hexhouse: runs the game headless from the first scene of the build list and prints its trace"};
     std::string contentDir = HEXHOUSE_CONTENT_DIR;
-    std::string settingsFile = engine::defaultSettingsPath().string();
+    std::string settingsFile;
     uint64_t seed = 1;
     double stopAt = 30.0;
     float fps = 60.0f;
@@ -32,12 +84,14 @@ int main(int argc, char** argv) {
     std::string startScene;
     app.add_option("--content", contentDir, "content folder (project.json, scenes/, templates/, assets.json)")
         ->capture_default_str();
-    app.add_option("--settings", settingsFile, "settings file (key=value lines), created when missing")
-        ->capture_default_str();
+    app.add_option("--settings", settingsFile,
+                   "settings file (key=value lines), created when missing; without it a fresh one in the "
+                   "temp folder, removed afterwards");
     app.add_option("--seed", seed, "seed of the random source")->capture_default_str();
-    app.add_option("--stop", stopAt, "stop after this many seconds of run time")
-        ->capture_default_str()
-        ->check(CLI::PositiveNumber);
+    auto* stopOption = app.add_option("--stop", stopAt,
+                                      "stop after this many seconds of run time (default: 30, or 5 s after "
+                                      "the script's last event when that is later)")
+                           ->check(CLI::PositiveNumber);
     app.add_option("--fps", fps, "frames per second of simulated time")
         ->capture_default_str()
         ->check(CLI::Range(1.0f, 1000.0f));
@@ -48,14 +102,16 @@ int main(int argc, char** argv) {
     app.add_flag("--json", json, "print events as JSON lines");
     app.add_option("--scene", startScene, "start this scene instead of the first of the build list");
     app.add_option("--script", script,
-                   "input script: timed presses, holds, joystick deflections, swipes, touches")
+                   "input script: timed presses, holds, joystick deflections, swipes, touches (default: "
+                   "the content's scripts/main-road.txt, unless --scene is given)")
         ->check(CLI::ExistingFile);
+    bool noScript = false;
+    app.add_flag("--no-script", noScript, "play no input script");
     CLI11_PARSE(app, argc, argv);
 
     engine::Engine e;
     engine::installModules(e);
     game::registerTypes(e);
-    e.trace().setKeepEvents(false);
     e.trace().setOutput(&std::cout, json);
     if (!filter.empty()) {
         std::set<std::string> kinds;
@@ -65,27 +121,52 @@ int main(int argc, char** argv) {
         e.trace().setFilter(std::move(kinds));
     }
     e.random().setSeed(seed);
-    e.settings().setFile(settingsFile);
-    e.settings().load();
 
     if (!std::filesystem::is_directory(contentDir)) {
         std::cerr << "hexhouse: no content folder " << contentDir << "\n";
         return 2;
     }
+    // Without a settings file every run starts as a fresh install would, so it plays the same road.
+    std::filesystem::path freshSettings;
+    if (settingsFile.empty()) {
+        freshSettings =
+            std::filesystem::temp_directory_path() /
+            ("hexhouse-settings-" +
+             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".txt");
+        settingsFile = freshSettings.string();
+    }
+    struct RemoveAfterwards {
+        std::filesystem::path path;
+        ~RemoveAfterwards() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove(path, ec);
+        }
+    } removeFresh{freshSettings};
+    e.settings().setFile(settingsFile);
+    e.settings().load();
     e.setContent(std::make_unique<engine::FolderContent>(contentDir));
     const auto scenes = e.buildList();
     if (scenes.empty()) {
         std::cerr << "hexhouse: " << contentDir << "/project.json lists no scenes\n";
         return 2;
     }
+    // The main road through the game plays unless another start or another script is asked for.
+    if (script.empty() && startScene.empty() && !noScript) {
+        const auto road = std::filesystem::path(contentDir) / "scripts" / "main-road.txt";
+        if (std::filesystem::is_regular_file(road)) script = road.string();
+    }
+    if (noScript) script.clear();
     if (!script.empty()) {
         std::ifstream in(script, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        if (auto err = engine::startInputScript(e, text.str(), script)) {
+        engine::InputScript parsed;
+        if (auto err = engine::parseInputScript(text.str(), parsed, script)) {
             std::cerr << "hexhouse: " << *err << "\n";
             return 2;
         }
+        if (stopOption->count() == 0) stopAt = std::max(stopAt, scriptEnd(parsed) + 5.0);
+        engine::startInputScript(e, text.str(), script);
     }
     if (auto err = e.loadSceneNow(startScene.empty() ? scenes.front() : startScene)) {
         std::cerr << "hexhouse: " << err->message << "\n";
@@ -99,5 +180,11 @@ int main(int argc, char** argv) {
         if (realtime)
             std::this_thread::sleep_until(started + std::chrono::duration<double>(e.time().unscaledTime()));
     }
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+    const std::string line = summary(e, wall.count());
+    if (json)
+        std::cout << "{\"kind\":\"summary\",\"text\":" << engine::Trace::quote(line) << "}" << std::endl;
+    else
+        std::cout << line << std::endl;
     return 0;
 }

@@ -5,4 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/build.sh > /dev/null
-exec ./build/hexhouse --content content --settings build/settings.txt "$@"
+# No settings file: each run starts from a fresh one and plays the same main road.
+exec ./build/hexhouse --content content "$@"

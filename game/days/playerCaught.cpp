@@ -115,17 +115,23 @@ void playerCaught::startCapture() {
     if (playerLostLife) return;
     using Sequence = engine::Routine (playerCaught::*)();
     // Checked in this order; when several stand at once the first one wins.
-    const std::pair<bool playerCaught::*, Sequence> requests[] = {
-        {&playerCaught::hexinaTakePlayer, &playerCaught::faceHexina},
-        {&playerCaught::granpaTakePlayer, &playerCaught::faceGranpa},
-        {&playerCaught::monsterTakePlayer, &playerCaught::faceMonster},
-        {&playerCaught::playerFallDead, &playerCaught::fallingDead},
-        {&playerCaught::duskmaidTakePlayer, &playerCaught::duskmaidKill},
-        {&playerCaught::playerIsShot, &playerCaught::playerGetShot},
+    struct Capture {
+        bool playerCaught::*request;
+        Sequence sequence;
+        const char* name;  // what the trace calls it
     };
-    for (const auto& [request, sequence] : requests) {
+    const Capture requests[] = {
+        {&playerCaught::hexinaTakePlayer, &playerCaught::faceHexina, "hexinaTakePlayer"},
+        {&playerCaught::granpaTakePlayer, &playerCaught::faceGranpa, "granpaTakePlayer"},
+        {&playerCaught::monsterTakePlayer, &playerCaught::faceMonster, "monsterTakePlayer"},
+        {&playerCaught::playerFallDead, &playerCaught::fallingDead, "playerFallDead"},
+        {&playerCaught::duskmaidTakePlayer, &playerCaught::duskmaidKill, "duskmaidTakePlayer"},
+        {&playerCaught::playerIsShot, &playerCaught::playerGetShot, "playerIsShot"},
+    };
+    for (const auto& [request, sequence, name] : requests) {
         if (!(this->*request)) continue;
         playerLostLife = true;
+        engine::trace().emit("capture", name);
         startRoutine((this->*sequence)());
         return;
     }
