@@ -89,10 +89,11 @@ struct Game : fixture::World {
 TEST(MainRoad, FromTheSplashToTheNextMorningThroughOneCapture) {
     Game g;
     ASSERT_TRUE(g.playRoad());
-    g.runTo(16.5);
+    g.runTo(18.5);
     EXPECT_EQ(g.first("scene", "Splash"), 0.0);
     EXPECT_NEAR(g.first("scene", "Menu"), 14.5, 0.05);
-    EXPECT_NEAR(g.first("scene", "Scene"), 16.0, 0.05);
+    // The consent, then the play, start, mission and tip screens.
+    EXPECT_NEAR(g.first("scene", "Scene"), 18.0, 0.05);
 
     // The intro begins and is skipped; the first morning hands over the controls.
     ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
@@ -130,7 +131,7 @@ TEST(MainRoad, FromTheSplashToTheNextMorningThroughOneCapture) {
     EXPECT_EQ(g.day()->DayCounter, 2.0f);
     EXPECT_EQ(g.count("show", "DayCanvas/DayPicture"), 2u);
     EXPECT_EQ(g.count("hide", "DayCanvas/DayPicture/Day2"), 1u);
-    g.runTo(76.0);
+    g.runTo(78.0);
     EXPECT_EQ(g.engine.sceneName(), "Scene");
     EXPECT_EQ(g.count("capture"), 1u);
     g.expectNoLogs();
@@ -139,7 +140,9 @@ TEST(MainRoad, FromTheSplashToTheNextMorningThroughOneCapture) {
 TEST(MainRoad, FiveCapturesInARowEndTheGameAndReturnToTheMenu) {
     Game g;
     // Into the game as the main road goes, the intro skipped.
-    ASSERT_TRUE(g.play("16 press PlayButton\n23 press SkipIntroButton\n"));
+    ASSERT_TRUE(
+        g.play("16 press AcceptGdprButton\n16.5 press PlayButton\n17 press StartGameButton\n"
+               "17.5 press MissionContinueButton\n18 press TipContinueButton\n25 press SkipIntroButton\n"));
     // Each morning, as soon as the controls are his, she has him.
     for (int capture = 1; capture <= 5; ++capture) {
         ASSERT_TRUE(g.runUntil([&] { return g.mornings() == static_cast<size_t>(capture); }, 60.0))
@@ -189,7 +192,7 @@ TEST(MainRoad, TheSameSeedAndScriptGiveTheSameTrace) {
     for (auto& run : runs) {
         Game g(7);
         ASSERT_TRUE(g.playRoad());
-        g.runTo(76.0);
+        g.runTo(78.0);
         run = g.lines();
     }
     ASSERT_EQ(runs[0].size(), runs[1].size());
