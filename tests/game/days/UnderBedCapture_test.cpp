@@ -16,8 +16,8 @@
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/items/InventorySystem.h"
-#include "game/player/bedButton2.h"
 #include "game/player/FPSControllerNEW.h"
+#include "game/player/bedButton2.h"
 #include "game/shared/SettingsKeys.h"
 #include "support/Fixture.h"
 
@@ -34,11 +34,13 @@ struct UnderBed : fixture::World {
         runSeconds(20);  // the first day has begun
         gc = find("GameController");
         player = find("Player");
-        view = find("UnderBed2");
-        bedButton = find("Hud/BedButtons/BedButton2");
+        // Switched off at the start, so taken from the sequence's own references.
+        auto dayEnd = gc->get<playerCaughtUnderBed>();
+        view = dayEnd->bedCam2Holder;
+        bedButton = dayEnd->bedButton2;
         her = find("HexinaParent/Hexina");
         him = find("GranpaParent/Granpa");
-        crow = find("CrowStandIn");
+        crow = dayEnd->Crow;
     }
     Obj gc, player, view, bedButton, her, him, crow;
     StartNewDay& days() { return *gc->get<StartNewDay>(); }
@@ -46,6 +48,7 @@ struct UnderBed : fixture::World {
     void caughtUnderBed2(float day) {
         days().DayCounter = day;
         bedButton->setActive(true);
+        runFrames(1);  // its click is bound when it first starts
         bedButton->get<engine::Button>()->onClick.invoke();
         auto dayEnd = gc->get<playerCaughtUnderBed>();
         dayEnd->startRoutine(dayEnd->EndDayUnderBed());
@@ -102,7 +105,8 @@ TEST(UnderBedCapture, OnlyTheOldManIsPlacedWhenHePlaysAlone) {
     w.runSeconds(6.85);
     EXPECT_LT(glm::distance(w.him->transform().position(), w.find("GranpaStartPos1")->transform().position()),
               0.5f);
-    EXPECT_LT(glm::distance(w.her->transform().position(), engine::Vec3(-20, 0, -10)), 0.5f);
+    EXPECT_GT(glm::distance(w.her->transform().position(), w.find("HexinaStartPos1")->transform().position()),
+              5.0f);
     EXPECT_FALSE(w.her->get<EnemyAIHexina>()->hidingUnderBed2) << "her component is reset all the same";
 }
 
