@@ -187,3 +187,14 @@ inline constexpr char kUsedDoor[] = "Untagged";
 }  // namespace names
 
 }  // namespace game::doors
+
+// The two-door wardrobe that shuts the player in: its leaves' clips and the tags the chaser
+// finds them by.
+namespace game::doors::wardrobe {
+inline constexpr char kVClose[] = "VgarderobDoorClose";
+inline constexpr char kHClose[] = "HgarderobDoorClose";
+inline constexpr char kVOpen[] = "VgarderobDoorOpen";
+inline constexpr char kHOpen[] = "HgarderobDoorOpen";
+inline constexpr char kTagV[] = "garderobDoorV";
+inline constexpr char kTagH[] = "garderobDoorH";
+}  // namespace game::doors::wardrobe

@@ -98,6 +98,8 @@
 // The devices and the car.
 #include "game/house/CheckMathiss.h"
 #include "game/house/FallluckaTrigger.h"
+#include "game/house/IfHgarderobDoorOpens.h"
+#include "game/house/IfgarderobDoorOpens.h"
 #include "game/house/MovingPlatform.h"
 #include "game/house/PressPumpButton.h"
 #include "game/house/PumpControl.h"
@@ -121,6 +123,7 @@
 #include "game/house/snurrDoorControll.h"
 #include "game/house/startTheCar.h"
 #include "game/house/stopRopeTrigger.h"
+#include "game/house/triggerCloseGarderobdoor.h"
 #include "game/house/vevaBrunnsVev.h"
 #include "game/house/vevarBrunnLjud.h"
 // The small house scripts.
@@ -333,6 +336,9 @@ void registerHouse(engine::Engine& e) {
     e.registry().add<CombineMesh>("CombineMesh");
     e.registry().add<CombineMesh2>("CombineMesh2");
     e.registry().add<PrefabLightmapData>("PrefabLightmapData");
+    e.registry().add<triggerCloseGarderobdoor>("triggerCloseGarderobdoor");
+    e.registry().add<IfgarderobDoorOpens>("IfgarderobDoorOpens");
+    e.registry().add<IfHgarderobDoorOpens>("IfHgarderobDoorOpens");
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "game/hunters/AIfollow.h"
 #include "game/hunters/CrowControl.h"
 #include "game/hunters/EnemyAIDuskmaid.h"
 #include "game/hunters/EnemyAIGrandpa.h"
@@ -36,9 +37,9 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<granpaKilledSleep>("granpaKilledSleep");
     e.registry().add<HexinaOrGranpaBreakWood>("HexinaOrGranpaBreakWood");
     e.registry().add<EnemyEyeGranpa>("EnemyEyeGranpa");
-    e.registry().add<EnemyAIDuskmaid>("EnemyAIDuskmaid");
     e.registry().add<hexinaRestartReal>("hexinaRestartReal");
     e.registry().add<granpaRestartReal>("granpaRestartReal");
+    e.registry().add<AIfollow>("AIfollow");
 }
 
 }  // namespace game

@@ -5,4 +5,7 @@
 class bedEyes : public game::BedView {
 public:
     static void describe(engine::Schema<bedEyes>& s) { describeShared(s); }
+
+protected:
+    const char* cameraName() const override { return "BedCam1"; }
 };

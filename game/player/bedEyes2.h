@@ -5,4 +5,7 @@
 class bedEyes2 : public game::BedView {
 public:
     static void describe(engine::Schema<bedEyes2>& s) { describeShared(s); }
+
+protected:
+    const char* cameraName() const override { return "BedCam2"; }
 };

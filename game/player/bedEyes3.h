@@ -5,4 +5,7 @@
 class bedEyes3 : public game::BedView {
 public:
     static void describe(engine::Schema<bedEyes3>& s) { describeShared(s); }
+
+protected:
+    const char* cameraName() const override { return "BedCam3"; }
 };

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "game/player/BastuTrigger.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/DestroyText.h"
 #include "game/player/DownFromLadder.h"
@@ -8,6 +9,7 @@
 #include "game/player/FootstepScript.h"
 #include "game/player/Footsteps.h"
 #include "game/player/HealthBarStretch.h"
+#include "game/player/HideDarkness.h"
 #include "game/player/LeaveLadder.h"
 #include "game/player/NeedToGetOuttrigger.h"
 #include "game/player/NewJoystickScript.h"
@@ -23,20 +25,34 @@
 #include "game/player/TextInactive2.h"
 #include "game/player/UpFromLadder.h"
 #include "game/player/WaterTrigger.h"
+#include "game/player/bedButton.h"
+#include "game/player/bedButton2.h"
+#include "game/player/bedButton3.h"
+#include "game/player/bedButton4.h"
 #include "game/player/bedButtonController.h"
 #include "game/player/bedEyes.h"
 #include "game/player/bedEyes2.h"
 #include "game/player/bedEyes3.h"
+#include "game/player/bedEyes4.h"
+#include "game/player/bedTrigger.h"
 #include "game/player/bloodOnScreen.h"
 #include "game/player/checkMapFloor.h"
 #include "game/player/checkplayerPos.h"
 #include "game/player/climbLadder.h"
 #include "game/player/climbRay.h"
+#include "game/player/closePrisonDoorSimple.h"
+#include "game/player/coffinButton.h"
+#include "game/player/coffinButtonBackyard.h"
+#include "game/player/crawlHoleTrigger.h"
+#include "game/player/crawlVentilTrumma.h"
 #include "game/player/crouchButtonController.h"
 #include "game/player/floor1Trigger.h"
 #include "game/player/floor2Trigger.h"
 #include "game/player/floor3Trigger.h"
+#include "game/player/gardeTrigger.h"
 #include "game/player/hideCrouchButton.h"
+#include "game/player/hideNotTouchTrigger.h"
+#include "game/player/hideTrigger.h"
 #include "game/player/playerCrawl.h"
 #include "game/player/playerFallingSound.h"
 #include "game/player/playerLandBR.h"
@@ -100,6 +116,22 @@ void registerPlayer(engine::Engine& e) {
     e.registry().add<floor1Trigger>("floor1Trigger");
     e.registry().add<floor2Trigger>("floor2Trigger");
     e.registry().add<floor3Trigger>("floor3Trigger");
+    e.registry().add<bedButton>("bedButton");
+    e.registry().add<bedButton2>("bedButton2");
+    e.registry().add<bedButton3>("bedButton3");
+    e.registry().add<bedButton4>("bedButton4");
+    e.registry().add<bedTrigger>("bedTrigger");
+    e.registry().add<bedEyes4>("bedEyes4");
+    e.registry().add<hideNotTouchTrigger>("hideNotTouchTrigger");
+    e.registry().add<gardeTrigger>("gardeTrigger");
+    e.registry().add<hideTrigger>("hideTrigger");
+    e.registry().add<crawlHoleTrigger>("crawlHoleTrigger");
+    e.registry().add<crawlVentilTrumma>("crawlVentilTrumma");
+    e.registry().add<BastuTrigger>("BastuTrigger");
+    e.registry().add<closePrisonDoorSimple>("closePrisonDoorSimple");
+    e.registry().add<coffinButton>("coffinButton");
+    e.registry().add<coffinButtonBackyard>("coffinButtonBackyard");
+    e.registry().add<HideDarkness>("HideDarkness");
 }
 
 }  // namespace game

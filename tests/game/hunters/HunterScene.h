@@ -127,8 +127,10 @@ inline std::string hunterScene(const HunterSetup& o) {
     for (int n = 1; n <= 3; ++n) {
         const std::string k = std::to_string(n);
         beds.push_back({{"name", "BedTarget" + k}, {"position", vec(o.bedTargets[n - 1])}});
+        // Only its look-at flags are read here; the view's own turn has its own tests.
         beds.push_back(
-            {{"name", "BedCam" + k}, {"components", {{{"type", n == 1 ? "bedEyes" : "bedEyes" + k}}}}});
+            {{"name", "BedCam" + k},
+             {"components", {{{"type", n == 1 ? "bedEyes" : "bedEyes" + k}, {"enabled", false}}}}});
         beds.push_back({{"name", "BedSound" + k},
                         {"components", {{{"type", "soundEffectsBeds"}, {"PCaught", "bedCaught" + k}}}}});
     }
