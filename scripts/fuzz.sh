@@ -12,7 +12,8 @@ command -v clang++ > /dev/null || apt_needed="clang"
 if [ -n "$apt_needed" ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends clang libclang-rt-14-dev
 fi
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXHOUSE_FUZZ=ON -DHEXHOUSE_BENCH=OFF
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXHOUSE_FUZZ=ON -DHEXHOUSE_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
 cmake --build build-fuzz -j"$(nproc)" --target fuzz_scene fuzz_settings fuzz_input_script
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
