@@ -34,7 +34,8 @@ constexpr float kPlayerSpeed = 3.0f;
 constexpr const char* kAssets = R"({ "clips": {
     "idle": { "length": 2.0, "wrap": "loop" }, "Walk": { "length": 1.0, "wrap": "loop" },
     "Look": { "length": 3.0, "wrap": "loop" }, "Hit": { "length": 1.0 },
-    "lookBed": { "length": 2.0 }, "Stunned": { "length": 3.0 } } })";
+    "lookBed": { "length": 2.0 }, "Stunned": { "length": 3.0 }, "PlayerReserSig": { "length": 0.5 } },
+    "sounds": { "playerStand": { "length": 0.5 } } })";
 
 Json vec(const Vec3& v) {
     return Json::array({v.x, v.y, v.z});
@@ -88,14 +89,20 @@ Json hunter(int i, const Vec3& at, bool awake) {
                   {"animationHolder", self + "/HexinaModel"},
                   {"checkGround", self + "/CheckGround"},
                   {"doorRay", self + "/DoorRay"},
+                  {"player", "@Player"},
                   {"playerPos", "@Player/Main Camera"},
+                  {"HexinaHuntMusicHolder", "@HuntMusic"},
+                  {"teddyMusicHolder", "@TeddyMusic"},
                   {"playerHukaKnapp", "@CrouchButton"},
+                  {"playerHukaKnappParent", "@CrouchButton"},
                   {"walkSpeed", 2.5},
                   {"speed", 3},
                   {"number", 9},
                   {"howLongFollow", 8},
                   {"hexinasFollowSpeed", 3.8},
-                  {"hexinasAnimFollowSpeed", 1.9}};
+                  {"hexinasAnimFollowSpeed", 1.9},
+                  // Out of striking reach: the chase goes on for every frame measured.
+                  {"attackDistance", 0}};
     Json eyeObject = {{"name", "HexinaEye"},
                       {"components",
                        {{{"type", "EnemyEye"},
@@ -198,10 +205,25 @@ std::string chaseScene(Walk walk, int hunters) {
          {"tag", crowded ? "Untagged" : "Player"},
          {"position", vec(playerAt(walk, 0))},
          {"components",
-          {{{"type", "CharacterController"}, {"height", 2.55}, {"radius", 0.5}, {"stepOffset", 0.3}}}},
-         {"children", {{{"name", "Main Camera"}, {"position", {0, 1.356, 0}}}}}});
-    objects.push_back(
-        {{"name", "CrouchButton"}, {"components", {{{"type", "playerCrawl"}, {"enabled", false}}}}});
+          {{{"type", "CharacterController"}, {"height", 2.55}, {"radius", 0.5}, {"stepOffset", 0.3}},
+           // A hunter's strike writes to these; switched off, the chase goes on past a catch.
+           {{"type", "playerCaught"}, {"enabled", false}},
+           {{"type", "FPSControllerNEW"}, {"enabled", false}},
+           {{"type", "Animation"}, {"playAutomatically", false}, {"clips", {"PlayerReserSig"}}}}},
+         {"children",
+          {{{"name", "Main Camera"}, {"position", {0, 1.356, 0}}},
+           {{"name", "Sounds"}, {"components", {{{"type", "soundEffects"}, {"stand", "playerStand"}}}}}}}});
+    objects.push_back({{"name", "CrouchButton"},
+                       {"components",
+                        {{{"type", "playerCrawl"},
+                          {"enabled", false},
+                          {"player", "@Player"},
+                          {"playerHead", "@Player/Main Camera"},
+                          {"soundHolder", "@Player/Sounds"},
+                          {"button", "@CrouchButton#Image"}},
+                         {{"type", "Image"}}}}});
+    objects.push_back({{"name", "HuntMusic"}, {"components", {{{"type", "fadeUpDownHexinaHunt"}}}}});
+    objects.push_back({{"name", "TeddyMusic"}, {"components", {{{"type", "fadeUpDownTeddyMusic"}}}}});
     for (int k = 1; k <= 16; ++k)
         objects.push_back({{"name", "hexinaNav" + std::to_string(k)}, {"position", vec(hunterStart(k))}});
     for (int i = 0; i < hunters; ++i) objects.push_back(hunter(i, hunterStart(i), crowded));
@@ -250,7 +272,13 @@ void chaseFrame(benchmark::State& state, Walk walk) {
         seeing += h->seePlayer;
         walking += h->navComponent->velocity != Vec3(0.0f);
     }
-    for (const auto& ev : chase.e.trace().events()) logs += ev.kind == "log";
+    std::string firstLog;
+    for (const auto& ev : chase.e.trace().events()) {
+        if (ev.kind != "log") continue;
+        if (logs++ == 0) firstLog = ev.detail;
+    }
+    // A log line means part of the rig is missing and the hunters skip the rest of their step.
+    if (logs > 0) state.SkipWithError(("the chase logged: " + firstLog).c_str());
     state.counters["awake"] = awake;
     state.counters["seeing"] = seeing;
     state.counters["walking"] = walking;
