@@ -226,12 +226,16 @@ TEST(Floorboard, CreaksOnceForALongStayAndAgainAfterTenSeconds) {
     w.leave();
     w.enter();
     EXPECT_EQ(w.sounds("creak"), 2);
-    // Within its 10 s it stays quiet.
-    w.runSeconds(5.0);
+    // Quiet up to its 10 s, ready from then on.
+    w.runSeconds(9.5);
     w.leave();
     w.enter();
     EXPECT_EQ(w.sounds("creak"), 2);
     EXPECT_TRUE(w.find("Trigger")->get<HexinaHear>()->KnarrOK);
+    w.runSeconds(0.5);
+    w.leave();
+    w.enter();
+    EXPECT_EQ(w.sounds("creak"), 3);
 }
 
 TEST(Floorboard, OnlyThePlayerCreaksIt) {
