@@ -11,7 +11,7 @@ namespace game {
 
 void NoiseMaker::start() {
     const NoiseMakerProfile& p = profile();
-    this->*p.hexina = findHexinaRoot();
+    if (p.hexina) this->*p.hexina = findHexinaRoot();
     if (p.granpa) this->*p.granpa = findGranpaRoot();
     lookUp();
 }
@@ -42,27 +42,27 @@ engine::Routine NoiseMaker::landing(engine::Ref<engine::Collider> other) {
         this->*p.onceLatch = true;
     }
     const bool alerts = !(p.alertHeldBy && this->*p.alertHeldBy);
-    if (alerts) alert();
+    if (alerts && !alertLeftOut()) alert();
     if (p.soundAt == LandingSound::BeforeHandover) playOnce(landingSound());
     if (!alerts) co_return;
 
-    Handover handover =
-        p.form == MarkerForm::Sweep
-            ? sweepHandover(this->*p.spawnObject, transform())
-            : renameHandover(this->*p.spawnObject, names::kHexinaNoiseMarker, transform(), p.onlyOld);
+    Handover handover = p.form == MarkerForm::Sweep
+                            ? sweepHandover(this->*p.spawnObject, transform())
+                            : renameHandover(this->*p.spawnObject, p.marker, transform(), p.onlyOld);
     if (handover.placed && p.soundAt == LandingSound::WithCopy) playOnce(landingSound());
+    const bool handedOver = !handover.destroyOldName.empty();
     co_await finishHandover(std::move(handover));
-    co_await afterHandover();
+    co_await afterMarker(handedOver);
 }
 
 void NoiseMaker::alert() {
     const NoiseMakerProfile& p = profile();
     if (p.lookUpAgain) {
-        this->*p.hexina = findHexinaRoot();
+        if (p.hexina) this->*p.hexina = findHexinaRoot();
         if (p.granpa) this->*p.granpa = findGranpaRoot();
     }
     // The old woman's writes come first when both hear it.
-    alertHunter(this->*p.hexina, p.alert);
+    if (p.hexina) alertHunter(this->*p.hexina, p.alert);
     if (p.granpa) alertHunter(this->*p.granpa, p.alert);
 }
 
@@ -73,6 +73,10 @@ engine::AudioClip NoiseMaker::landingSound() const {
 
 engine::Routine NoiseMaker::afterHandover() {
     co_return;
+}
+
+engine::Routine NoiseMaker::afterMarker(bool) {
+    return afterHandover();
 }
 
 engine::Routine NoiseMaker::HaveMakedSound() {

@@ -49,6 +49,7 @@ struct NoiseMakerProfile {
     OnlyOld onlyOld = OnlyOld::ClearAndPlace;
     // Once this flag is set, a touch of the player makes the prop pass-through for good.
     MakerFlag passThroughOnce = nullptr;
+    const char* marker = names::kHexinaNoiseMarker;  // the current name a rename handover looks for
 };
 
 class NoiseMaker : public engine::Behaviour {
@@ -66,6 +67,10 @@ protected:
     virtual engine::AudioClip landingSound() const;
     // What happens once the handover is complete.
     virtual engine::Routine afterHandover();
+    // As afterHandover, for a member that cares whether a current marker was handed over.
+    virtual engine::Routine afterMarker(bool handedOver);
+    // The options leave the alert out; the sound and the marker still come.
+    virtual bool alertLeftOut() const { return false; }
 
     void start() override;
     void onTriggerEnter(engine::Collider& other) override;

@@ -1,22 +1,48 @@
 #include "engine/core/Engine.h"
 #include "game/hunters/AIfollow.h"
+#include "game/hunters/BloodFaceRagdoll.h"
 #include "game/hunters/CrowControl.h"
 #include "game/hunters/EnemyAIDuskmaid.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
 #include "game/hunters/EnemyEyeGranpa.h"
+#include "game/hunters/GranpaRagdollShotFade.h"
+#include "game/hunters/HeliHitHexinaGrandpa.h"
 #include "game/hunters/HexinaCloseSensor.h"
 #include "game/hunters/HexinaFootstep.h"
+#include "game/hunters/HexinaGoneText.h"
+#include "game/hunters/HexinaGranpaOpenDoorTrigger.h"
+#include "game/hunters/HexinaHear.h"
 #include "game/hunters/HexinaOrGranpaBreakWood.h"
 #include "game/hunters/HexinaSounds.h"
+#include "game/hunters/MakeNoiceAndDestroys.h"
 #include "game/hunters/MoatMonsterControls.h"
+#include "game/hunters/MotionDetector.h"
+#include "game/hunters/NoiceObjectGranpa.h"
 #include "game/hunters/PlayerNearHexina.h"
+#include "game/hunters/RagdollShotFade.h"
+#include "game/hunters/RagdollTrigger.h"
 #include "game/hunters/TicketRobotScript.h"
+#include "game/hunters/TrainHitHexinaAndGranpa.h"
+#include "game/hunters/adForceToBody.h"
+#include "game/hunters/animationSpeed.h"
+#include "game/hunters/babyCallHexina.h"
+#include "game/hunters/carHitHexina.h"
+#include "game/hunters/destroyTempNav.h"
 #include "game/hunters/granpaKilledSleep.h"
 #include "game/hunters/granpaRestartReal.h"
 #include "game/hunters/hexinaRestartReal.h"
+#include "game/hunters/hexinaSeePlayerTrigger.h"
+#include "game/hunters/hexinaStandCarTrigger.h"
 #include "game/hunters/noiceObjectHexinaGranpa.h"
+#include "game/hunters/ragdollFallSound.h"
+#include "game/hunters/resetFloorTrigger.h"
+#include "game/hunters/seeDoors.h"
+#include "game/hunters/shotgunNoiceObj.h"
+#include "game/hunters/soundEffects2.h"
+#include "game/hunters/spawnRagdoll.h"
+#include "game/hunters/stopHexina.h"
 #include "game/registerTypes.h"
 
 namespace game {
@@ -40,6 +66,32 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<hexinaRestartReal>("hexinaRestartReal");
     e.registry().add<granpaRestartReal>("granpaRestartReal");
     e.registry().add<AIfollow>("AIfollow");
+    e.registry().add<shotgunNoiceObj>("shotgunNoiceObj");
+    e.registry().add<NoiceObjectGranpa>("NoiceObjectGranpa");
+    e.registry().add<MakeNoiceAndDestroys>("MakeNoiceAndDestroys");
+    e.registry().add<babyCallHexina>("babyCallHexina");
+    e.registry().add<MotionDetector>("MotionDetector");
+    e.registry().add<RagdollShotFade>("RagdollShotFade");
+    e.registry().add<GranpaRagdollShotFade>("GranpaRagdollShotFade");
+    e.registry().add<RagdollTrigger>("RagdollTrigger");
+    e.registry().add<ragdollFallSound>("ragdollFallSound");
+    e.registry().add<spawnRagdoll>("spawnRagdoll");
+    e.registry().add<adForceToBody>("adForceToBody");
+    e.registry().add<BloodFaceRagdoll>("BloodFaceRagdoll");
+    e.registry().add<TrainHitHexinaAndGranpa>("TrainHitHexinaAndGranpa");
+    e.registry().add<HeliHitHexinaGrandpa>("HeliHitHexinaGrandpa");
+    e.registry().add<HexinaGranpaOpenDoorTrigger>("HexinaGranpaOpenDoorTrigger");
+    e.registry().add<carHitHexina>("carHitHexina");
+    e.registry().add<HexinaHear>("HexinaHear");
+    e.registry().add<HexinaGoneText>("HexinaGoneText");
+    e.registry().add<stopHexina>("stopHexina");
+    e.registry().add<destroyTempNav>("destroyTempNav");
+    e.registry().add<resetFloorTrigger>("resetFloorTrigger");
+    e.registry().add<seeDoors>("seeDoors");
+    e.registry().add<soundEffects2>("soundEffects2");
+    e.registry().add<animationSpeed>("animationSpeed");
+    e.registry().add<hexinaSeePlayerTrigger>("hexinaSeePlayerTrigger");
+    e.registry().add<hexinaStandCarTrigger>("hexinaStandCarTrigger");
 }
 
 }  // namespace game

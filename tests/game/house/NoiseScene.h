@@ -92,6 +92,7 @@ struct RoomWorld : fixture::World {
     explicit RoomWorld(const Room& r) {
         put("assets.json", kAssets);
         put("templates/TempNavObjects.json", R"({ "name": "TempNavObjects" })");
+        put("templates/TempNavObjectsGranpa.json", R"({ "name": "TempNavObjectsGranpa" })");
         put("templates/HexinaGranpaHearObj.json",
             R"({ "name": "HexinaGranpaHearObj", "tag": "noiseobject" })");
         load(roomScene(r));

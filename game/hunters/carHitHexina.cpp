@@ -1,0 +1,7 @@
+#include "game/hunters/carHitHexina.h"
+
+#include "game/shared/Noise.h"
+
+void carHitHexina::update() {
+    Hexina = game::findHexinaRoot();
+}

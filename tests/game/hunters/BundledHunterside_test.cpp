@@ -1,0 +1,103 @@
+// The bundled game's hunter-side noise and hits: the falling props, the creaking board, the
+// motion detector and the old man's body with its dropped gun, as the scene sets them up.
+#include <gtest/gtest.h>
+
+#include "engine/content/Content.h"
+#include "engine/core/Api.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/days/StartNewDay.h"
+#include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/granpaRestartReal.h"
+#include "support/Fixture.h"
+
+namespace {
+
+struct BundledWorld : fixture::World {
+    BundledWorld() {
+        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
+        const auto err = engine.loadSceneNow("Scene");
+        loaded = !err;
+        if (err) ADD_FAILURE() << err->message;
+        // Without the day flow: nothing but what the test lets go happens.
+        if (loaded) find("GameController")->get<StartNewDay>()->setEnabled(false);
+    }
+    int sounds(const char* clip) const { return static_cast<int>(engine.trace().of("sound", clip).size()); }
+    void playerAt(const engine::Vec3& p) {
+        find("Player")->transform().setPosition(p);
+        runSeconds(0.3);
+    }
+    bool loaded = false;
+};
+
+TEST(BundledHunterside, EachFallingPropLeavesItsHuntersMarkerOnItsOwnFloor) {
+    struct Case {
+        const char* prop;
+        const char* marker;
+        const char* sound;
+    };
+    const Case cases[] = {{"GranpaCup", "TempNavObjectsGranpa(Clone)", nullptr},
+                          {"FallingPlate", "TempNavObjects(Clone)", "cupFallFloor"},
+                          {"BabyToy", "TempNavObjects(Clone)", nullptr}};
+    for (const auto& c : cases) {
+        BundledWorld w;
+        ASSERT_TRUE(w.loaded);
+        w.runSeconds(1.0);
+        EXPECT_FALSE(w.find(c.marker)) << c.prop << ": held until let go";
+        w.find(c.prop)->get<engine::Rigidbody>()->isKinematic = false;
+        w.runSeconds(1.5);
+        auto marker = w.find(c.marker);
+        ASSERT_TRUE(marker) << c.prop;
+        EXPECT_LT(marker->transform().position().y, 0.5f) << c.prop;
+        if (c.sound) {
+            EXPECT_EQ(w.sounds(c.sound), 1) << c.prop;
+        }
+        for (const auto& line : w.logs()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+    }
+}
+
+TEST(BundledHunterside, TheCreakingBoardCallsHerWhereTheEscapesShowIt) {
+    BundledWorld w;
+    ASSERT_TRUE(w.loaded);
+    w.runSeconds(0.5);
+    auto board = w.find("KnarrGolv");
+    EXPECT_FALSE(board) << "shown by the escapes by difficulty";
+    for (const auto& o : w.engine.objects())
+        if (o->name == "KnarrGolv") o->setActive(true);
+    board = w.find("KnarrGolv");
+    ASSERT_TRUE(board);
+    // Her brain is held, so that the flag shows rather than her going after the player she sees.
+    auto her = w.find("Hexina")->get<EnemyAIHexina>();
+    her->setEnabled(false);
+    her->hexinaHearObject = false;
+    w.playerAt(board->transform().position() + engine::Vec3(0, 1.0f, 0));
+    EXPECT_EQ(w.sounds("floorCreak"), 1);
+    EXPECT_TRUE(w.find("HexinaGranpaHearObj(Clone)"));
+    EXPECT_TRUE(her->hexinaHearObject);
+}
+
+TEST(BundledHunterside, TheMotionDetectorSoundsAndDropsANoiseFromTheCeiling) {
+    BundledWorld w;
+    ASSERT_TRUE(w.loaded);
+    w.runSeconds(0.5);
+    w.playerAt(w.find("MotionDetector")->transform().position() + engine::Vec3(0, 0.4f, 0));
+    EXPECT_EQ(w.sounds("motionAlarm"), 1);
+    EXPECT_TRUE(w.find("ShotgunNoise(Clone)"));
+    w.runSeconds(2.0);
+    EXPECT_TRUE(w.find("HexinaGranpaHearObj(Clone)")) << "the copy landed and called both hunters";
+}
+
+TEST(BundledHunterside, HisBodyDropsTheGunWhichCallsBothHuntersWhereItLands) {
+    BundledWorld w;
+    ASSERT_TRUE(w.loaded);
+    w.runSeconds(0.5);
+    w.find("GameController")->get<granpaRestartReal>()->granpaHoldWeapon = true;
+    engine::instantiate(engine::Ref<engine::GameObject>(w.engine.templateObject("GranpaRagdollShoot")),
+                        engine::Vec3(-8, 1, -2), engine::Quat(1, 0, 0, 0));
+    w.runSeconds(2.0);
+    EXPECT_TRUE(w.find("Shotgun(Clone)"));
+    EXPECT_TRUE(w.find("HexinaGranpaHearObj(Clone)"));
+    EXPECT_TRUE(w.find("GranpaRagdollShoot(Clone)"));
+    for (const auto& line : w.logs()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+}
+
+}  // namespace
