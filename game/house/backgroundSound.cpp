@@ -11,7 +11,10 @@ constexpr float kFull = 0.35f;
 // An up request wins over a down request made in the same frame.
 void backgroundSound::update() {
     if (!fadeUp && !fadeDown) return;
-    auto& source = *get<engine::AudioSource>();
+    // A holder the scene gave no sound has nothing to fade; its requests wait.
+    const auto sound = get<engine::AudioSource>();
+    if (!sound) return;
+    auto& source = *sound;
     const float dt = engine::time().deltaTime();
     if (fadeUp) {
         fadeDown = false;

@@ -35,7 +35,10 @@ void fadeUpDownHexinaHunt::inGame(const char* where, Fn&& fn) {
 }
 
 void fadeUpDownHexinaHunt::update() {
-    auto& hunt = *get<engine::AudioSource>();
+    // A holder the scene gave no hunt theme has nothing to fade.
+    const auto theme = get<engine::AudioSource>();
+    if (!theme) return;
+    auto& hunt = *theme;
     const float dt = engine::time().deltaTime();
     if (playerGameOver) {
         inGame("update: InGameMusic", [&](engine::AudioSource& m) { m.volume -= kGameOverMusic * dt; });

@@ -11,7 +11,10 @@ constexpr float kFull = 0.7f;
 }  // namespace
 
 void fadeUpDownTeddyMusic::update() {
-    auto& theme = *get<engine::AudioSource>();
+    // A holder the scene gave no teddy theme has nothing to fade.
+    const auto source = get<engine::AudioSource>();
+    if (!source) return;
+    auto& theme = *source;
     const float dt = engine::time().deltaTime();
     if (playerCaught) {
         theme.volume -= kCaughtRate * dt;

@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/house/FadeHuntMusic.h"
 #include "game/house/PlayMusic.h"
+#include "game/house/backgroundSound.h"
 #include "game/house/fadeMusic.h"
 #include "game/house/fadeUpDownHexinaHunt.h"
 #include "game/house/fadeUpDownTeddyMusic.h"
@@ -133,6 +134,18 @@ TEST(HuntMusic, AMissingInGameHolderIsLoggedOnceAndTheHuntThemeStillPlays) {
     EXPECT_EQ(m.volume("HuntMusic"), 0.7f);
     EXPECT_TRUE(m.playing("HuntMusic"));
     EXPECT_TRUE(m.w.logged("InGameMusic"));
+}
+
+TEST(HuntMusic, HoldersWithoutASoundHaveNothingToFadeAndSayNothing) {
+    Music m(R"({ "name": "HuntMusic", "components": [ { "type": "fadeUpDownHexinaHunt" } ] },
+               { "name": "TeddyMusic", "components": [ { "type": "fadeUpDownTeddyMusic" } ] },
+               { "name": "Layer", "components": [ { "type": "backgroundSound" } ] })");
+    m.w.find("HuntMusic")->get<fadeUpDownHexinaHunt>()->hexinaHunting = true;
+    m.w.find("TeddyMusic")->get<fadeUpDownTeddyMusic>()->startFade = true;
+    m.w.find("Layer")->get<backgroundSound>()->fadeUp = true;
+    m.w.runSeconds(1);
+    EXPECT_TRUE(m.w.find("Layer")->get<backgroundSound>()->fadeUp) << "the request waits";
+    EXPECT_TRUE(m.w.logs().empty());
 }
 
 constexpr const char* kTeddy = R"({ "name": "TeddyMusic", "components": [
