@@ -158,8 +158,9 @@ TEST(FallingProps, APlankGivenGravityAgainRenamesItsHalfAgainAndGoesTenSecondsAf
     auto a = p.w.find("PlankA");
     auto b = p.w.find("PlankB");
     p.walkIn("Hexina");
-    p.walkIn("Bob");  // already falling: ignored
     b->name = "PlankB";
+    p.walkIn("Bob");
+    EXPECT_EQ(b->name, "PlankB") << "already falling: the creature is ignored";
     a->get<brokenPlankaFall>()->activateGravity();
     EXPECT_EQ(b->name, "brokenPlankaOK");
     p.w.runSeconds(9.5);
