@@ -127,4 +127,23 @@ TEST(BundledProps, TheMenusMusicToggleFollowsTheStoredOption) {
     }
 }
 
+TEST(BundledProps, TheInGameMusicToggleSwitchesTheInGameMusic) {
+    Bundled w("Scene", 1);
+    ASSERT_TRUE(w.loaded);
+    auto menu = w.engine.find("OptionMenuCanvas");
+    ASSERT_TRUE(menu);
+    auto* panel = menu->transform().find("OptionMenu");
+    ASSERT_NE(panel, nullptr);
+    panel->gameObject().setActive(true);
+    w.runFrames(1);
+    auto toggle = w.find("OptionMenuCanvas/OptionMenu/MusicToggle")->get<engine::Toggle>();
+    EXPECT_FALSE(toggle->isOn());
+    toggle->setIsOn(true);
+    EXPECT_EQ(w.engine.settings().getInt("musikOnOff"), 0);
+    EXPECT_TRUE(w.find("InGameMusic"));
+    toggle->setIsOn(false);
+    EXPECT_EQ(w.engine.settings().getInt("musikOnOff"), 1);
+    EXPECT_FALSE(w.find("InGameMusic"));
+}
+
 }  // namespace
