@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
@@ -203,6 +204,28 @@ TEST(FallingProps, TheBoxKnocksOnTheGroundAndTheHoleButtonDoesNothing) {
     EXPECT_EQ(p.w.engine.trace().of("sound", "knock").size(), 1u);
     p.w.find("HoleButton")->get<engine::Button>()->onClick.invoke();
     for (const auto& l : p.w.logs()) EXPECT_EQ(l.find("error"), std::string::npos) << l;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FallingProps, ThePlankOverTheHoleLetsThePlayerThrough) {
+    for (bool spot : {false, true}) {
+        fixture::World w;
+        w.load(std::string(R"({ "objects": [
+            { "name": "Plank", "static": true, "components": [
+                { "type": "BoxCollider", "size": [2, 0.2, 2] },
+                { "type": "BoxCollider", "isTrigger": true, "center": [0, 1.5, 0], "size": [2, 1, 2] } )") +
+               (spot ? R"(, { "type": "plankaHitSpot" })" : "") + R"( ] },
+            { "name": "Player", "tag": "Player", "position": [10, 2.2, 0], "components": [
+                { "type": "CharacterController", "height": 2, "radius": 0.4 } ] } ] })");
+        auto player = w.find("Player");
+        player->transform().setPosition(engine::Vec3(0, 2.2f, 0));
+        w.runFrames(3);
+        player->get<engine::CharacterController>()->move(engine::Vec3(0, -5, 0));
+        EXPECT_EQ(player->transform().position().y < 0, spot) << spot;
+    }
 }
 
 }  // namespace
