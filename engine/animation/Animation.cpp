@@ -111,7 +111,7 @@ void Animation::play(const std::string& name) {
     AnimationState* s = playable(name, "play");
     if (!s) return;
     for (auto& o : states_)
-        if (o.get() != s && o->playing_) stopState(*o);
+        if (o.get() != s && o->playing_ && o->layer == s->layer) stopState(*o);
     if (!s->playing_) {
         ++s->run_;
         s->playing_ = true;
@@ -134,7 +134,7 @@ void Animation::crossFade(const std::string& name, float fadeLength) {
     // Callers repeat a cross-fade every step: a fade already under way keeps its pace, or it
     // would slow down at each call and never finish.
     for (auto& o : states_) {
-        if (o.get() == s || !o->playing_) continue;
+        if (o.get() == s || !o->playing_ || o->layer != s->layer) continue;
         if (o->weight_ <= 0) {
             stopState(*o);
             continue;

@@ -1,7 +1,9 @@
 #pragma once
 // The clip player: an object's clips by name, each with its own playback state.
 //
-// play(name) stops the object's other clips; a clip already playing goes on where it is, a
+// Each clip sits on a layer (the catalogue's, 0 unless it says; writable on its state), so that
+// independent parts of one object, such as two doors of one cabinet, play side by side.
+// play(name) stops the object's other clips on the same layer; a clip already playing goes on where it is, a
 // finished one starts over, an unknown name is logged and ignored. isPlaying(name) is true from the
 // play call until a clip that does not loop or hold reaches its end. A clip started in a frame
 // shows its first pose in that frame and advances from the next one, so every hook sees it
@@ -28,6 +30,7 @@ public:
     float speed = 1.0f;
     float time = 0.0f;  // seconds into the clip
     WrapMode wrapMode = WrapMode::Once;
+    int layer = 0;  // play and cross-fade leave the clips of the other layers alone
 
     const std::string& name() const { return clip_.name(); }
     float length() const { return clip_.length(); }
@@ -38,7 +41,8 @@ public:
 
 private:
     friend class Animation;
-    explicit AnimationState(AnimationClip clip) : wrapMode(clip.wrap()), clip_(std::move(clip)) {}
+    explicit AnimationState(AnimationClip clip)
+        : wrapMode(clip.wrap()), layer(clip.layer()), clip_(std::move(clip)) {}
 
     AnimationClip clip_;
     bool playing_ = false;
@@ -64,7 +68,7 @@ public:
 
     void play();  // the default clip
     void play(const std::string& name);
-    // Fades `name` in and the other playing clips out over `fadeLength` scaled seconds.
+    // Fades `name` in and the other playing clips of its layer out over `fadeLength` scaled seconds.
     void crossFade(const std::string& name, float fadeLength = 0.3f);
     void stop();  // every clip; each goes back to its start, the pose stays
     void stop(const std::string& name);

@@ -78,7 +78,7 @@ const std::string& AnimationClip::name() const {
 AnimationClip AnimationClip::parse(const std::string& name, const Json& j) {
     const std::string what = "clip \"" + name + "\"";
     if (!j.is_object()) throw FieldError(what + ": expected an object, got " + jsonTypeName(j));
-    checkKeys(j, {"length", "wrap", "curves", "events"}, what);
+    checkKeys(j, {"length", "wrap", "layer", "curves", "events"}, what);
     auto d = std::make_shared<ClipData>();
     d->name = name;
     auto len = j.find("length");
@@ -96,6 +96,12 @@ AnimationClip AnimationClip::parse(const std::string& name, const Json& j) {
         else
             throw FieldError(what + ".wrap: expected \"once\", \"loop\" or \"hold\", got " +
                              (w->is_string() ? "\"" + s + "\"" : jsonTypeName(*w)));
+    }
+    if (auto l = j.find("layer"); l != j.end()) {
+        if (!l->is_number_integer() || l->get<long long>() < 0 || l->get<long long>() > 1000)
+            throw FieldError(what + ".layer: expected a whole number from 0 to 1000, got " +
+                             (l->is_number() ? l->dump() : jsonTypeName(*l)));
+        d->layer = l->get<int>();
     }
     // A loop of no length would never get anywhere.
     if (d->wrap == WrapMode::Loop && d->length <= 0)

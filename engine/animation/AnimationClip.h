@@ -2,7 +2,8 @@
 // Clips come from the asset catalogue's "clips" section:
 //   "doorOpen": { "length": 1.0, "wrap": "once" | "loop" | "hold",
 //                 "curves": [ { "path": "Leaf", "property": "localEulerAngles", "keys": [[0, 0,0,0], [1,
-//                 0,90,0]] } ], "events": [ { "time": 0.5, "op": "doorHalfOpen", "arg": 1 } ] }
+//                 0,90,0]] } ], "events": [ { "time": 0.5, "op": "doorHalfOpen", "arg": 1 } ],
+//                 "layer": 0 }
 // A clip is immutable once read, so copies of a component share it.
 #include <memory>
 #include <string>
@@ -38,6 +39,7 @@ struct ClipData {
     std::string name;
     float length = 0;
     WrapMode wrap = WrapMode::Once;
+    int layer = 0;  // a play stops only the clips of its own layer
     std::vector<ClipCurve> curves;
     std::vector<ClipEvent> events;  // by time
 };
@@ -56,6 +58,7 @@ public:
     const std::string& name() const;
     float length() const { return data_ ? data_->length : 0.0f; }
     WrapMode wrap() const { return data_ ? data_->wrap : WrapMode::Once; }
+    int layer() const { return data_ ? data_->layer : 0; }
     const ClipData* data() const { return data_.get(); }
     const std::shared_ptr<const ClipData>& shared() const { return data_; }
 

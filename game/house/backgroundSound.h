@@ -1,5 +1,6 @@
 #pragma once
-// The ambience fader on a sound holder: one-shot fade requests.
+// The ambience fader on a sound holder: one-shot fade requests that it serves on the holder's own
+// looping source, up to 0.35 or down to silence. The source keeps playing either way.
 #include "engine/content/Registry.h"
 #include "engine/core/Component.h"
 
@@ -11,4 +12,7 @@ public:
     static void describe(engine::Schema<backgroundSound>& s) {
         s.field("fadeUp", &backgroundSound::fadeUp).field("fadeDown", &backgroundSound::fadeDown);
     }
+
+protected:
+    void update() override;
 };

@@ -171,6 +171,50 @@
 #include "game/house/CombineMesh2.h"
 #include "game/house/PrefabLightmapData.h"
 
+// The iron maiden, the cell door, the props, the clocks, the ambience and the music.
+#include "game/house/AudioWhenAnimPlay.h"
+#include "game/house/ChangeBackgroundSound.h"
+#include "game/house/ClickOnOffMusic.h"
+#include "game/house/FadeHuntMusic.h"
+#include "game/house/FadeNightSound.h"
+#include "game/house/KlockTrigger.h"
+#include "game/house/PlayMusic.h"
+#include "game/house/TriggerBastuOff.h"
+#include "game/house/TriggerBastuOn.h"
+#include "game/house/TriggerNightSoundHigh.h"
+#include "game/house/TriggerNightSoundLow.h"
+#include "game/house/WoodBoxControl.h"
+#include "game/house/activatePlaskTrigger.h"
+#include "game/house/activateRigi.h"
+#include "game/house/boxFall.h"
+#include "game/house/brokenPlankaFall.h"
+#include "game/house/clockSound.h"
+#include "game/house/disableClockSound.h"
+#include "game/house/fadeBGsounds.h"
+#include "game/house/fadeBGsoundsBR.h"
+#include "game/house/fadeMusic.h"
+#include "game/house/fadecrickers.h"
+#include "game/house/hexinaClosePrisondoor.h"
+#include "game/house/klockaRinger.h"
+#include "game/house/klockaTrigger.h"
+#include "game/house/musicControll.h"
+#include "game/house/musicOnOffInGame.h"
+#include "game/house/onlySound.h"
+#include "game/house/openCloseIronlady.h"
+#include "game/house/placePlankaHole.h"
+#include "game/house/plankaHitSpot.h"
+#include "game/house/plaskLjudTrigger.h"
+#include "game/house/prisonDoorOpenClose.h"
+#include "game/house/rivNerObject.h"
+#include "game/house/rivNerTavla.h"
+#include "game/house/skullTrigger.h"
+#include "game/house/stopMusicMenu.h"
+#include "game/house/stopMusik.h"
+#include "game/house/tortyrtub.h"
+#include "game/house/triggerBalkongIn.h"
+#include "game/house/triggerBalkongOut.h"
+#include "game/house/triggerForestSound.h"
+
 namespace game {
 
 void registerHouse(engine::Engine& e) {
@@ -339,6 +383,50 @@ void registerHouse(engine::Engine& e) {
     e.registry().add<triggerCloseGarderobdoor>("triggerCloseGarderobdoor");
     e.registry().add<IfgarderobDoorOpens>("IfgarderobDoorOpens");
     e.registry().add<IfHgarderobDoorOpens>("IfHgarderobDoorOpens");
+
+    // The iron maiden, the cell door, the props, the clocks, the ambience and the music.
+    e.registry().add<openCloseIronlady>("openCloseIronlady");
+    e.registry().add<tortyrtub>("tortyrtub");
+    e.registry().add<prisonDoorOpenClose>("prisonDoorOpenClose");
+    e.registry().add<hexinaClosePrisondoor>("hexinaClosePrisondoor");
+    e.registry().add<rivNerTavla>("rivNerTavla");
+    e.registry().add<rivNerObject>("rivNerObject");
+    e.registry().add<skullTrigger>("skullTrigger");
+    e.registry().add<activateRigi>("activateRigi");
+    e.registry().add<brokenPlankaFall>("brokenPlankaFall");
+    e.registry().add<WoodBoxControl>("WoodBoxControl");
+    e.registry().add<boxFall>("boxFall");
+    e.registry().add<plankaHitSpot>("plankaHitSpot");
+    e.registry().add<placePlankaHole>("placePlankaHole");
+    e.registry().add<klockaTrigger>("klockaTrigger");
+    e.registry().add<klockaRinger>("klockaRinger");
+    e.registry().add<triggerBalkongIn>("triggerBalkongIn");
+    e.registry().add<triggerBalkongOut>("triggerBalkongOut");
+    e.registry().add<ChangeBackgroundSound>("ChangeBackgroundSound");
+    e.registry().add<fadeBGsounds>("fadeBGsounds");
+    e.registry().add<fadeBGsoundsBR>("fadeBGsoundsBR");
+    e.registry().add<FadeNightSound>("FadeNightSound");
+    e.registry().add<TriggerNightSoundHigh>("TriggerNightSoundHigh");
+    e.registry().add<TriggerNightSoundLow>("TriggerNightSoundLow");
+    e.registry().add<fadecrickers>("fadecrickers");
+    e.registry().add<triggerForestSound>("triggerForestSound");
+    e.registry().add<TriggerBastuOn>("TriggerBastuOn");
+    e.registry().add<TriggerBastuOff>("TriggerBastuOff");
+    e.registry().add<plaskLjudTrigger>("plaskLjudTrigger");
+    e.registry().add<activatePlaskTrigger>("activatePlaskTrigger");
+    e.registry().add<onlySound>("onlySound");
+    e.registry().add<AudioWhenAnimPlay>("AudioWhenAnimPlay");
+    e.registry().add<stopMusicMenu>("stopMusicMenu");
+    e.registry().add<musicOnOffInGame>("musicOnOffInGame");
+    e.registry().add<ClickOnOffMusic>("ClickOnOffMusic");
+    e.registry().add<stopMusik>("stopMusik");
+    e.registry().add<musicControll>("musicControll");
+    e.registry().add<fadeMusic>("fadeMusic");
+    e.registry().add<FadeHuntMusic>("FadeHuntMusic");
+    e.registry().add<PlayMusic>("PlayMusic");
+    e.registry().add<clockSound>("clockSound");
+    e.registry().add<disableClockSound>("disableClockSound");
+    e.registry().add<KlockTrigger>("KlockTrigger");
 }
 
 }  // namespace game

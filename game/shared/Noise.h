@@ -50,8 +50,9 @@ enum class OnlyOld { Clear, ClearAndPlace };
 struct Handover {
     bool placed = false;  // this branch places a marker (it may still fail on a missing template)
     engine::Ref<engine::GameObject> marker;
-    bool waits = false;          // the maker waits 0.5 s before its next step
-    std::string destroyOldName;  // after the wait, the object then of this name goes
+    bool waits = false;                          // the maker waits 0.5 s before its next step
+    std::string destroyOldName;                  // after the wait, the object then of this name goes
+    engine::Ref<engine::GameObject> destroyOld;  // after the wait, this very object goes
 };
 
 // Rename handover: the current marker takes the old name, the new copy is placed and, 0.5 s
@@ -64,11 +65,10 @@ Handover sweepHandover(const engine::Ref<engine::GameObject>& markerTemplate, co
 // left-over "Old" marker alone is removed and nothing is placed.
 Handover trapHandover(const engine::Ref<engine::GameObject>& markerTemplate, std::string_view current,
                       const engine::Transform& at);
-// The clock's handover is the trap's.
-inline Handover clockHandover(const engine::Ref<engine::GameObject>& markerTemplate, std::string_view current,
-                              const engine::Transform& at) {
-    return trapHandover(markerTemplate, current, at);
-}
+// The clock's handover is the trap's at once, but the clock removes the marker it renamed itself
+// 0.5 s later, by its handle, so its strikes leave no "Old" markers piling up.
+Handover clockHandover(const engine::Ref<engine::GameObject>& markerTemplate, std::string_view current,
+                       const engine::Transform& at);
 // The wait and the removal of the old marker, for a maker's routine to await.
 engine::Routine finishHandover(Handover h);
 

@@ -27,7 +27,9 @@ constexpr const char* kAssets = R"({ "clips": {
         { "time": 0.0, "op": "begin" }, { "time": 0.1, "op": "mark", "arg": 7 }, { "time": 1.0, "op": "finish" } ] },
     "tick":  { "length": 0.1, "wrap": "loop", "events": [ { "time": 0.05, "op": "mark", "arg": 1 } ] },
     "mute":  { "length": 0.5, "events": [ { "time": 0.2, "op": "nobodyListens" } ] },
-    "stopper": { "length": 1.0, "events": [ { "time": 0.2, "op": "halt" }, { "time": 0.3, "op": "mark", "arg": 2 } ] }
+    "stopper": { "length": 1.0, "events": [ { "time": 0.2, "op": "halt" }, { "time": 0.3, "op": "mark", "arg": 2 } ] },
+    "sideOpen":  { "length": 1.0, "layer": 1 },
+    "sideClose": { "length": 1.0, "layer": 1 }
 } })";
 
 // Receives clip events.
@@ -55,7 +57,8 @@ struct AnimationWorld : fixture::World {
         put("assets.json", kAssets);
         load(R"({ "objects": [ { "name": "Door", "components": [
             { "type": "Animation", "playAutomatically": false,
-              "clips": ["open", "close", "spin", "stay", "swing", "marks", "tick", "mute", "stopper"] },
+              "clips": ["open", "close", "spin", "stay", "swing", "marks", "tick", "mute", "stopper",
+                        "sideOpen", "sideClose"] },
             { "type": "EventProbe" } ],
             "children": [ { "name": "Leaf" } ] } ] })");
         door = find("Door");
@@ -135,6 +138,26 @@ const PlayCase kPlayCases[] = {
      {{"spin", false}, {"open", true}},
      true},
     {"nothing plays before a call", {{nothing, 1.0}}, {{"open", false}}, false},
+    {"a play leaves the clips of another layer alone",
+     {{play("open"), 0.2}, {play("sideClose"), 0.1}},
+     {{"open", true}, {"sideClose", true}},
+     true},
+    {"a play stops the clips of its own layer only",
+     {{play("open"), 0}, {play("sideOpen"), 0.2}, {play("sideClose"), 0}, {play("close"), 0}},
+     {{"open", false}, {"sideOpen", false}, {"sideClose", true}, {"close", true}},
+     true},
+    {"a clip moved to another layer on its state plays beside its old neighbours",
+     {{[](Animation& a) { a.state("close").layer = 2; }, 0}, {play("open"), 0.1}, {play("close"), 0}},
+     {{"open", true}, {"close", true}},
+     true},
+    {"a cross-fade fades out only its own layer",
+     {{play("sideOpen"), 0.1}, {play("spin"), 0.1}, {[](Animation& a) { a.crossFade("open", 0.2f); }, 0.4}},
+     {{"spin", false}, {"open", true}, {"sideOpen", true}},
+     true},
+    {"stop() stops every layer",
+     {{play("open"), 0}, {play("sideOpen"), 0.1}, {[](Animation& a) { a.stop(); }, 0}},
+     {{"open", false}, {"sideOpen", false}},
+     false},
 };
 
 class PlayTable : public ::testing::TestWithParam<PlayCase> {};
@@ -373,6 +396,9 @@ const BadClip kBadClips[] = {
     {"event outside", R"({"length": 1, "events": [{"time": 2, "op": "x"}]})", "events[0].time"},
     {"event without op", R"({"length": 1, "events": [{"time": 0.5}]})", "events[0].op"},
     {"unknown key", R"({"length": 1, "speed": 2})", "unknown key \"speed\""},
+    {"negative layer", R"({"length": 1, "layer": -1})", ".layer: expected a whole number"},
+    {"fractional layer", R"({"length": 1, "layer": 1.5})", ".layer: expected a whole number"},
+    {"layer as text", R"({"length": 1, "layer": "top"})", ".layer: expected a whole number"},
 };
 
 class BadClipTable : public ::testing::TestWithParam<BadClip> {};

@@ -77,7 +77,8 @@ TEST(NoiseHandover, EachFormRenamesPlacesAndRemovesAtItsTimes) {
         {"trap, a marker there: the old one stays", Form::Trap, true, false, 1, 1, 1, 1},
         {"trap, nothing there", Form::Trap, false, false, 1, 0, 1, 0},
         {"trap, only an old one", Form::Trap, false, true, 0, 1, 0, 0},
-        {"clock, a marker there: the old one stays", Form::Clock, true, false, 1, 1, 1, 1},
+        {"clock, a marker there: the renamed one goes later", Form::Clock, true, false, 1, 1, 1, 0},
+        {"clock, nothing there", Form::Clock, false, false, 1, 0, 1, 0},
         {"clock, only an old one", Form::Clock, false, true, 0, 1, 0, 0},
     };
     for (const auto& c : cases) {
@@ -121,6 +122,24 @@ TEST(NoiseHandover, TwoRenameHandoversWithinHalfASecondLeaveOnlyTheNewest) {
     ASSERT_TRUE(c);
     EXPECT_EQ(c->name, kCurrent);
     EXPECT_EQ(w.count(kOld), 0);
+}
+
+TEST(NoiseHandover, TheClockRemovesTheMarkerItRenamedAndNoOtherOldOne) {
+    HandoverWorld w;
+    w.markerNamed(kCurrent);
+    auto renamed = w.engine.find(kCurrent);
+    auto h = handOver(w, Form::Clock);
+    auto copy = h.marker;
+    w.finish(std::move(h));
+    w.runSeconds(0.2);
+    // A trap renames the clock's copy meanwhile: that "Old" marker is not the clock's to remove.
+    auto trap = game::trapHandover(w.tmpl("TempNavObjects"), kCurrent, w.maker->transform());
+    EXPECT_EQ(w.count(kOld), 2);
+    w.runSeconds(0.4);
+    EXPECT_FALSE(renamed);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->name, kOld);
+    EXPECT_EQ(w.count(kCurrent), 1);
 }
 
 TEST(NoiseHandover, ASweepRemovesEveryNoiseObjectAndKeepsItsOwnCopy) {

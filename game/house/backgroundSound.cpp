@@ -1,0 +1,33 @@
+#include "game/house/backgroundSound.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Api.h"
+
+namespace {
+constexpr float kRate = 0.3f;  // volume per second
+constexpr float kFull = 0.35f;
+}  // namespace
+
+// An up request wins over a down request made in the same frame.
+void backgroundSound::update() {
+    if (!fadeUp && !fadeDown) return;
+    // A holder the scene gave no sound has nothing to fade; its requests wait.
+    const auto sound = get<engine::AudioSource>();
+    if (!sound) return;
+    auto& source = *sound;
+    const float dt = engine::time().deltaTime();
+    if (fadeUp) {
+        fadeDown = false;
+        source.volume += kRate * dt;
+        if (source.volume > kFull) {
+            fadeUp = false;
+            source.volume = kFull;
+        }
+    }
+    if (fadeDown) {
+        fadeUp = false;
+        source.volume -= kRate * dt;
+        // The source holds its volume at 0, so the fade always gets there.
+        if (source.volume == 0.0f) fadeDown = false;
+    }
+}

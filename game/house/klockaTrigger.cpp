@@ -1,0 +1,27 @@
+#include "game/house/klockaTrigger.h"
+
+#include "engine/physics/Collider.h"
+#include "game/house/klockaRinger.h"
+#include "game/hunters/HunterBlackboard.h"
+#include "game/player/guardedStep.h"
+#include "game/shared/Noise.h"
+#include "game/shared/Vocabulary.h"
+
+void klockaTrigger::describe(engine::Schema<klockaTrigger>& s) {
+    s.field("Hexina", &klockaTrigger::Hexina)
+        .field("spawnObject", &klockaTrigger::spawnObject)
+        .field("ljudHolder", &klockaTrigger::ljudHolder);
+}
+
+void klockaTrigger::onTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag(game::tags::kPlayer)) return;
+    game::guardedStep(*this, "onTriggerEnter: Hexina", [this] {
+        auto her = game::hunterBelow(Hexina);
+        if (!her) engine::throwMissing("EnemyAIHexina", "Hexina");
+        game::writeAlert(*her, game::kAlertHearEndAndStop);
+    });
+    game::guardedStep(*this, "onTriggerEnter: ljudHolder",
+                      [this] { ljudHolder->get<klockaRinger>()->startKlock = true; });
+    startRoutine(
+        game::finishHandover(game::clockHandover(spawnObject, game::names::kHexinaNoiseMarker, transform())));
+}
