@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 #include "game/hunters/AIfollow.h"
+#include "game/hunters/CallMonsterTrigger.h"
 #include "game/hunters/CrowControl.h"
+#include "game/hunters/DuskmaidLookAtPlayer.h"
 #include "game/hunters/EnemyAIDuskmaid.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
@@ -11,12 +13,21 @@
 #include "game/hunters/HexinaOrGranpaBreakWood.h"
 #include "game/hunters/HexinaSounds.h"
 #include "game/hunters/MoatMonsterControls.h"
+#include "game/hunters/MonsterFootsteps.h"
+#include "game/hunters/MonsterTrigger.h"
 #include "game/hunters/PlayerNearHexina.h"
 #include "game/hunters/TicketRobotScript.h"
+#include "game/hunters/TriggerMonsterSplash.h"
+#include "game/hunters/deactivateDuskmaid.h"
+#include "game/hunters/duskmaidAppear.h"
 #include "game/hunters/granpaKilledSleep.h"
 #include "game/hunters/granpaRestartReal.h"
 #include "game/hunters/hexinaRestartReal.h"
+#include "game/hunters/monsterFootstep.h"
 #include "game/hunters/noiceObjectHexinaGranpa.h"
+#include "game/hunters/teddyFades.h"
+#include "game/hunters/teddyInVagga.h"
+#include "game/hunters/teleportAwayTrigger.h"
 #include "game/registerTypes.h"
 
 namespace game {
@@ -40,6 +51,17 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<hexinaRestartReal>("hexinaRestartReal");
     e.registry().add<granpaRestartReal>("granpaRestartReal");
     e.registry().add<AIfollow>("AIfollow");
+    e.registry().add<MonsterFootsteps>("MonsterFootsteps");
+    e.registry().add<monsterFootstep>("monsterFootstep");
+    e.registry().add<MonsterTrigger>("MonsterTrigger");
+    e.registry().add<TriggerMonsterSplash>("TriggerMonsterSplash");
+    e.registry().add<CallMonsterTrigger>("CallMonsterTrigger");
+    e.registry().add<DuskmaidLookAtPlayer>("DuskmaidLookAtPlayer");
+    e.registry().add<duskmaidAppear>("duskmaidAppear");
+    e.registry().add<teddyInVagga>("teddyInVagga");
+    e.registry().add<teddyFades>("teddyFades");
+    e.registry().add<deactivateDuskmaid>("deactivateDuskmaid");
+    e.registry().add<teleportAwayTrigger>("teleportAwayTrigger");
 }
 
 }  // namespace game
