@@ -194,6 +194,9 @@ engine::Routine playerDead::startGameOverScene1() {
 
 engine::Routine playerDead::startGameOverScene2() {
     monster->get<MoatMonsterControls>()->GameOverScenePlay = true;
+    // Its own step would switch the agent off, but the monster stays hidden until it stands on the
+    // roof, where no nav mesh lies.
+    monster->get<engine::NavMeshAgent>()->setEnabled(false);
     openScene(GameOverSceneRoofScene, GameOverMusic2, false, true);
     co_await engine::seconds(0.2f);
 
