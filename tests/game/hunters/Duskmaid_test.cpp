@@ -39,13 +39,14 @@ TEST(DuskmaidTeleport, LandsAheadOfThePlayerOnTheHitPointWithBothUnderMovedParen
 TEST(DuskmaidTeleport, NeedsFloorOrGravelAndAFreeView) {
     struct Case {
         const char* what;
-        float yaw;        // where the player faces
-        bool pausing;     // her 40 s pause still runs
-        bool stays;       // she stays hidden
+        float yaw;     // where the player faces
+        bool pausing;  // her 40 s pause still runs
+        bool stays;    // she stays hidden
     };
     const Case cases[] = {
         {"over the floor", 0, false, false},
-        {"over a rug (neither floor nor gravel)", 180, false, true},  // 8 m behind: z = -5 lies on the rug's edge
+        {"over a rug (neither floor nor gravel)", 180, false,
+         true},  // 8 m behind: z = -5 lies on the rug's edge
         {"during her pause", 0, true, true},
     };
     for (const auto& c : cases) {
@@ -80,7 +81,7 @@ struct DecisionCase {
     const char* blocker;  // an object in the way, or none
     bool gaze;            // the tick was fed
     bool leaves;
-    const char* sound;    // the warning played, or none
+    const char* sound;  // the warning played, or none
 };
 
 TEST(DuskmaidDecision, BandsAndSideLines) {

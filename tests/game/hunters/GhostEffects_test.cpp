@@ -28,7 +28,8 @@ struct EffectsWorld : fixture::World {
   { "name": "Floor", "static": true, "position": [0, -0.5, 0], "components": [ { "type": "BoxCollider", "size": [40, 1, 40] } ] },
   { "name": "Player", "tag": "Player", "position": [0, 1.4, -10], "components": [
       { "type": "CharacterController", "height": 2, "radius": 0.4 }, { "type": "playerCaught", "enabled": false } ] },
-  )" + objects + R"( ] })");
+  )" + objects +
+             R"( ] })");
         runFrames(1);
     }
     engine::Ref<engine::GameObject> at(const std::string& path) const {
@@ -52,7 +53,8 @@ std::string item(const char* name, const char* tag, float y) {
            std::to_string(y) + R"(, 0], "components": [
       { "type": "BoxCollider", "size": [0.4, 0.4, 0.3] }, { "type": "Rigidbody", "mass": 0.5 },
       { "type": "Renderer", "material": "Fur" },
-      { "type": "teddyFades", "rend": "@)" + name + R"(#Renderer", "teddyTexture": "@)" + name + R"(" } ] })";
+      { "type": "teddyFades", "rend": "@)" +
+           name + R"(#Renderer", "teddyTexture": "@)" + name + R"(" } ] })";
 }
 
 }  // namespace
@@ -119,7 +121,8 @@ TEST(Apparition, TurnsSeeThroughFadesAndIsRemoved) {
     EXPECT_EQ(w.alpha("Nos/Body"), 1.0f);
     EXPECT_TRUE(w.find("Nos/Eye"));
     w.runSeconds(0.2);
-    EXPECT_EQ(w.at("Nos/Body")->get<engine::Renderer>()->material.shader.name, "Mobile/Transparent/Vertex Color");
+    EXPECT_EQ(w.at("Nos/Body")->get<engine::Renderer>()->material.shader.name,
+              "Mobile/Transparent/Vertex Color");
     EXPECT_FALSE(w.at("Nos/Eye")->activeSelf());
     w.runSeconds(4.0);
     EXPECT_NEAR(w.alpha("Nos/Body"), 1.0f - 0.2f * 4.1f, 0.02f);

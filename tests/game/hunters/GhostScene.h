@@ -33,7 +33,8 @@ inline std::string sceneFor(const GhostSetup& s) {
     "components": [ { "type": "BoxCollider", "size": [60, 1, 60] } ] },
   { "name": "Rug", "tag": "golv", "static": true, "position": [0, -0.45, -20],
     "components": [ { "type": "BoxCollider", "size": [10, 1, 10] } ] },
-  )" + s.extraObjects + R"(
+  )" + s.extraObjects +
+           R"(
   { "name": "Main Camera" },
   { "name": "GameController", "components": [
       { "type": "EndDay", "enabled": false }, { "type": "disableText", "enabled": false,
@@ -53,8 +54,10 @@ inline std::string sceneFor(const GhostSetup& s) {
       "children": [
         { "name": "Head", "position": [0, 1.356, 0], "children": [
             { "name": "Cam", "components": [ { "type": "Animation", "playAutomatically": false } ] } ] },
-        { "name": "SeeRight", "position": [)" + right + R"(, 0.6, 0] },
-        { "name": "SeeLeft", "position": [)" + left + R"(, 0.6, 0] },
+        { "name": "SeeRight", "position": [)" +
+           right + R"(, 0.6, 0] },
+        { "name": "SeeLeft", "position": [)" +
+           left + R"(, 0.6, 0] },
         { "name": "CheckPos", "position": [0, 1.2, 0] },
         { "name": "Sounds", "components": [ { "type": "soundEffects",
             "seeplayerNear": "ghostSeeNear", "seeplayerFar": "ghostSeeFar" } ] } ] } ] },
@@ -78,7 +81,8 @@ inline std::string sceneFor(const GhostSetup& s) {
           "keyDropPosition": "@Key",
           "minimumRangeSqr": 4, "middleRangeSqr": 10, "maximumRangeSqr": 25, "DuskmaidTeleportPos": 2,
           "teleportStart": )" +
-           std::to_string(s.teleportStart) + R"(, "teleportRepeating": )" + std::to_string(s.teleportRepeating) +
+           std::to_string(s.teleportStart) + R"(, "teleportRepeating": )" +
+           std::to_string(s.teleportRepeating) +
            R"( } ],
       "children": [
         { "name": "Eyes", "position": [0, 1.6, 0] },

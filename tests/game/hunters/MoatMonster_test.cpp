@@ -36,7 +36,8 @@ std::string monsterScene(const MonsterSetup& s) {
     return R"({ "objects": [
   { "name": "Moat", "tag": "vallgrav", "static": true, "position": [0, -0.5, 0],
     "components": [ { "type": "BoxCollider", "size": [80, 1, 80] } ] },
-  )" + s.extra + R"(
+  )" + s.extra +
+           R"(
   { "name": "Player", "tag": "Player", "position": [0, 1.4, -30], "components": [
       { "type": "CharacterController", "height": 2, "radius": 0.4 },
       { "type": "Animation", "playAutomatically": false, "clips": ["PlayerHukarSig", "PlayerReserSig"] },
