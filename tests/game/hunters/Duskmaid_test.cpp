@@ -93,7 +93,6 @@ TEST(DuskmaidDecision, BandsAndSideLines) {
         {"near band", 8, 0.3f, -0.3f, "", true, false, "ghostSeeNear"},
         {"far band", 15, 0.3f, -0.3f, "", true, false, "ghostSeeFar"},
         {"beyond the far band", 30, 0.3f, -0.3f, "", false, false, nullptr},
-        {"exactly at the far limit", 25, 0.3f, -0.3f, "", false, false, nullptr},
         {"something on the right line", 8, 0.3f, -0.3f, rightBlock, false, true, nullptr},
         {"right line misses, left decides", 8, 3.0f, -0.3f, "", true, false, "ghostSeeNear"},
         {"right misses, something on the left", 8, 3.0f, -0.3f, leftBlock, false, true, nullptr},
@@ -117,6 +116,24 @@ TEST(DuskmaidDecision, BandsAndSideLines) {
     }
 }
 
+TEST(DuskmaidDecision, ExactlyAtTheFarLimitNothingHappens) {
+    GhostWorld w;
+    w.standAhead(20);
+    w.ghost->maximumRangeSqr = 0.0f;  // beyond the far band: only a look along the straight line
+    w.fixedSteps(1);
+    ASSERT_EQ(w.watcher->DuskmaidSeeTimer, 0.0f);
+    w.ghost->maximumRangeSqr = w.ghost->sqrDist;  // neither of them moves: the same distance again
+    w.fixedSteps(3);
+    EXPECT_EQ(w.ghost->sqrDist, w.ghost->maximumRangeSqr);
+    EXPECT_EQ(w.watcher->DuskmaidSeeTimer, 0.0f);
+    EXPECT_FALSE(w.hidden());
+    EXPECT_EQ(w.sounds("ghostSeeFar"), 0u);
+    // A hair inside the limit, the far band gazes.
+    w.ghost->maximumRangeSqr += 0.01f;
+    w.fixedSteps(1);
+    EXPECT_GT(w.watcher->DuskmaidSeeTimer, 0.0f);
+}
+
 TEST(DuskmaidDecision, LookingAwayWithinRangeSendsHerOffForFortySeconds) {
     GhostWorld w;
     w.standAhead(8);
@@ -128,6 +145,16 @@ TEST(DuskmaidDecision, LookingAwayWithinRangeSendsHerOffForFortySeconds) {
     EXPECT_EQ(w.watcher->DuskmaidSeeTimer, 0.0f);
     EXPECT_FALSE(w.endDay().FadingBlood);
     EXPECT_FALSE(w.ghost->hasPlayedSeenSound);
+    // Put back before him by hand during the pause, she decides nothing.
+    w.lookAhead();
+    auto& outer = w.find("GhostParent")->transform();
+    const engine::Vec3 hideAt = outer.position();
+    outer.setPosition(outer.position() + (w.playerAt() + engine::Vec3(0, -1.4f, 8) - w.ghostAt()));
+    w.ghost->duskmaidActive = true;
+    w.fixedSteps(10);
+    EXPECT_EQ(w.watcher->DuskmaidSeeTimer, 0.0f);
+    outer.setPosition(hideAt);
+    w.ghost->duskmaidActive = false;
     // Back to the front: the teleport finds her paused until 40 s of steps have passed.
     w.lookAhead();
     w.runSeconds(39.5, kStep);
@@ -141,6 +168,11 @@ TEST(DuskmaidDecision, LookingAwayWithinRangeSendsHerOffForFortySeconds) {
 TEST(DuskmaidDecision, AGazeAddsUpAndTheNearWarningPlaysOncePerSighting) {
     GhostWorld w;
     w.standAhead(8);
+    // With time stopped there is no physics step and so no gaze at all.
+    w.engine.setTimeScale(0.0f);
+    w.runFrames(60);
+    EXPECT_EQ(w.watcher->DuskmaidSeeTimer, 0.0f);
+    w.engine.setTimeScale(1.0f);
     w.fixedSteps(50);
     EXPECT_NEAR(w.watcher->DuskmaidSeeTimer, 1.0f, 0.05f);
     EXPECT_EQ(w.sounds("ghostSeeNear"), 1u);
@@ -221,7 +253,8 @@ TEST(DuskmaidOption, NotInGameSheNeverComesButTheFarewellStillRunsSilently) {
     w.runSeconds(12.0, kStep);
     EXPECT_TRUE(w.ghost->duskmaidIsGone);
     EXPECT_TRUE(w.find("Key"));
-    EXPECT_EQ(w.engine.trace().of("show", "GoneText").size(), 0u);
+    w.runSeconds(1.5, kStep);
+    EXPECT_FALSE(w.find("GoneText")) << "no message that she is gone";
 }
 
 TEST(DuskmaidFarewell, FadesInHoldsFadesOutAndLeavesTheKey) {
