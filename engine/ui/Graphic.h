@@ -20,6 +20,9 @@ public:
     void setAlpha(float a);
     // From the current alpha to `alpha` over `duration` seconds; 0 or less sets it at once.
     void crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // From the current colour to `color` over `duration` seconds; the alpha goes along only when
+    // `useAlpha` is set. 0 or less sets it at once.
+    void crossFadeColor(const Color& color, float duration, bool ignoreTimeScale, bool useAlpha);
     bool fading() const { return fade_.active; }
 
 protected:
@@ -36,8 +39,12 @@ private:
     struct Fade {
         bool active = false;
         bool unscaled = false;
-        float from = 0, to = 0, duration = 0, elapsed = 0;
+        bool rgb = false;   // the colour moves as well as the alpha
+        bool alpha = true;  // the alpha moves
+        Color from, to;
+        float duration = 0, elapsed = 0;
     };
+    void startFade(const Fade& f);
     // By the module once a frame; returns false when the fade is over.
     bool advanceFade(float scaledDt, float unscaledDt);
 

@@ -11,6 +11,7 @@
 #include "game/house/FireplaceTimer.h"
 #include "game/house/backgroundSound.h"
 #include "game/house/fadeUpDownHexinaHunt.h"
+#include "game/hunters/EnemyAIDuskmaid.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/granpaRestartReal.h"
@@ -242,7 +243,7 @@ engine::Routine StartNewDay::sceneStart() {
         abortIntroScene = true;
         SkipIntroButton->setActive(false);
     }
-    // Here the ghost's EnemyAIDuskmaid.NotInGame is set to (stored "duskmaidOnOff" != 0).
+    Duskmaid->get<EnemyAIDuskmaid>()->NotInGame = stored(game::keys::kDuskmaidOnOff) != 0;
     co_await engine::seconds(1.0f);
 
     if (!IntroSceneStop) backgroundSoundOutside->get<backgroundSound>()->fadeUp = true;

@@ -29,7 +29,8 @@ constexpr float kStrikeWait = 0.8f;
 constexpr float kCatchWait = 2.8f;
 constexpr float kMonsterWait = 1.3f;
 constexpr float kFallWait = 2.2f;
-constexpr char kLookAtDuskmaid[] = "LookAtDuskmaid";
+constexpr float kGazeTintTime = 3.0f;  // real seconds
+constexpr float kGazeKillsAt = 5.0f;
 
 // The gaze timer's speed by "DifficultyData"; any other value leaves it at 0 and the gaze never kills.
 float gazeFactor(int difficulty, float unchanged) {
@@ -64,12 +65,17 @@ void playerCaught::describe(engine::Schema<playerCaught>& s) {
         .field("soundPlaying", &playerCaught::soundPlaying)
         .field("faceDuskmaidDiffTime", &playerCaught::faceDuskmaidDiffTime)
         .field("DuskmaidSeeTimer", &playerCaught::DuskmaidSeeTimer)
+        .field("teddyInVagga", &playerCaught::teddyInVagga)
+        .field("testFacingDuskmaid", &playerCaught::testFacingDuskmaid)
         .field("playerLife", &playerCaught::playerLife)
         .field("hexina", &playerCaught::hexina)
         .field("granpa", &playerCaught::granpa)
         .field("hexinaEye", &playerCaught::hexinaEye)
         .field("granpaEye", &playerCaught::granpaEye)
         .field("monsterEye", &playerCaught::monsterEye)
+        .field("duskmaidEye", &playerCaught::duskmaidEye)
+        .field("PlayerNeck", &playerCaught::PlayerNeck)
+        .field("speedTurnDuskmaid", &playerCaught::speedTurnDuskmaid)
         .field("playerEye", &playerCaught::playerEye)
         .field("speed", &playerCaught::speed)
         .field("duskmaid", &playerCaught::duskmaid)
@@ -95,7 +101,9 @@ void playerCaught::describe(engine::Schema<playerCaught>& s) {
         .field("gameController", &playerCaught::gameController)
         .field("playerSeeDuskmaidAnim", &playerCaught::playerSeeDuskmaidAnim)
         .field("splashAttackSound", &playerCaught::splashAttackSound)
-        .op("ToEndDay", &playerCaught::ToEndDay);
+        .field("bloodScreenDuskmaid", &playerCaught::bloodScreenDuskmaid)
+        .op("ToEndDay", &playerCaught::ToEndDay)
+        .op("faceDuskmaid", &playerCaught::faceDuskmaid);
 }
 
 void playerCaught::start() {
@@ -106,6 +114,7 @@ void playerCaught::start() {
 }
 
 void playerCaught::update() {
+    if (testFacingDuskmaid) faceDuskmaid();
     startCapture();
     catchZoom();
     viewTurn();
@@ -168,6 +177,29 @@ void playerCaught::turnTowards(const Object& eye) {
 
 void playerCaught::ToEndDay() {
     startRoutine(gameController->get<EndDay>()->endDay());
+}
+
+void playerCaught::faceDuskmaid() {
+    if (teddyInVagga) return;
+    const float dt = engine::time().deltaTime();
+    playerSeeDuskmaidAnim->get<engine::Animation>()->play(game::clips::kLookAtDuskmaid);
+    bloodScreenDuskmaid->crossFadeColor({1, 1, 1, 1}, kGazeTintTime, /*ignoreTimeScale=*/true,
+                                        /*useAlpha=*/true);
+    DuskmaidSeeTimer += dt * faceDuskmaidDiffTime;
+    if (DuskmaidSeeTimer > kGazeKillsAt) duskmaidTakePlayer = true;
+    playerEye->get<engine::Animation>()->setEnabled(false);
+    // View and neck each turn from where they face; both are worked out before either moves.
+    const float maxTurn = speedTurnDuskmaid * dt;
+    const engine::Vec3 eyeAt = duskmaidEye->transform().position();
+    auto& view = playerEye->transform();
+    auto& neck = PlayerNeck->transform();
+    const engine::Vec3 viewAlong =
+        engine::math::rotateTowards(view.forward(), eyeAt - view.position(), maxTurn, 0.0f);
+    const engine::Vec3 neckAlong =
+        engine::math::rotateTowards(neck.forward(), eyeAt - neck.position(), maxTurn, 0.0f);
+    game::lookAlong(view, viewAlong);
+    game::lookAlong(neck, neckAlong);
+    player->get<FPSControllerNEW>()->duskmaidAttack();
 }
 
 // --- the parts the sequences share ---------------------------------------------------------------
@@ -333,6 +365,6 @@ engine::Routine playerCaught::duskmaidKill() {
     DuskmaidSeeTimer = 0.0f;
     clearRequests();
     playerLostLife = false;
-    playerSeeDuskmaidAnim->get<engine::Animation>()->stop(kLookAtDuskmaid);
+    playerSeeDuskmaidAnim->get<engine::Animation>()->stop(game::clips::kLookAtDuskmaid);
     ToEndDay();
 }

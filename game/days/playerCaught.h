@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
 
 class playerCaught : public engine::Behaviour {
 public:
@@ -25,26 +26,31 @@ public:
     bool soundPlaying = false;          // the nightmare sound has been considered in this capture
     float faceDuskmaidDiffTime = 0.0f;  // how fast the ghost's gaze kills, by difficulty
     float DuskmaidSeeTimer = 0.0f;      // how long the player has looked at the ghost
+    bool teddyInVagga = false;          // the teddy lies in the cradle: her gaze no longer kills
+    bool testFacingDuskmaid = false;    // scene switch: the gaze tick every frame
     float playerLife = 0.0f;            // scene value, read by the fall recovery
     Object playerStop;                  // "Main Camera"
     engine::Ref<engine::Behaviour> playerStopscript;  // its look component
 
     Object hexina, granpa;
     // The catchers' eyes, which the view turns to.
-    Object hexinaEye, granpaEye, monsterEye;
+    Object hexinaEye, granpaEye, monsterEye, duskmaidEye;
     Object playerEye;    // the view, with its clip animation
+    Object PlayerNeck;   // turned with the view while the ghost is gazed at
     float speed = 0.0f;  // view turn, radians per second
+    float speedTurnDuskmaid = 0.0f;
     Object duskmaid;
     // The on-screen controls a capture switches off.
     Object joystick, swipe, duckaKnapp, optionButton, pickUpButton, OpenDoorButton, ShootButton, mittenring,
         allBedButtons, bedButton1, bedButton2, bedButton3, lockpickButton, beartrapButton;
-    Object footstepScriptHolder;          // Footsteps
-    Object player;                        // FPSControllerNEW
-    Object dooropener;                    // OpenDoorsSystem
-    Object seeHolder;                     // PickUpSystem
-    Object soundHolder;                   // soundEffects
-    Object gameController;                // InventorySystem, disableText, EndDay and the recovery managers
-    Object playerSeeDuskmaidAnim;         // plays "LookAtDuskmaid"
+    Object footstepScriptHolder;   // Footsteps
+    Object player;                 // FPSControllerNEW
+    Object dooropener;             // OpenDoorsSystem
+    Object seeHolder;              // PickUpSystem
+    Object soundHolder;            // soundEffects
+    Object gameController;         // InventorySystem, disableText, EndDay and the recovery managers
+    Object playerSeeDuskmaidAnim;  // plays "LookAtDuskmaid"
+    engine::Ref<engine::Image> bloodScreenDuskmaid;
     engine::AudioClip splashAttackSound;  // the moat monster's, on this object's audio source
 
     // The capture sequences; the watcher starts them on itself.
@@ -56,6 +62,8 @@ public:
     engine::Routine playerGetShot();
     // The end of the day, hosted here.
     void ToEndDay();
+    // One step of the ghost's gaze: the view is dragged to her, the player held, the timer fed.
+    void faceDuskmaid();
 
     static void describe(engine::Schema<playerCaught>& s);
 

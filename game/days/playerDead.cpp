@@ -13,6 +13,7 @@
 #include "game/days/FetchAds.h"
 #include "game/house/backgroundSound.h"
 #include "game/hunters/HunterBlackboard.h"
+#include "game/hunters/MoatMonsterControls.h"
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
 
@@ -192,7 +193,10 @@ engine::Routine playerDead::startGameOverScene1() {
 }
 
 engine::Routine playerDead::startGameOverScene2() {
-    // Here the monster's MoatMonsterControls.GameOverScenePlay is set, which keeps its own step off.
+    monster->get<MoatMonsterControls>()->GameOverScenePlay = true;
+    // Its own step would switch the agent off, but the monster stays hidden until it stands on the
+    // roof, where no nav mesh lies.
+    monster->get<engine::NavMeshAgent>()->setEnabled(false);
     openScene(GameOverSceneRoofScene, GameOverMusic2, false, true);
     co_await engine::seconds(0.2f);
 

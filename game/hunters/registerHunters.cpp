@@ -1,7 +1,9 @@
 #include "engine/core/Engine.h"
 #include "game/hunters/AIfollow.h"
 #include "game/hunters/BloodFaceRagdoll.h"
+#include "game/hunters/CallMonsterTrigger.h"
 #include "game/hunters/CrowControl.h"
+#include "game/hunters/DuskmaidLookAtPlayer.h"
 #include "game/hunters/EnemyAIDuskmaid.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
@@ -18,6 +20,8 @@
 #include "game/hunters/HexinaSounds.h"
 #include "game/hunters/MakeNoiceAndDestroys.h"
 #include "game/hunters/MoatMonsterControls.h"
+#include "game/hunters/MonsterFootsteps.h"
+#include "game/hunters/MonsterTrigger.h"
 #include "game/hunters/MotionDetector.h"
 #include "game/hunters/NoiceObjectGranpa.h"
 #include "game/hunters/PlayerNearHexina.h"
@@ -25,16 +29,20 @@
 #include "game/hunters/RagdollTrigger.h"
 #include "game/hunters/TicketRobotScript.h"
 #include "game/hunters/TrainHitHexinaAndGranpa.h"
+#include "game/hunters/TriggerMonsterSplash.h"
 #include "game/hunters/adForceToBody.h"
 #include "game/hunters/animationSpeed.h"
 #include "game/hunters/babyCallHexina.h"
 #include "game/hunters/carHitHexina.h"
+#include "game/hunters/deactivateDuskmaid.h"
 #include "game/hunters/destroyTempNav.h"
+#include "game/hunters/duskmaidAppear.h"
 #include "game/hunters/granpaKilledSleep.h"
 #include "game/hunters/granpaRestartReal.h"
 #include "game/hunters/hexinaRestartReal.h"
 #include "game/hunters/hexinaSeePlayerTrigger.h"
 #include "game/hunters/hexinaStandCarTrigger.h"
+#include "game/hunters/monsterFootstep.h"
 #include "game/hunters/noiceObjectHexinaGranpa.h"
 #include "game/hunters/ragdollFallSound.h"
 #include "game/hunters/resetFloorTrigger.h"
@@ -43,6 +51,9 @@
 #include "game/hunters/soundEffects2.h"
 #include "game/hunters/spawnRagdoll.h"
 #include "game/hunters/stopHexina.h"
+#include "game/hunters/teddyFades.h"
+#include "game/hunters/teddyInVagga.h"
+#include "game/hunters/teleportAwayTrigger.h"
 #include "game/registerTypes.h"
 
 namespace game {
@@ -92,6 +103,17 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<animationSpeed>("animationSpeed");
     e.registry().add<hexinaSeePlayerTrigger>("hexinaSeePlayerTrigger");
     e.registry().add<hexinaStandCarTrigger>("hexinaStandCarTrigger");
+    e.registry().add<MonsterFootsteps>("MonsterFootsteps");
+    e.registry().add<monsterFootstep>("monsterFootstep");
+    e.registry().add<MonsterTrigger>("MonsterTrigger");
+    e.registry().add<TriggerMonsterSplash>("TriggerMonsterSplash");
+    e.registry().add<CallMonsterTrigger>("CallMonsterTrigger");
+    e.registry().add<DuskmaidLookAtPlayer>("DuskmaidLookAtPlayer");
+    e.registry().add<duskmaidAppear>("duskmaidAppear");
+    e.registry().add<teddyInVagga>("teddyInVagga");
+    e.registry().add<teddyFades>("teddyFades");
+    e.registry().add<deactivateDuskmaid>("deactivateDuskmaid");
+    e.registry().add<teleportAwayTrigger>("teleportAwayTrigger");
 }
 
 }  // namespace game

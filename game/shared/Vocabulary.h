@@ -179,6 +179,8 @@ inline constexpr char kGiljotinKlinga[] = "giljotinklinga";  // the guillotine's
 // player and the old woman.
 inline constexpr char kFreezeTrap[] = "freezetrap";
 inline constexpr char kSpider[] = "Spider";
+inline constexpr char kWeapon[] = "weapon";  // a thrown weapon, which calls the moat monster
+inline constexpr char kManiac[] = "Maniac";  // the figure the ghost's trigger moves away
 }  // namespace tags
 
 namespace clips {
@@ -234,12 +236,26 @@ inline constexpr char kSkjutPlatta[] = "skjutPlatta";
 inline constexpr char kSkjutPlattaDel1[] = "skjutPlattaDel1";
 inline constexpr char kBeartrap[] = "Beartrap";          // a bear trap snapping shut
 inline constexpr char kBeartrapLive[] = "BeartrapLive";  // the nightmare trap breathing
+// The moat monster's model and its rising rig.
+inline constexpr const char* kMonsterIdle = kHexinaIdle;
+inline constexpr char kMonsterWalk[] = "walk";
+inline constexpr char kMonsterHit[] = "hit";
+inline constexpr char kMonsterAttack[] = "attack";
+inline constexpr char kMonsterStartAnim[] = "startAnim";     // forwards it rises, backwards it sinks
+inline constexpr char kMonsterEndAnim[] = "endAnim";         // it sinks after a seizure
+inline constexpr char kLookAtDuskmaid[] = "LookAtDuskmaid";  // the player's camera, gazing at the ghost
 }  // namespace clips
 
 // Component types fetched by their registered name.
 namespace types {
 inline constexpr char kCameraFollowExample[] = "CameraFollowExample";
 }  // namespace types
+
+// Shaders looked up by name in the asset catalogue.
+namespace shaders {
+inline constexpr char kTransparentVertexLit[] = "Transparent/VertexLit";
+inline constexpr char kMobileTransparentVertexColor[] = "Mobile/Transparent/Vertex Color";
+}  // namespace shaders
 
 namespace layers {
 // The pick-up ray and the roof/head-room ray skip this layer.

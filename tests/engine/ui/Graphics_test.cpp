@@ -63,6 +63,24 @@ TEST(ImageFade, EndsExactlyOnItsTarget) {
     EXPECT_NEAR(w.image().alpha(), 0.625f, 0.02f);
 }
 
+TEST(ImageFade, AColourFadeMovesTheColourAndTheAlphaOnlyWhenAsked) {
+    for (const bool useAlpha : {true, false}) {
+        SCOPED_TRACE(useAlpha ? "with the alpha" : "colour only");
+        ImageWorld w;
+        w.engine.setTimeScale(0.0f);
+        w.image().setColor({0, 0.5f, 1, 0.2f});
+        w.image().crossFadeColor({1, 1, 1, 1}, 2.0f, true, useAlpha);
+        w.runSeconds(1.0);
+        EXPECT_NEAR(w.image().color().r, 0.5f, 0.02f);
+        EXPECT_NEAR(w.image().color().g, 0.75f, 0.02f);
+        EXPECT_NEAR(w.image().color().b, 1.0f, 1e-6f);
+        EXPECT_NEAR(w.image().alpha(), useAlpha ? 0.6f : 0.2f, 0.02f);
+        w.runSeconds(1.5);
+        EXPECT_EQ(w.image().color(), (engine::Color{1, 1, 1, useAlpha ? 1.0f : 0.2f}));
+        EXPECT_FALSE(w.image().fading());
+    }
+}
+
 TEST(ImageFade, ADirectSetCancelsIt) {
     struct Case {
         const char* what;

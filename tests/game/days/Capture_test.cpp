@@ -140,7 +140,7 @@ TEST_P(Captures, EachRequestPlaysItsOwnCaptureAndASecondOneStartsNothing) {
         w.at("Player/Head/Main Camera")->get("CameraFollowExample").as<engine::Behaviour>()->enabled());
     EXPECT_TRUE(w.find("PickUpHolder")->get<PickUpSystem>()->playerTaken);
     EXPECT_TRUE(w.find("DoorHolder")->get<OpenDoorsSystem>()->playerTaken);
-    EXPECT_EQ(w.find("DuskmaidStandIn")->get<EnemyAIDuskmaid>()->playerIsDead, c.ghostHides);
+    EXPECT_EQ(w.at("DuskmaidParent/Duskmaid")->get<EnemyAIDuskmaid>()->playerIsDead, c.ghostHides);
 
     // A second request while the first plays: the first one's time still ends the day.
     Request second = c.request == &playerCaught::playerIsShot ? &playerCaught::granpaTakePlayer
@@ -182,7 +182,7 @@ TEST(Captures, WhileTheFallPlaysTheOldWomansStrikeStartsNothing) {
     EXPECT_NEAR(w.untilTheDayEnds(from), 2.2, 0.03);
     // Her strike would have dropped the body and hidden the ghost.
     EXPECT_FALSE(w.find("PlayerRagdoll(Clone)"));
-    EXPECT_FALSE(w.find("DuskmaidStandIn")->get<EnemyAIDuskmaid>()->playerIsDead);
+    EXPECT_FALSE(w.at("DuskmaidParent/Duskmaid")->get<EnemyAIDuskmaid>()->playerIsDead);
     EXPECT_FALSE(watcher->hexinaTakePlayer);
     w.expectNoLogs();
 }
@@ -233,6 +233,8 @@ TEST(Captures, TheViewTurnsToTheCatchersEyeAtItsRate) {
         const engine::Vec3 d = glm::normalize(eye->transform().position() - view->transform().position());
         return std::acos(std::clamp(glm::dot(d, view->transform().forward()), -1.0f, 1.0f));
     };
+    // The moat lies ahead and to the right: he turns his back on it.
+    w.at("Player")->transform().setRotation(engine::math::euler({0, 180, 0}));
     const float before = angleToEye();
     ASSERT_GT(before, 0.7f) << "the eye should stand well off the view";
     watcher->monsterTakePlayer = true;
@@ -400,7 +402,7 @@ TEST(EndOfDay, TheGhostComesBackTwentySecondsAfterTheEndOfTheDayBegins) {
     CaptureGame w;
     ASSERT_TRUE(w.loaded);
     w.toTheDay();
-    auto ghost = w.find("DuskmaidStandIn")->get<EnemyAIDuskmaid>();
+    auto ghost = w.at("DuskmaidParent/Duskmaid")->get<EnemyAIDuskmaid>();
     w.watcher()->playerIsShot = true;
     ASSERT_GT(w.untilTheDayEnds(w.now()), 0.0);
     // Her restart starts 3.5 s in and waits 20 s.

@@ -218,7 +218,10 @@ inline std::string dayScene(const DaySetup& o = {}) {
         {"GranpaStart4", {15, 0, 0}}};
     for (const auto& [name, at] : starts) objects.push_back(plain(name, true, at));
 
-    objects.push_back(plain("Duskmaid"));
+    // The ghost's brain, idle: the scene start tells it whether she plays.
+    Json ghost = plain("Duskmaid");
+    ghost["components"] = {{{"type", "EnemyAIDuskmaid"}, {"enabled", false}}};
+    objects.push_back(ghost);
     objects.push_back(plain("Crow", false));
     objects.push_back(plain("Robot"));
     objects.push_back({{"name", "AmbienceOut"}, {"components", {{{"type", "backgroundSound"}}}}});

@@ -253,7 +253,7 @@ TEST(GameOverPractice, KeepsThePlayerAndTheHuntersHidesTheGhostAndTheControls) {
     ASSERT_TRUE(w.loaded);
     w.dead->randomGameOverScene();
     EXPECT_TRUE(w.shown("Player"));
-    EXPECT_FALSE(w.shown("DuskmaidStandIn"));
+    EXPECT_FALSE(w.shown("DuskmaidParent/Duskmaid"));
     for (const char* control : kControls) EXPECT_FALSE(w.shown(control)) << control;
     w.runScaled(1.8);
     for (const char* set : kSets) EXPECT_FALSE(w.shown(set)) << set;

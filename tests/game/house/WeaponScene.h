@@ -68,7 +68,7 @@ inline std::string rangeScene(const Json& extra) {
   { "name": "CrowParent", "components": [ { "type": "CrowControl" } ] },
   { "name": "Crow" },
   { "name": "CrowFeathers", "active": false },
-  { "name": "Monster", "components": [ { "type": "MoatMonsterControls" } ] },
+  { "name": "Monster", "components": [ { "type": "MoatMonsterControls", "enabled": false } ] },
   { "name": "SubwayRobotParent", "components": [ { "type": "TicketRobotScript" } ] },
   { "name": "Subway_TicketRoomWindow", "position": [-12, 1.5, 6], "components": [
       { "type": "BoxCollider", "size": [1, 1, 0.1] },

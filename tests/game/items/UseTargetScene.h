@@ -101,7 +101,9 @@ inline std::string useTargetScene() {
     }
     objects.push_back({{"name", "Targets"}, {"children", targets}});
     objects.push_back({{"name", "Giljotin"}, {"components", {{{"type", "giljotinTrigger"}}}}});
-    objects.push_back({{"name", "Duskmaid"}, {"components", {{{"type", "EnemyAIDuskmaid"}}}}});
+    // The ghost's brain only holds her cradle flag here.
+    objects.push_back(
+        {{"name", "Duskmaid"}, {"components", {{{"type", "EnemyAIDuskmaid"}, {"enabled", false}}}}});
     objects.push_back({{"name", "TicketRobot"}, {"components", {{{"type", "TicketRobotScript"}}}}});
     const Json pairParts = {{{"type", "AudioSource"}, {"playOnAwake", false}}};
     Json pair1 = animated("TrainDoors1", {"TrainPairOpen", "TrainPairClose"}, pairParts);

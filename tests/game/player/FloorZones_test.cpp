@@ -51,7 +51,8 @@ std::string zoneScene() {
                           {"footstepScriptHolder", "@Steps"},
                           {"soundHolder", "@Sounds"}}}}});
     objects.push_back({{"name", "ResetPoint"}, {"position", {30, 1.2, 30}}});
-    objects.push_back({{"name", "Monster"}, {"components", {{{"type", "MoatMonsterControls"}}}}});
+    objects.push_back(
+        {{"name", "Monster"}, {"components", {{{"type", "MoatMonsterControls"}, {"enabled", false}}}}});
     objects.push_back(
         {{"name", "Hexina"}, {"components", {{{"type", "EnemyAIHexina"}, {"enabled", false}}}}});
     objects.push_back(

@@ -96,7 +96,7 @@ inline std::string sceneJson(const Rig& rig) {
       // Marked as running already, so a fall with no life left starts no second one: the rig holds
       // none of what the end of a day resets.
       { "type": "EndDay", "enabled": false, "enDayStart": true } ] },
-  { "name": "Monster", "components": [ { "type": "MoatMonsterControls" } ] },
+  { "name": "Monster", "components": [ { "type": "MoatMonsterControls", "enabled": false } ] },
   { "name": "Hexina", "components": [ { "type": "EnemyAIHexina", "enabled": false } ] },
   { "name": "Granpa", "components": [ { "type": "EnemyAIGrandpa", "enabled": false } ] },
   { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [

@@ -1,0 +1,69 @@
+// The ghost in the bundled game, the hunters standing down: a player who stands still on the first
+// morning meets her within a minute and her gaze ends the day; with the option off she never comes.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/content/Content.h"
+#include "engine/math/Math.h"
+#include "game/hunters/EnemyAIDuskmaid.h"
+#include "game/hunters/HunterBlackboard.h"
+#include "game/shared/SettingsKeys.h"
+#include "support/Fixture.h"
+
+namespace {
+
+struct BundledGame : fixture::World {
+    explicit BundledGame(int ghostOption) {
+        engine.settings().setInt(game::keys::kIntroOnOff, 1);
+        engine.settings().setInt(game::keys::kDuskmaidOnOff, ghostOption);
+        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
+        const auto err = engine.loadSceneNow("Scene");
+        if (err) ADD_FAILURE() << err->message;
+    }
+    // Only the ghost is to come for him.
+    void huntersStandDown() {
+        for (const auto& o : engine.objects())
+            if (auto hunter = o->get<game::HunterBlackboard>()) hunter->setEnabled(false);
+    }
+    double firstControls() const {
+        const auto shown = engine.trace().of("show", "Canvas/JoystickParent");
+        return shown.empty() ? -1 : shown.front().t;
+    }
+};
+
+}  // namespace
+
+TEST(BundledGhost, AStillPlayerMeetsHerWithinAMinuteAndHerGazeEndsTheDay) {
+    BundledGame w(0);
+    while (w.firstControls() < 0 && w.engine.time().unscaledTime() < 30) w.runFrames(1);
+    const double morning = w.firstControls();
+    ASSERT_GT(morning, 0.0);
+    // Once he has got up: out of the start room, away from the key board, on open floor.
+    w.runSeconds(3.0);
+    w.huntersStandDown();
+    auto player = w.find("Player");
+    player->transform().setPosition({-8, 1.4f, -5});
+    player->transform().setRotation(engine::math::euler({0, 180, 0}));
+    w.runSeconds(62.0);
+    const auto near = w.engine.trace().of("sound", "ghostSeeNear");
+    ASSERT_FALSE(near.empty());
+    EXPECT_LT(near.front().t - morning, 60.0);
+    const auto captures = w.engine.trace().of("capture");
+    ASSERT_EQ(captures.size(), 1u);
+    EXPECT_EQ(captures[0].name, "duskmaidTakePlayer");
+    // Easy gives the gaze five seconds.
+    EXPECT_NEAR(captures[0].t - near.front().t, 5.0, 0.1);
+    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+}
+
+TEST(BundledGhost, WithTheOptionOffSheNeverComes) {
+    BundledGame w(1);
+    w.runSeconds(20.0);
+    w.huntersStandDown();
+    w.runSeconds(70.0);
+    EXPECT_TRUE(w.engine.trace().of("sound", "ghostSeeNear").empty());
+    EXPECT_TRUE(w.engine.trace().of("capture").empty());
+    for (const auto& o : w.engine.objects())
+        if (auto ghost = o->get<EnemyAIDuskmaid>()) EXPECT_TRUE(ghost->NotInGame);
+}
