@@ -6,12 +6,15 @@
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
 #include "game/hunters/EnemyEyeGranpa.h"
+#include "game/hunters/GranpaFootstep.h"
 #include "game/hunters/HexinaCloseSensor.h"
 #include "game/hunters/HexinaFootstep.h"
 #include "game/hunters/HexinaOrGranpaBreakWood.h"
 #include "game/hunters/HexinaSounds.h"
 #include "game/hunters/MoatMonsterControls.h"
+#include "game/hunters/PlayerNearGranpa.h"
 #include "game/hunters/PlayerNearHexina.h"
+#include "game/hunters/StartSnarkning.h"
 #include "game/hunters/TicketRobotScript.h"
 #include "game/hunters/granpaKilledSleep.h"
 #include "game/hunters/granpaRestartReal.h"
@@ -40,6 +43,9 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<hexinaRestartReal>("hexinaRestartReal");
     e.registry().add<granpaRestartReal>("granpaRestartReal");
     e.registry().add<AIfollow>("AIfollow");
+    e.registry().add<GranpaFootstep>("GranpaFootstep");
+    e.registry().add<StartSnarkning>("StartSnarkning");
+    e.registry().add<PlayerNearGranpa>("PlayerNearGranpa");
 }
 
 }  // namespace game
