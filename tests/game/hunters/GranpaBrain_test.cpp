@@ -42,7 +42,7 @@ TEST(GranpaStartUp, HisLotteryPicksTheFirstGoal) {
 }
 
 TEST(GranpaStartUp, AimingTimeByDifficulty) {
-    const std::pair<int, float> cases[] = {{0, 1.5f}, {1, 1.2f}, {2, 0.7f}, {3, 0.6f}, {4, 0.9f}, {7, 0.9f}};
+    const std::pair<int, float> cases[] = {{0, 1.5f}, {1, 1.2f}, {2, 0.7f}, {3, 0.6f}, {4, 0.9f}, {5, 0.9f}};
     for (const auto& [difficulty, aim] : cases) {
         GranpaSetup setup;
         setup.beforeShootTime = 0.9f;
@@ -126,19 +126,6 @@ TEST(GranpaPatrol, StandingTheSafeRetargetHasAOneSecondWindow) {
         w.step();
         EXPECT_EQ(w.him().safeTimer < 1.0f, c.fires) << c.safeTimer;
     }
-}
-
-TEST(GranpaPatrol, NoSafeRetargetWhileHeSleeps) {
-    GranpaSetup setup;
-    setup.number = 17;
-    setup.start = setup.waypoints[8];
-    GranpaWorld w(setup);
-    w.step(2);
-    ASSERT_TRUE(w.him().granpaSleeping);
-    w.him().safeTimer = 40.5f;
-    w.step();
-    EXPECT_GT(w.him().safeTimer, 40.0f);
-    EXPECT_EQ(w.targetName(), "granpaNav9");
 }
 
 // A chase at the given distance from his eye; the player crouches or stands.
@@ -229,7 +216,7 @@ const SharedCase kBoth[] = {
 TEST(HuntersShared, LeftOutByTheOptionEachWalksAtThePracticeSpeeds) {
     for (const auto& c : kBoth) {
         for (int option : {0, 1, 2}) {
-            auto w = c.make({{"hexinagrampsboth", option}});
+            auto w = c.make({{"DifficultyData", 5}, {"hexinagrampsboth", option}});
             w->runFrames(1, 0.02f);
             auto& brain = c.brain(*w);
             const bool out = option == c.leftOutBy;

@@ -195,6 +195,8 @@ inline Json withGranpa(const GranpaSetup& o) {
 struct GranpaWorld : fixture::World {
     explicit GranpaWorld(const GranpaSetup& setup = {},
                          std::vector<std::pair<const char*, int>> settings = {}, uint64_t seed = 1) {
+        // Outside the difficulty table unless a test says otherwise: the scene's speeds hold.
+        engine.settings().setInt("DifficultyData", 5);
         for (auto& [key, value] : settings) engine.settings().setInt(key, value);
         engine.random().setSeed(seed);
         for (const auto& [path, text] : hunters_test::kFiles)

@@ -71,9 +71,12 @@ TEST(GranpaFiring, NoAimingWhileHeHasLostSight) {
 TEST(GranpaFiring, FiresStrictlyPastTheAimingTime) {
     GranpaWorld w;
     w.step();
-    w.him().beforeShootTime = 0.04f;
     cameraAt(w, 8);
-    chase(w, 2);
+    chase(w, 1);
+    // One more step brings the aiming time exactly to its end: not yet.
+    w.him().beforeShootTime = w.him().beforeShootTimer + 0.02f;
+    chase(w, 1);
+    ASSERT_FLOAT_EQ(w.him().beforeShootTimer, w.him().beforeShootTime);
     EXPECT_FALSE(w.him().granpaWillShoot);
     EXPECT_FALSE(w.clips().isPlaying("shootGun"));
     chase(w, 1);
@@ -376,7 +379,7 @@ TEST(GranpaSleep, ANoiseHeardAsleepIsForgotten) {
 }
 
 TEST(GranpaSleep, AShotOnTheSleeper) {
-    for (const auto& [difficulty, message] : {std::pair{1, "NormalText"}, std::pair{4, ""}}) {
+    for (const auto& [difficulty, message] : {std::pair{1, "NormalText"}, std::pair{5, ""}}) {
         GranpaWorld w(onTheSofa(), {{"DifficultyData", difficulty}});
         w.step(2);
         ASSERT_TRUE(w.him().granpaSleeping);
