@@ -91,7 +91,7 @@ TEST(GranpaOption, OnlyTheOldWomanPlaying) {
     // No teddy eyes.
     w.him().playerHaveTeddy = true;
     w.step();
-    EXPECT_FALSE(w.find("RedEyes")->activeSelf());
+    EXPECT_FALSE(w.find("RedEyes"));
     // The blow: he only stands.
     w.him().playerCaughtLastTime = true;
     w.him().seePlayer = true;
@@ -141,6 +141,8 @@ TEST(GranpaStrike, HisReachStaysThreeAndAHalfMetres) {
         GranpaWorld w;
         w.step();
         w.find("Main Camera")->transform().setPosition(engine::Vec3(0, 1.6f, c.metres));
+        // What he walks to lies level ahead of him, so his turn keeps him upright.
+        w.find("PlayerSee")->transform().setPosition(engine::Vec3(0, 0, c.metres));
         w.find("CrouchParent/CrouchButton")->get<playerCrawl>()->PlayerHukarSig = c.crouched;
         w.him().hexinaIsFollow = true;
         for (int i = 0; i < 25; ++i) {
@@ -156,6 +158,7 @@ TEST(GranpaShared, HisFlagsOnTheOthersInHisStrike) {
     GranpaWorld w;
     w.step();
     w.find("Main Camera")->transform().setPosition(engine::Vec3(0, 1.6f, 2));
+    w.find("PlayerSee")->transform().setPosition(engine::Vec3(0, 0, 2));
     w.him().hexinaIsFollow = true;
     for (int i = 0; i < 15; ++i) {
         w.him().seePlayer = true;

@@ -103,7 +103,7 @@ inline Json withGranpa(const GranpaSetup& o) {
                   {"speed", 3},
                   {"howLongFollow", 99},
                   {"hexinasFollowSpeed", o.followSpeed},
-                  {"hexinasAnimFollowSpeed", 2},
+                  {"hexinasAnimFollowSpeed", 2.5},
                   {"shootDistance", o.shootDistance},
                   {"beforeShootTime", o.beforeShootTime},
                   {"Sleepingtime", o.sleepingTime}};
@@ -176,7 +176,11 @@ inline Json withGranpa(const GranpaSetup& o) {
                         {{{"name", "Snore"}, {"active", false}},
                          {{"name", "Zzz"}, {"active", false}},
                          {{"name", "SofaShotgun"}, {"active", false}}}}});
-    // The knock-out in his sleep lives on "GameController".
+    // The knock-out in his sleep lives on "GameController"; his manager waits before a respawn.
+    for (auto& obj : objects)
+        if (obj["name"] == "GameController")
+            for (auto& c : obj["components"])
+                if (c["type"] == "granpaRestartReal") c["afterFadeStartTimer"] = 10;
     for (auto& obj : objects)
         if (obj["name"] == "GameController")
             obj["components"].push_back({{"type", "granpaKilledSleep"},

@@ -16,9 +16,12 @@ using granpa_test::firstFour;
 using granpa_test::GranpaSetup;
 using granpa_test::GranpaWorld;
 
-// His eye at 1.6 m above his feet at the origin; the player's camera `metres` ahead of it.
+// The player's camera `metres` straight ahead of his eye.
 void cameraAt(GranpaWorld& w, float metres) {
-    w.find("Main Camera")->transform().setPosition(Vec3(0, 1.6f, metres));
+    const Vec3 eye = w.find("GranpaEye")->transform().position();
+    w.find("Main Camera")->transform().setPosition(eye + Vec3(0, 0, metres));
+    // What he walks to lies level ahead of him, so his turn keeps him upright.
+    w.find("PlayerSee")->transform().setPosition(Vec3(0, 0, metres));
 }
 
 // Follows and sees the player for `steps` steps.
