@@ -411,3 +411,24 @@ TEST(GranpaSleep, AResetThatClearsHisSleepGetsHimUpFromTheSofa) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GranpaFiring, HeTurnsToThePlayerWhileHeFiresUnlessTheClipLocksTheTurn) {
+    for (const bool locked : {false, true}) {
+        GranpaWorld w;
+        w.step();
+        w.him().beforeShootTime = 0.0f;
+        cameraAt(w, 8);
+        // He walks to a point off to his side, so a turn shows.
+        w.find("PlayerSee")->transform().setPosition(Vec3(6, 0, 6));
+        chase(w, 1);
+        ASSERT_TRUE(w.clips().isPlaying("shootGun"));
+        w.him().noRotate = locked;
+        const engine::Quat before = w.hunter->transform().rotation();
+        chase(w, 3);
+        EXPECT_EQ(engine::math::angle(w.hunter->transform().rotation(), before) < 1e-3f, locked) << locked;
+    }
+}
+
+}  // namespace
