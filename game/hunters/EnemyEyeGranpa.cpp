@@ -1,17 +1,17 @@
 #include "game/hunters/EnemyEyeGranpa.h"
 
-#include "engine/core/Api.h"
-#include "game/hunters/HunterSight.h"
-#include "game/shared/SettingsKeys.h"
+#include "game/hunters/EnemyAIGrandpa.h"
 
-void EnemyEyeGranpa::PlayerhideShadow() {
-    seeRange = game::kShadowSight.seeRange;
-    SeeAngle = game::kShadowSight.seeAngle;
+void EnemyEyeGranpa::describe(engine::Schema<EnemyEyeGranpa>& s) {
+    s.field("layerMask", &EnemyEyeGranpa::layerMask);
+    describeShared(s);
+    s.field("target2", &EnemyEyeGranpa::target2).field("granpa", &EnemyEyeGranpa::granpa);
 }
 
-void EnemyEyeGranpa::PlayerUnhideShadow() {
-    if (const auto v = game::sightValues(engine::settings().getInt(game::keys::kDifficulty))) {
-        SeeAngle = v->seeAngle;
-        seeRange = v->seeRange;
-    }
+game::HunterBlackboard& EnemyEyeGranpa::hunter() const {
+    return *granpa->get<EnemyAIGrandpa>();
+}
+
+bool EnemyEyeGranpa::lookInCone() const {
+    return withinCone(*target) || withinCone(*targetR) || withinCone(*targetL);
 }

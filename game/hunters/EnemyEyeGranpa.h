@@ -1,23 +1,17 @@
 #pragma once
-// The old man's eye. His sight comes with the rest of him; the start room and the dark zones
-// already narrow it.
-#include "engine/content/Registry.h"
-#include "engine/core/Component.h"
+// The old man's eye: the hunters' shared eye, with a wider view: any one of the three points on
+// the player inside his cone lets every line count.
+#include "game/hunters/HunterSight.h"
 
-class EnemyEyeGranpa : public engine::Behaviour {
+class EnemyEyeGranpa : public game::HunterSight {
 public:
-    bool notTouchPlayer = false;  // the player is locked in the start room
-    float seeRange = 0.0f;        // against the squared distance
-    float SeeAngle = 0.0f;        // degrees either side of the eye's forward direction
+    int layerMask = 1024;
+    engine::Ref<engine::GameObject> target2;  // set by the scene, read by nothing
+    engine::Ref<engine::GameObject> granpa;   // his hunter object
 
-    void PlayerhideShadow();
-    void PlayerUnhideShadow();
+    static void describe(engine::Schema<EnemyEyeGranpa>& s);
 
-    static void describe(engine::Schema<EnemyEyeGranpa>& s) {
-        s.field("notTouchPlayer", &EnemyEyeGranpa::notTouchPlayer)
-            .field("seeRange", &EnemyEyeGranpa::seeRange)
-            .field("SeeAngle", &EnemyEyeGranpa::SeeAngle)
-            .op("PlayerhideShadow", &EnemyEyeGranpa::PlayerhideShadow)
-            .op("PlayerUnhideShadow", &EnemyEyeGranpa::PlayerUnhideShadow);
-    }
+protected:
+    game::HunterBlackboard& hunter() const override;
+    bool lookInCone() const override;
 };

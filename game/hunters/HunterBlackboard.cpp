@@ -115,7 +115,6 @@ engine::Ref<engine::GameObject> HunterBlackboard::waypoint(int k) const {
 
 // --- the shared stages ----------------------------------------------------------------------
 
-
 void HunterBlackboard::distanceUpdate() {
     if (hitByGun || getStunned) return;
     if (target)
@@ -164,6 +163,7 @@ void HunterBlackboard::gaitUpdate() {
         if (!bedLook && !playerGetCaught && !caughtByOther() && !hitByGun && !getStunned) {
             HexinaMoving = true;
             if (hexinaIsFollow) {
+                if (seePlayer) seesWhileFollowing();
                 if (seePlayer && stopWalk && !clipHeld()) {
                     stopWalk = false;
                     crossFadeWalk(hexinasAnimFollowSpeed);
@@ -237,6 +237,8 @@ void HunterBlackboard::arrival() {
         timer = 0.0f;
         waypointStop = true;
         waypointStart = false;
+        if (profile().idleAtStop && !clipHeld())
+            animationHolder->get<engine::Animation>()->crossFade(profile().idleClip);
         if (target->name == profile().ownMarker) searchStartsAtMarker();
     }
 }
@@ -390,6 +392,7 @@ void HunterBlackboard::followUpkeep() {
             if (!playerGetCaught) headMotor->setEnabled(true);
         } else {
             seePlayerTimer = true;
+            if (profile().aimTimer) this->*profile().aimTimer = 0.0f;
         }
     }
     if (!seePlayerTimer) return;
@@ -521,7 +524,9 @@ void HunterBlackboard::underBedCatch() {
     playerGetCaught = true;
     headMotorOff();
     tellOtherHunter(true);
-    animationHolder->get<engine::Animation>()->crossFade(p.bedLookClip);
+    auto anim = animationHolder->get<engine::Animation>();
+    anim->crossFade(p.bedLookClip);
+    if (p.bedLookSpeed) anim->state(p.bedLookClip).speed = *p.bedLookSpeed;
     hexinaLookUnderBed = true;
     timerBed = 0.0f;
     safeTimer = 0.0f;
@@ -629,6 +634,7 @@ void HunterBlackboard::knockOut() {
     playerHaveTeddy = false;
     huntPlayer = false;
     teddyMusic().startFade = false;
+    for (const HunterFlag flag : profile().clearedOutOfPlay) this->*flag = false;
 }
 
 void HunterBlackboard::hexinaHitByGun() {
@@ -673,6 +679,8 @@ void HunterBlackboard::stun() {
     if (p.stunEndsFollow) hexinaIsFollow = false;
     playerHaveTeddy = false;
     teddyMusic().startFade = false;
+    stunBegan();
+    for (const HunterFlag flag : p.clearedOutOfPlay) this->*flag = false;
 }
 
 void HunterBlackboard::disableHeadFollow() {
@@ -699,6 +707,7 @@ void HunterBlackboard::newNav() {
             anim->state(profile().walkClip).speed = walkAnimSpeed;
             if (!speedHeld()) navComponent->speed = walkSpeed;
             safeTimer = 0.0f;
+            for (const HunterFlag flag : profile().clearedByNewNav) this->*flag = false;
             const int count = static_cast<int>(profile().waypoints.size());
             if (const int k = lotteryWaypoint(number, count)) target = waypoint(k);
         }

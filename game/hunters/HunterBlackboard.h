@@ -122,6 +122,16 @@ struct HunterProfile {
     // Standing, the safe re-target fires only while its timer is at most this.
     float safeStandingUntil = std::numeric_limits<float>::infinity();
     HunterFloat beforeShootTime = nullptr;  // a hunter who shoots takes it from the difficulty row
+    // Arriving at a plain waypoint, the hunter settles into its idle clip.
+    bool idleAtStop = false;
+    // An aiming time that restarts whenever the hunter follows the player without seeing him.
+    HunterFloat aimTimer = nullptr;
+    // The under-bed look plays at this speed; empty keeps the clip's own.
+    std::optional<float> bedLookSpeed = std::nullopt;
+    // Flags of the hunter's own that a knock-out or the start of a stun clears.
+    std::span<const HunterFlag> clearedOutOfPlay = {};
+    // Flags of the hunter's own that every waypoint pick clears.
+    std::span<const HunterFlag> clearedByNewNav = {};
 };
 
 class HunterBlackboard : public engine::Behaviour {
@@ -265,6 +275,10 @@ protected:
     virtual bool leavesRagdoll() const { return true; }
     // The under-bed catch has started the day's end (her pending noise).
     virtual void caughtUnderBed() {}
+    // Walking after the player with him in sight (his laugh).
+    virtual void seesWhileFollowing() {}
+    // Once at the start of each stun (his shotgun left for the taking).
+    virtual void stunBegan() {}
 
     // The touch volume: the player touching the hunter makes it turn to him.
     void onTriggerStay(engine::Collider& other) override;

@@ -9,6 +9,7 @@
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
 #include "game/hunters/EnemyEyeGranpa.h"
+#include "game/hunters/GranpaFootstep.h"
 #include "game/hunters/GranpaRagdollShotFade.h"
 #include "game/hunters/HeliHitHexinaGrandpa.h"
 #include "game/hunters/HexinaCloseSensor.h"
@@ -24,9 +25,11 @@
 #include "game/hunters/MonsterTrigger.h"
 #include "game/hunters/MotionDetector.h"
 #include "game/hunters/NoiceObjectGranpa.h"
+#include "game/hunters/PlayerNearGranpa.h"
 #include "game/hunters/PlayerNearHexina.h"
 #include "game/hunters/RagdollShotFade.h"
 #include "game/hunters/RagdollTrigger.h"
+#include "game/hunters/StartSnarkning.h"
 #include "game/hunters/TicketRobotScript.h"
 #include "game/hunters/TrainHitHexinaAndGranpa.h"
 #include "game/hunters/TriggerMonsterSplash.h"
@@ -114,6 +117,9 @@ void registerHunters(engine::Engine& e) {
     e.registry().add<teddyFades>("teddyFades");
     e.registry().add<deactivateDuskmaid>("deactivateDuskmaid");
     e.registry().add<teleportAwayTrigger>("teleportAwayTrigger");
+    e.registry().add<GranpaFootstep>("GranpaFootstep");
+    e.registry().add<StartSnarkning>("StartSnarkning");
+    e.registry().add<PlayerNearGranpa>("PlayerNearGranpa");
 }
 
 }  // namespace game

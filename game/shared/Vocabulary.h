@@ -32,6 +32,8 @@ inline constexpr char kGranpaParent[] = "GranpaParent";
 // The old man's own noise marker, and the one both hunters walk to.
 inline constexpr char kGranpaNoiseMarker[] = "TempNavObjectsGranpa(Clone)";
 inline constexpr char kSharedNoiseMarker[] = "HexinaGranpaHearObj(Clone)";
+// What the old man walks to while he follows the player.
+inline constexpr char kPlayerSee[] = "PlayerSee";
 // A marker being replaced carries its name with this appended.
 inline constexpr char kOldMarkerSuffix[] = "Old";
 // Where a dropped item that fell off the house or into the moat is put back.
@@ -213,6 +215,11 @@ inline constexpr char kGrindLocked[] = "GrindLocked";
 inline constexpr char kBryggaUpp[] = "BryggaUpp";
 inline constexpr const char* kGranpaIdle = kHexinaIdle;
 inline constexpr char kShootGun[] = "shootGun";
+// The old man's model, besides his idle and firing clips.
+inline constexpr char kGranpaWalk[] = "walk";
+inline constexpr char kGranpaSearch[] = "search";
+inline constexpr char kGranpaAttack[] = "attack";
+inline constexpr char kGranpaUnderBed[] = "underbed";
 // Played by the use targets.
 inline constexpr char kBridgeCrankAnim[] = "BridgeCrankAnim";
 inline constexpr char kBryggaNer[] = "BryggaNer";  // the drawbridge down

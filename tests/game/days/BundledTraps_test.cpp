@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/days/PlayerFreeze.h"
 #include "game/days/removeBeartrap.h"
+#include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
@@ -66,8 +67,9 @@ TEST(BundledTraps, ADroppedTrapHoldsThePlayerAndTheRemovalButtonFreesHim) {
 TEST(BundledTraps, TheFreezeTrapInTheHouseFreezesThePlayerFor10s) {
     BundledTraps w;
     ASSERT_TRUE(w.loaded);
-    // The freeze calls her; here she stays where she is.
+    // The freeze calls her; here she stays where she is, and he keeps away from the frozen player.
     w.find("HexinaParent/Hexina")->get<EnemyAIHexina>()->setEnabled(false);
+    w.find("GranpaParent/Granpa")->get<EnemyAIGrandpa>()->setEnabled(false);
     w.playerTo(Vec3(-17, 1.5f, 16));
     w.runSeconds(0.5);
     auto freeze = w.find("GameController")->get<PlayerFreeze>();

@@ -250,6 +250,8 @@ TEST(EndOfDay, ResetsThePlayerTheHuntersTheMonsterAndTheFireAndClearsWhatTheDayL
     CaptureGame w({{game::keys::kHunters, 2}});
     ASSERT_TRUE(w.loaded);
     w.toTheDay();
+    // He waits out the 100 s below instead of catching the player first.
+    w.granpa()->setEnabled(false);
     // The fire lit 100 s before the capture.
     auto fireplace = w.find("GameController")->get<FireplaceTimer>();
     fireplace->fireIsStarted = true;

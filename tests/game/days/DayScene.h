@@ -18,7 +18,7 @@ using engine::Json;
 
 inline constexpr const char* kAssets = R"({
   "clips": {
-    "idle": { "length": 2.0, "wrap": "loop" }, "Walk": { "length": 1.0, "wrap": "loop" },
+    "idle": { "length": 2.0, "wrap": "loop" }, "Walk": { "length": 1.0, "wrap": "loop" }, "walk": { "length": 1.0, "wrap": "loop" },
     "Look": { "length": 3.0, "wrap": "loop" }, "shootGun": { "length": 1.5 },
     "playerIdle": { "length": 1.0, "wrap": "loop" }, "PlayerRise": { "length": 3.0 },
     "HeadBobAnimation": { "length": 0.8, "wrap": "loop" }, "HeadBobAnimation2": { "length": 0.8, "wrap": "loop" },
@@ -208,8 +208,30 @@ inline std::string dayScene(const DaySetup& o = {}) {
         plain("CheckGround", true, {0, 0.5, 0}),
         plain("DoorRay", true, {0, 1, 0.5})};
     objects.push_back(hunter("HexinaParent", "Hexina", "EnemyAIHexina", hexinaBrain, {-6, 0, 12}, hexinaRig));
-    objects.push_back(
-        hunter("GranpaParent", "Granpa", "EnemyAIGrandpa", Json::object(), {6, 0, 12}, Json::array()));
+    // The old man as little as his own step needs: his head, eye, model and rays.
+    Json granpaBrain = {{"gameController", "@GameController"},
+                        {"boneController", "@GranpaParent/Granpa/GranpaHead"},
+                        {"granpaEye", "@GranpaParent/Granpa/GranpaEye"},
+                        {"animationHolder", "@GranpaParent/Granpa/GranpaModel"},
+                        {"checkGround", "@GranpaParent/Granpa/CheckGround"},
+                        {"doorRay", "@GranpaParent/Granpa/DoorRay"},
+                        {"number", 7},
+                        {"walkSpeed", 2},
+                        {"speed", 3},
+                        {"howLongFollow", 8},
+                        {"Sleepingtime", 60},
+                        {"hexinasFollowSpeed", 4},
+                        {"hexinasAnimFollowSpeed", 2}};
+    Json granpaRig = {
+        {{"name", "GranpaModel"},
+         {"components",
+          {{{"type", "Animation"}, {"playAutomatically", false}, {"clips", {"idle", "walk"}}},
+           {{"type", "GranpaFootstep"}}}}},
+        {{"name", "GranpaHead"}, {"position", {0, 1.6, 0}}, {"components", {{{"type", "LookAtMotor"}}}}},
+        plain("GranpaEye", true, {0, 1.6, 0}),
+        plain("CheckGround", true, {0, 0.5, 0}),
+        plain("DoorRay", true, {0, 1, 0.5})};
+    objects.push_back(hunter("GranpaParent", "Granpa", "EnemyAIGrandpa", granpaBrain, {6, 0, 12}, granpaRig));
     for (int k = 1; k <= 16; ++k)
         objects.push_back(plain("hexinaNav" + std::to_string(k), true, {-15.0 + 2.0 * k, 0, 8}));
     const std::vector<std::pair<std::string, Json>> starts{

@@ -56,11 +56,19 @@ inline std::string rangeScene(const Json& extra) {
         "shootButton": "@Icons/SlingshotButton", "slingshotAnim": "@Slingshot", "shootPoint": "@SlingAim",
         "stone": "$StoneShoot", "Subway_window": "@Subway_TicketRoomWindow" },
       { "type": "FireplaceTimer" },
-      { "type": "granpaKilledSleep" } ] },
+      { "type": "playerDead", "enabled": false },
+      { "type": "granpaKilledSleep", "gameController": "@GameController", "player": "@Player",
+        "granpa": "@GranpaParent/Granpa", "hexinaForceRagdoll": "$GranpaRagdollShoot", "GranpaSoffa": "@SleeperStandIn",
+        "hexinaGoneEasyShotText": "@SleepShotTexts/Easy", "hexinaGoneNormalShotText": "@SleepShotTexts/Normal",
+        "hexinaGoneHardShotText": "@SleepShotTexts/Hard", "hexinaGoneExtremeShotText": "@SleepShotTexts/Extreme" } ] },
+  { "name": "SleeperStandIn" },
+  { "name": "SleepShotTexts", "children": [ { "name": "Easy", "active": false }, { "name": "Normal", "active": false },
+      { "name": "Hard", "active": false }, { "name": "Extreme", "active": false } ] },
   { "name": "Sounds", "components": [ { "type": "soundEffects", "gunShot": "shotgunShot",
       "shotgunEmpty": "shotgunEmpty", "shotgunLoad": "shotgunLoad", "shotslingshot": "slingshotShot",
       "loadslingshot": "slingshotLoad" } ] },
-  { "name": "Player", "tag": "Player", "position": [0, 1.5, -3] },
+  { "name": "Player", "tag": "Player", "position": [0, 1.5, -3], "components": [
+      { "type": "FPSControllerNEW", "enabled": false } ] },
   { "name": "HexinaParent", "children": [ { "name": "Hexina", "components": [
       { "type": "EnemyAIHexina", "enabled": false } ] } ] },
   { "name": "GranpaParent", "children": [ { "name": "Granpa", "components": [
@@ -103,6 +111,7 @@ struct Range : fixture::World {
         engine.random().setSeed(seed);
         put("assets.json", kAssets);
         put("templates/Smoke.json", R"({ "name": "Smoke" })");
+        put("templates/GranpaRagdollShoot.json", R"({ "name": "GranpaRagdollShoot" })");
         put("templates/Impact.json", R"({ "name": "Impact" })");
         put("templates/StoneImpact.json", R"({ "name": "StoneImpact" })");
         put("templates/Stone.json", R"({ "name": "Stone", "tag": "stone" })");

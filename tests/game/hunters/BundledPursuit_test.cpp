@@ -15,8 +15,9 @@ constexpr const char* kHer = "HexinaParent/Hexina";
 constexpr const char* kEye = "HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye";
 
 struct BundledDay : fixture::World {
-    explicit BundledDay(int difficulty = 0) {
+    explicit BundledDay(int difficulty = 0, int hunters = 0) {
         engine.settings().setInt("introOnOff", 1);
+        engine.settings().setInt("hexinagrampsboth", hunters);
         engine.settings().setInt("DifficultyData", difficulty);
         engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
         const auto err = engine.loadSceneNow("Scene");
@@ -55,7 +56,8 @@ TEST(BundledPursuit, SheReachesThePlayerAndHoldsHimForTheCapture) {
 }
 
 TEST(BundledPursuit, AShotKnocksHerOutAndSheComesBackOnThePlayersFloor) {
-    BundledDay w(3);  // Extreme: back 30 s later
+    // Extreme: back 30 s later. The old man stays out of it, so that no capture of his ends the day.
+    BundledDay w(3, 1);
     ASSERT_TRUE(w.loaded);
     auto hunter = w.find(kHer);
     auto model = w.find("HexinaParent/Hexina/HexinaModel");

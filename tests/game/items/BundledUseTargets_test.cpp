@@ -11,6 +11,7 @@
 #include "game/days/playerCaught.h"
 #include "game/house/FireplaceTimer.h"
 #include "game/house/OpenCloseTrainDoors.h"
+#include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/TicketRobotScript.h"
 #include "game/items/InventorySystem.h"
 #include "game/items/LockpickDoor.h"
@@ -91,6 +92,8 @@ TEST(BundledUseTargets, TheLockpickFromItsShelfPicksThePadlockAndTheDoorThenOpen
     Bundled w(true);
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
+    // From his morning start the old man may walk by the shelf; the long hold needs him out of the way.
+    w.find("GranpaParent/Granpa")->get<EnemyAIGrandpa>()->setEnabled(false);
     auto picker = w.find("LockpickHolder")->get<LockpickDoor>();
     w.playerLooks({-9, 1.4f, 16}, 0);
     ASSERT_TRUE(w.find("ItemCanvas/Labels/lockpickText"));
