@@ -207,7 +207,7 @@ void AIfollow::update() {
         });
         guardedStep(*this, "freeze: breathSoundHolder",
                     [&] { breathSoundHolder->get<maniacBreath>()->maniafreezed(); });
-        engine::logInfo("NOS!!!");
+        engine::logDebug("NOS!!!");
     }
     if (monsterHurt) {
         if (!monsterIsFreezed) {
@@ -239,7 +239,7 @@ void AIfollow::update() {
         playerVisibleTimer -= dt;
         if (playerVisibleTimer <= 0.0f) {
             seePlayer = false;
-            engine::logInfo("Timer på 0");
+            engine::logDebug("Timer på 0");
             playerVisibleTimer = kRemember;
         }
     }
@@ -273,7 +273,7 @@ void AIfollow::update() {
             followPlayer();
             if (ManiacSeeLocker) {
                 ManiacOpenLocker = true;
-                engine::logInfo("Står vid skåpet");
+                engine::logDebug("Står vid skåpet");
             } else {
                 stopHittingPlayer = true;
             }
@@ -303,7 +303,7 @@ void AIfollow::update() {
                 footsteps();
                 waypointStop = true;
             } else if (distanceWaypoint < kArriving && timerOnOff && waypointStop) {
-                engine::logInfo("15");
+                engine::logDebug("15");
                 footsteps();
                 waypointStop = false;
             }
@@ -411,14 +411,14 @@ void AIfollow::doorRay() {
             restartIfPatrolling(seeClosedGarderobDoorTimer);
         }
     } else if (door.compareTag(cre::tags::kGarderobDoorH)) {
-        engine::logInfo("See garderobDoor");
+        engine::logDebug("See garderobDoor");
         seeClosedGarderobDoorTimer -= dt;
         standing();
         if (seeClosedGarderobDoorTimer < 0.0f) {
             seeClosedGarderobDoorTimer = kDoorPause;
-            engine::logInfo("See Closed Door");
+            engine::logDebug("See Closed Door");
             openDoor(door, clips::kHgarderobDoorOpen);
-            engine::logInfo("Öppnar flera ggr!!!");
+            engine::logDebug("Öppnar flera ggr!!!");
             restartIfPatrolling(seeClosedGarderobDoorTimer);
         }
     } else {
@@ -510,7 +510,7 @@ engine::Routine AIfollow::randomNavAfterAttack() {
     navComponent->speed = kPatrolSpeed;
     footsteps();
     attackingPlayer = false;
-    engine::logInfo("Now Move On!!");
+    engine::logDebug("Now Move On!!");
     Stucktimer = 0.0f;
 }
 
@@ -529,5 +529,5 @@ engine::Routine AIfollow::stopAndAttack() {
 
 engine::Routine AIfollow::afterFollow() {
     co_await engine::seconds(8.0f);
-    engine::logInfo("Now Move On!!");
+    engine::logDebug("Now Move On!!");
 }

@@ -110,7 +110,7 @@ TEST(AIfollow, AnUnseenPlayerIsForgottenTenSecondsLaterOrFourWhenHeHides) {
         EXPECT_TRUE(c.seePlayer) << (hiding ? "hiding" : "in the open");
         w.runSeconds(0.4);
         EXPECT_FALSE(c.seePlayer) << (hiding ? "hiding" : "in the open");
-        EXPECT_TRUE(w.logged("Timer på 0"));
+        EXPECT_TRUE(debugged(w, "Timer på 0"));
         EXPECT_EQ(c.playerVisibleTimer, 10.0f);
     }
 }
@@ -120,9 +120,9 @@ TEST(AIfollow, AChaserThatFollowsNobodyForFortySecondsMovesOn) {
     auto& c = w.chaser();
     w.runSeconds(40.5);
     EXPECT_LT(c.Stucktimer, 1.0f) << "started over";
-    EXPECT_FALSE(w.logged("Now Move On!!")) << "the move-on waits 10 s";
+    EXPECT_FALSE(debugged(w, "Now Move On!!")) << "the move-on waits 10 s";
     w.runSeconds(10);
-    EXPECT_TRUE(w.logged("Now Move On!!"));
+    EXPECT_TRUE(debugged(w, "Now Move On!!"));
     EXPECT_EQ(w.find("Chaser")->get<engine::NavMeshAgent>()->speed, 3.8f);
 }
 

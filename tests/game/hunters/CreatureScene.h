@@ -45,6 +45,13 @@ inline engine::GameObject& at(const fixture::World& w, const std::string& path) 
     throw std::runtime_error("no object " + path);
 }
 
+// A development-view line containing `part` was written.
+inline bool debugged(const fixture::World& w, const std::string& part) {
+    for (const auto& e : w.engine.trace().of("debug"))
+        if (e.detail.find(part) != std::string::npos) return true;
+    return false;
+}
+
 inline void expectNoLogs(const fixture::World& w) {
     for (const auto& line : w.logs()) ADD_FAILURE() << line;
 }
