@@ -72,8 +72,9 @@ TEST(CreatureMovementNM, TheFirstTiltIsASmoothRotationAndAnEmptyListIsLoggedOnce
     w.load(sceneOf(floorAt("Ground", 0, 0, 40, 40) +
                    R"(, { "name": "Walker", "position": [0, 0.5, 0], "components": [
         { "type": "NavMeshAgent" }, { "type": "CreatureMovementNM" } ] })"));
-    w.runFrames(3);
     auto& c = *w.find("Walker")->get<CreatureMovementNM>();
+    EXPECT_EQ(c.smoothTilt, engine::math::identity()) << "a rotation to start from";
+    w.runFrames(3);
     EXPECT_TRUE(engine::math::isFinite(c.smoothTilt));
     EXPECT_NEAR(glm::length(c.smoothTilt), 1.0f, 1e-4f);
     EXPECT_TRUE(engine::math::isFinite(w.find("Walker")->transform().rotation()));

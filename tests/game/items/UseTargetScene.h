@@ -102,7 +102,8 @@ inline std::string useTargetScene() {
     objects.push_back({{"name", "Targets"}, {"children", targets}});
     objects.push_back({{"name", "Giljotin"}, {"components", {{{"type", "giljotinTrigger"}}}}});
     objects.push_back({{"name", "Duskmaid"}, {"components", {{{"type", "EnemyAIDuskmaid"}}}}});
-    objects.push_back({{"name", "TicketRobot"}, {"components", {{{"type", "TicketRobotScript"}}}}});
+    objects.push_back(
+        {{"name", "TicketRobot"}, {"components", {{{"type", "TicketRobotScript"}, {"enabled", false}}}}});
     const Json pairParts = {{{"type", "AudioSource"}, {"playOnAwake", false}}};
     Json pair1 = animated("TrainDoors1", {"TrainPairOpen", "TrainPairClose"}, pairParts);
     pair1["components"].push_back(
