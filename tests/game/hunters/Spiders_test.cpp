@@ -175,7 +175,7 @@ TEST(NestSpider, ABiteBlocksEveryTriggerForEightSeconds) {
     w.leave("Player");
     w.runSeconds(1);
     EXPECT_NEAR(w.find("Spider")->transform().position().z, 5.0f, 1e-3f) << "at the player point";
-    w.runSeconds(6.8);
+    w.runSeconds(6.6);  // 7.8 s since the bite, with the moves
     EXPECT_TRUE(s.SpiderBitePlayer) << "still biting at 7.8 s";
     w.runSeconds(0.3);
     EXPECT_FALSE(s.SpiderBitePlayer);
