@@ -84,10 +84,8 @@ Quat slerp(const Quat& a, const Quat& b, float t) {
         const float len = glm::length(q);
         return len > kEpsilon && std::isfinite(len) ? q / len : identity();
     };
-    const Quat from = unit(a);
-    Quat to = unit(b);
-    if (glm::dot(from, to) < 0.0f) to = -to;  // the shorter way round
-    return glm::normalize(glm::slerp(from, to, clamp01(t)));
+    // glm's slerp already takes the shorter arc.
+    return glm::normalize(glm::slerp(unit(a), unit(b), clamp01(t)));
 }
 
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {

@@ -76,6 +76,9 @@ TEST(CrowControl, TheDodgeIgnoresASecondStoneAndTheAttackASecondReach) {
     EXPECT_FALSE(at(w, "CrowParent/Cry").activeSelf());
     c.CrowShot();
     EXPECT_TRUE(c.crowGetShot) << "a stone after the dodge starts a new one";
+    w.runSeconds(0.2);
+    EXPECT_TRUE(c.crowGetShot) << "the ignored stone left no dodge of its own to end this one early";
+    w.runSeconds(0.2);
 
     c.playerSteal = true;
     w.runFrames(1);
