@@ -22,5 +22,8 @@ void logInfo(const std::string& line) {
 void logError(const std::string& line) {
     write("error: ", line);
 }
+void logDebug(const std::string& line) {
+    if (Engine* e = Engine::current()) e->trace().emit("debug", {}, line);
+}
 
 }  // namespace engine

@@ -79,6 +79,15 @@ float angle(const Quat& a, const Quat& b) {
     return d > 1.0f - kEpsilon ? 0.0f : 2.0f * std::acos(d) * kRad2Deg;
 }
 
+Quat slerp(const Quat& a, const Quat& b, float t) {
+    const auto unit = [](const Quat& q) {
+        const float len = glm::length(q);
+        return len > kEpsilon && std::isfinite(len) ? q / len : identity();
+    };
+    // glm's slerp already takes the shorter arc.
+    return glm::normalize(glm::slerp(unit(a), unit(b), clamp01(t)));
+}
+
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     const float a = angle(from, to);
     if (a <= 0.0f) return to;

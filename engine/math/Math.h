@@ -39,6 +39,9 @@ Quat angleAxis(float degrees, const Vec3& axis);
 // The shortest rotation that turns direction `from` onto direction `to`; a zero-length one gives
 // the identity, opposite ones a half turn about some axis square to them.
 Quat fromToRotation(const Vec3& from, const Vec3& to);
+// Spherical interpolation along the shorter arc, `t` clamped to 0..1; the result is a unit
+// rotation. A zero-length input stands for no rotation.
+Quat slerp(const Quat& a, const Quat& b, float t);
 // Rotates `from` toward `to` by at most `maxDegrees`.
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 // Rotates a direction toward another by at most `maxRadians`, the length moving by at most `maxMagnitude`.

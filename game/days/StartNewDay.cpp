@@ -14,12 +14,14 @@
 #include "game/hunters/EnemyAIDuskmaid.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/TicketRobotScript.h"
 #include "game/hunters/granpaRestartReal.h"
 #include "game/hunters/hexinaRestartReal.h"
 #include "game/menus/saveSensitivityData.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
 #include "game/player/NewJoystickScript.h"
+#include "game/player/guardedStep.h"
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
 
@@ -512,7 +514,8 @@ void StartNewDay::handOver() {
 
     gameController->get<hexinaRestartReal>()->playerDead = false;
     gameController->get<granpaRestartReal>()->playerDead = false;
-    // Here ticketRobot's TicketRobotScript is enabled.
+    game::guardedStep(*this, "newDay: ticketRobot",
+                      [&] { ticketRobot->get<TicketRobotScript>()->setEnabled(true); });
     Duskmaid->setActive(stored(game::keys::kDuskmaidOnOff) == 0);
     if (!gameController->get<FireplaceTimer>()->crowDead) Crow->setActive(true);
     engine::adverts().loadInterstitial();

@@ -26,6 +26,7 @@
 #include "game/items/disableText.h"
 #include "game/items/giljotinTrigger.h"
 #include "game/player/FPSControllerNEW.h"
+#include "game/player/guardedStep.h"
 #include "game/shared/Operations.h"
 #include "game/shared/Vocabulary.h"
 
@@ -493,6 +494,8 @@ void PickUpSystem::takeAmmo(engine::GameObject& item, const ItemRow&) {
 // The label stays up until the next clear.
 void PickUpSystem::takeTicket(engine::GameObject& item, const ItemRow&) {
     remove(item, Removal::Destroy);
+    game::guardedStep(*this, "takeTicket: ticketRobot",
+                      [&] { ticketRobot->get<TicketRobotScript>()->noTicket = false; });
     ticketPick->setActive(true);
     mittenRing->setActive(false);
     play(plockaUppObject);

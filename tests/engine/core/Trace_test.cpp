@@ -57,4 +57,14 @@ TEST(Trace, TheRunsUnscaledClockStampsEventsAndAFilterPicksKinds) {
     EXPECT_EQ(e.trace().of("log").at(0).detail, "error: quiet");
 }
 
+TEST(Trace, DebugLinesAreTheirOwnKindAndStayOutOfTheLog) {
+    engine::Engine e;
+    engine::logDebug("Now Move On!!");
+    engine::logInfo("said");
+    ASSERT_EQ(e.trace().of("debug").size(), 1u);
+    EXPECT_EQ(e.trace().of("debug").at(0).detail, "Now Move On!!");
+    ASSERT_EQ(e.trace().of("log").size(), 1u);
+    EXPECT_EQ(e.trace().of("log").at(0).detail, "said");
+}
+
 }  // namespace

@@ -167,6 +167,25 @@ TEST(Math, FromToRotationTurnsOneDirectionOntoTheOther) {
     EXPECT_LT(math::angle(none, math::identity()), 1e-3f);
 }
 
+TEST(Math, SlerpTakesTheShorterArcAndClampsItsFactor) {
+    const Quat a = math::identity(), b = math::euler({0, 90, 0});
+    struct Case {
+        float t, degreesFromA;
+    } cases[] = {{0, 0}, {0.5f, 45}, {1, 90}, {-1, 0}, {2, 90}};
+    for (const auto& c : cases) {
+        const Quat q = math::slerp(a, b, c.t);
+        EXPECT_NEAR(glm::length(q), 1.0f, 1e-5f) << c.t;
+        EXPECT_NEAR(math::angle(a, q), c.degreesFromA, 1e-2f) << c.t;
+    }
+    // -b is the same rotation as b: the halfway point is still 45 degrees away, not 135.
+    EXPECT_NEAR(math::angle(a, math::slerp(a, -b, 0.5f)), 45, 1e-2f);
+    // An unnormalised input counts as its direction; a zero one as no rotation.
+    EXPECT_NEAR(math::angle(b, math::slerp(a, b * 3.0f, 1)), 0, 1e-2f);
+    const Quat fromZero = math::slerp(Quat(0, 0, 0, 0), b, 0.5f);
+    EXPECT_TRUE(math::isFinite(fromZero));
+    EXPECT_NEAR(math::angle(a, fromZero), 45, 1e-2f);
+}
+
 TEST_F(Transforms, ZeroScaleNeverMakesNaN) {
     auto parent = e.createObject("Flat");
     parent->transform().setPosition({2, 0, 0});

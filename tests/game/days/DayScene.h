@@ -245,7 +245,10 @@ inline std::string dayScene(const DaySetup& o = {}) {
     ghost["components"] = {{{"type", "EnemyAIDuskmaid"}, {"enabled", false}}};
     objects.push_back(ghost);
     objects.push_back(plain("Crow", false));
-    objects.push_back(plain("Robot"));
+    // Kept inactive: the morning only enables its component, and an idle robot needs no station.
+    objects.push_back({{"name", "Robot"},
+                       {"active", false},
+                       {"components", {{{"type", "TicketRobotScript"}, {"enabled", false}}}}});
     objects.push_back({{"name", "AmbienceOut"}, {"components", {{{"type", "backgroundSound"}}}}});
     objects.push_back({{"name", "AmbienceIn"}, {"components", {{{"type", "backgroundSound"}}}}});
     objects.push_back({{"name", "Music"},

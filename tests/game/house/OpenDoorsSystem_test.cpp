@@ -153,7 +153,7 @@ std::string doorSystemScene() {
         animated("Giljotin", {"giljotinOn"}),
         inactive("GateOpenSound"),
         {{"name", "LockpickHolder"}, {"components", {{{"type", "LockpickDoor"}, {"enabled", false}}}}},
-        {{"name", "TicketRobot"}, {"components", {{{"type", "TicketRobotScript"}}}}},
+        {{"name", "TicketRobot"}, {"components", {{{"type", "TicketRobotScript"}, {"enabled", false}}}}},
         animated("TrainPair1", kPairClips),
         animated("TrainPair2", kPairClips),
         animated("PadlockDoor", {"HouseDoorLocked"}),

@@ -23,7 +23,8 @@ using engine::Json;
 
 inline constexpr const char* kAssets = R"({
   "clips": { "shotgunShootAnim": { "length": 0.6 }, "playerShootNew": { "length": 0.6 },
-             "slingshotShoot": { "length": 0.4 }, "slingshotReload": { "length": 0.5 } },
+             "slingshotShoot": { "length": 0.4 }, "slingshotReload": { "length": 0.5 },
+             "FlyShoot": { "length": 0.33 }, "fly": { "length": 1 }, "idle": { "length": 1 } },
   "sounds": { "shotgunShot": { "length": 1 }, "shotgunEmpty": { "length": 0.3 }, "shotgunLoad": { "length": 0.5 },
               "slingshotShot": { "length": 0.4 }, "slingshotLoad": { "length": 0.4 }, "pip": { "length": 0.2 } } })";
 
@@ -73,11 +74,18 @@ inline std::string rangeScene(const Json& extra) {
       { "type": "EnemyAIHexina", "enabled": false } ] } ] },
   { "name": "GranpaParent", "children": [ { "name": "Granpa", "components": [
       { "type": "EnemyAIGrandpa", "enabled": false } ] } ] },
-  { "name": "CrowParent", "components": [ { "type": "CrowControl" } ] },
+  { "name": "CrowParent", "components": [
+      { "type": "Animation", "clips": ["FlyShoot"], "playAutomatically": false },
+      { "type": "CrowControl", "CrowAnimHolder": "@CrowParent/CrowModel", "crowShootLjud": "@CrowParent/CrowCry" } ],
+    "children": [
+      { "name": "CrowModel", "components": [ { "type": "Animation", "clips": ["idle", "fly"] } ] },
+      { "name": "CrowCry", "active": false } ] },
   { "name": "Crow" },
   { "name": "CrowFeathers", "active": false },
   { "name": "Monster", "components": [ { "type": "MoatMonsterControls", "enabled": false } ] },
-  { "name": "SubwayRobotParent", "components": [ { "type": "TicketRobotScript" } ] },
+  { "name": "SubwayRobotParent", "components": [
+      { "type": "TicketRobotScript", "enabled": false, "smoke1": "@SubwayRobotParent/Smoke1" } ],
+    "children": [ { "name": "Smoke1", "active": false } ] },
   { "name": "Subway_TicketRoomWindow", "position": [-12, 1.5, 6], "components": [
       { "type": "BoxCollider", "size": [1, 1, 0.1] },
       { "type": "breakGlass", "Subway_BrokenWindow": "@BrokenWindow" } ] },

@@ -140,7 +140,7 @@ TEST(BundledUseTargets, TheDoorActivatorOpensBothTrainPairsAndLetsTheHuntersThro
     w.press();  // the sensor, now that nothing stands before it
     EXPECT_TRUE(w.find("ActivateDoorsOK"));
     EXPECT_TRUE(hand->handdooractivator) << "kept";
-    EXPECT_TRUE(w.find("TicketRobot")->get<TicketRobotScript>()->AfterDoorsActivated);
+    EXPECT_TRUE(w.find("SubwayRobotParent")->get<TicketRobotScript>()->AfterDoorsActivated);
     EXPECT_TRUE(w.find("TrainDoors1")->get<OpenCloseTrainDoors>()->hexina_granpaCanOpen);
     EXPECT_FALSE(w.find("TempCarveInTrain"));
     w.runSeconds(0.5);

@@ -104,7 +104,8 @@ inline std::string useTargetScene() {
     // The ghost's brain only holds her cradle flag here.
     objects.push_back(
         {{"name", "Duskmaid"}, {"components", {{{"type", "EnemyAIDuskmaid"}, {"enabled", false}}}}});
-    objects.push_back({{"name", "TicketRobot"}, {"components", {{{"type", "TicketRobotScript"}}}}});
+    objects.push_back(
+        {{"name", "TicketRobot"}, {"components", {{{"type", "TicketRobotScript"}, {"enabled", false}}}}});
     const Json pairParts = {{{"type", "AudioSource"}, {"playOnAwake", false}}};
     Json pair1 = animated("TrainDoors1", {"TrainPairOpen", "TrainPairClose"}, pairParts);
     pair1["components"].push_back(

@@ -1,0 +1,221 @@
+#include "game/hunters/spiderControll.h"
+
+#include "engine/core/Api.h"
+#include "game/hunters/CreatureSteps.h"
+#include "game/hunters/CreatureVocabulary.h"
+#include "game/hunters/HunterBlackboard.h"
+#include "game/hunters/spiderSoundEffects.h"
+#include "game/player/guardedStep.h"
+#include "game/player/playerCrawl.h"
+#include "game/shared/Noise.h"
+
+namespace {
+namespace clips = game::creatures::clips;
+using game::guardedStep;
+using game::switchGuarded;
+
+constexpr float kFoodSpeed = 10.0f;
+constexpr float kMealTime = 10.0f;
+constexpr float kBackoffTime = 7.0f;
+constexpr float kBeforePlace = 1.0f;
+constexpr float kAtPlayerPoint = 7.0f;
+
+void placeAt(const engine::Ref<engine::GameObject>& what, const engine::Ref<engine::GameObject>& at) {
+    const auto& t = at->transform();
+    what->transform().setPositionAndRotation(t.position(), t.rotation());
+}
+}  // namespace
+
+void spiderControll::describe(engine::Schema<spiderControll>& s) {
+    using T = spiderControll;
+    s.field("spiderDead", &T::spiderDead)
+        .field("spiderInNest", &T::spiderInNest)
+        .field("huntPlayer", &T::huntPlayer)
+        .field("playerCaught", &T::playerCaught)
+        .field("foodTime", &T::foodTime)
+        .field("spiderStartEat", &T::spiderStartEat)
+        .field("spiderResetNow", &T::spiderResetNow)
+        .field("spiderBackoff", &T::spiderBackoff)
+        .field("spiderRunToNest", &T::spiderRunToNest)
+        .field("SpiderBitePlayer", &T::SpiderBitePlayer)
+        .field("soundSeePlayed", &T::soundSeePlayed)
+        .field("soundAttackPlayed", &T::soundAttackPlayed)
+        .field("spiderDeadTimer", &T::spiderDeadTimer)
+        .field("spiderEatTimer", &T::spiderEatTimer)
+        .field("beforeBackToNestTimer", &T::beforeBackToNestTimer)
+        .field("spiderSpeed", &T::spiderSpeed)
+        .field("damping", &T::damping)
+        .field("spider2AnimHolder", &T::spider2AnimHolder)
+        .field("spiderParent", &T::spiderParent)
+        .field("spiderStartPosition", &T::spiderStartPosition)
+        .field("spiderPlayerPosition", &T::spiderPlayerPosition)
+        .field("spiderNestPosition", &T::spiderNestPosition)
+        .field("spiderNotHuntPosition", &T::spiderNotHuntPosition)
+        .field("PlayerPos", &T::PlayerPos)
+        .field("FoodPlate", &T::FoodPlate)
+        .field("Hexina", &T::Hexina)
+        .field("foodCollider", &T::foodCollider)
+        .field("playerCollider", &T::playerCollider)
+        .field("spiderTrigger2", &T::spiderTrigger2)
+        .field("inactivateSpider", &T::inactivateSpider)
+        .field("inactivateSpiderTrigger", &T::inactivateSpiderTrigger)
+        .field("leavetrigger", &T::leavetrigger)
+        .field("meatOnPlate", &T::meatOnPlate)
+        .field("soundEffectHolder", &T::soundEffectHolder)
+        .field("playerHukaKnapp", &T::playerHukaKnapp)
+        .field("playerHukaKnappParent", &T::playerHukaKnappParent)
+        .op("running", &T::running)
+        .op("idle", &T::idle)
+        .op("attack", &T::attack)
+        .op("playerDead", &T::playerDead)
+        .op("hexinaCaughtPlayer", &T::hexinaCaughtPlayer)
+        .op("hexinaCaughtPlayerReset", &T::hexinaCaughtPlayerReset)
+        .op("spiderIsDead", &T::spiderIsDead);
+}
+
+void spiderControll::start() {
+    idle();
+}
+
+void spiderControll::running() {
+    spider2AnimHolder->play(clips::kWalk);
+}
+void spiderControll::idle() {
+    spider2AnimHolder->play(clips::kIdle);
+}
+void spiderControll::attack() {
+    spider2AnimHolder->play(clips::kAttack);
+    playerDead();
+}
+
+void spiderControll::colliders(bool food, bool player) {
+    switchGuarded(*this, "foodCollider", foodCollider, food);
+    switchGuarded(*this, "playerCollider", playerCollider, player);
+}
+
+void spiderControll::walkToward(const engine::Ref<engine::GameObject>& point) {
+    const float dt = engine::time().deltaTime();
+    transform().translate(transform().forward() * spiderSpeed * dt, engine::Space::World);
+    game::slerpTowardFlat(transform(), point->transform().position(), damping * dt);
+    colliders(true, false);
+    running();
+}
+
+void spiderControll::update() {
+    const float dt = engine::time().deltaTime();
+    if (!spiderDead) {
+        if (!spiderResetNow) {
+            if (huntPlayer && !playerCaught) {
+                spiderInNest = false;
+                transform().translate(transform().forward() * spiderSpeed * dt, engine::Space::World);
+                game::slerpTowardFlat(transform(), PlayerPos->transform().position(), damping * dt);
+                colliders(false, true);
+                running();
+                if (!soundSeePlayed) {
+                    soundSeePlayed = true;
+                    guardedStep(*this, "soundEffectHolder",
+                                [&] { soundEffectHolder->get<spiderSoundEffects>()->spiderSeePlayer(); });
+                }
+            }
+            if (foodTime) {
+                spiderInNest = false;
+                transform().translate(transform().forward() * kFoodSpeed * dt, engine::Space::World);
+                transform().lookAt(FoodPlate->transform().position());
+                colliders(true, false);
+                running();
+            }
+        }
+        if (spiderResetNow && !spiderStartEat && !huntPlayer) walkToward(spiderNotHuntPosition);
+        if (spiderRunToNest && !spiderStartEat && !huntPlayer) walkToward(spiderNestPosition);
+    } else {
+        spiderDeadTimer -= dt;
+        if (spiderDeadTimer <= 0.0f) {
+            switchGuarded(*this, "inactivateSpider", inactivateSpider, false);
+            switchGuarded(*this, "inactivateSpiderTrigger", inactivateSpiderTrigger, false);
+        }
+    }
+    if (spiderStartEat) {
+        spiderEatTimer += dt;
+        if (spiderEatTimer >= kMealTime) {
+            spiderStartEat = false;
+            switchGuarded(*this, "spiderTrigger2", spiderTrigger2, true);
+            switchGuarded(*this, "meatOnPlate", meatOnPlate, false);
+            spiderRunToNest = true;
+        }
+    }
+    if (spiderBackoff) {
+        beforeBackToNestTimer += dt;
+        if (beforeBackToNestTimer >= kBackoffTime) {
+            beforeBackToNestTimer = 0.0f;
+            spiderRunToNest = true;
+            spiderBackoff = false;
+        }
+    }
+}
+
+void spiderControll::playerDead() {
+    if (spiderDead || SpiderBitePlayer) return;
+    switchGuarded(*this, "bite: foodCollider", foodCollider, false);
+    SpiderBitePlayer = true;
+    guardedStep(*this, "bite: Hexina", [&] {
+        auto her = game::hunterBelow(Hexina);
+        her->playerGetCaught = true;
+    });
+    huntPlayer = false;
+    guardedStep(*this, "bite: attack", [&] { spider2AnimHolder->play(clips::kAttack); });
+    guardedStep(*this, "bite: playerHukaKnapp", [&] { playerHukaKnapp->get<playerCrawl>()->standUp(); });
+    switchGuarded(*this, "bite: playerHukaKnappParent", playerHukaKnappParent, false);
+    if (!soundAttackPlayed) {
+        soundAttackPlayed = true;
+        guardedStep(*this, "bite: soundEffectHolder",
+                    [&] { soundEffectHolder->get<spiderSoundEffects>()->spiderAttackPlayer(); });
+    }
+    startRoutine(spiderToStartPos());
+}
+
+engine::Routine spiderControll::spiderToStartPos() {
+    if (spiderDead) co_return;
+    co_await engine::seconds(kBeforePlace);
+    guardedStep(*this, "spiderToStartPos", [&] { placeAt(spiderParent, spiderPlayerPosition); });
+    co_await engine::seconds(kAtPlayerPoint);
+    guardedStep(*this, "spiderToStartPos", [&] { placeAt(spiderParent, spiderStartPosition); });
+    SpiderBitePlayer = false;
+    backInNest();
+}
+
+void spiderControll::backInNest() {
+    spiderInNest = true;
+    soundSeePlayed = false;
+    soundAttackPlayed = false;
+    switchGuarded(*this, "spiderTrigger2", spiderTrigger2, false);
+    switchGuarded(*this, "inactivateSpiderTrigger", inactivateSpiderTrigger, true);
+    guardedStep(*this, "idle", [&] { idle(); });
+}
+
+void spiderControll::hexinaCaughtPlayer() {
+    if (spiderDead) return;
+    playerCaught = true;
+    guardedStep(*this, "idle", [&] { idle(); });
+    SpiderBitePlayer = false;
+    backInNest();
+}
+
+void spiderControll::hexinaCaughtPlayerReset() {
+    guardedStep(*this, "hexinaCaughtPlayerReset", [&] { placeAt(spiderParent, spiderStartPosition); });
+    huntPlayer = false;
+    playerCaught = false;
+    idle();
+}
+
+void spiderControll::spiderIsDead() {
+    spiderDead = true;
+    guardedStep(*this, "die", [&] { spider2AnimHolder->play(clips::kDie); });
+    SpiderBitePlayer = false;
+    soundSeePlayed = false;
+    soundAttackPlayed = false;
+    colliders(false, false);
+    switchGuarded(*this, "spiderTrigger2", spiderTrigger2, false);
+    switchGuarded(*this, "leavetrigger", leavetrigger, false);
+    guardedStep(*this, "soundEffectHolder",
+                [&] { soundEffectHolder->get<spiderSoundEffects>()->spiderDie(); });
+}
