@@ -44,7 +44,7 @@ TEST(BundledGhost, AStillPlayerMeetsHerWithinAMinuteAndHerGazeEndsTheDay) {
     w.huntersStandDown();
     auto player = w.find("Player");
     player->transform().setPosition({-8, 1.4f, -5});
-    player->transform().setRotation(engine::math::euler({0, 180, 0}));
+    player->transform().setRotation(engine::math::euler({0, 90, 0}));
     w.runSeconds(62.0);
     const auto near = w.engine.trace().of("sound", "ghostSeeNear");
     ASSERT_FALSE(near.empty());
