@@ -78,9 +78,16 @@ const std::string& AnimationClip::name() const {
 AnimationClip AnimationClip::parse(const std::string& name, const Json& j) {
     const std::string what = "clip \"" + name + "\"";
     if (!j.is_object()) throw FieldError(what + ": expected an object, got " + jsonTypeName(j));
-    checkKeys(j, {"length", "wrap", "layer", "curves", "events"}, what);
+    checkKeys(j, {"name", "length", "wrap", "layer", "curves", "events"}, what);
     auto d = std::make_shared<ClipData>();
+    // Models can each have their own clip of one name: the entry's key tells them apart.
     d->name = name;
+    if (auto n = j.find("name"); n != j.end()) {
+        if (!n->is_string() || n->get<std::string>().empty())
+            throw FieldError(what + ".name: expected a clip name, got " +
+                             (n->is_string() ? std::string("\"\"") : jsonTypeName(*n)));
+        d->name = n->get<std::string>();
+    }
     auto len = j.find("length");
     if (len == j.end()) throw FieldError(what + ": missing \"length\"");
     d->length = number(*len, what + ".length");

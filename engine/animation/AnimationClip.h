@@ -3,7 +3,9 @@
 //   "doorOpen": { "length": 1.0, "wrap": "once" | "loop" | "hold",
 //                 "curves": [ { "path": "Leaf", "property": "localEulerAngles", "keys": [[0, 0,0,0], [1,
 //                 0,90,0]] } ], "events": [ { "time": 0.5, "op": "doorHalfOpen", "arg": 1 } ],
-//                 "layer": 0 }
+//                 "layer": 0, "name": "door" }
+// "name" is the clip's name on the objects that list it, when it differs from the entry's key: two
+// models can each have their own clip "shootGun" under two keys.
 // A clip is immutable once read, so copies of a component share it.
 #include <memory>
 #include <string>

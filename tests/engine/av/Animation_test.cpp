@@ -399,6 +399,8 @@ const BadClip kBadClips[] = {
     {"negative layer", R"({"length": 1, "layer": -1})", ".layer: expected a whole number"},
     {"fractional layer", R"({"length": 1, "layer": 1.5})", ".layer: expected a whole number"},
     {"layer as text", R"({"length": 1, "layer": "top"})", ".layer: expected a whole number"},
+    {"empty name", R"({"length": 1, "name": ""})", ".name: expected a clip name"},
+    {"name as a number", R"({"length": 1, "name": 3})", ".name: expected a clip name"},
 };
 
 class BadClipTable : public ::testing::TestWithParam<BadClip> {};
@@ -416,6 +418,30 @@ TEST_P(BadClipTable, TheLoadFailsNamingTheClipAndTheEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Animation, BadClipTable, ::testing::ValuesIn(kBadClips),
                          [](const auto& info) { return caseName(info.param.what); });
+
+TEST(Animation, TwoModelsEachPlayTheirOwnClipOfOneName) {
+    fixture::World w;
+    w.engine.registry().add<EventProbe>("EventProbe");
+    w.put("assets.json", R"({ "clips": {
+        "fire": { "length": 1.0 },
+        "hunterFire": { "name": "fire", "length": 1.0, "events": [ { "time": 0.5, "op": "mark", "arg": 3 } ] } } })");
+    w.load(R"({ "objects": [
+        { "name": "Hunter", "components": [
+            { "type": "Animation", "playAutomatically": false, "clips": ["hunterFire"] }, { "type": "EventProbe" } ] },
+        { "name": "Statue", "components": [
+            { "type": "Animation", "playAutomatically": false, "clips": ["fire"] } ] } ] })");
+    auto hunter = w.find("Hunter")->get<Animation>();
+    auto statue = w.find("Statue")->get<Animation>();
+    hunter->play("fire");
+    statue->play("fire");
+    EXPECT_TRUE(hunter->isPlaying("fire"));
+    EXPECT_TRUE(statue->isPlaying("fire"));
+    w.runSeconds(0.7f);
+    // The hunter's own clip carries the event; the statue's has none to go unheard.
+    EXPECT_EQ(w.find("Hunter")->get<EventProbe>()->marks, 1);
+    EXPECT_EQ(w.find("Hunter")->get<EventProbe>()->lastArg, 3);
+    EXPECT_TRUE(w.logs().empty());
+}
 
 TEST(Animation, AClipMissingFromTheCatalogueIsNamedInTheLoadError) {
     fixture::World w;
