@@ -256,7 +256,7 @@ TEST(EndOfDay, ResetsThePlayerTheHuntersTheMonsterAndTheFireAndClearsWhatTheDayL
     auto fireplace = w.find("GameController")->get<FireplaceTimer>();
     fireplace->fireIsStarted = true;
     w.at("FireStandIn")->setActive(true);
-    w.at("CrowStandIn")->setActive(false);
+    w.at("CrowParent")->setActive(false);
     w.runSeconds(100.0);
     fireplace->fireTimer = 100.0f;
 
@@ -315,7 +315,7 @@ TEST(EndOfDay, ResetsThePlayerTheHuntersTheMonsterAndTheFireAndClearsWhatTheDayL
     const Field fields[] = {
         {"fire lit", fireplace->fireIsStarted, false},
         {"fire shown", w.shown("FireStandIn"), false},
-        {"crow shown", w.shown("CrowStandIn"), true},
+        {"crow shown", w.shown("CrowParent"), true},
         {"her huntPlayer", her->huntPlayer, false},
         {"her attackingPlayer", her->attackingPlayer, false},
         {"her hexinaHearObject", her->hexinaHearObject, false},
