@@ -5,6 +5,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Api.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/days/CheckExitDoors.h"
 #include "game/days/StartNewDay.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/granpaRestartReal.h"
@@ -101,3 +102,20 @@ TEST(BundledHunterside, HisBodyDropsTheGunWhichCallsBothHuntersWhereItLands) {
 }
 
 }  // namespace
+
+TEST(BundledHunterside, TheTrainRunsDownAHunterOnTheTrackOnlyInItsEscape) {
+    for (const bool escape : {false, true}) {
+        BundledWorld w;
+        ASSERT_TRUE(w.loaded);
+        auto brain = w.find("HexinaParent/Hexina")->get<EnemyAIHexina>();
+        brain->setEnabled(false);
+        w.find("GameController")->get<CheckExitDoors>()->trainEscapeIsOn = escape;
+        // Her body, on the track.
+        w.find("HexinaParent/Hexina/hexina")
+            ->transform()
+            .setPosition(w.find("SubwayStation/Train/Subway_Train")->transform().position() -
+                         engine::Vec3(0, 1, 0));
+        w.runSeconds(0.2);
+        EXPECT_EQ(brain->hitByGun, escape) << (escape ? "in the escape" : "any other time");
+    }
+}
