@@ -42,18 +42,10 @@ constexpr float kGazeFall = 0.1f;  // and after
 constexpr float kBloodFade = 2.0f;
 constexpr float kHunterWait = 20.0f;
 constexpr float kLastDay = 5.0f;
-constexpr int kOnlyHexina = 1;
-constexpr int kOnlyGranpa = 2;
 
 // What the day leaves lying about; one of each name goes per day end.
 constexpr const char* kLeftOvers[] = {"PlayerRagdoll(Clone)", "GranpaRagdollShoot(Clone)",
                                       "HexinaRagdollShoot(Clone)", "Shotgun(Clone)", "BearTrap(Clone)"};
-
-void placeAt(const engine::Ref<engine::GameObject>& who, const engine::Ref<engine::GameObject>& at) {
-    who->setActive(false);
-    who->transform().setPosition(at->transform().position());
-    who->setActive(true);
-}
 
 void fade(const engine::Ref<engine::GameObject>& ambience, bool up) {
     auto fader = ambience->get<::backgroundSound>();
@@ -192,8 +184,8 @@ void EndDay::resetPlayer() {
 
 void EndDay::placeHunters() {
     const int hunters = engine::settings().getInt(game::keys::kHunters);
-    if (hunters == 0 || hunters == kOnlyHexina) placeAt(hexina, hexinaStartPos1);
-    if (hunters == 0 || hunters == kOnlyGranpa) placeAt(granpa, granpaStartPos1);
+    if (game::hexinaPlays(hunters)) game::putHunterAt(hexina, hexinaStartPos1);
+    if (game::granpaPlays(hunters)) game::putHunterAt(granpa, granpaStartPos1);
 }
 
 void EndDay::dayReset(game::HunterBlackboard& hunter) {
@@ -219,12 +211,6 @@ void EndDay::dayReset(game::HunterBlackboard& hunter) {
     hunter.playerStandBed = false;
 }
 
-void EndDay::managerReset(game::HunterRecovery& manager) {
-    manager.startTimer2 = false;
-    manager.playerDead = false;
-    manager.haveFinishedSpawn = false;
-}
-
 void EndDay::resetHunters() {
     // Both, whichever of them plays.
     auto her = hexina->get<EnemyAIHexina>();
@@ -232,7 +218,7 @@ void EndDay::resetHunters() {
     her->granpaGetPlayer = false;
     her->hexinaIsStunned = false;
     hexinaEye->get<EnemyEye>()->PlayerUnhideShadow();
-    managerReset(*gameController->get<hexinaRestartReal>());
+    gameController->get<hexinaRestartReal>()->newDay();
 
     auto him = granpa->get<EnemyAIGrandpa>();
     dayReset(*him);
@@ -243,7 +229,7 @@ void EndDay::resetHunters() {
     // His eye's shadow comes back with his sight.
     auto hisManager = gameController->get<granpaRestartReal>();
     hisManager->granpaHoldWeapon = true;
-    managerReset(*hisManager);
+    hisManager->newDay();
 }
 
 void EndDay::resetMonster() {
@@ -284,8 +270,8 @@ engine::Routine EndDay::GameOver() {
 
 void EndDay::start() {
     if (!noHexina_Granpa) {
-        placeAt(hexina, hexinaStartPos1);
-        placeAt(granpa, granpaStartPos1);
+        game::putHunterAt(hexina, hexinaStartPos1);
+        game::putHunterAt(granpa, granpaStartPos1);
     }
     monster->setActive(false);
     monster->transform().setPosition(monsterStartPos1->transform().position());

@@ -71,7 +71,6 @@ private:
     void placeHunters();
     void resetHunters();
     static void dayReset(game::HunterBlackboard& hunter);
-    static void managerReset(game::HunterRecovery& manager);
     void resetMonster();
     void putOutFire();
     void nextMorning();

@@ -84,6 +84,21 @@ void game::putPlayerAtSpawn(const engine::Ref<engine::GameObject>& player,
     player->setActive(true);
 }
 
+void game::putHunterAt(const engine::Ref<engine::GameObject>& hunter,
+                       const engine::Ref<engine::GameObject>& at) {
+    hunter->setActive(false);
+    hunter->transform().setPosition(at->transform().position());
+    hunter->setActive(true);
+}
+
+bool game::hexinaPlays(int hunters) {
+    return hunters == 0 || hunters == kOnlyHexina;
+}
+
+bool game::granpaPlays(int hunters) {
+    return hunters == 0 || hunters == kOnlyGranpa;
+}
+
 void StartNewDay::describe(engine::Schema<StartNewDay>& s) {
     s.field("blackScreenStartTexture", &StartNewDay::blackScreenStartTexture)
         .field("blackScreenTexture", &StartNewDay::blackScreenTexture)

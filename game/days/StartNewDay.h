@@ -19,6 +19,11 @@ class HunterBlackboard;
 // The player back at the spawn point for a new day, his step surfaces forgotten.
 void putPlayerAtSpawn(const engine::Ref<engine::GameObject>& player,
                       const engine::Ref<engine::GameObject>& spawn, Footsteps& steps);
+// A hunter moved to its start point, switched off for the move so its agent takes the new place.
+void putHunterAt(const engine::Ref<engine::GameObject>& hunter, const engine::Ref<engine::GameObject>& at);
+// Whether each hunter plays under the stored "hexinagrampsboth" (0 both, 1 only her, 2 only him).
+bool hexinaPlays(int hunters);
+bool granpaPlays(int hunters);
 }  // namespace game
 
 class StartNewDay : public engine::Behaviour {

@@ -41,8 +41,6 @@ namespace {
 
 constexpr float kLastDay = 5.0f;
 constexpr float kHunterWait = 20.0f;
-constexpr int kOnlyHexina = 1;
-constexpr int kOnlyGranpa = 2;
 constexpr float kFadeTime = 0.2f;
 constexpr float kFieldOfView = 60.0f;
 
@@ -260,13 +258,8 @@ void playerCaughtUnderBed::resetBeds() {
 
 void playerCaughtUnderBed::placeHunters() {
     const int hunters = engine::settings().getInt(game::keys::kHunters);
-    auto put = [&](const Object& hunter, const Object& at) {
-        hunter->setActive(false);
-        hunter->transform().setPosition(at->transform().position());
-        hunter->setActive(true);
-    };
-    if (hunters == 0 || hunters == kOnlyHexina) step("Hexina", [&] { put(Hexina, HexinaStartPos); });
-    if (hunters == 0 || hunters == kOnlyGranpa) step("Granpa", [&] { put(Granpa, GranpaStartPos); });
+    if (game::hexinaPlays(hunters)) step("Hexina", [&] { game::putHunterAt(Hexina, HexinaStartPos); });
+    if (game::granpaPlays(hunters)) step("Granpa", [&] { game::putHunterAt(Granpa, GranpaStartPos); });
 }
 
 void playerCaughtUnderBed::resetHunter(game::HunterBlackboard& hunter) {
@@ -288,11 +281,6 @@ void playerCaughtUnderBed::resetHunters() {
         hunter.resetSafeTimer = false;
         hunter.getStunned = false;
     };
-    auto managerReset = [](game::HunterRecovery& manager) {
-        manager.startTimer2 = false;
-        manager.playerDead = false;
-        manager.haveFinishedSpawn = false;
-    };
     step("Hexina", [&] {
         auto her = Hexina->get<EnemyAIHexina>();
         resetHunter(*her);
@@ -304,8 +292,7 @@ void playerCaughtUnderBed::resetHunters() {
         her->playerHaveTeddy = false;
         her->playerStandBed = false;
     });
-    step("gameController: hexinaRestartReal",
-         [&] { managerReset(*gameController->get<hexinaRestartReal>()); });
+    step("gameController: hexinaRestartReal", [&] { gameController->get<hexinaRestartReal>()->newDay(); });
     step("Granpa", [&] {
         auto him = Granpa->get<EnemyAIGrandpa>();
         resetHunter(*him);
@@ -322,7 +309,7 @@ void playerCaughtUnderBed::resetHunters() {
     step("gameController: granpaRestartReal", [&] {
         auto manager = gameController->get<granpaRestartReal>();
         manager->granpaHoldWeapon = true;
-        managerReset(*manager);
+        manager->newDay();
     });
     game::switchGuarded(*this, "granpaWeapon", granpaWeapon, true);
 }

@@ -127,6 +127,12 @@ void HunterRecovery::respawn() {
     noArrow();
 }
 
+void HunterRecovery::newDay() {
+    startTimer2 = false;
+    playerDead = false;
+    haveFinishedSpawn = false;
+}
+
 void HunterRecovery::noArrow() {
     HunterBlackboard& h = hunter();
     h.hitByGun = false;

@@ -53,6 +53,8 @@ public:
     void setTime();
     void setTime2();
     void noArrow();
+    // A new day or a capture's respawn: no count-down, no capture running, the latch open.
+    void newDay();
 
     // The hunter's own stages report here.
     void hunterKnockedOut();
