@@ -13,6 +13,8 @@ class World {
 public:
     explicit World(bool withModules = true);
     World(const World&) = delete;
+    // Tests hold their own worlds through this base.
+    virtual ~World() = default;
 
     engine::Engine engine;
 

@@ -65,5 +65,7 @@ TEST(BundledGhost, WithTheOptionOffSheNeverComes) {
     EXPECT_TRUE(w.engine.trace().of("sound", "ghostSeeNear").empty());
     EXPECT_TRUE(w.engine.trace().of("capture").empty());
     for (const auto& o : w.engine.objects())
-        if (auto ghost = o->get<EnemyAIDuskmaid>()) EXPECT_TRUE(ghost->NotInGame);
+        if (auto ghost = o->get<EnemyAIDuskmaid>()) {
+            EXPECT_TRUE(ghost->NotInGame);
+        }
 }

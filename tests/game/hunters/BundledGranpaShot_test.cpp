@@ -37,7 +37,9 @@ TEST(BundledGranpaShot, HisFiringClipCarriesTheShotAndOnlyHis) {
         auto a = o->get<engine::Animation>();
         if (!a || o->path() == "GranpaParent/Granpa/GranpaModel") continue;
         for (const auto& c : a->clips)
-            if (c.name() == "shootGun") EXPECT_TRUE(c.data()->events.empty()) << o->path();
+            if (c.name() == "shootGun") {
+                EXPECT_TRUE(c.data()->events.empty()) << o->path();
+            }
     }
     w.runSeconds(20);
     for (const auto& line : w.logs()) ADD_FAILURE() << line;
