@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/Summary.h"
 #include "engine/Modules.h"
 #include "engine/content/Content.h"
 #include "engine/engine.h"
@@ -16,45 +17,6 @@
 #include "game/registerTypes.h"
 
 namespace {
-
-// What the player got through, read off the trace: days begun, captures, how it ended.
-std::string summary(engine::Engine& e, double wallSeconds) {
-    int days = 0, captures = 0, capturesThisGame = 0, gameOvers = 0, gamesLeft = 0;
-    bool inGame = false;
-    for (const auto& ev : e.trace().events()) {
-        if (ev.kind == "show" && ev.name == "DayCanvas/DayPicture") ++days;
-        if (ev.kind == "capture") {
-            ++captures;
-            ++capturesThisGame;
-        }
-        if (ev.kind != "scene") continue;
-        if (inGame && ev.name != "Scene") {
-            // The fifth capture of a game ends it in a game-over scene and the menu.
-            if (capturesThisGame >= 5)
-                ++gameOvers;
-            else
-                ++gamesLeft;
-        }
-        inGame = ev.name == "Scene";
-        if (inGame) capturesThisGame = 0;
-    }
-    std::string ended;
-    if (inGame)
-        ended = "still playing (stopped in \"Scene\")";
-    else if (gameOvers > 0 && gamesLeft == 0)
-        ended = "game over";
-    else if (gamesLeft > 0)
-        ended = "left the game";
-    else
-        ended = "never reached the game";
-    if (gameOvers > 0 && (inGame || gamesLeft > 0))
-        ended += ", after " + std::to_string(gameOvers) + " game over(s)";
-    char times[96];
-    std::snprintf(times, sizeof times, "%.3f s simulated, %.3f s wall", e.time().unscaledTime(), wallSeconds);
-    return "summary: " + std::to_string(days) + (days == 1 ? " day" : " days") + " played, " +
-           std::to_string(captures) + (captures == 1 ? " capture" : " captures") + ", " + ended + ", " +
-           times;
-}
 
 // The script's last moment: its last event, or the end of its longest held gesture.
 double scriptEnd(const engine::InputScript& s) {
@@ -96,9 +58,9 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(1.0f, 1000.0f));
     app.add_flag("--realtime", realtime, "pace the frames to the wall clock instead of running flat out");
-    app.add_option(
-        "--filter", filter,
-        "comma-separated event kinds to print (scene,show,hide,text,sound,timescale,setting,ad,link,log)");
+    app.add_option("--filter", filter,
+                   "comma-separated event kinds to print "
+                   "(scene,show,hide,text,sound,timescale,setting,ad,link,log,capture,ending)");
     app.add_flag("--json", json, "print events as JSON lines");
     app.add_option("--scene", startScene, "start this scene instead of the first of the build list");
     app.add_option("--script", script,
@@ -181,7 +143,7 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(started + std::chrono::duration<double>(e.time().unscaledTime()));
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
-    const std::string line = summary(e, wall.count());
+    const std::string line = app::summaryLine(e.trace().events(), e.time().unscaledTime(), wall.count());
     if (json)
         std::cout << "{\"kind\":\"summary\",\"text\":" << engine::Trace::quote(line) << "}" << std::endl;
     else

@@ -340,6 +340,7 @@ engine::Routine CheckExitDoors::closingScene() {
 }
 
 engine::Routine CheckExitDoors::playerEscapeGate() {
+    engine::trace().emit(ending::traces::kEnding, ending::traces::kGateEscape);
     takeTheWorldAway(GateEscapeScene, EscapeMusic);
     co_await engine::seconds(0.2f);
 
@@ -354,6 +355,7 @@ engine::Routine CheckExitDoors::playerEscapeGate() {
 }
 
 engine::Routine CheckExitDoors::playerEscapeTrain() {
+    engine::trace().emit(ending::traces::kEnding, ending::traces::kTrainEscape);
     trainEscapeIsOn = true;
     takeTheWorldAway(TrainEscapeScene, EscapeMusicSubway);
     guardedStep(*this, "escape: blackScreenFade",

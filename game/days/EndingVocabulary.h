@@ -45,4 +45,21 @@ namespace keys {
 inline constexpr char kAdsOn[] = "ADSon";
 }  // namespace keys
 
+// What the trace calls the endings ("ending" events, one where each ending begins) and the
+// under-bed captures ("capture" events, beside the capture watcher's request names).
+namespace traces {
+inline constexpr char kEnding[] = "ending";
+inline constexpr char kGameOverCar[] = "gameOverCar";
+inline constexpr char kGameOverRoof[] = "gameOverRoof";
+inline constexpr char kGameOverSubway[] = "gameOverSubway";
+inline constexpr char kGameOverPractice[] = "gameOverPractice";
+inline constexpr char kGateEscape[] = "gateEscape";
+inline constexpr char kTrainEscape[] = "trainEscape";
+inline constexpr char kCarEscape[] = "carEscape";
+inline constexpr char kCapture[] = "capture";
+inline constexpr char kHexinaUnderBed[] = "hexinaUnderBed";
+inline constexpr char kGranpaUnderBed[] = "granpaUnderBed";
+inline constexpr char kUnderBed[] = "underBed";  // no hunter was looking under the bed
+}  // namespace traces
+
 }  // namespace game::ending

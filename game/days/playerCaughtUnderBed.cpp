@@ -119,6 +119,7 @@ void playerCaughtUnderBed::step(const char* where, Fn&& fn) {
 }
 
 engine::Routine playerCaughtUnderBed::EndDayUnderBed() {
+    engine::trace().emit(game::ending::traces::kCapture, captureName());
     engine::adverts().loadInterstitial();
     game::switchGuarded(*this, "mittPrick", mittPrick, false);
     co_await engine::seconds(1.7f);
@@ -152,6 +153,18 @@ engine::Routine playerCaughtUnderBed::EndDayUnderBed() {
     resetFire();
     nextDayOrEnd();
     beartrapDestroy();
+}
+
+// The hunter who looks under the bed names the capture in the trace.
+const char* playerCaughtUnderBed::captureName() const {
+    auto looking = [](const Object& hunter) {
+        if (!hunter) return false;
+        auto brain = hunter->get<game::HunterBlackboard>();
+        return brain && brain->hexinaLookUnderBed;
+    };
+    if (looking(Hexina)) return game::ending::traces::kHexinaUnderBed;
+    if (looking(Granpa)) return game::ending::traces::kGranpaUnderBed;
+    return game::ending::traces::kUnderBed;
 }
 
 void playerCaughtUnderBed::fadeIn() {

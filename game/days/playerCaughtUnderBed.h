@@ -58,6 +58,7 @@ public:
 private:
     template <class Fn>
     void step(const char* where, Fn&& fn);
+    const char* captureName() const;
     void fadeIn();
     void clearTheDay();
     void outFromUnderBed();

@@ -155,6 +155,7 @@ void playerDead::update() {
 // --- the scenes ------------------------------------------------------------------------------------
 
 engine::Routine playerDead::startGameOverScene1() {
+    engine::trace().emit(ending::traces::kEnding, ending::traces::kGameOverCar);
     openScene(GameOverSceneCarScene, GameOverMusic, false, false);
     co_await engine::seconds(0.2f);
 
@@ -193,6 +194,7 @@ engine::Routine playerDead::startGameOverScene1() {
 }
 
 engine::Routine playerDead::startGameOverScene2() {
+    engine::trace().emit(ending::traces::kEnding, ending::traces::kGameOverRoof);
     monster->get<MoatMonsterControls>()->GameOverScenePlay = true;
     // Its own step would switch the agent off, but the monster stays hidden until it stands on the
     // roof, where no nav mesh lies.
@@ -225,6 +227,7 @@ engine::Routine playerDead::startGameOverScene2() {
 }
 
 engine::Routine playerDead::startGameOverScene3() {
+    engine::trace().emit(ending::traces::kEnding, ending::traces::kGameOverSubway);
     // The hunters ride the train: nothing of theirs may steer them off it.
     for (const Object* hunter : {&hexina, &granpa}) {
         (*hunter)->get<game::HunterBlackboard>()->setEnabled(false);
@@ -253,6 +256,7 @@ engine::Routine playerDead::startGameOverScene3() {
 }
 
 engine::Routine playerDead::gameOverPractice() {
+    engine::trace().emit(ending::traces::kEnding, ending::traces::kGameOverPractice);
     duskmaid->setActive(false);
     blackScreen->setActive(true);
     hideControls();

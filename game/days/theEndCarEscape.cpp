@@ -1,10 +1,12 @@
 #include "game/days/theEndCarEscape.h"
 
 #include "engine/core/Api.h"
+#include "game/days/EndingVocabulary.h"
 #include "game/days/FetchAds.h"
 #include "game/shared/SettingsKeys.h"
 
 void theEndCarEscape::start() {
+    engine::trace().emit(game::ending::traces::kEnding, game::ending::traces::kCarEscape);
     startRoutine(closing());
 }
 
