@@ -10,8 +10,8 @@ namespace engine {
 
 struct TraceEvent {
     double t = 0;
-    std::string kind;  // "scene", "show", "hide", "text", "sound", "timescale", "setting", "ad", "link",
-                       // "log", or a kind of the game's own
+    std::string kind;    // "scene", "show", "hide", "text", "sound", "timescale", "setting", "ad", "link",
+                         // "log", or a kind of the game's own
     std::string name;    // what the event is about: a scene, an object path, a clip, a key
     std::string detail;  // the rest, already formatted ("\"You need a key\"", "Door3")
 };

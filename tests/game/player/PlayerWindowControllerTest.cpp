@@ -44,7 +44,8 @@ Rig windowRig(const std::string& controls) {
       { "type": "AudioSource", "clip": "climb", "playOnAwake": true } ] },
   { "name": "InHand" },)",
                 "[0, 1.1, 0]");
-    r.children = R"(, { "name": "DoorRay", "components": [ { "type": "OpenDoorsSystem", "enabled": false } ] })";
+    r.children =
+        R"(, { "name": "DoorRay", "components": [ { "type": "OpenDoorsSystem", "enabled": false } ] })";
     r.controls = R"(, { "name": "DropButton" }, { "name": "ShotButtons" })";
     return r;
 }

@@ -163,8 +163,7 @@ Json beds() {
     const char* types[] = {"bedButton", "bedButton2", "bedButton3", "bedButton4"};
     for (int n = 1; n <= 4; ++n) {
         more.push_back(bedButtonObject(types[n - 1], n));
-        more.push_back(
-            {{"name", "UnderBed" + std::to_string(n)}, {"children", {{{"name", "Cam"}}}}});
+        more.push_back({{"name", "UnderBed" + std::to_string(n)}, {"children", {{{"name", "Cam"}}}}});
         more.push_back({{"name", "Exit" + std::to_string(n)}, {"position", {10.0 * n, 1.2, -10}}});
     }
     more.push_back(trigger("BedZone", {0, 1, 20},
