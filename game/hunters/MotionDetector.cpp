@@ -23,7 +23,7 @@ void MotionDetector::onTriggerEnter(engine::Collider& other) {
 
 void MotionDetector::lamp(bool red) {
     Lamp->get<engine::Renderer>()->material.setColor(
-        "_Color", red ? engine::Color(1.0f, 0.0f, 0.0f, 1.0f) : engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+        "_Color", red ? engine::Color{1.0f, 0.0f, 0.0f, 1.0f} : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 engine::Routine MotionDetector::LampBlink() {
