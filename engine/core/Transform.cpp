@@ -29,6 +29,10 @@ void Transform::touch() {
     stamp_ = ++g_stamp;
 }
 
+uint64_t Transform::lastStamp() {
+    return g_stamp;
+}
+
 uint64_t Transform::worldStamp() const {
     uint64_t s = stamp_;
     for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->stamp_);

@@ -71,6 +71,8 @@ public:
 
     // Rises whenever this transform or one of its ancestors is written.
     uint64_t worldStamp() const;
+    // Rises whenever any transform is written: the highest stamp given so far.
+    static uint64_t lastStamp();
 
 private:
     friend class GameObject;

@@ -11,8 +11,8 @@ namespace engine {
 
 class CharacterController : public Collider {
 public:
-    float height = 2.0f;  // end to end, caps included
-    float radius = 0.5f;
+    ColliderField<float> height = 2.0f;  // end to end, caps included
+    ColliderField<float> radius = 0.5f;
     float slopeLimit = 45.0f;  // degrees: steeper ground is a wall
     float stepOffset = 0.3f;
     float skinWidth = 0.08f;  // the gap kept between the capsule and what it touches

@@ -13,6 +13,18 @@
 
 namespace engine {
 
+namespace physics {
+namespace {
+uint64_t g_colliderWrites = 0;
+}
+uint64_t colliderWrites() {
+    return g_colliderWrites;
+}
+void noteColliderWrite() {
+    ++g_colliderWrites;
+}
+}  // namespace physics
+
 Ref<Rigidbody> Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
@@ -52,7 +64,7 @@ void MeshCollider::appendWorldTriangles(std::vector<Vec3>& out, std::vector<int>
     const glm::mat4 m = transform().localToWorld();
     const bool mirrored = glm::determinant(glm::mat3(m)) < 0.0f;
     const int base = static_cast<int>(out.size());
-    for (const Vec3& v : verts) out.push_back(Vec3(m * Vec4(v + center, 1.0f)));
+    for (const Vec3& v : verts) out.push_back(Vec3(m * Vec4(v + center.get(), 1.0f)));
     for (size_t i = 0; i + 2 < tris.size(); i += 3) {
         indices.push_back(base + tris[i]);
         indices.push_back(base + tris[mirrored ? i + 2 : i + 1]);
@@ -130,17 +142,18 @@ bool checkMesh(const std::vector<Vec3>& verts, const std::vector<int>& tris, std
 bool MeshCollider::localMesh(std::vector<Vec3>& verts, std::vector<int>& tris, std::string* error) const {
     std::string why;
     bool ok = true;
-    if (!vertices.empty() || !triangles.empty()) {
+    const std::string& name = mesh.get().name;
+    if (!vertices.get().empty() || !triangles.get().empty()) {
         verts = vertices;
         tris = triangles;
-    } else if (!mesh.name.empty()) {
-        const Json* j = gameObject().engine().assets().find("meshes", mesh.name);
+    } else if (!name.empty()) {
+        const Json* j = gameObject().engine().assets().find("meshes", name);
         if (!j) {
-            why = "mesh \"" + mesh.name + "\" is not in assets.json \"meshes\"";
+            why = "mesh \"" + name + "\" is not in assets.json \"meshes\"";
             ok = false;
         } else {
             ok = readMesh(*j, verts, tris, why);
-            if (!ok) why = "mesh \"" + mesh.name + "\": " + why;
+            if (!ok) why = "mesh \"" + name + "\": " + why;
         }
     } else {
         verts.clear();

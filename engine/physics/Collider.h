@@ -8,6 +8,7 @@
 #include "engine/content/Registry.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/physics/ColliderField.h"
 
 namespace engine {
 
@@ -15,8 +16,8 @@ class Rigidbody;
 
 class Collider : public Behaviour {
 public:
-    bool isTrigger = false;
-    Vec3 center{0.0f};  // local offset of the shape from the object's origin
+    ColliderField<bool> isTrigger = false;
+    ColliderField<Vec3> center{Vec3{0.0f}};  // local offset of the shape from the object's origin
 
     Collider() = default;
     Collider(const Collider& o) = default;
@@ -41,7 +42,7 @@ protected:
 
 class BoxCollider : public Collider {
 public:
-    Vec3 size{1.0f};
+    ColliderField<Vec3> size{Vec3{1.0f}};
 
     void appendWorldTriangles(std::vector<Vec3>& vertices, std::vector<int>& indices) const override;
     static void describe(Schema<BoxCollider>& s) {
@@ -53,7 +54,7 @@ public:
 
 class SphereCollider : public Collider {
 public:
-    float radius = 0.5f;
+    ColliderField<float> radius = 0.5f;
 
     void appendWorldTriangles(std::vector<Vec3>& vertices, std::vector<int>& indices) const override;
     static void describe(Schema<SphereCollider>& s) {
@@ -65,9 +66,9 @@ public:
 
 class CapsuleCollider : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2.0f;  // end to end, caps included
-    int direction = 1;    // axis: 0 x, 1 y, 2 z
+    ColliderField<float> radius = 0.5f;
+    ColliderField<float> height = 2.0f;  // end to end, caps included
+    ColliderField<int> direction = 1;    // axis: 0 x, 1 y, 2 z
 
     void appendWorldTriangles(std::vector<Vec3>& vertices, std::vector<int>& indices) const override;
     static void describe(Schema<CapsuleCollider>& s) {
@@ -97,10 +98,10 @@ struct FieldCodec<MeshName> {
 // body its convex hull is used, with a log line).
 class MeshCollider : public Collider {
 public:
-    bool convex = false;
-    MeshName mesh;
-    std::vector<Vec3> vertices;
-    std::vector<int> triangles;
+    ColliderField<bool> convex = false;
+    ColliderField<MeshName> mesh;
+    ColliderField<std::vector<Vec3>> vertices;
+    ColliderField<std::vector<int>> triangles;
 
     // The mesh in the collider's local space (inline data wins over the named mesh). False, with
     // `error` set, when the data is unusable.

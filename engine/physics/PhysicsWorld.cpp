@@ -170,6 +170,11 @@ struct PhysicsWorld::Impl {
     // What a query's sync looks at: colliders that may have moved since the step.
     std::vector<ColliderEntry*> movable;
     uint64_t nextSeq = 0;
+    // What the last sync had seen: while no transform, collider setting or registration has
+    // changed since, the movable colliders are as it left them.
+    uint64_t syncedTransforms = 0;
+    uint64_t syncedColliderWrites = 0;
+    bool entriesChanged = true;
 
     std::array<uint32_t, 32> layerIgnore{};
     std::set<PairKey> ignoredPairs;
@@ -358,6 +363,7 @@ struct PhysicsWorld::Impl {
         e->controller = dynamic_cast<CharacterController*>(&c) != nullptr;
         colliderIndex[&c] = e.get();
         movable.push_back(e.get());
+        entriesChanged = true;
         colliders.push_back(std::move(e));
     }
 
@@ -392,6 +398,7 @@ struct PhysicsWorld::Impl {
     }
 
     void removeCollider(ColliderEntry* e) {
+        entriesChanged = true;
         detach(e);
         colliderIndex.erase(e->c);
         movable.erase(std::remove(movable.begin(), movable.end(), e), movable.end());
@@ -419,6 +426,7 @@ struct PhysicsWorld::Impl {
     }
 
     void removeBody(BodyEntry* b) {
+        entriesChanged = true;
         if (b->body && b->inWorld) world.removeRigidBody(b->body.get());
         for (auto& c : colliders)
             if (c->body == b) {
@@ -435,6 +443,7 @@ struct PhysicsWorld::Impl {
 
     // Colliders below a new body may now belong to it.
     void markSubtree(GameObject& root) {
+        entriesChanged = true;
         for (auto& c : colliders)
             if (c->ref.get() && c->c->transform().isChildOf(root.transform())) {
                 c->ownerDirty = true;
@@ -443,17 +452,24 @@ struct PhysicsWorld::Impl {
     }
 
     void watch(ColliderEntry* e) {
+        entriesChanged = true;
         if (std::find(movable.begin(), movable.end(), e) == movable.end()) movable.push_back(e);
     }
 
-    BodyEntry* resolveOwner(const Collider& c) const {
-        if (dynamic_cast<const CharacterController*>(&c)) return nullptr;
-        for (const Transform* t = &c.transform(); t; t = t->parent())
-            for (const auto& comp : t->gameObject().components())
+    BodyEntry* resolveOwner(const ColliderEntry& e) const {
+        if (e.controller || bodies.empty()) return nullptr;
+        for (const Transform* t = &e.c->transform(); t; t = t->parent()) {
+            // Only an object holding a registered body can own it, and most hold none.
+            const GameObject* o = &t->gameObject();
+            if (std::none_of(bodies.begin(), bodies.end(),
+                             [&](const auto& b) { return &b->rb->gameObject() == o; }))
+                continue;
+            for (const auto& comp : o->components())
                 if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->isActiveAndEnabled()) {
                     auto it = bodyIndex.find(rb);
                     if (it != bodyIndex.end()) return it->second;
                 }
+        }
         return nullptr;
     }
 
@@ -480,7 +496,7 @@ struct PhysicsWorld::Impl {
         } else if (auto* m = dynamic_cast<const MeshCollider*>(&c)) {
             s.type = m->convex ? ShapeType::ConvexMesh : ShapeType::ConcaveMesh;
             s.convex = m->convex;
-            s.meshName = m->mesh.name;
+            s.meshName = m->mesh.get().name;
             s.vertices = m->vertices;
             s.triangles = m->triangles;
         }
@@ -510,7 +526,7 @@ struct PhysicsWorld::Impl {
             case ShapeType::ConvexMesh:
             case ShapeType::ConcaveMesh: {
                 auto& m = static_cast<const MeshCollider&>(c);
-                return s.convex == m.convex && s.meshName == m.mesh.name && s.vertices == m.vertices &&
+                return s.convex == m.convex && s.meshName == m.mesh.get().name && s.vertices == m.vertices &&
                        s.triangles == m.triangles;
             }
             case ShapeType::None:
@@ -786,6 +802,11 @@ struct PhysicsWorld::Impl {
     // when something writes them, and are pushed at the next step.
     void sync(bool full) {
         readSettings();
+        const uint64_t transforms = Transform::lastStamp();
+        const uint64_t colliderWrites = physics::colliderWrites();
+        const bool noTransformWrites = transforms == syncedTransforms;
+        const bool collidersAsLeft =
+            !full && noTransformWrites && colliderWrites == syncedColliderWrites && !entriesChanged;
         anyAsleep = std::any_of(bodies.begin(), bodies.end(), [](const auto& b) {
             return b->body && !b->kinematic && !b->body->isActive();
         });
@@ -797,7 +818,7 @@ struct PhysicsWorld::Impl {
                 if (!colliders[i]->ref.get()) removeCollider(colliders[i].get());
             movable.clear();
         }
-        const size_t count = full ? colliders.size() : movable.size();
+        const size_t count = full ? colliders.size() : collidersAsLeft ? 0 : movable.size();
         for (size_t i = 0; i < count; ++i) {
             ColliderEntry& e = full ? *colliders[i] : *movable[i];
             Collider& c = *e.c;
@@ -805,7 +826,7 @@ struct PhysicsWorld::Impl {
             bool rebuild = !e.built || !sameShape(e, c, stamp != e.stamp);
             BodyEntry* owner = e.body;
             if (stamp != e.stamp || e.ownerDirty || !e.built) {
-                owner = resolveOwner(c);
+                owner = resolveOwner(e);
                 e.ownerDirty = false;
                 if (owner != e.body) rebuild = true;
             }
@@ -824,7 +845,7 @@ struct PhysicsWorld::Impl {
                 continue;
             }
             applySettings(b, false);
-            const uint64_t stamp = b.rb->transform().worldStamp();
+            const uint64_t stamp = noTransformWrites ? b.stamp : b.rb->transform().worldStamp();
             if (stamp != b.stamp) {
                 // Written by game code or animation: a kinematic body moves (Bullet derives its
                 // velocity), a dynamic one teleports and keeps its velocity.
@@ -850,6 +871,9 @@ struct PhysicsWorld::Impl {
                 }
             }
         }
+        syncedTransforms = transforms;
+        syncedColliderWrites = colliderWrites;
+        entriesChanged = false;
     }
 
     // --- the step --------------------------------------------------------------------------------------

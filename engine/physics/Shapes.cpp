@@ -41,7 +41,7 @@ ShapePose shapePose(const Collider& c) {
 }
 
 Vec3 boxHalfExtents(const BoxCollider& b) {
-    return glm::abs(b.size * b.transform().lossyScale()) * 0.5f;
+    return glm::abs(b.size.get() * b.transform().lossyScale()) * 0.5f;
 }
 
 float sphereRadius(const SphereCollider& s) {
@@ -51,7 +51,7 @@ float sphereRadius(const SphereCollider& s) {
 
 CapsuleDims capsuleDims(const CapsuleCollider& c) {
     const Vec3 sc = c.transform().lossyScale();
-    const int axis = std::clamp(c.direction, 0, 2);
+    const int axis = std::clamp(c.direction.get(), 0, 2);
     const float across = maxAbs(sc[(axis + 1) % 3], sc[(axis + 2) % 3]);
     CapsuleDims d;
     d.axis = axis;

@@ -1,5 +1,7 @@
 #include "game/house/CombineMesh.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +14,6 @@ void CombineMesh::start() {
     auto collider = gameObject().add<engine::MeshCollider>();
     const auto& mesh = *get<engine::MeshFilter>()->mesh;
     collider->vertices = mesh.vertices;
-    collider->triangles.assign(mesh.triangles.begin(), mesh.triangles.end());
+    collider->triangles = std::vector<int>(mesh.triangles.begin(), mesh.triangles.end());
     gameObject().setActive(true);
 }

@@ -1,0 +1,165 @@
+// Queries between steps see what game code changed since the last one, and nothing else.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "engine/physics/Physics.h"
+#include "support/Fixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Along +z from the origin: Target (under Holder) at z 5, Ball at z 10, Cart's child box at z 15.
+// Spare waits switched off at z 7; Aside stands off the line, up at y 3.
+constexpr const char* kScene = R"({ "objects": [
+    { "name": "Holder", "children": [
+        { "name": "Target", "position": [0, 0, 5], "components": [ { "type": "BoxCollider" } ] } ] },
+    { "name": "Ball", "position": [0, 0, 10], "components": [ { "type": "SphereCollider", "radius": 0.5 } ] },
+    { "name": "Spare", "position": [0, 0, 7],
+      "components": [ { "type": "BoxCollider", "enabled": false } ] },
+    { "name": "Aside", "position": [0, 3, 0] },
+    { "name": "Cart", "position": [0, 0, 15],
+      "components": [ { "type": "Rigidbody", "useGravity": false, "isKinematic": true } ], "children": [
+        { "name": "Load", "components": [ { "type": "BoxCollider" } ] } ] }
+] })";
+
+struct SyncWorld : fixture::World {
+    SyncWorld() {
+        load(kScene);
+        runFrames(1);
+        world = engine.module<PhysicsWorld>();
+    }
+    PhysicsWorld* world = nullptr;
+
+    // Every query kind, written down: the nearest hit, all hits, and what overlaps Target's place.
+    std::string seen() {
+        std::string out = "ray";
+        char buf[64];
+        if (auto hit =
+                world->raycast({0, 0, 0}, {0, 0, 1}, 100, physics::kAllLayers, QueryTriggers::Ignore)) {
+            std::snprintf(buf, sizeof buf, " %s@%.2f", hit->gameObject->name.c_str(), hit->distance);
+            out += buf;
+        }
+        out += " | all";
+        for (const auto& hit :
+             world->raycastAll({0, 0, 0}, {0, 0, 1}, 100, physics::kAllLayers, QueryTriggers::Ignore)) {
+            std::snprintf(buf, sizeof buf, " %s@%.2f", hit.gameObject->name.c_str(), hit.distance);
+            out += buf;
+        }
+        out += " | near";
+        for (const auto& c :
+             world->overlapSphere({0, 0, 5}, 0.6f, physics::kAllLayers, QueryTriggers::Ignore))
+            out += " " + c->gameObject().name;
+        out += " | box";
+        for (const auto& c : world->overlapBox({0, 0, 15}, Vec3(0.6f), Quat(1, 0, 0, 0), physics::kAllLayers,
+                                               QueryTriggers::Ignore))
+            out += " " + c->gameObject().name;
+        return out;
+    }
+    Transform& at(const char* name) { return find(name)->transform(); }
+};
+
+constexpr const char* kUntouched =
+    "ray Target@4.50 | all Target@4.50 Ball@9.50 Load@14.50 | near Target | box Load";
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(SyncWorld&)> change;
+    const char* expect;
+};
+
+TEST(PhysicsQuerySync, AChangeInTheFrameIsSeenByTheNextQuery) {
+    const ChangeCase cases[] = {
+        {"moved",
+         [](SyncWorld& w) {
+             w.at("Target").setPosition({0, 3, 5});
+         },
+         "ray Ball@9.50 | all Ball@9.50 Load@14.50 | near | box Load"},
+        {"parent moved",
+         [](SyncWorld& w) {
+             w.at("Holder").setPosition({0, 0, -2});
+         },
+         "ray Target@2.50 | all Target@2.50 Ball@9.50 Load@14.50 | near | box Load"},
+        {"scaled",
+         [](SyncWorld& w) {
+             w.at("Target").setLocalScale({1, 1, 3});
+         },
+         "ray Target@3.50 | all Target@3.50 Ball@9.50 Load@14.50 | near Target | box Load"},
+        {"resized", [](SyncWorld& w) { w.find("Target")->get<BoxCollider>()->size = Vec3(1, 1, 5); },
+         "ray Target@2.50 | all Target@2.50 Ball@9.50 Load@14.50 | near Target | box Load"},
+        {"centre moved", [](SyncWorld& w) { w.find("Target")->get<BoxCollider>()->center = Vec3(0, 0, 2); },
+         "ray Target@6.50 | all Target@6.50 Ball@9.50 Load@14.50 | near | box Load"},
+        {"radius grown", [](SyncWorld& w) { w.find("Ball")->get<SphereCollider>()->radius = 2.0f; },
+         "ray Target@4.50 | all Target@4.50 Ball@8.00 Load@14.50 | near Target | box Load"},
+        {"made a trigger", [](SyncWorld& w) { w.find("Target")->get<BoxCollider>()->isTrigger = true; },
+         "ray Ball@9.50 | all Ball@9.50 Load@14.50 | near | box Load"},
+        {"disabled", [](SyncWorld& w) { w.find("Target")->get<BoxCollider>()->setEnabled(false); },
+         "ray Ball@9.50 | all Ball@9.50 Load@14.50 | near | box Load"},
+        {"deactivated", [](SyncWorld& w) { w.find("Holder")->setActive(false); },
+         "ray Ball@9.50 | all Ball@9.50 Load@14.50 | near | box Load"},
+        {"enabled", [](SyncWorld& w) { w.find("Spare")->get<BoxCollider>()->setEnabled(true); },
+         "ray Target@4.50 | all Target@4.50 Spare@6.50 Ball@9.50 Load@14.50 | near Target | box Load"},
+        {"added",
+         [](SyncWorld& w) {
+             auto o = w.engine.createObject("Fresh");
+             o->transform().setPosition({0, 0, 2});
+             o->add<BoxCollider>();
+         },
+         "ray Fresh@1.50 | all Fresh@1.50 Target@4.50 Ball@9.50 Load@14.50 | near Target | box Load"},
+        {"re-parented", [](SyncWorld& w) { w.at("Target").setParent(&w.at("Aside"), false); },
+         "ray Ball@9.50 | all Ball@9.50 Load@14.50 | near | box Load"},
+        {"body moved",
+         [](SyncWorld& w) {
+             w.at("Cart").setPosition({0, 0, 20});
+         },
+         "ray Target@4.50 | all Target@4.50 Ball@9.50 Load@19.50 | near Target | box"},
+        {"body's child moved",
+         [](SyncWorld& w) {
+             w.at("Load").setLocalPosition({0, 0, -3});
+         },
+         "ray Target@4.50 | all Target@4.50 Ball@9.50 Load@11.50 | near Target | box"},
+        {"body switched off",
+         [](SyncWorld& w) {
+             // The box stays where it is, now a collider of its own.
+             w.find("Cart")->get<Rigidbody>()->setEnabled(false);
+             w.at("Load").setLocalPosition({0, 0, -3});
+         },
+         "ray Target@4.50 | all Target@4.50 Ball@9.50 Load@11.50 | near Target | box"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncWorld w;
+        EXPECT_EQ(w.seen(), kUntouched);
+        c.change(w);
+        EXPECT_EQ(w.seen(), c.expect);
+        // What a full sync, as the next step does it, makes of the same scene.
+        w.world->sync();
+        EXPECT_EQ(w.seen(), c.expect);
+    }
+}
+
+TEST(PhysicsQuerySync, QueriesWithNothingChangedAgree) {
+    SyncWorld w;
+    EXPECT_EQ(w.seen(), kUntouched);
+    EXPECT_EQ(w.seen(), kUntouched);
+    // A write elsewhere, to an object without a collider, changes none of it.
+    w.at("Aside").setPosition({5, 5, 5});
+    EXPECT_EQ(w.seen(), kUntouched);
+    // Nor does a frame, nor a write that puts back what was there.
+    w.runFrames(1);
+    EXPECT_EQ(w.seen(), kUntouched);
+    w.find("Ball")->get<SphereCollider>()->radius = 0.5f;
+    w.at("Target").setPosition({0, 0, 5});
+    EXPECT_EQ(w.seen(), kUntouched);
+    // A second engine's writes leave this one's answers alone.
+    SyncWorld other;
+    other.at("Target").setPosition({0, 3, 5});
+    other.find("Ball")->get<SphereCollider>()->radius = 2.0f;
+    EXPECT_EQ(w.seen(), kUntouched);
+    EXPECT_NE(other.seen(), kUntouched);
+}
+
+}  // namespace
