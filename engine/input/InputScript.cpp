@@ -247,19 +247,21 @@ void InputScriptPlayer::begin(const InputEvent& ev) {
     }
     if (ev.kind == InputEvent::Select) {
         Selectable* s = nullptr;
+        // Asked before the change: a handler may lock the control it was called from.
+        bool acts = false;
         if (auto d = control->get<Dropdown>()) {
             s = d.get();
-            if (d->isInteractable()) d->setValue(static_cast<int>(std::lround(ev.value.x)));
+            if ((acts = d->isInteractable())) d->setValue(static_cast<int>(std::lround(ev.value.x)));
         } else if (auto sl = control->get<Slider>()) {
             s = sl.get();
-            if (sl->isInteractable()) sl->setValue(ev.value.x);
+            if ((acts = sl->isInteractable())) sl->setValue(ev.value.x);
         } else if (auto t = control->get<Toggle>()) {
             s = t.get();
-            if (t->isInteractable()) t->setIsOn(ev.value.x != 0.0f);
+            if ((acts = t->isInteractable())) t->setIsOn(ev.value.x != 0.0f);
         }
         if (!s)
             logError(where(ev) + ": " + control->path() + " is no dropdown, slider or toggle");
-        else if (!s->isInteractable())
+        else if (!acts)
             logInfo(where(ev) + ": " + control->path() + " is not interactable; nothing happens");
         return;
     }

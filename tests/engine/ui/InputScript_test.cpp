@@ -125,6 +125,16 @@ TEST(InputScript, SelectIsThePlayersChoice) {
     EXPECT_TRUE(w.logged("Canvas/Play is no dropdown, slider or toggle"));
 }
 
+TEST(InputScript, AControlThatLocksItselfOnItsChangeTookTheSelect) {
+    ScriptWorld w;
+    auto fog = w.find("Fog")->get<engine::Toggle>();
+    fog->onValueChanged.addListener(*fog, [&](bool) { fog->interactable = false; });
+    w.script("0.1 select Fog 1\n");
+    w.runSeconds(0.3);
+    EXPECT_TRUE(fog->isOn());
+    EXPECT_FALSE(w.logged("not interactable"));
+}
+
 TEST(InputScript, MissesAreLoggedWithTheScriptLine) {
     ScriptWorld w;
     w.find("Hunters")->get<engine::Dropdown>()->interactable = false;
