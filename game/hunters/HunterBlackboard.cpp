@@ -13,6 +13,7 @@
 #include "game/days/playerDead.h"
 #include "game/house/fadeUpDownHexinaHunt.h"
 #include "game/house/fadeUpDownTeddyMusic.h"
+#include "game/hunters/HexinaGoneText.h"
 #include "game/hunters/HexinaSounds.h"
 #include "game/hunters/HunterRecovery.h"
 #include "game/player/BedView.h"
@@ -645,23 +646,9 @@ void HunterBlackboard::hexinaHitByGun() {
     hexinaDisaper->setActive(false);
     setEnabled(false);
     if (PlayerEscaped || PlayerDead) return;
-    const engine::Ref<engine::GameObject>* message = nullptr;
-    switch (engine::settings().getInt(keys::kDifficulty)) {
-        case 0:
-            message = &hexinaGoneEasyShotText;
-            break;
-        case 1:
-            message = &hexinaGoneNormalShotText;
-            break;
-        case 2:
-            message = &hexinaGoneHardShotText;
-            break;
-        case 3:
-            message = &hexinaGoneExtremeShotText;
-            break;
-        default:
-            return;
-    }
+    const auto message = game::knockOutMessage(hexinaGoneEasyShotText, hexinaGoneNormalShotText,
+                                               hexinaGoneHardShotText, hexinaGoneExtremeShotText);
+    if (!message) return;
     if (playerGetCaught || player->get<FPSControllerNEW>()->playerCaught) return;
     if (!caughtByOther()) (*message)->setActive(true);
 }

@@ -3,8 +3,8 @@
 #include "engine/core/Api.h"
 #include "game/days/playerDead.h"
 #include "game/hunters/EnemyAIGrandpa.h"
+#include "game/hunters/HexinaGoneText.h"
 #include "game/player/FPSControllerNEW.h"
-#include "game/shared/SettingsKeys.h"
 
 void granpaKilledSleep::describe(engine::Schema<granpaKilledSleep>& s) {
     using K = granpaKilledSleep;
@@ -28,23 +28,9 @@ void granpaKilledSleep::granpaHitByGun() {
     GranpaSoffa->setActive(false);
     const auto controller = player->get<FPSControllerNEW>();
     if (controller->playerCaught) return;
-    const engine::Ref<engine::GameObject>* message = nullptr;
-    switch (engine::settings().getInt(game::keys::kDifficulty)) {
-        case 0:
-            message = &hexinaGoneEasyShotText;
-            break;
-        case 1:
-            message = &hexinaGoneNormalShotText;
-            break;
-        case 2:
-            message = &hexinaGoneHardShotText;
-            break;
-        case 3:
-            message = &hexinaGoneExtremeShotText;
-            break;
-        default:
-            return;
-    }
+    const auto message = game::knockOutMessage(hexinaGoneEasyShotText, hexinaGoneNormalShotText,
+                                               hexinaGoneHardShotText, hexinaGoneExtremeShotText);
+    if (!message) return;
     if (controller->playerCaught || granpa->get<EnemyAIGrandpa>()->hexinaGetPlayer) return;
     (*message)->setActive(true);
 }
