@@ -3,88 +3,22 @@
 // captures ending a game; the start without the intro; and the same run twice giving one trace.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/content/Content.h"
-#include "engine/input/InputScript.h"
+#include "BundledGame.h"
 #include "game/days/StartNewDay.h"
 #include "game/days/playerCaught.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/shared/SettingsKeys.h"
-#include "support/Fixture.h"
 
 namespace {
 
 constexpr const char* kHer = "HexinaParent/Hexina";
 constexpr const char* kMarker = "HexinaGranpaHearObj(Clone)";
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A fresh install: settings held in memory, the runner's seed and frame rate, the bundled content.
-struct Game : fixture::World {
-    explicit Game(uint64_t seed = 1) {
-        engine.random().setSeed(seed);
-        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-    }
-    bool start(const std::string& scene = "Splash") {
-        const auto err = engine.loadSceneNow(scene);
-        if (err) ADD_FAILURE() << err->message;
-        return !err;
-    }
-    bool playRoad() { return play(readFile(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/main-road.txt")); }
-    bool play(const std::string& script) {
-        const auto err = engine::startInputScript(engine, script, "script");
-        if (err) ADD_FAILURE() << *err;
-        return !err && start();
-    }
-    double now() { return engine.time().unscaledTime(); }
-    // Steps frames until `done` holds, calling `each` after every frame; false when `seconds` pass.
-    bool runUntil(const std::function<bool()>& done, double seconds, const std::function<void()>& each = {}) {
-        const double end = now() + seconds;
-        while (!done()) {
-            if (now() > end) return false;
-            runFrames(1);
-            if (each) each();
-        }
-        return true;
-    }
-    void runTo(double t, const std::function<void()>& each = {}) {
-        runUntil([&] { return now() + 1e-9 >= t; }, t - now() + 1.0, each);
-    }
-    // The first event of `kind` about `name`; -1 when none.
-    double first(const std::string& kind, const std::string& name) const {
-        const auto events = engine.trace().of(kind, name);
-        return events.empty() ? -1.0 : events.front().t;
-    }
-    size_t count(const std::string& kind, const std::string& name = {}) const {
-        return engine.trace().of(kind, name).size();
-    }
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        for (const auto& e : engine.trace().events()) out.push_back(engine::Trace::formatText(e));
-        return out;
-    }
-    engine::Ref<StartNewDay> day() const { return find("GameController")->get<StartNewDay>(); }
-    // The mornings that have handed the player his controls so far.
-    size_t mornings() const { return count("show", "Canvas/JoystickParent"); }
-    bool controlsShown() const {
-        auto pad = find("Canvas/JoystickParent");
-        return pad && pad->activeInHierarchy();
-    }
-    void expectNoLogs() const {
-        for (const auto& l : logs()) ADD_FAILURE() << l;
-    }
-};
+using Game = scenario::BundledGame;
 
 TEST(MainRoad, FromTheSplashToTheNextMorningThroughOneCapture) {
     Game g;

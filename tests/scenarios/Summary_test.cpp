@@ -2,15 +2,12 @@
 // game ended; then the bundled game played to each ending, whose trace the summary reads.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "BundledGame.h"
 #include "app/Summary.h"
-#include "engine/content/Content.h"
 #include "engine/input/InputScript.h"
 #include "game/days/CheckExitDoors.h"
 #include "game/days/StartNewDay.h"
@@ -19,7 +16,6 @@
 #include "game/days/playerDead.h"
 #include "game/hunters/HunterBlackboard.h"
 #include "game/shared/SettingsKeys.h"
-#include "support/Fixture.h"
 
 namespace {
 
@@ -107,51 +103,11 @@ TEST(Summary, TheLineEndsWithTheTimes) {
 
 // --- the bundled game --------------------------------------------------------------------------------
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The bundled game from a fresh install, the intro off unless the main road plays.
-struct Bundled : fixture::World {
+struct Bundled : scenario::BundledGame {
     explicit Bundled(int difficulty = 1) {
-        engine.random().setSeed(1);
         engine.settings().setInt(game::keys::kIntroOnOff, 1);
         engine.settings().setInt(game::keys::kDifficulty, difficulty);
-        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-    }
-    bool start(const std::string& scene) {
-        const auto err = engine.loadSceneNow(scene);
-        if (err) ADD_FAILURE() << err->message;
-        return !err;
-    }
-    double now() { return engine.time().unscaledTime(); }
-    bool runUntil(const std::function<bool()>& done, double seconds) {
-        const double end = now() + seconds;
-        while (!done()) {
-            if (now() > end) return false;
-            runFrames(1);
-        }
-        return true;
-    }
-    bool runToMenu(double seconds) {
-        return runUntil([&] { return engine.sceneName() == "Menu"; }, seconds);
-    }
-    size_t count(const std::string& kind, const std::string& name = {}) const {
-        return engine.trace().of(kind, name).size();
-    }
-    std::string summary() const { return app::describeRun(engine.trace().events()); }
-    engine::Ref<engine::GameObject> controller() const { return find("GameController"); }
-    // By full path, active or not.
-    engine::Ref<engine::GameObject> at(const std::string& path) const {
-        for (const auto& o : engine.objects())
-            if (o->path() == path) return engine::Ref<engine::GameObject>(o.get());
-        return {};
-    }
-    void expectNoLogs() const {
-        for (const auto& l : logs()) ADD_FAILURE() << l;
     }
 };
 
@@ -159,7 +115,7 @@ TEST(BundledSummary, TheMainRoadEndsStillPlayingAfterOneCaptureByTheOldWoman) {
     Bundled g;
     g.engine.settings().setInt(game::keys::kIntroOnOff, 0);
     g.engine.settings().setInt(game::keys::kDifficulty, 0);
-    const auto road = readFile(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/main-road.txt");
+    const auto road = scenario::bundledFile("scripts/main-road.txt");
     ASSERT_FALSE(engine::startInputScript(g.engine, road, "main-road.txt"));
     ASSERT_TRUE(g.start("Splash"));
     // As the runner plays it: 5 s after the script's last event.

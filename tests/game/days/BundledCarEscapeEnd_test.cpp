@@ -1,0 +1,80 @@
+// The car escape's end as the bundled game scene has it: whichever escape camera the broken wall
+// shows carries an ending that shows the closing text and returns to the menu.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/content/Content.h"
+#include "engine/input/InputScript.h"
+#include "game/days/StartNewDay.h"
+#include "game/shared/SettingsKeys.h"
+#include "support/Fixture.h"
+
+namespace {
+
+// The player sits in the car and drives it back and forth three times; the third forward drive
+// breaks through the wall.
+constexpr char kDriveOut[] = R"(
+0.1  press CarCanvas/CarDoorButton
+0.2  press CarCanvas/StartButton
+1.5  press CarCanvas/ReverseButton
+5.5  press CarCanvas/ForwardButton
+10   press CarCanvas/ReverseButton
+14   press CarCanvas/ForwardButton
+18.5 press CarCanvas/ReverseButton
+22.5 press CarCanvas/ForwardButton
+)";
+
+struct BundledCar : fixture::World {
+    explicit BundledCar(int difficulty) {
+        engine.settings().setInt(game::keys::kDifficulty, difficulty);
+        engine.settings().setInt(game::keys::kTeddyInPlace, 1);
+        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
+        const auto err = engine.loadSceneNow("Scene");
+        loaded = !err;
+        if (err) ADD_FAILURE() << err->message;
+        // No morning: the car's buttons are the player's only controls here.
+        if (loaded) find("GameController")->get<StartNewDay>()->setEnabled(false);
+    }
+    double first(const std::string& kind, const std::string& name) const {
+        const auto events = engine.trace().of(kind, name);
+        return events.empty() ? -1.0 : events.front().t;
+    }
+    bool loaded = false;
+};
+
+struct Ending {
+    int difficulty;
+    std::string camera;  // the one the wall's break shows
+    std::string other;
+    std::string text;
+};
+
+TEST(BundledCarEscapeEnd, TheShownEscapeCameraRunsItsEndingToTheMenu) {
+    const Ending endings[] = {
+        {1, "CarEscapeCam", "CarEscapeCamNoHexina", "CarEscapeCam/EndCanvas/TheEndText"},
+        {4, "CarEscapeCamNoHexina", "CarEscapeCam",
+         "CarEscapeCamNoHexina/CarEscapeEnd/CarEscapeEndCanvas/TheEndText"},
+    };
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.camera);
+        BundledCar w(e.difficulty);
+        ASSERT_TRUE(w.loaded);
+        ASSERT_FALSE(engine::startInputScript(w.engine, kDriveOut, "drive-out"));
+        for (int frame = 0; frame < 30 * 60 && w.first("ending", "carEscape") < 0; ++frame) w.runFrames(1);
+        const double broken = w.first("ending", "carEscape");
+        ASSERT_GT(broken, 0) << "the third forward drive breaks the wall";
+        EXPECT_TRUE(w.find(e.camera));
+        EXPECT_FALSE(w.find(e.other));
+        w.runSeconds(12);
+        const double text = w.first("show", e.text);
+        EXPECT_NEAR(text - broken, 3.0, 0.05);
+        EXPECT_NEAR(w.first("scene", "Menu") - broken, 11.0, 0.05);
+        EXPECT_EQ(w.engine.settings().getInt(game::keys::kTeddyInPlace), 0);
+        EXPECT_EQ(w.engine.trace().of("scene", "Menu").size(), 1u) << "one ending, one way back";
+        for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    }
+}
+
+}  // namespace

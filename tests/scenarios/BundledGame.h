@@ -1,0 +1,135 @@
+#pragma once
+// The bundled game from a fresh install, as the runner plays it: settings held in memory, the seed
+// and frame rate, the content folder; with the waits and trace reads the scenarios share.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Summary.h"
+#include "engine/content/Content.h"
+#include "engine/input/InputScript.h"
+#include "game/days/StartNewDay.h"
+#include "support/Fixture.h"
+
+namespace scenario {
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::string bundledFile(const std::string& relative) {
+    return readFile(std::string(HEXHOUSE_CONTENT_DIR) + "/" + relative);
+}
+
+struct BundledGame : fixture::World {
+    explicit BundledGame(uint64_t seed = 1) {
+        engine.random().setSeed(seed);
+        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
+    }
+    bool start(const std::string& scene = "Splash") {
+        const auto err = engine.loadSceneNow(scene);
+        if (err) ADD_FAILURE() << err->message;
+        return !err;
+    }
+    // Queues an input script (the runner's format) on the run's clock.
+    bool script(const std::string& text, const std::string& name = "script") {
+        const auto err = engine::startInputScript(engine, text, name);
+        if (err) ADD_FAILURE() << *err;
+        return !err;
+    }
+    // The script from the splash on.
+    bool play(const std::string& text) { return script(text) && start(); }
+    bool playRoad() { return play(bundledFile("scripts/main-road.txt")); }
+
+    double now() { return engine.time().unscaledTime(); }
+    // Steps frames until `done` holds, calling `each` after every frame; false when `seconds` pass.
+    bool runUntil(const std::function<bool()>& done, double seconds, const std::function<void()>& each = {}) {
+        const double end = now() + seconds;
+        while (!done()) {
+            if (now() > end) return false;
+            runFrames(1);
+            if (each) each();
+        }
+        return true;
+    }
+    void runTo(double t, const std::function<void()>& each = {}) {
+        runUntil([&] { return now() + 1e-9 >= t; }, t - now() + 1.0, each);
+    }
+    bool runToScene(const std::string& name, double seconds) {
+        return runUntil([&] { return engine.sceneName() == name; }, seconds);
+    }
+    bool runToMenu(double seconds) { return runToScene("Menu", seconds); }
+
+    // The first event of `kind` about `name`; -1 when none.
+    double first(const std::string& kind, const std::string& name) const {
+        const auto events = engine.trace().of(kind, name);
+        return events.empty() ? -1.0 : events.front().t;
+    }
+    size_t count(const std::string& kind, const std::string& name = {}) const {
+        return engine.trace().of(kind, name).size();
+    }
+    std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        for (const auto& e : engine.trace().events()) out.push_back(engine::Trace::formatText(e));
+        return out;
+    }
+    std::string summary() const { return app::describeRun(engine.trace().events()); }
+
+    engine::Ref<engine::GameObject> controller() const { return find("GameController"); }
+    engine::Ref<StartNewDay> day() const { return controller()->get<StartNewDay>(); }
+    // By full path, active or not.
+    engine::Ref<engine::GameObject> at(const std::string& path) const {
+        for (const auto& o : engine.objects())
+            if (o->path() == path) return engine::Ref<engine::GameObject>(o.get());
+        return {};
+    }
+    // The mornings that have handed the player his controls so far.
+    size_t mornings() const { return count("show", "Canvas/JoystickParent"); }
+    bool controlsShown() const {
+        auto pad = find("Canvas/JoystickParent");
+        return pad && pad->activeInHierarchy();
+    }
+    void expectNoLogs() const {
+        for (const auto& l : logs()) ADD_FAILURE() << l;
+    }
+};
+
+// One way through the game from a fresh install: `play` sets it up, scripts it and runs it to its end;
+// `check` asserts on the trace and the state it left. Every road's table lists its roads for the
+// test that plays each of them twice.
+struct Road {
+    std::string name;
+    std::function<void(BundledGame&)> play;
+    std::function<void(BundledGame&)> check;
+};
+inline void PrintTo(const Road& road, std::ostream* os) {
+    *os << road.name;
+}
+std::vector<Road> captureRoads();
+// A road's name as a test name: its words run together, each capitalised ("game over: car" is
+// "GameOverCar").
+inline std::string testName(const std::string& roadName) {
+    std::string out;
+    bool upper = true;
+    for (const char c : roadName) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            upper = true;
+            continue;
+        }
+        out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return out;
+}
+std::vector<Road> endingRoads();
+
+}  // namespace scenario
