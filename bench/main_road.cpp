@@ -3,6 +3,7 @@
 // from the splash to the second morning, as the runner plays it with no arguments.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -78,13 +79,18 @@ std::string road() {
 
 void BM_MainRoadHeadless(benchmark::State& state) {
     const std::string script = road();
-    constexpr double kEnd = 76.0;  // 5 s after the road's last event, as the runner stops
+    // 5 s after the road's last event has ended, where the runner stops.
+    engine::InputScript parsed;
+    if (auto err = engine::parseInputScript(script, parsed, "main-road.txt")) throw std::runtime_error(*err);
+    double end = 0.0;
+    for (const auto& ev : parsed.events) end = std::max(end, ev.time + ev.duration);
+    end += 5.0;
     int64_t frames = 0;
     for (auto _ : state) {
         auto e = freshGame();
         if (auto err = engine::startInputScript(*e, script, "main-road.txt")) throw std::runtime_error(*err);
         if (auto err = e->loadSceneNow("Splash")) throw std::runtime_error(err->message);
-        while (e->time().unscaledTime() + 1e-9 < kEnd) {
+        while (e->time().unscaledTime() + 1e-9 < end) {
             e->step(kFrame);
             ++frames;
         }

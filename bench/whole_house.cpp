@@ -1,0 +1,305 @@
+// The whole bundled house: one frame of a chase in which both hunters follow the player while the
+// ghost is in play and the creatures are awake; a default game played to its game over and back to
+// the menu; the navigation build of the game scene; and the loads of the game scene and the menu.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Modules.h"
+#include "engine/content/Content.h"
+#include "engine/engine.h"
+#include "engine/input/InputScript.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/Physics.h"
+#include "game/days/StartNewDay.h"
+#include "game/days/playerCaught.h"
+#include "game/hunters/AIfollow.h"
+#include "game/hunters/CrowControl.h"
+#include "game/hunters/EnemyAIDuskmaid.h"
+#include "game/hunters/EnemyAIGrandpa.h"
+#include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/TriggerMonsterSplash.h"
+#include "game/hunters/spiderControll.h"
+#include "game/registerTypes.h"
+#include "game/shared/SettingsKeys.h"
+
+#ifndef HEXHOUSE_CONTENT_DIR
+#define HEXHOUSE_CONTENT_DIR "content"
+#endif
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kChaseDistance = 8.0f;  // the player before the hunters at the start
+constexpr const char* kEye = "HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye";
+
+// A fresh install: settings in memory, both hunters and the ghost in the game (every key at 0).
+// The trace keeps its events, as the runner's does.
+std::unique_ptr<engine::Engine> freshGame(uint64_t seed = 1) {
+    auto e = std::make_unique<engine::Engine>();
+    engine::installModules(*e);
+    game::registerTypes(*e);
+    e->random().setSeed(seed);
+    e->setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
+    return e;
+}
+
+// The first log line of the run, empty when there is none.
+std::string firstLog(const engine::Engine& e) {
+    for (const auto& ev : e.trace().events())
+        if (ev.kind == "log") return ev.detail;
+    return {};
+}
+
+void load(engine::Engine& e, const std::string& scene) {
+    if (auto err = e.loadSceneNow(scene)) throw std::runtime_error(err->message);
+}
+
+// The player put on the ground at `x`, `z` (every floor the creatures and the nursery stand on lies
+// at height 0), for `seconds`.
+void visit(engine::Engine& e, float x, float z, double seconds) {
+    auto player = e.find("Player");
+    player->transform().setPosition({x, player->transform().position().y, z});
+    e.runSeconds(seconds, kFrame);
+}
+
+struct Chase {
+    std::unique_ptr<engine::Engine> e;
+    engine::Ref<EnemyAIHexina> her;
+    engine::Ref<EnemyAIGrandpa> him;
+    engine::Ref<EnemyAIDuskmaid> ghost;
+    engine::Ref<AIfollow> chaser;
+    engine::Ref<TriggerMonsterSplash> monster;
+    engine::Ref<spiderControll> spider;
+    engine::Ref<CrowControl> crow;
+
+    bool bothFollow() const { return her->hexinaIsFollow && him->hexinaIsFollow; }
+    bool caught() const { return her->playerGetCaught || him->playerGetCaught || ghost->playerIsDead; }
+};
+
+// The game scene with the intro off and the first day begun. The player wakes the creatures as a
+// player does, by walking into them: the chaser's bats, the nest spider's hatch, the crow's nest and
+// the moat's path, where the monster surfaces. He waits out the ghost's first pause in the nursery,
+// and just before her first call after it he is put before the old woman's eye, with the old man
+// beside her, both facing him; stepped until both follow him.
+Chase chase() {
+    Chase c{freshGame()};
+    auto& e = *c.e;
+    e.settings().setInt(game::keys::kIntroOnOff, 1);
+    load(e, "Scene");
+    auto waitFor = [&](auto done, double seconds, const char* what) {
+        const double end = e.time().unscaledTime() + seconds;
+        while (!done()) {
+            if (e.time().unscaledTime() > end) throw std::runtime_error(what);
+            e.step(kFrame);
+        }
+    };
+    c.her = e.find("HexinaParent/Hexina")->get<EnemyAIHexina>();
+    c.him = e.find("GranpaParent/Granpa")->get<EnemyAIGrandpa>();
+    c.ghost = e.find("DuskmaidParent/Duskmaid")->get<EnemyAIDuskmaid>();
+    c.chaser = e.find("Chaser")->get<AIfollow>();
+    c.monster = e.find("MoatSplashTrigger")->get<TriggerMonsterSplash>();
+    c.spider = e.find("SpiderNestParent/NestSpider")->get<spiderControll>();
+    c.crow = e.find("CrowParent")->get<CrowControl>();
+    // The morning hands over the controls and brings the hunters and the ghost in (the scene's
+    // first frame puts them away until then).
+    e.step(kFrame);
+    waitFor(
+        [&] {
+            return c.ghost->isActiveAndEnabled() && c.her->isActiveAndEnabled() &&
+                   c.him->isActiveAndEnabled();
+        },
+        30.0, "the first day never brings both hunters and the ghost");
+    const double ghostSince = e.time().unscaledTime();
+
+    visit(e, -70, -17, 0.2);  // the bats
+    visit(e, -80, 7, 0.2);    // the nest spider's start
+    visit(e, -55, 12, 0.2);   // the crow
+    visit(e, 32.5, 40, 0.5);  // the moat's path
+    visit(e, 63, 52, 0.0);    // the nursery
+    // Her calls come `teleportStart` after her start, then 1.3 periods apart; the first after her
+    // 40 s pause brings her before him.
+    const double period = c.ghost->teleportRepeating * 1.3;
+    double call = ghostSince + c.ghost->teleportStart;
+    while (call < ghostSince + 40.0) call += period;
+    waitFor([&] { return e.time().unscaledTime() + 0.5 >= call; }, 60.0, "the ghost's call never comes");
+    if (c.ghost->waitToTeleport) throw std::runtime_error("the ghost's pause is not over");
+    const auto& eye = e.find(kEye)->transform();
+    const engine::Vec3 ahead = engine::math::normalized(eye.forward() * engine::Vec3(1, 0, 1));
+    auto hisBody = e.find("GranpaParent/Granpa");
+    const engine::Vec3 side{ahead.z, 0, -ahead.x};
+    hisBody->get<engine::NavMeshAgent>()->warp(c.her->transform().position() + side * 1.5f);
+    hisBody->transform().setRotation(c.her->transform().rotation());
+    auto player = e.find("Player");
+    engine::Vec3 spot = eye.position() + ahead * kChaseDistance;
+    spot.y = player->transform().position().y;
+    player->transform().setPosition(spot);
+    // He turns from them to where the ghost can stand 8 m before him, on floor or gravel.
+    for (int turn = 0; turn < 8; ++turn) {
+        const engine::Vec3 facing =
+            engine::math::angleAxis(45.0f * static_cast<float>(turn), engine::math::kUp) * ahead;
+        const auto hit = engine::physics::raycast(spot + facing * 8.0f, -engine::math::kUp);
+        if (!hit || !hit->gameObject ||
+            !(hit->gameObject->compareTag("floor") || hit->gameObject->compareTag("grus")))
+            continue;
+        player->transform().setRotation(engine::math::lookRotation(facing));
+        break;
+    }
+    for (int i = 0; i < 600 && !c.bothFollow() && !c.caught(); ++i) e.step(kFrame);
+    if (!c.bothFollow()) throw std::runtime_error("the hunters never both follow the player");
+    return c;
+}
+
+// The measured frame, apart so that a profiler can collect it alone (callgrind --toggle-collect);
+// the barrier after the step keeps it from ending in a jump, which the profiler would not see leave.
+[[gnu::noinline]] void chaseStep(engine::Engine& e) {
+    e.step(kFrame);
+    benchmark::ClobberMemory();
+}
+
+void BM_WholeHouseChaseFrame(benchmark::State& state) {
+    Chase c = chase();
+    // Frames in which each part of the house was in play, and the chases the frames came from.
+    int64_t frames = 0, chases = 1, ghostNear = 0, chaser = 0, spider = 0, crow = 0, monster = 0;
+    std::string log;
+    for (auto _ : state) {
+        chaseStep(*c.e);
+        ++frames;
+        ghostNear += c.ghost->duskmaidActive && c.ghost->sqrDist <= c.ghost->maximumRangeSqr;
+        chaser += c.chaser->FollowPlayer;
+        spider += c.spider->huntPlayer;
+        crow += c.crow->playerNear;
+        monster += c.monster->monsterSplash;
+        // A chase ends in a capture within seconds, or one hunter loses him; begin another off the clock.
+        if (c.caught() || !c.bothFollow()) {
+            state.PauseTiming();
+            if (log.empty()) log = firstLog(*c.e);
+            c = chase();
+            ++chases;
+            state.ResumeTiming();
+        }
+    }
+    if (log.empty()) log = firstLog(*c.e);
+    if (!log.empty()) state.SkipWithError(("the chase logged: " + log).c_str());
+    const auto share = [&](int64_t n) { return static_cast<double>(n) / static_cast<double>(frames); };
+    state.counters["chases"] = static_cast<double>(chases);
+    state.counters["ghostNear"] = share(ghostNear);
+    state.counters["chaser"] = share(chaser);
+    state.counters["spider"] = share(spider);
+    state.counters["crow"] = share(crow);
+    state.counters["monster"] = share(monster);
+}
+BENCHMARK(BM_WholeHouseChaseFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The mornings that have handed over the controls and the captures, read off the trace as it grows.
+struct Progress {
+    size_t seen = 0;
+    int mornings = 0, captures = 0;
+    void update(const engine::Trace& t) {
+        const auto& events = t.events();
+        for (; seen < events.size(); ++seen) {
+            const auto& ev = events[seen];
+            mornings += ev.kind == "show" && ev.name == "Canvas/JoystickParent";
+            captures += ev.kind == "capture";
+        }
+    }
+};
+
+// A default game to its end: the main road from the splash (a fresh install, the intro shown and
+// skipped), whose first day ends in the old woman's capture; on each of the next four mornings,
+// once the road's input has played out, a capture is forced, by the old man and the old woman in
+// turn, and the fifth ends the game in a game-over scene, which returns to the menu.
+void BM_DefaultGameToGameOver(benchmark::State& state) {
+    const std::string script = readFile(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/main-road.txt");
+    engine::InputScript parsed;
+    if (auto err = engine::parseInputScript(script, parsed, "main-road.txt")) throw std::runtime_error(*err);
+    double roadEnd = 0.0;
+    for (const auto& ev : parsed.events) roadEnd = std::max(roadEnd, ev.time + ev.duration);
+    int64_t frames = 0;
+    double simulated = 0.0;
+    std::string failure;
+    for (auto _ : state) {
+        auto e = freshGame();
+        if (auto err = engine::startInputScript(*e, script, "main-road.txt")) throw std::runtime_error(*err);
+        load(*e, "Splash");
+        Progress p;
+        auto runUntil = [&](auto done, double seconds, const char* what) {
+            const double end = e->time().unscaledTime() + seconds;
+            while (!done()) {
+                if (e->time().unscaledTime() > end) throw std::runtime_error(what);
+                e->step(kFrame);
+                ++frames;
+                p.update(e->trace());
+            }
+        };
+        runUntil([&] { return p.captures == 1; }, 90.0, "the main road's capture never comes");
+        for (int capture = 2; capture <= 5; ++capture) {
+            runUntil([&] { return p.mornings == capture && e->time().unscaledTime() >= roadEnd; }, 60.0,
+                     "a morning never comes");
+            auto caught = e->find("Player")->get<playerCaught>();
+            (capture % 2 ? caught->hexinaTakePlayer : caught->granpaTakePlayer) = true;
+            runUntil([&] { return p.captures == capture; }, 30.0, "a forced capture never comes");
+        }
+        runUntil([&] { return e->sceneName() == "Menu"; }, 90.0, "the game over never reaches the menu");
+        simulated = e->time().unscaledTime();
+        if (failure.empty()) failure = firstLog(*e);
+    }
+    if (!failure.empty()) state.SkipWithError(("the game logged: " + failure).c_str());
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["simulated_s"] = simulated;
+    // Seconds a frame, on the wall clock.
+    state.counters["frame"] = benchmark::Counter(static_cast<double>(frames),
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DefaultGameToGameOver)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The game scene's navigation build alone, from the objects as the load leaves them.
+void BM_WholeHouseNavMeshBuild(benchmark::State& state) {
+    auto e = freshGame();
+    load(*e, "Scene");
+    auto* nav = e->module<engine::NavigationWorld>();
+    for (auto _ : state) nav->rebuild();
+    state.counters["polygons"] = nav->polygonCount();
+}
+BENCHMARK(BM_WholeHouseNavMeshBuild)->Unit(benchmark::kMillisecond);
+
+// A scene loaded into a fresh engine: its files read and parsed, its objects built and awoken, its
+// nav mesh built. The starts run with the first frame, not here; making the engine and ending it
+// are off the clock.
+void loadScene(benchmark::State& state, const char* scene) {
+    size_t objects = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto e = freshGame();
+        state.ResumeTiming();
+        load(*e, scene);
+        state.PauseTiming();
+        objects = e->objects().size();
+        e.reset();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+}
+void BM_LoadScene(benchmark::State& state) {
+    loadScene(state, "Scene");
+}
+void BM_LoadMenu(benchmark::State& state) {
+    loadScene(state, "Menu");
+}
+BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMenu)->Unit(benchmark::kMillisecond);
+
+}  // namespace
