@@ -1,0 +1,79 @@
+// The station's spare switch as the bundled game scene has it: taken from the platform's north
+// side and fitted into its socket over the power box's levers; the socket without it asks for
+// something, and a dropped one lands as a copy that can be taken again.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/InputScript.h"
+#include "game/items/InventorySystem.h"
+#include "support/Bundled.h"
+#include "support/Fixture.h"
+
+namespace {
+
+struct BundledSwitch : fixture::World {
+    BundledSwitch() {
+        fixture::practiceWithoutIntro(*this);
+        loaded = fixture::loadBundled(*this, "Scene");
+        if (!loaded) return;
+        runSeconds(16.5);
+        hand = find("GameController")->get<InventorySystem>();
+    }
+    void press(const std::string& control) {
+        ASSERT_FALSE(engine::startInputScript(engine, "0 press " + control + "\n"));
+        runFrames(3);
+    }
+    void take() {
+        fixture::standAndLook(*this, 12.5f, -15.5f, kSwitch);
+        press("PickUpButton");
+    }
+    void lookAtSocket() { fixture::standAndLook(*this, 10.7f, -15.5f, kSocket); }
+    bool loaded = false;
+    engine::Ref<InventorySystem> hand;
+
+    static constexpr engine::Vec3 kSwitch{12.5f, 2.75f, -13.3f};
+    static constexpr engine::Vec3 kSocket{10.7f, 3.06f, -17.65f};
+};
+
+}  // namespace
+
+TEST(BundledElectricSwitch, TakenFromItsHookAndFittedIntoThePowerBox) {
+    BundledSwitch w;
+    ASSERT_TRUE(w.loaded);
+    w.take();
+    EXPECT_TRUE(w.hand->handelectricswitch);
+    EXPECT_TRUE(w.find("HandHolder/ElectricSwitchHand"));
+    EXPECT_FALSE(w.find("ElectricSwitch"));
+
+    w.lookAtSocket();
+    w.press("PickUpButton");
+    EXPECT_FALSE(w.hand->handelectricswitch);
+    EXPECT_FALSE(w.find("HandHolder/ElectricSwitchHand"));
+    EXPECT_FALSE(w.find("Subway_ElectricityBox/ElectricSwitchPlace"));
+    EXPECT_TRUE(w.find("Subway_ElectricityBox/ElectricSwitchInPlace"));
+    EXPECT_FALSE(w.find("ItemCanvas/DropButton"));
+    EXPECT_FALSE(w.engine.trace().of("sound", "placeObject").empty());
+    EXPECT_EQ(w.engine.trace().of("sound", "placeObject").size(), 1u);
+    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+}
+
+TEST(BundledElectricSwitch, TheSocketAsksForItAndADroppedOneLandsToBeTakenAgain) {
+    BundledSwitch w;
+    ASSERT_TRUE(w.loaded);
+    w.lookAtSocket();
+    w.press("PickUpButton");
+    EXPECT_TRUE(w.find("ItemCanvas/Hints/SomethingMissingHere"));
+    EXPECT_TRUE(w.find("Subway_ElectricityBox/ElectricSwitchPlace"));
+
+    w.take();
+    ASSERT_TRUE(w.hand->handelectricswitch);
+    w.press("DropButton");
+    EXPECT_FALSE(w.hand->handelectricswitch);
+    w.runSeconds(2);
+    auto copy = w.find("ElectricSwitch(Clone)");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->tag, "electricswitch");
+    EXPECT_LT(copy->transform().position().y, 1.0f) << "it fell to the platform";
+    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+}
