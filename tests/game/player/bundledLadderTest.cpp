@@ -55,6 +55,10 @@ TEST(BundledLadder, TheLadderScriptClimbsOntoTheLoft) {
     EXPECT_TRUE(s.traced("show", "Canvas/ClimbButton"));
     EXPECT_TRUE(s.traced("sound", "ladderClimb"));
     EXPECT_TRUE(s.traced("show", "Canvas/NeedToGetOutText"));
+    // At the back of the loft the grille swings open and creaks.
+    EXPECT_NEAR(s.w.find("LoftGrille")->transform().localEulerAngles().x, 290.0f, 0.5f) << "swung 70 degrees";
+    EXPECT_EQ(s.w.engine.trace().of("sound", "grilleCreak").size(), 1u);
+    EXPECT_TRUE(s.w.find("LoftGrille/GrilleCreak"));
     const engine::Vec3 p = s.position();
     EXPECT_NEAR(p.y, 3.0f + 1.355f, 0.05f) << "standing on the loft";
     EXPECT_GT(p.z, 5.0f);
