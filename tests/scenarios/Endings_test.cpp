@@ -174,12 +174,14 @@ struct GameOver {
     const char* ending;
     int storedAfter;
     const char* summary;
+    bool musicOff = false;  // the music option switched off in an earlier game
 };
 
 Road gameOverRoad(const GameOver& c) {
     return {std::string("game over: ") + c.name,
             [c](BundledGame& g) {
                 g.engine.settings().setInt(keys::kGameOverScene, c.storedBefore);
+                if (c.musicOff) g.engine.settings().setInt(keys::kMusicOnOff, 1);
                 std::vector<std::string> choices = {kIntroOff};
                 if (c.practice) choices.push_back(kPractice);
                 enterTheGame(g, choices);
@@ -431,6 +433,9 @@ std::vector<Road> scenario::endingRoads() {
                       "scene)"},
              GameOver{"subway", 2, false, kHer, "gameOverMusicSubway", "gameOverSubway", 0,
                       "5 days played, 5 captures (5 hexinaTakePlayer), game over (subway scene)"},
+             // With the music off the set's music stays silent.
+             GameOver{"car, music off", 0, false, kHer, nullptr, "gameOverCar", 1,
+                      "5 days played, 5 captures (5 hexinaTakePlayer), game over (car scene)", true},
              // Practice leaves the cycle where it stood.
              GameOver{"practice", 2, true, nullptr, nullptr, "gameOverPractice", 2,
                       "5 days played, 5 captures (5 playerFallDead), game over (practice scene)"},
