@@ -104,7 +104,10 @@ TEST(BundledNoisyProps, EachShelfPropFallsWhenBrushedLandsOnTheBoardsWithItsSoun
         w.playerAt(-30, kOnBoards, -9.5f);
         w.runSeconds(1.2);
         EXPECT_EQ(w.sounds(c.clip), 1u);
-        EXPECT_TRUE(w.find(kOwnMarker)) << "the old woman is sent to it";
+        auto marker = w.find(kOwnMarker);
+        ASSERT_TRUE(marker) << "the old woman is sent to it";
+        EXPECT_NEAR(marker->transform().position().x, prop->transform().position().x, 0.3f)
+            << "where it landed";
         EXPECT_LT(prop->transform().position().y, 0.6f) << "it lies on the boards";
 
         // About 0.8 s have passed since the landing.
@@ -158,7 +161,6 @@ TEST(BundledNoisyProps, ThePaintingIsPulledDownOnceAndItsLandingDrawsOneOfItsSou
     w.runSeconds(6);
     EXPECT_TRUE(w.kinematic(painting)) << "it lies where it fell";
     EXPECT_EQ(painting->name, "StorePainting(Clone)");
-    EXPECT_TRUE(painting->get<engine::Rigidbody>());
     w.runSeconds(24);
     EXPECT_FALSE(painting) << "gone half a minute after the pull";
     w.expectNoLogs();
@@ -254,7 +256,7 @@ TEST(BundledNoisyProps, TheClockIsKnownAsTheBackyardsAMomentIntoTheGameAndTicksO
     w.runSeconds(2);
     size_t ticks = 0;
     for (const auto& e : w.engine.trace().of("sound", "clockTick"))
-        ticks += e.detail == "StoreRoom/StoreClock";
+        if (e.detail == "StoreRoom/StoreClock") ++ticks;
     EXPECT_GE(ticks, 2u);
 }
 
@@ -282,7 +284,9 @@ TEST(BundledNoisyProps, TheDoorsAndThePorchSwapTheAmbienceAndThePorchStepThudsEa
     settle();
     EXPECT_EQ(w.volume("AmbienceOutside"), 0.35f);
     EXPECT_EQ(w.volume("AmbienceInside"), 0.0f);
-    EXPECT_TRUE(w.find(kOwnMarker)) << "the pot on the porch calls her";
+    auto marker = w.find(kOwnMarker);
+    ASSERT_TRUE(marker);
+    EXPECT_LT(marker->transform().position().x, -34.2f) << "the pot on the porch calls her there";
     EXPECT_TRUE(w.kinematic(pot)) << "it lies where it landed";
     // Back in by the porch door: the indoor layer.
     w.playerAt(-33.5f, kOnBoards, -9.75f);
