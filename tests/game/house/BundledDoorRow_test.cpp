@@ -9,6 +9,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/input/InputScript.h"
 #include "engine/math/Math.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/house/OpenCloseDoors.h"
@@ -107,6 +108,11 @@ TEST(BundledDoorRow, EachDoorOpensBeforeThePlayerAndShutsBehindHim) {
         auto door = w.find(c.door);
         ASSERT_TRUE(door);
         EXPECT_EQ(door->tag, c.closed);
+        // The old doors carve through the stop beside them.
+        auto carver = door->get<engine::NavMeshObstacle>();
+        if (!carver) carver = w.find(std::string(c.door) + "Stop")->get<engine::NavMeshObstacle>();
+        ASSERT_TRUE(carver);
+        EXPECT_FALSE(carver->carving);
         const size_t opens = c.openSound[0] ? w.sounds(c.openSound, c.door) : 0;
 
         w.stepTo(c.x, c.inZ);
@@ -115,6 +121,7 @@ TEST(BundledDoorRow, EachDoorOpensBeforeThePlayerAndShutsBehindHim) {
         EXPECT_EQ(door->tag, "Untagged") << "still moving";
         w.runSeconds(0.3f);
         EXPECT_EQ(door->tag, c.open);
+        EXPECT_TRUE(carver->carving) << "the hunters' paths go through the open door";
         // The leaf's free edge has swung north, away from where the player came from.
         const float side = std::string(c.door) == "OldDoorLeft" ? -1.0f : 1.0f;
         EXPECT_GT((door->transform().rotation() * engine::Vec3(side, 0, 0)).z, 0.5f);
@@ -127,6 +134,7 @@ TEST(BundledDoorRow, EachDoorOpensBeforeThePlayerAndShutsBehindHim) {
         EXPECT_EQ(door->tag, "Untagged");
         w.runSeconds(c.closeDelay + 0.15f);
         EXPECT_EQ(door->tag, c.closed);
+        EXPECT_FALSE(carver->carving);
         if (c.closeSound[0]) {
             EXPECT_EQ(w.sounds(c.closeSound, c.door), closes + 1);
         }
