@@ -268,6 +268,7 @@ TEST(BundledDoorRow, TheShelfBlocksItsDoorUntilPushedAsideAndAHunterShutsItBehin
     const engine::Vec3 left = shelf->transform().position();
     w.runSeconds(0.5);
     EXPECT_EQ(shelf->transform().position(), left);
+    EXPECT_FALSE(w.find("HyllaScrape")) << "it has stopped scraping";
 
     fixture::standAndLook(w, -31, 7.2f, {-31, 2, 9});
     w.press();
