@@ -245,6 +245,25 @@ TEST(DoorTriggers, TheShelfScrapesWhileItMovesAndFreezesOnceItNoLongerBlocks) {
     EXPECT_FALSE(scrape->activeSelf());
 }
 
+TEST(DoorTriggers, TheShelfFrozenWhileItSlidesStopsScraping) {
+    fixture::World w;
+    w.put("assets.json", kAssets);
+    w.load(R"({ "objects": [
+      { "name": "Hylla", "components": [ { "type": "BoxCollider", "size": [1, 2, 0.5] },
+          { "type": "Rigidbody", "useGravity": false },
+          { "type": "moveHylla", "hyllaSound": "@Scrape" } ] },
+      { "name": "Scrape", "active": false, "components": [ { "type": "AudioSource", "clip": "scrape" } ] } ] })");
+    auto mover = w.find("Hylla")->get<moveHylla>();
+    auto& body = *w.find("Hylla")->get<engine::Rigidbody>();
+    body.velocity = {2, 0, 0};
+    w.runFrames(2);
+    ASSERT_TRUE(mover->hyllaSound->activeSelf());
+    body.isKinematic = true;  // as the block zone freezes it where it was pushed
+    w.runFrames(2);
+    EXPECT_FALSE(mover->hyllaMoves);
+    EXPECT_FALSE(mover->hyllaSound->activeSelf());
+}
+
 TEST(DoorTriggers, TheSecretDoorOpensOnceForThePlayer) {
     const Json zone = {{"type", "openSecretDoorTrigger"},
                        {"door", "@Door"},
