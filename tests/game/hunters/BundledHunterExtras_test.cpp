@@ -50,17 +50,21 @@ struct Extras : fixture::World {
         find("Player")->transform().setPosition(p);
         runSeconds(0.3);
     }
-    // A hunter without her brain walks from 3 m west of `p` to it.
-    void hunterWalksTo(const char* path, const engine::Vec3& p) {
+    // A hunter without her brain walks from `from` to `to`.
+    void hunterWalks(const char* path, const engine::Vec3& from, const engine::Vec3& to, double seconds) {
         auto hunter = at(path);
         hunter->get<game::HunterBlackboard>()->setEnabled(false);
         auto agent = hunter->get<engine::NavMeshAgent>();
-        agent->warp(p - engine::Vec3(3, 0, 0));
+        agent->warp(from);
         runSeconds(0.2);
         agent->speed = 2.0f;
         agent->stoppingDistance = 0.1f;
-        agent->setDestination(p);
-        runSeconds(2.5);
+        agent->setDestination(to);
+        runSeconds(seconds);
+    }
+    // ... or to `p` from 3 m west of it.
+    void hunterWalksTo(const char* path, const engine::Vec3& p) {
+        hunterWalks(path, p - engine::Vec3(3, 0, 0), p, 2.5);
     }
     void shootFrom(const engine::Vec3& from, const engine::Vec3& target) {
         engine::instantiate(engine::Ref<engine::GameObject>(engine.templateObject("StoneShoot")), from,
@@ -80,14 +84,15 @@ TEST(BundledHunterExtras, TheOldWomanUnderTheAtticPlanksDropsThemOnceAndTheOldMa
     {
         Extras w;
         ASSERT_TRUE(w.loaded);
-        w.hunterWalksTo("GranpaParent/Granpa", w.where("AtticPlankTrip") - engine::Vec3(0, 1, 0));
+        w.hunterWalks("GranpaParent/Granpa", w.where("hexinaNav4"), w.where("hexinaNav3"), 4.0);
         EXPECT_TRUE(w.find("AtticPlankTrip")) << "only she trips them";
         EXPECT_TRUE(w.find("PlankaVind")->get<engine::Rigidbody>()->isKinematic);
     }
     Extras w;
     ASSERT_TRUE(w.loaded);
     const float hung = w.where("PlankaVind").y;
-    w.hunterWalksTo("HexinaParent/Hexina", w.where("AtticPlankTrip") - engine::Vec3(0, 1, 0));
+    // On her way from her fourth waypoint to her third.
+    w.hunterWalks("HexinaParent/Hexina", w.where("hexinaNav4"), w.where("hexinaNav3"), 4.0);
     EXPECT_FALSE(w.find("AtticPlankTrip")) << "the trip goes with its first use";
     EXPECT_EQ(w.sounds("plankFall"), 3);
     w.runSeconds(1.5);
@@ -115,7 +120,8 @@ TEST(BundledHunterExtras, TheShedDoorOpensForHerAlwaysAndForHimOnlyWhileTheTeddy
         Extras w;
         ASSERT_TRUE(w.loaded);
         w.find("Hexina")->get<EnemyAIHexina>()->playerHaveTeddy = c.teddy;
-        w.hunterWalksTo(c.hunter, w.where("TeddyShedDoorZone") - engine::Vec3(0, 1, 0));
+        // Up to the old man's seventh waypoint, where the zone lies before the door.
+        w.hunterWalksTo(c.hunter, w.where("granpaNav7"));
         auto door = w.find("TeddyShedDoor");
         EXPECT_EQ(door->tag, c.opens ? "innerdooropen" : "innerdoorlocked")
             << c.hunter << " teddy " << c.teddy;
