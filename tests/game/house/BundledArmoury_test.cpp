@@ -84,7 +84,7 @@ TEST(BundledArmoury, TheBeamEndsOnTheSouthWallUntilThePlayerCrossesIt) {
 }
 
 // The charge counts down, beeps four times and a fifth at the blast, which throws the arrow off
-// the shelf, sets off the grenade 1.5 s later and takes the spent charge away 4 s after.
+// the shelf into the relay, sets off the grenade 1.5 s later and takes the spent charge away 4 s after.
 TEST(BundledArmoury, TheLitChargeCountsDownBlowsAndSetsOffTheGrenade) {
     Armoury w;
     ASSERT_TRUE(w.loaded);
@@ -92,18 +92,23 @@ TEST(BundledArmoury, TheLitChargeCountsDownBlowsAndSetsOffTheGrenade) {
     ASSERT_TRUE(w.shown("Armoury/TripCharge"));
     const double lit = w.engine.time().unscaledTime();
     fixture::standAndLook(w, 22, -6, {30, 1, -6});  // out of the blast
-    const engine::Vec3 arrow = w.at("Armoury/TaserArrow")->transform().position();
+    auto arrow = w.at("Armoury/TaserArrow");
+    const engine::Vec3 rack = w.at("Armoury/TaserRack/TaserArrowPoint")->transform().position();
 
     w.runSeconds(2.5);
     EXPECT_EQ(w.at("Armoury/TripCharge/CountdownScreen/CountdownText")->get<engine::Text>()->text(), "2");
     EXPECT_FALSE(w.shown("Armoury/TripCharge/DynamiteBlast"));
-    w.runSeconds(2);
+    // The blast throws the arrow off the shelf up into the relay, which puts it at its rack.
+    float nearestToRack = 100.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        w.runFrames(1);
+        nearestToRack = std::min(nearestToRack, engine::math::distance(arrow->transform().position(), rack));
+    }
     ASSERT_TRUE(w.shown("Armoury/TripCharge/DynamiteBlast"));
     EXPECT_FALSE(w.shown("Armoury/TripCharge/DynamiteStick"));
     EXPECT_EQ(w.sounds("dynamiteBeep"), 5);
     EXPECT_NEAR(w.first("sound", "dynamiteExplosion") - lit, 4.0, 0.1);
-    EXPECT_GT(engine::math::distance(w.at("Armoury/TaserArrow")->transform().position(), arrow), 0.3f)
-        << "thrown by the blast";
+    EXPECT_LT(nearestToRack, 0.3f) << "thrown into the relay";
 
     w.runSeconds(1.2);
     EXPECT_TRUE(w.shown("Armoury/Grenade/GrenadeBlast"));
@@ -111,7 +116,7 @@ TEST(BundledArmoury, TheLitChargeCountsDownBlowsAndSetsOffTheGrenade) {
     EXPECT_NEAR(w.first("sound", "grenadeExplosion") - lit, 5.5, 0.1);
     EXPECT_TRUE(w.find("GrenadeNoise(Clone)")) << "the old woman's noise where it went off";
     w.runSeconds(1);
-    EXPECT_TRUE(w.find("HexinaGranpaHearObj(Clone)")) << "landed on the yard's gravel";
+    EXPECT_TRUE(w.find("HexinaGranpaHearObj(Clone)")) << "dropped onto the shelf, it calls her there";
     w.runSeconds(2);
     EXPECT_FALSE(w.at("Armoury/TripCharge")) << "the spent charge is taken away";
     w.noErrors();
