@@ -1,0 +1,216 @@
+// The armoury as the bundled game scene has it: the trip beam and its charge, the grenade the blast
+// sets off, the taser arrow's relay, the ticket room's window, and the plasma gun's gauge.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Api.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/house/CheckSlingshot.h"
+#include "game/house/checkShotgun.h"
+#include "game/house/dynamiteTimer.h"
+#include "game/house/plasmaGunChecker.h"
+#include "game/house/shootGun.h"
+#include "game/house/spawnPlasmaProjectile.h"
+#include "game/items/InventorySystem.h"
+#include "support/Bundled.h"
+#include "support/Fixture.h"
+
+namespace {
+
+struct Armoury : fixture::World {
+    explicit Armoury(int difficulty = 4) {
+        fixture::practiceWithoutIntro(*this);
+        engine.settings().setInt(game::keys::kDifficulty, difficulty);
+        loaded = fixture::loadBundled(*this, "Scene");
+        if (loaded) runSeconds(16.5);
+    }
+    engine::Ref<engine::GameObject> at(const std::string& path) const {
+        const auto slash = path.find('/');
+        auto root = find(path.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        engine::Transform* t = root->transform().find(path.substr(slash + 1));
+        return t ? engine::Ref<engine::GameObject>(&t->gameObject()) : engine::Ref<engine::GameObject>();
+    }
+    bool shown(const std::string& path) const {
+        auto o = at(path);
+        return o && o->activeInHierarchy();
+    }
+    int sounds(const std::string& clip) const {
+        return static_cast<int>(engine.trace().of("sound", clip).size());
+    }
+    double first(const std::string& kind, const std::string& name) const {
+        const auto events = engine.trace().of(kind, name);
+        return events.empty() ? -1.0 : events.front().t;
+    }
+    void slingshotShot() {
+        find("GameController")->get<InventorySystem>()->handslingshot = true;
+        auto sling = find("GameController")->get<CheckSlingshot>();
+        sling->HowMuchStones = 1;
+        sling->shooting = true;
+        runFrames(1);
+    }
+    void noErrors() const {
+        for (const auto& l : logs()) ADD_FAILURE() << l;
+    }
+    bool loaded = false;
+};
+
+const engine::Vec3 kEmitter{26, 1.3f, -2.35f};
+const engine::Vec3 kWindow{21, 1.2f, -10};
+
+}  // namespace
+
+TEST(BundledArmoury, TheBeamEndsOnTheSouthWallUntilThePlayerCrossesIt) {
+    Armoury w;
+    ASSERT_TRUE(w.loaded);
+    auto beam = w.at("Armoury/LaserEmitter/Beam");
+    ASSERT_TRUE(beam);
+    const auto lr = beam->get<engine::LineRenderer>();
+    EXPECT_NEAR(lr->getPosition(1).z, -11.8f, 0.05f);
+    EXPECT_NEAR(lr->getPosition(1).x, 26.0f, 0.05f);
+    EXPECT_FALSE(w.shown("Armoury/TripCharge"));
+
+    fixture::standAndLook(w, 26, -7, {30, 1, -6});
+    EXPECT_FALSE(w.shown("Armoury/LaserEmitter/Beam")) << "the beam goes";
+    ASSERT_TRUE(w.shown("Armoury/TripCharge")) << "and lights the charge";
+    w.noErrors();
+}
+
+// The charge counts down, beeps four times and a fifth at the blast, which throws the arrow off
+// the shelf into the relay, sets off the grenade 1.5 s later and takes the spent charge away 4 s after.
+TEST(BundledArmoury, TheLitChargeCountsDownBlowsAndSetsOffTheGrenade) {
+    Armoury w;
+    ASSERT_TRUE(w.loaded);
+    fixture::standAndLook(w, 26, -7, {30, 1, -6});
+    ASSERT_TRUE(w.shown("Armoury/TripCharge"));
+    const double lit = w.engine.time().unscaledTime();
+    fixture::standAndLook(w, 22, -6, {30, 1, -6});  // out of the blast
+    auto arrow = w.at("Armoury/TaserArrow");
+    const engine::Vec3 rack = w.at("Armoury/TaserRack/TaserArrowPoint")->transform().position();
+
+    w.runSeconds(2.5);
+    EXPECT_EQ(w.at("Armoury/TripCharge/CountdownScreen/CountdownText")->get<engine::Text>()->text(), "2");
+    EXPECT_FALSE(w.shown("Armoury/TripCharge/DynamiteBlast"));
+    // The blast throws the arrow off the shelf up into the relay, which puts it at its rack.
+    float nearestToRack = 100.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        w.runFrames(1);
+        nearestToRack = std::min(nearestToRack, engine::math::distance(arrow->transform().position(), rack));
+    }
+    ASSERT_TRUE(w.shown("Armoury/TripCharge/DynamiteBlast"));
+    EXPECT_FALSE(w.shown("Armoury/TripCharge/DynamiteStick"));
+    EXPECT_EQ(w.sounds("dynamiteBeep"), 5);
+    EXPECT_NEAR(w.first("sound", "dynamiteExplosion") - lit, 4.0, 0.1);
+    EXPECT_LT(nearestToRack, 0.3f) << "thrown into the relay";
+
+    w.runSeconds(1.2);
+    EXPECT_TRUE(w.shown("Armoury/Grenade/GrenadeBlast"));
+    EXPECT_FALSE(w.at("Armoury/Grenade")->get<engine::Renderer>()->enabled());
+    EXPECT_NEAR(w.first("sound", "grenadeExplosion") - lit, 5.5, 0.1);
+    EXPECT_TRUE(w.find("GrenadeNoise(Clone)")) << "the old woman's noise where it went off";
+    w.runSeconds(1);
+    EXPECT_TRUE(w.find("HexinaGranpaHearObj(Clone)")) << "dropped onto the shelf, it calls her there";
+    w.runSeconds(2);
+    EXPECT_FALSE(w.at("Armoury/TripCharge")) << "the spent charge is taken away";
+    w.noErrors();
+}
+
+TEST(BundledArmoury, AStoneOnTheEmitterSetsTheChargeOffFromAfar) {
+    Armoury w;
+    ASSERT_TRUE(w.loaded);
+    fixture::standAndLook(w, 22, -4, kEmitter);
+    w.slingshotShot();
+    w.runSeconds(0.6);
+    EXPECT_FALSE(w.shown("Armoury/LaserEmitter/Beam"));
+    EXPECT_TRUE(w.shown("Armoury/TripCharge"));
+    w.noErrors();
+}
+
+// A taser arrow that flies up into the relay over the yard is put back at its rack.
+TEST(BundledArmoury, AnArrowThrownUpIntoTheRelayReturnsToItsRack) {
+    Armoury w;
+    ASSERT_TRUE(w.loaded);
+    auto arrow = w.at("Armoury/TaserArrow");
+    const engine::Vec3 rack = w.at("Armoury/TaserRack/TaserArrowPoint")->transform().position();
+    arrow->transform().setPosition({28, 3, -7});
+    arrow->get<engine::Rigidbody>()->velocity = engine::Vec3(0, 6, 0);
+    float nearest = 100.0f;
+    for (int i = 0; i < 30; ++i) {
+        w.runFrames(1);
+        nearest = std::min(nearest, engine::math::distance(arrow->transform().position(), rack));
+    }
+    EXPECT_LT(nearest, 0.3f);
+    w.noErrors();
+}
+
+TEST(BundledArmoury, TheTicketRoomWindowBreaksUnderAStoneOrAShot) {
+    for (const bool shotgun : {false, true}) {
+        SCOPED_TRACE(shotgun ? "shotgun" : "slingshot");
+        Armoury w;
+        ASSERT_TRUE(w.loaded);
+        fixture::standAndLook(w, 18, -10, kWindow);
+        if (shotgun) {
+            w.find("GameController")->get<checkShotgun>()->HowMuchAmmo = 2;
+            auto gun = w.at("HandHolder/ShotgunHand");
+            gun->setActive(true);
+            gun->get<shootGun>()->shooting = true;
+            w.runSeconds(0.5);
+        } else {
+            w.slingshotShot();
+            EXPECT_FALSE(w.find("Subway_TicketRoomWindow")) << "the shot's own ray breaks it at once";
+            w.runSeconds(0.5);
+        }
+        EXPECT_FALSE(w.find("Subway_TicketRoomWindow"));
+        EXPECT_TRUE(w.shown("Armoury/TicketRoom/Subway_BrokenWindow"));
+        w.noErrors();
+    }
+}
+
+TEST(BundledArmoury, ThePlasmaGaugeShowsItsShotsAndTheFillButtonTopsItUp) {
+    const struct {
+        int difficulty;
+        const char* shots;
+        bool glow;
+    } cases[] = {{0, "3", true}, {1, "2", true}, {2, "1", true}, {4, "2", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.difficulty);
+        Armoury w(c.difficulty);
+        ASSERT_TRUE(w.loaded);
+        EXPECT_EQ(w.at("PlasmaCanvas/AmmoNumber")->get<engine::Text>()->text(), c.shots);
+        EXPECT_TRUE(w.shown("Armoury/PlasmaGun/GasCylinder")) << "the gun lies loaded";
+        EXPECT_EQ(w.shown("Armoury/PlasmaGun/GasGlow"), c.glow);
+        auto gauge = w.at("PlasmaCanvas/GasGauge")->get<engine::Image>();
+        const float before = gauge->fillAmount();
+        ASSERT_FALSE(engine::startInputScript(w.engine, "0 press PlasmaCanvas/FillGasButton\n"));
+        w.runFrames(3);
+        EXPECT_GT(gauge->fillAmount(), before);
+        EXPECT_LT(gauge->fillAmount(), before + 0.01f) << "one frame's worth a press";
+        w.noErrors();
+    }
+}
+
+// Nothing launches the plasma shot in the game; its template, as the gun's spawner holds it,
+// flies from the muzzle with its flash and leaves its splash on the wall it meets.
+TEST(BundledArmoury, ThePlasmaShotFliesToTheWallItMeets) {
+    Armoury w;
+    ASSERT_TRUE(w.loaded);
+    auto spawner = w.at("Armoury/PlasmaGun")->get<spawnPlasmaProjectile>();
+    ASSERT_TRUE(spawner->effectToSpawn);
+    const auto& muzzle = spawner->firePoint->transform();
+    engine::instantiate(spawner->effectToSpawn, muzzle.position(), muzzle.rotation());
+    w.runFrames(1);
+    EXPECT_TRUE(w.find("PlasmaMuzzle(Clone)"));
+    w.runSeconds(0.5);
+    EXPECT_FALSE(w.find("PlasmaProjectile(Clone)"));
+    auto impact = w.find("PlasmaImpact(Clone)");
+    ASSERT_TRUE(impact);
+    EXPECT_NEAR(impact->transform().position().z, -2.2f, 0.15f) << "on the north wall";
+    w.noErrors();
+}
