@@ -62,8 +62,8 @@ struct Armoury : fixture::World {
     bool loaded = false;
 };
 
-const engine::Vec3 kEmitter{26, 1.3f, -2.35f};
-const engine::Vec3 kWindow{21, 1.2f, -10};
+const engine::Vec3 kEmitter{26, 1.3f, 9.65f};
+const engine::Vec3 kWindow{21, 1.2f, 2};
 
 }  // namespace
 
@@ -73,11 +73,11 @@ TEST(BundledArmoury, TheBeamEndsOnTheSouthWallUntilThePlayerCrossesIt) {
     auto beam = w.at("Armoury/LaserEmitter/Beam");
     ASSERT_TRUE(beam);
     const auto lr = beam->get<engine::LineRenderer>();
-    EXPECT_NEAR(lr->getPosition(1).z, -11.8f, 0.05f);
+    EXPECT_NEAR(lr->getPosition(1).z, 0.2f, 0.05f);
     EXPECT_NEAR(lr->getPosition(1).x, 26.0f, 0.05f);
     EXPECT_FALSE(w.shown("Armoury/TripCharge"));
 
-    fixture::standAndLook(w, 26, -7, {30, 1, -6});
+    fixture::standAndLook(w, 26, 5, {30, 1, 6});
     EXPECT_FALSE(w.shown("Armoury/LaserEmitter/Beam")) << "the beam goes";
     ASSERT_TRUE(w.shown("Armoury/TripCharge")) << "and lights the charge";
     w.noErrors();
@@ -88,10 +88,10 @@ TEST(BundledArmoury, TheBeamEndsOnTheSouthWallUntilThePlayerCrossesIt) {
 TEST(BundledArmoury, TheLitChargeCountsDownBlowsAndSetsOffTheGrenade) {
     Armoury w;
     ASSERT_TRUE(w.loaded);
-    fixture::standAndLook(w, 26, -7, {30, 1, -6});
+    fixture::standAndLook(w, 26, 5, {30, 1, 6});
     ASSERT_TRUE(w.shown("Armoury/TripCharge"));
     const double lit = w.engine.time().unscaledTime();
-    fixture::standAndLook(w, 22, -6, {30, 1, -6});  // out of the blast
+    fixture::standAndLook(w, 22, 6, {30, 1, 6});  // out of the blast
     auto arrow = w.at("Armoury/TaserArrow");
     const engine::Vec3 rack = w.at("Armoury/TaserRack/TaserArrowPoint")->transform().position();
 
@@ -125,7 +125,7 @@ TEST(BundledArmoury, TheLitChargeCountsDownBlowsAndSetsOffTheGrenade) {
 TEST(BundledArmoury, AStoneOnTheEmitterSetsTheChargeOffFromAfar) {
     Armoury w;
     ASSERT_TRUE(w.loaded);
-    fixture::standAndLook(w, 22, -4, kEmitter);
+    fixture::standAndLook(w, 22, 8, kEmitter);
     w.slingshotShot();
     w.runSeconds(0.6);
     EXPECT_FALSE(w.shown("Armoury/LaserEmitter/Beam"));
@@ -139,7 +139,7 @@ TEST(BundledArmoury, AnArrowThrownUpIntoTheRelayReturnsToItsRack) {
     ASSERT_TRUE(w.loaded);
     auto arrow = w.at("Armoury/TaserArrow");
     const engine::Vec3 rack = w.at("Armoury/TaserRack/TaserArrowPoint")->transform().position();
-    arrow->transform().setPosition({28, 3, -7});
+    arrow->transform().setPosition({28, 3, 5});
     arrow->get<engine::Rigidbody>()->velocity = engine::Vec3(0, 6, 0);
     float nearest = 100.0f;
     for (int i = 0; i < 30; ++i) {
@@ -155,7 +155,7 @@ TEST(BundledArmoury, TheTicketRoomWindowBreaksUnderAStoneOrAShot) {
         SCOPED_TRACE(shotgun ? "shotgun" : "slingshot");
         Armoury w;
         ASSERT_TRUE(w.loaded);
-        fixture::standAndLook(w, 18, -10, kWindow);
+        fixture::standAndLook(w, 18, 2, kWindow);
         if (shotgun) {
             w.find("GameController")->get<checkShotgun>()->HowMuchAmmo = 2;
             auto gun = w.at("HandHolder/ShotgunHand");
@@ -211,6 +211,6 @@ TEST(BundledArmoury, ThePlasmaShotFliesToTheWallItMeets) {
     EXPECT_FALSE(w.find("PlasmaProjectile(Clone)"));
     auto impact = w.find("PlasmaImpact(Clone)");
     ASSERT_TRUE(impact);
-    EXPECT_NEAR(impact->transform().position().z, -2.2f, 0.15f) << "on the north wall";
+    EXPECT_NEAR(impact->transform().position().z, 9.8f, 0.15f) << "on the north wall";
     w.noErrors();
 }
