@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputScript.h"
 #include "game/house/backgroundSound.h"
+#include "game/hunters/BloodFaceRagdoll.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/player/FPSControllerNEW.h"
@@ -57,6 +58,7 @@ struct Extras : fixture::World {
 
 struct Volume {
     const char* name;
+    const char* type;
     Vec3 inside;
     bool everyStep;  // else written once on entry
     bool tellsGranpa;
@@ -65,11 +67,11 @@ struct Volume {
 };
 
 const Volume kVolumes[] = {
-    {"HidingSpot", {17, 1.4f, -38}, true, true, false, false},
-    {"CrawlHole", {14.5f, 1.4f, -45}, true, false, false, true},
-    {"VentilationDuct", {17, 1.4f, -48.5f}, false, false, true, true},
-    {"SaunaHide", {17.5f, 1.4f, 13.5f}, false, false, false, false},
-    {"PrisonCellHide", {1, -3.6f, -12}, false, false, false, false},
+    {"HidingSpot", "hideTrigger", {17, 1.4f, -38}, true, true, false, false},
+    {"CrawlHole", "crawlHoleTrigger", {14.5f, 1.4f, -45}, true, false, false, true},
+    {"VentilationDuct", "crawlVentilTrumma", {17, 1.4f, -48.5f}, false, false, true, true},
+    {"SaunaHide", "BastuTrigger", {17.5f, 1.4f, 13.5f}, false, false, false, false},
+    {"PrisonCellHide", "closePrisonDoorSimple", {1, -3.6f, -12}, false, false, false, false},
 };
 
 }  // namespace
@@ -79,6 +81,8 @@ TEST(BundledPlayerExtras, EachHidingVolumeHidesHimFromTheHuntersItTellsUntilHeLe
         SCOPED_TRACE(v.name);
         Extras w;
         ASSERT_TRUE(w.loaded);
+        // Which member it is decides what else it clears, which the hunters' own writers hide here.
+        EXPECT_TRUE(w.find(v.name)->get(v.type));
         w.placeAt(v.inside);
         EXPECT_TRUE(w.hx->playerHiding);
         EXPECT_EQ(w.gp->playerHiding, v.tellsGranpa);
@@ -103,7 +107,8 @@ TEST(BundledPlayerExtras, EachHidingVolumeHidesHimFromTheHuntersItTellsUntilHeLe
 TEST(BundledPlayerExtras, TheDuctsMouthsHideTheCrouchButtonAndItsHintShowsOnceThenGoes) {
     Extras w;
     ASSERT_TRUE(w.loaded);
-    for (const Vec3& mouth : {Vec3(17, 1.4f, -46.5f), Vec3(17, 1.4f, -50.5f)}) {
+    // Clear of the duct itself, which hides the button too.
+    for (const Vec3& mouth : {Vec3(17, 1.4f, -46.3f), Vec3(17, 1.4f, -51.2f)}) {
         w.placeAt(mouth);
         EXPECT_FALSE(w.crouchShown());
         w.placeAt(Extras::kOpenFloor);
@@ -111,10 +116,11 @@ TEST(BundledPlayerExtras, TheDuctsMouthsHideTheCrouchButtonAndItsHintShowsOnceTh
     }
 
     w.placeAt({17, 1.4f, -44.5f});
-    EXPECT_TRUE(w.find("PlayerExtrasCanvas/DuctHintText"));
+    auto hint = w.find("PlayerExtrasCanvas/DuctHintText");
+    EXPECT_TRUE(hint);
     EXPECT_FALSE(w.find("DuctHint")) << "the hint's zone goes with its first showing";
     w.runSeconds(3.2);
-    EXPECT_FALSE(w.find("PlayerExtrasCanvas/DuctHintText"));
+    EXPECT_FALSE(hint) << "the text is destroyed, not only switched off";
     EXPECT_EQ(w.engine.trace().of("show", "PlayerExtrasCanvas/DuctHintText").size(), 1u);
     w.placeAt(Extras::kOpenFloor);
     w.placeAt({17, 1.4f, -44.5f});
@@ -177,4 +183,28 @@ TEST(BundledPlayerExtras, FallingPastTheLedgesWestFaceSwapsTheAmbience) {
     EXPECT_TRUE(w.find("Player")->get<FPSControllerNEW>()->fallTimerStarted);
     EXPECT_TRUE(inside->fadeDown);
     EXPECT_TRUE(outside->fadeUp);
+}
+
+// The thrown body: it thuds once on the floor, and its blood covers the screen from 0.8 s, fades
+// from 3.8 s (restarted every frame, so it slows as it goes) and is gone by 6 s. No gun about, so nothing
+// pushes it.
+TEST(BundledPlayerExtras, AThrownBodyThudsOnTheFloorAndItsBloodComesAndGoes) {
+    Extras w;
+    ASSERT_TRUE(w.loaded);
+    engine::GameObject* tpl = w.engine.templateObject("HexinaRagdoll");
+    ASSERT_NE(tpl, nullptr);
+    auto body = w.engine.instantiate(*tpl, Vec3(-5, 1.5f, -42), engine::Quat(1, 0, 0, 0));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->name, "HexinaRagdoll(Clone)");
+    auto blood = body->get<BloodFaceRagdoll>()->bloodScreenHit;
+    w.runSeconds(0.5);
+    EXPECT_FLOAT_EQ(blood->alpha(), 1.0f);
+    EXPECT_FALSE(w.find("HexinaRagdoll(Clone)/BloodCanvas/BloodFace"));
+    w.runSeconds(0.5);
+    EXPECT_TRUE(w.find("HexinaRagdoll(Clone)/BloodCanvas/BloodFace"));
+    EXPECT_EQ(w.engine.trace().of("sound", "bodyFallFloor").size(), 1u);
+    w.runSeconds(5.0);
+    EXPECT_FALSE(w.find("HexinaRagdoll(Clone)/BloodCanvas/BloodFace"));
+    EXPECT_EQ(w.engine.trace().of("sound", "bodyFallFloor").size(), 1u);
+    EXPECT_NEAR(body->transform().position().x, -5.0f, 0.3f);
 }
