@@ -646,6 +646,7 @@ std::optional<LoadError> Engine::switchTo(const std::string& name,
         objects_.push_back(std::move(o));
     }
     trace_.emit("scene", name);
+    for (auto& m : modules_) m->sceneStarting(name);
     makeLive(newRoots);
     for (auto& m : modules_) m->sceneLoaded(name);
     broadcast(Hook::SceneLoaded);

@@ -25,11 +25,12 @@ namespace engine {
 class Module {
 public:
     virtual ~Module() = default;
-    virtual void inputPhase() {}                          // before the fixed steps: input and UI events
-    virtual void physicsStep(float dt) {}                 // in each fixed step, after the fixed-step hooks
-    virtual void presentationPhase(float dt) {}           // after late frame: animation, UI fades
-    virtual void sceneUnloading() {}                      // before the old scene's objects go
-    virtual void sceneLoaded(const std::string& name) {}  // new objects active, before their start
+    virtual void inputPhase() {}                            // before the fixed steps: input and UI events
+    virtual void physicsStep(float dt) {}                   // in each fixed step, after the fixed-step hooks
+    virtual void presentationPhase(float dt) {}             // after late frame: animation, UI fades
+    virtual void sceneUnloading() {}                        // before the old scene's objects go
+    virtual void sceneStarting(const std::string& name) {}  // settings read, before the new objects wake
+    virtual void sceneLoaded(const std::string& name) {}    // new objects active, before their start
 };
 
 struct LoadError {

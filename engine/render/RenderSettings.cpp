@@ -21,7 +21,7 @@ void RenderModule::presentationPhase(float dt) {
     std::erase_if(particles_, [](const Ref<ParticleSystem>& r) { return !r || !r->isPlaying(); });
 }
 
-void RenderModule::sceneLoaded(const std::string& name) {
+void RenderModule::sceneStarting(const std::string& name) {
     fog = false;
     fogEndDistance = 300.0f;
     lightmaps.clear();

@@ -26,7 +26,8 @@ class RenderModule : public Module {
 public:
     explicit RenderModule(Engine& e) : engine_(e) {}
     void presentationPhase(float dt) override;
-    void sceneLoaded(const std::string& name) override;
+    // Before the scene's objects wake, so that what they add to the light-map list is kept.
+    void sceneStarting(const std::string& name) override;
 
     bool fog = false;
     float fogEndDistance = 300.0f;

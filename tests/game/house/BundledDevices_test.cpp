@@ -101,7 +101,7 @@ TEST(BundledDevices, TheCarDrivesOutThroughTheWallAndTheEndingReturnsToTheMenu) 
         w.press("CarCanvas/ForwardButton");
         w.runSeconds(4.5);
     }
-    EXPECT_FALSE(w.shown("BrickWall"));
+    EXPECT_FALSE(w.shown("/BrickWall"));  // the garage wall, not the yard's loose panel
     EXPECT_TRUE(w.shown("CarEscapeCam"));
     EXPECT_FALSE(engine::renderSettings().fog);
     w.runSeconds(12);

@@ -121,4 +121,17 @@ TEST(PrefabLightmapData, ARecordPastItsMapsIsLoggedAndThatRendererLeft) {
         w.logged("PrefabLightmapData.m_RendererInfo item 1: lightmapIndex 1 is outside its 1 light maps"));
 }
 
+TEST(PrefabLightmapData, ALampPlacedInTheSceneKeepsItsMapsAfterTheScenesOwn) {
+    Lamps w;  // a scene with one map of its own is already loaded
+    w.put("scenes/Room.json", R"({ "settings": { "render": { "lightmaps": ["lampB1"] } }, "objects": [ )" +
+                                  lamp("LampA", R"(["lampA"])", 0, 0) + " ] }");
+    ASSERT_FALSE(w.engine.loadSceneNow("Room"));
+    const auto& maps = engine::renderSettings().lightmaps;
+    ASSERT_EQ(maps.size(), 2u);
+    EXPECT_EQ(maps[0].color.name, "lampB1");
+    EXPECT_EQ(maps[1].color.name, "lampA");
+    EXPECT_EQ(w.part(w.find("LampA"), "Shade").lightmapIndex, 1);
+    EXPECT_TRUE(w.logs().empty());
+}
+
 }  // namespace
