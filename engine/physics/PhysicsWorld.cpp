@@ -967,7 +967,15 @@ struct PhysicsWorld::Impl {
         for (auto& up : bodies) {
             BodyEntry& b = *up;
             if (!b.body) continue;
-            if (b.kinematic && !b.movedThisStep) continue;
+            if (b.kinematic) {
+                // Bullet derives a kinematic body's velocity from its motion over the step; a
+                // stale value from before it froze would read as moving for ever.
+                b.rb->velocity = vec(b.body->getLinearVelocity());
+                b.rb->angularVelocity = vec(b.body->getAngularVelocity());
+                b.lastVelocity = b.rb->velocity;
+                b.lastAngular = b.rb->angularVelocity;
+                if (!b.movedThisStep) continue;
+            }
             b.movedThisStep = false;
             Transform& t = b.rb->transform();
             const btTransform& w = b.body->getWorldTransform();

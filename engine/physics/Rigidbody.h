@@ -2,7 +2,8 @@
 // A rigid body. Its colliders are those on its object and below it that have no nearer body.
 // Fields are plain settings that the physics module reads before each step; `velocity` and
 // `angularVelocity` are written back after it, and a value written by game code in between is
-// taken as the new velocity.
+// taken as the new velocity. A kinematic body's velocity is its motion over the last step; what
+// game code writes there is not used.
 #include <vector>
 
 #include "engine/content/Registry.h"

@@ -11,9 +11,7 @@ constexpr float kStopsMoving = 0.1f;
 
 void moveHylla::update() {
     auto body = get<engine::Rigidbody>();
-    // A frozen shelf is still, whatever speed it was frozen at: the physics no longer writes the
-    // speed of a kinematic body, so the scrape would loop on after the block zone freezes it.
-    const float speed = body->isKinematic ? 0.0f : engine::math::magnitude(body->velocity);
+    const float speed = engine::math::magnitude(body->velocity);
     if (speed > kStartsMoving) {
         if (!hyllaMoves) {
             hyllaMoves = true;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Api.h"
 #include "engine/core/GameObject.h"
-#include "game/shared/SettingsKeys.h"
 
 void HexinaGoneText::describe(engine::Schema<HexinaGoneText>& s) {
     s.field("textOnOff", &HexinaGoneText::textOnOff).field("timer", &HexinaGoneText::timer);
@@ -19,23 +18,5 @@ void HexinaGoneText::update() {
         timer = 0.0f;
         textOnOff = false;
         gameObject().setActive(false);
-    }
-}
-
-const engine::Ref<engine::GameObject>* game::knockOutMessage(const engine::Ref<engine::GameObject>& easy,
-                                                             const engine::Ref<engine::GameObject>& normal,
-                                                             const engine::Ref<engine::GameObject>& hard,
-                                                             const engine::Ref<engine::GameObject>& extreme) {
-    switch (engine::settings().getInt(keys::kDifficulty)) {
-        case 0:
-            return &easy;
-        case 1:
-            return &normal;
-        case 2:
-            return &hard;
-        case 3:
-            return &extreme;
-        default:
-            return nullptr;
     }
 }

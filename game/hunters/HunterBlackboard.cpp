@@ -13,7 +13,7 @@
 #include "game/days/playerDead.h"
 #include "game/house/fadeUpDownHexinaHunt.h"
 #include "game/house/fadeUpDownTeddyMusic.h"
-#include "game/hunters/HexinaGoneText.h"
+#include "game/hunters/KnockOutMessage.h"
 #include "game/hunters/HexinaSounds.h"
 #include "game/hunters/HunterRecovery.h"
 #include "game/player/BedView.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Api.h"
 #include "game/days/playerDead.h"
 #include "game/hunters/EnemyAIGrandpa.h"
-#include "game/hunters/HexinaGoneText.h"
+#include "game/hunters/KnockOutMessage.h"
 #include "game/player/FPSControllerNEW.h"
 
 void granpaKilledSleep::describe(engine::Schema<granpaKilledSleep>& s) {

@@ -1,5 +1,5 @@
-// Rigid bodies: force modes, forces held at time scale 0, explosions, kinematic switch, velocity
-// writes, frozen rotation, child colliders and refused values.
+// Rigid bodies: force modes, forces held at time scale 0, explosions, kinematic switch and motion,
+// velocity writes, frozen rotation, child colliders and refused values.
 #include <gtest/gtest.h>
 
 #include "PhysicsProbe.h"
@@ -123,6 +123,29 @@ TEST(Rigidbody, KinematicSwitchLetsAHangingBodyFall) {
     const float y = b.transform().position().y;
     w.runSeconds(0.5);
     EXPECT_EQ(b.transform().position().y, y);
+}
+
+TEST(Rigidbody, AKinematicBodyReportsItsOwnMotion) {
+    BodyWorld w(kFloating);
+    w.runFrames(1);
+    auto& b = w.body("B");
+    b.velocity = {3, 0, 0};
+    w.runFrames(2);
+    b.isKinematic = true;  // frozen mid-slide: it stands, and says so
+    w.runFrames(2);
+    EXPECT_EQ(b.velocity, Vec3(0.0f));
+    b.velocity = {0, 7, 0};  // not used by a kinematic body
+    w.runFrames(1);
+    EXPECT_EQ(b.velocity, Vec3(0.0f));
+    // Moved by its transform (a clip, game code), its velocity is that motion.
+    for (int i = 1; i <= 5; ++i) {
+        b.transform().setPosition(b.transform().position() + Vec3(0, 0, 0.1f));
+        w.engine.step(0.02f);
+    }
+    EXPECT_NEAR(b.velocity.z, 5.0f, 1e-2f);
+    EXPECT_NEAR(b.velocity.x, 0.0f, 1e-4f);
+    w.engine.step(0.02f);
+    EXPECT_NEAR(glm::length(b.velocity), 0.0f, 1e-4f);
 }
 
 TEST(Rigidbody, VelocityWritesAndGravitySwitch) {

@@ -210,14 +210,21 @@ TEST(DoorTriggers, TheShelfPushedAwayWhileTheDoorIsOpenChangesNothing) {
     EXPECT_FALSE(t.shelf().isKinematic);
 }
 
-TEST(DoorTriggers, TheShelfScrapesWhileItMovesAndFreezesOnceItNoLongerBlocks) {
-    fixture::World w;
+namespace {
+// A free shelf with its scrape sound, pushed by writing its velocity.
+void loadShelf(fixture::World& w) {
     w.put("assets.json", kAssets);
     w.load(R"({ "objects": [
       { "name": "Hylla", "components": [ { "type": "BoxCollider", "size": [1, 2, 0.5] },
           { "type": "Rigidbody", "useGravity": false },
           { "type": "moveHylla", "hyllaSound": "@Scrape" } ] },
       { "name": "Scrape", "active": false, "components": [ { "type": "AudioSource", "clip": "scrape" } ] } ] })");
+}
+}  // namespace
+
+TEST(DoorTriggers, TheShelfScrapesWhileItMovesAndFreezesOnceItNoLongerBlocks) {
+    fixture::World w;
+    loadShelf(w);
     auto shelf = w.find("Hylla");
     auto mover = shelf->get<moveHylla>();
     auto& body = *shelf->get<engine::Rigidbody>();
@@ -247,12 +254,7 @@ TEST(DoorTriggers, TheShelfScrapesWhileItMovesAndFreezesOnceItNoLongerBlocks) {
 
 TEST(DoorTriggers, TheShelfFrozenWhileItSlidesStopsScraping) {
     fixture::World w;
-    w.put("assets.json", kAssets);
-    w.load(R"({ "objects": [
-      { "name": "Hylla", "components": [ { "type": "BoxCollider", "size": [1, 2, 0.5] },
-          { "type": "Rigidbody", "useGravity": false },
-          { "type": "moveHylla", "hyllaSound": "@Scrape" } ] },
-      { "name": "Scrape", "active": false, "components": [ { "type": "AudioSource", "clip": "scrape" } ] } ] })");
+    loadShelf(w);
     auto mover = w.find("Hylla")->get<moveHylla>();
     auto& body = *w.find("Hylla")->get<engine::Rigidbody>();
     body.velocity = {2, 0, 0};
