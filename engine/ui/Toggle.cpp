@@ -6,6 +6,7 @@ void Toggle::setIsOn(bool on) {
     if (on == isOn_) return;
     isOn_ = on;
     onValueChanged.invoke(on);
+    (on ? onTurnedOn : onTurnedOff).invoke();
 }
 
 void Toggle::onPointerClick(const PointerEvent&) {

@@ -10,6 +10,9 @@ namespace engine {
 class Toggle : public Selectable {
 public:
     UiEvent<bool> onValueChanged;
+    // After onValueChanged, by the new state: for handlers that take no value, one each way.
+    UiEvent<> onTurnedOn;
+    UiEvent<> onTurnedOff;
 
     bool isOn() const { return isOn_; }
     void setIsOn(bool on);
@@ -20,7 +23,9 @@ public:
     static void describe(Schema<Toggle>& s) {
         s.field("interactable", &Toggle::interactable)
             .field("isOn", &Toggle::isOn_)
-            .field("onValueChanged", &Toggle::onValueChanged);
+            .field("onValueChanged", &Toggle::onValueChanged)
+            .field("onTurnedOn", &Toggle::onTurnedOn)
+            .field("onTurnedOff", &Toggle::onTurnedOff);
     }
 
 private:

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "UiKit.h"
 #include "engine/core/Api.h"
@@ -62,6 +64,34 @@ TEST(Toggle, FiresOnlyOnARealChange) {
     w.toggle().setIsOn(true);
     EXPECT_EQ(heard, (std::vector<bool>{true, true}));
     EXPECT_EQ(w.handlers->hits, 2);
+}
+
+TEST(Toggle, TurnedOnAndTurnedOffCallTheirOwnHandlersAfterTheValue) {
+    uikit::World w;
+    w.load(R"({ "objects": [
+      { "name": "Nightmare", "components": [ { "type": "Toggle", "isOn": false,
+          "onValueChanged": [ { "target": "@Value#Probe", "op": "hit" } ],
+          "onTurnedOn": [ { "target": "@On#Probe", "op": "hit" } ],
+          "onTurnedOff": [ { "target": "@Off#Probe", "op": "hit" } ] } ] },
+      { "name": "Value", "components": [ { "type": "Probe" } ] },
+      { "name": "On", "components": [ { "type": "Probe" } ] },
+      { "name": "Off", "components": [ { "type": "Probe" } ] } ] })");
+    auto& t = *w.find("Nightmare")->get<engine::Toggle>();
+    auto value = w.find("Value")->get<Probe>(), on = w.find("On")->get<Probe>(),
+         off = w.find("Off")->get<Probe>();
+    std::vector<std::string> order;
+    t.onValueChanged.addListener(*value, [&](bool) { order.push_back("value"); });
+    t.onTurnedOn.addListener(*on, [&] { order.push_back("on"); });
+    t.setIsOn(false);  // no change, no call
+    EXPECT_EQ(on->hits + off->hits, 0);
+    t.setIsOn(true);
+    EXPECT_EQ(on->hits, 1);
+    EXPECT_EQ(off->hits, 0);
+    t.setIsOn(false);
+    EXPECT_EQ(on->hits, 1);
+    EXPECT_EQ(off->hits, 1);
+    EXPECT_EQ(value->hits, 2);
+    EXPECT_EQ(order, (std::vector<std::string>{"value", "on", "value"}));
 }
 
 TEST(Slider, FiresOnlyOnARealChangeOfTheClampedValue) {

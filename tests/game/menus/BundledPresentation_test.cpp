@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "game/days/DestroyInMainScene.h"
@@ -90,18 +91,33 @@ TEST(BundledNightmareLook, TheHouseFurnishingsWearTheStoredLook) {
     }
 }
 
-TEST(BundledNightmareLook, TheMenuHouseFollowsTheStoredSwitchAndItsDoorWaitsToBeAsked) {
+TEST(BundledNightmareLook, TheMenuHouseAndItsDoorFollowTheStoredSwitch) {
     for (int stored : {1, 0}) {
         SCOPED_TRACE("nightmare switch " + std::to_string(stored));
         Bundled w("Menu", stored);
         ASSERT_TRUE(w.loaded);
         EXPECT_EQ(w.material("MenuBackdrop/MenuHouse").mainTexture.name,
                   stored == 1 ? "menuHouseWallNightmare" : "menuHouseWall");
-        EXPECT_EQ(w.material("MenuBackdrop/MenuHouseDoor").mainTexture.name, "menuDoor");
+        // The door turns with the toggle, which the menu sets to the stored switch as it opens.
+        EXPECT_EQ(w.material("MenuBackdrop/MenuHouseDoor").mainTexture.name,
+                  stored == 1 ? "menuDoorNightmare" : "menuDoor");
         EXPECT_TRUE(w.find("MenuBackdrop/MenuHouse")->get<changeTextureNightmareMenu>());
         EXPECT_TRUE(w.find("MenuBackdrop/MenuHouseDoor")->get<ChangeToNightmareColorMenu>());
         w.expectNoLogs();
     }
+}
+
+TEST(BundledNightmareLook, TheNightmareToggleTurnsTheMenuHouseDoorEachWay) {
+    Bundled w("Menu");
+    ASSERT_TRUE(w.loaded);
+    ASSERT_FALSE(engine::startInputScript(w.engine, "0 press NightmareToggle\n0.5 press NightmareToggle\n"));
+    w.runSeconds(0.25);
+    EXPECT_EQ(w.engine.settings().getInt(keys::kNightmareOnOff), 1);
+    EXPECT_EQ(w.material("MenuBackdrop/MenuHouseDoor").mainTexture.name, "menuDoorNightmare");
+    w.runSeconds(0.5);
+    EXPECT_EQ(w.engine.settings().getInt(keys::kNightmareOnOff), 0);
+    EXPECT_EQ(w.material("MenuBackdrop/MenuHouseDoor").mainTexture.name, "menuDoor");
+    w.expectNoLogs();
 }
 
 TEST(BundledConsent, TheFirstQuestionAnswersThroughTheFirstButtonsAndThePrivacyButtonThroughItsOwn) {
