@@ -49,6 +49,7 @@ TEST(BundledEndScene, TheFirstVariantFadesInOnTheDoorPullsTheFogInAndFadesOut) {
     w.runSeconds(3.0);  // 10.5
     EXPECT_TRUE(w.shown("EndSoundEffects"));
     EXPECT_FALSE(engine::renderSettings().fog) << "the end sound switches the fog off";
+    EXPECT_FLOAT_EQ(w.engine.time().timeScale(), 0.4f) << "and the last fade runs slowed";
     w.runSeconds(10);
     EXPECT_NEAR(w.find("EndCanvas/EndBlack")->get<engine::Image>()->alpha(), 1.0f, 1e-3f);
     EXPECT_EQ(w.engine.sceneName(), "EndScene") << "without \"ADSon\" only the button leaves";
@@ -86,6 +87,7 @@ TEST(BundledEndScene, TheButtonTakesThePlayerBackToTheMenuAtFullSpeed) {
     ASSERT_FALSE(engine::startInputScript(w.engine, "22 press BackToMenuButton\n", "end"));
     w.runSeconds(21.5);
     EXPECT_EQ(w.engine.sceneName(), "EndScene");
+    EXPECT_FLOAT_EQ(w.engine.time().timeScale(), 0.4f) << "its last fade is slowed by then";
     w.runSeconds(1.0);
     EXPECT_EQ(w.engine.sceneName(), "Menu");
     EXPECT_FLOAT_EQ(w.engine.time().timeScale(), 1.0f);
