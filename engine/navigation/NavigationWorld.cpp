@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int kMaxObstacles = 1024;
 constexpr int kMaxNodes = 4096;
-constexpr int kMaxCorners = 128;
+constexpr int kMaxCorners = NavAgentState::kMaxCorners;
 // Tile-cache requests between updates: eight obstacles touch at most the 64 tiles one update takes.
 constexpr int kRequestBatch = 8;
 constexpr float kArrived = 1e-3f;  // metres from the path's end that count as there
@@ -685,13 +686,32 @@ void NavigationWorld::resetPath(NavMeshAgent& a) {
     a.velocity = Vec3(0.0f);
 }
 
+void NavigationWorld::findCorners(NavAgentState& s) {
+    NavAgentState::Corners& c = s.corners;
+    const dtPathCorridor& k = s.corridor;
+    const auto n = static_cast<size_t>(k.getPathCount());
+    // Bit for bit: a search on the same floats gives the same corners.
+    if (c.valid && c.meshVersion == version_ && std::memcmp(c.pos, k.getPos(), sizeof c.pos) == 0 &&
+        std::memcmp(c.target, k.getTarget(), sizeof c.target) == 0 && c.path.size() == n &&
+        std::equal(c.path.begin(), c.path.end(), k.getPath()))
+        return;
+    ++cornerSearches_;
+    dtPolyRef polys[kMaxCorners];
+    c.count =
+        s.corridor.findCorners(c.verts, c.flags, polys, kMaxCorners, mesh_->query.get(), &mesh_->filter);
+    c.valid = true;
+    c.meshVersion = version_;
+    std::memcpy(c.pos, k.getPos(), sizeof c.pos);
+    std::memcpy(c.target, k.getTarget(), sizeof c.target);
+    c.path.assign(k.getPath(), k.getPath() + n);
+}
+
 float NavigationWorld::measure(NavMeshAgent& a, Vec3* steer) {
     NavAgentState& s = *a.state_;
-    float verts[kMaxCorners * 3];
-    unsigned char flags[kMaxCorners];
-    dtPolyRef polys[kMaxCorners];
-    const int n =
-        s.corridor.findCorners(verts, flags, polys, kMaxCorners, mesh_->query.get(), &mesh_->filter);
+    findCorners(s);
+    const float* verts = s.corners.verts;
+    const unsigned char* flags = s.corners.flags;
+    const int n = s.corners.count;
     float length = 0.0f;
     Vec3 prev = s.pos;
     for (int i = 0; i < n; ++i) {
