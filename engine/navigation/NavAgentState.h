@@ -32,6 +32,11 @@ struct NavAgentState {
     dtPathCorridor corridor;
     dtLocalBoundary boundary;
     bool boundaryValid = false;
+    // The boundary's polygons as last checked against the mesh: the answer stands until the
+    // mesh or the boundary changes.
+    bool boundaryChecked = false;
+    bool boundaryOnMesh = false;
+    uint64_t boundaryCheckedAt = 0;
     bool registered = false;
     bool placed = false;
     bool warned = false;  // a complaint was logged since the agent was last placed

@@ -135,6 +135,13 @@ dtObstacleAvoidanceParams avoidanceParams() {
 
 }  // namespace
 
+// Another agent within avoidance range, with its place in the agent list.
+struct Neighbour {
+    float d2;
+    size_t order;
+    NavMeshAgent* agent;
+};
+
 struct NavigationWorld::Mesh {
     // The tile cache keeps pointers to these three, so they are declared (and outlive it) first.
     PlainCopyCompressor compressor;
@@ -146,6 +153,10 @@ struct NavigationWorld::Mesh {
     std::unique_ptr<dtObstacleAvoidanceQuery, AvoidanceFree> avoidance;
     dtQueryFilter filter;
     std::vector<dtPolyRef> path = std::vector<dtPolyRef>(NavAgentState::kMaxPath);
+    // The agents of the step in hand, as the list holds them (none leaves during the step), and
+    // the neighbours of the one steering.
+    std::vector<NavMeshAgent*> stepping;
+    std::vector<Neighbour> near;
     int tilesX = 0, tilesZ = 0;
     int requests = 0;  // tile-cache requests since the last update
     bool dirty = false;
@@ -794,23 +805,21 @@ Vec3 NavigationWorld::avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed
     const float h = settings_.agentHeight;
     const float range = 12.0f * r;
 
-    struct Near {
-        float d2;
-        size_t order;
-        NavMeshAgent* agent;
-    };
-    std::vector<Near> near;
-    for (size_t i = 0; i < agents_.size(); ++i) {
-        NavMeshAgent* b = agents_[i].get();
+    std::vector<Neighbour>& near = mesh_->near;
+    near.clear();
+    const std::vector<NavMeshAgent*>& agents = mesh_->stepping;
+    for (size_t i = 0; i < agents.size(); ++i) {
+        NavMeshAgent* b = agents[i];
         if (!b || b == &a || !b->state_->placed) continue;
         const Vec3 d = b->state_->pos - s.pos;
         const float d2 = d.x * d.x + d.z * d.z;
         if (std::abs(d.y) < h && d2 < range * range) near.push_back({d2, i, b});
     }
-    std::sort(near.begin(), near.end(),
-              [](const Near& x, const Near& y) { return x.d2 != y.d2 ? x.d2 < y.d2 : x.order < y.order; });
+    std::sort(near.begin(), near.end(), [](const Neighbour& x, const Neighbour& y) {
+        return x.d2 != y.d2 ? x.d2 < y.d2 : x.order < y.order;
+    });
     if (near.size() > kMaxNeighbours) near.resize(kMaxNeighbours);
-    for (const Near& n : near) {
+    for (const Neighbour& n : near) {
         const Vec3 v = flat(n.agent->velocity);
         q.addCircle(f3(n.agent->state_->pos), r, f3(v), f3(n.agent->state_->desired));
     }
@@ -832,10 +841,19 @@ Vec3 NavigationWorld::avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed
     // Nothing to steer round: walk as planned (the velocity samples are coarser than the plan).
     if (q.getObstacleCircleCount() == 0 && q.getObstacleSegmentCount() == 0) return desired;
 
+    const auto onMesh = [&] {
+        if (!s.boundaryChecked || s.boundaryCheckedAt != version_) {
+            s.boundaryOnMesh = s.boundary.isValid(mesh_->query.get(), &mesh_->filter);
+            s.boundaryChecked = true;
+            s.boundaryCheckedAt = version_;
+        }
+        return s.boundaryOnMesh;
+    };
     if (!s.boundaryValid || dtVdist2DSqr(f3(s.pos), s.boundary.getCenter()) > 0.0625f * range * range ||
-        !s.boundary.isValid(mesh_->query.get(), &mesh_->filter)) {
+        !onMesh()) {
         s.boundary.update(s.corridor.getFirstPoly(), f3(s.pos), range, mesh_->query.get(), &mesh_->filter);
         s.boundaryValid = true;
+        s.boundaryChecked = false;
     }
     for (int i = 0; i < s.boundary.getSegmentCount(); ++i) {
         const float* seg = s.boundary.getSegment(i);
@@ -867,8 +885,10 @@ void NavigationWorld::physicsStep(float dt) {
     if (!mesh_) return;
     syncObstacles();
     gatherBlockers();
-    for (size_t i = 0; i < agents_.size(); ++i)
-        if (NavMeshAgent* a = agents_[i].get()) stepAgent(*a, dt);
+    mesh_->stepping.clear();
+    for (const auto& r : agents_) mesh_->stepping.push_back(r.get());
+    for (NavMeshAgent* a : mesh_->stepping)
+        if (a) stepAgent(*a, dt);
 }
 
 }  // namespace engine
