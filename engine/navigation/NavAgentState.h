@@ -5,6 +5,7 @@
 #include <DetourPathCorridor.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/Math.h"
 
@@ -12,12 +13,30 @@ namespace engine {
 
 struct NavAgentState {
     static constexpr int kMaxPath = 1024;
+    static constexpr int kMaxCorners = 128;
+
+    // The last corner search and the corridor it was made on: the same mesh, ends and polygons
+    // give the same corners, so a plan and the step after it search once.
+    struct Corners {
+        bool valid = false;
+        uint64_t meshVersion = 0;
+        float pos[3]{}, target[3]{};
+        std::vector<dtPolyRef> path;
+        int count = 0;
+        float verts[kMaxCorners * 3]{};
+        unsigned char flags[kMaxCorners]{};
+    };
 
     NavAgentState() { corridor.init(kMaxPath); }
 
     dtPathCorridor corridor;
     dtLocalBoundary boundary;
     bool boundaryValid = false;
+    // The boundary's polygons as last checked against the mesh: the answer stands until the
+    // mesh or the boundary changes.
+    bool boundaryChecked = false;
+    bool boundaryOnMesh = false;
+    uint64_t boundaryCheckedAt = 0;
     bool registered = false;
     bool placed = false;
     bool warned = false;  // a complaint was logged since the agent was last placed
@@ -32,6 +51,7 @@ struct NavAgentState {
     bool complete = false;  // the path reaches the goal's polygon
     float travel = 0.0f;    // how far the goal has moved since the path was last searched for
     Vec3 desired{0.0f};     // desired velocity, for the others' avoidance
+    Corners corners;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int kMaxObstacles = 1024;
 constexpr int kMaxNodes = 4096;
-constexpr int kMaxCorners = 128;
+constexpr int kMaxCorners = NavAgentState::kMaxCorners;
 // Tile-cache requests between updates: eight obstacles touch at most the 64 tiles one update takes.
 constexpr int kRequestBatch = 8;
 constexpr float kArrived = 1e-3f;  // metres from the path's end that count as there
@@ -134,6 +135,13 @@ dtObstacleAvoidanceParams avoidanceParams() {
 
 }  // namespace
 
+// Another agent within avoidance range, with its place in the agent list.
+struct Neighbour {
+    float d2;
+    size_t order;
+    NavMeshAgent* agent;
+};
+
 struct NavigationWorld::Mesh {
     // The tile cache keeps pointers to these three, so they are declared (and outlive it) first.
     PlainCopyCompressor compressor;
@@ -145,6 +153,10 @@ struct NavigationWorld::Mesh {
     std::unique_ptr<dtObstacleAvoidanceQuery, AvoidanceFree> avoidance;
     dtQueryFilter filter;
     std::vector<dtPolyRef> path = std::vector<dtPolyRef>(NavAgentState::kMaxPath);
+    // The agents of the step in hand, as the list holds them (none leaves during the step), and
+    // the neighbours of the one steering.
+    std::vector<NavMeshAgent*> stepping;
+    std::vector<Neighbour> near;
     int tilesX = 0, tilesZ = 0;
     int requests = 0;  // tile-cache requests since the last update
     bool dirty = false;
@@ -685,13 +697,32 @@ void NavigationWorld::resetPath(NavMeshAgent& a) {
     a.velocity = Vec3(0.0f);
 }
 
+void NavigationWorld::findCorners(NavAgentState& s) {
+    NavAgentState::Corners& c = s.corners;
+    const dtPathCorridor& k = s.corridor;
+    const auto n = static_cast<size_t>(k.getPathCount());
+    // Bit for bit: a search on the same floats gives the same corners.
+    if (c.valid && c.meshVersion == version_ && std::memcmp(c.pos, k.getPos(), sizeof c.pos) == 0 &&
+        std::memcmp(c.target, k.getTarget(), sizeof c.target) == 0 && c.path.size() == n &&
+        std::equal(c.path.begin(), c.path.end(), k.getPath()))
+        return;
+    ++cornerSearches_;
+    dtPolyRef polys[kMaxCorners];
+    c.count =
+        s.corridor.findCorners(c.verts, c.flags, polys, kMaxCorners, mesh_->query.get(), &mesh_->filter);
+    c.valid = true;
+    c.meshVersion = version_;
+    std::memcpy(c.pos, k.getPos(), sizeof c.pos);
+    std::memcpy(c.target, k.getTarget(), sizeof c.target);
+    c.path.assign(k.getPath(), k.getPath() + n);
+}
+
 float NavigationWorld::measure(NavMeshAgent& a, Vec3* steer) {
     NavAgentState& s = *a.state_;
-    float verts[kMaxCorners * 3];
-    unsigned char flags[kMaxCorners];
-    dtPolyRef polys[kMaxCorners];
-    const int n =
-        s.corridor.findCorners(verts, flags, polys, kMaxCorners, mesh_->query.get(), &mesh_->filter);
+    findCorners(s);
+    const float* verts = s.corners.verts;
+    const unsigned char* flags = s.corners.flags;
+    const int n = s.corners.count;
     float length = 0.0f;
     Vec3 prev = s.pos;
     for (int i = 0; i < n; ++i) {
@@ -774,23 +805,21 @@ Vec3 NavigationWorld::avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed
     const float h = settings_.agentHeight;
     const float range = 12.0f * r;
 
-    struct Near {
-        float d2;
-        size_t order;
-        NavMeshAgent* agent;
-    };
-    std::vector<Near> near;
-    for (size_t i = 0; i < agents_.size(); ++i) {
-        NavMeshAgent* b = agents_[i].get();
+    std::vector<Neighbour>& near = mesh_->near;
+    near.clear();
+    const std::vector<NavMeshAgent*>& agents = mesh_->stepping;
+    for (size_t i = 0; i < agents.size(); ++i) {
+        NavMeshAgent* b = agents[i];
         if (!b || b == &a || !b->state_->placed) continue;
         const Vec3 d = b->state_->pos - s.pos;
         const float d2 = d.x * d.x + d.z * d.z;
         if (std::abs(d.y) < h && d2 < range * range) near.push_back({d2, i, b});
     }
-    std::sort(near.begin(), near.end(),
-              [](const Near& x, const Near& y) { return x.d2 != y.d2 ? x.d2 < y.d2 : x.order < y.order; });
+    std::sort(near.begin(), near.end(), [](const Neighbour& x, const Neighbour& y) {
+        return x.d2 != y.d2 ? x.d2 < y.d2 : x.order < y.order;
+    });
     if (near.size() > kMaxNeighbours) near.resize(kMaxNeighbours);
-    for (const Near& n : near) {
+    for (const Neighbour& n : near) {
         const Vec3 v = flat(n.agent->velocity);
         q.addCircle(f3(n.agent->state_->pos), r, f3(v), f3(n.agent->state_->desired));
     }
@@ -812,10 +841,19 @@ Vec3 NavigationWorld::avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed
     // Nothing to steer round: walk as planned (the velocity samples are coarser than the plan).
     if (q.getObstacleCircleCount() == 0 && q.getObstacleSegmentCount() == 0) return desired;
 
+    const auto onMesh = [&] {
+        if (!s.boundaryChecked || s.boundaryCheckedAt != version_) {
+            s.boundaryOnMesh = s.boundary.isValid(mesh_->query.get(), &mesh_->filter);
+            s.boundaryChecked = true;
+            s.boundaryCheckedAt = version_;
+        }
+        return s.boundaryOnMesh;
+    };
     if (!s.boundaryValid || dtVdist2DSqr(f3(s.pos), s.boundary.getCenter()) > 0.0625f * range * range ||
-        !s.boundary.isValid(mesh_->query.get(), &mesh_->filter)) {
+        !onMesh()) {
         s.boundary.update(s.corridor.getFirstPoly(), f3(s.pos), range, mesh_->query.get(), &mesh_->filter);
         s.boundaryValid = true;
+        s.boundaryChecked = false;
     }
     for (int i = 0; i < s.boundary.getSegmentCount(); ++i) {
         const float* seg = s.boundary.getSegment(i);
@@ -847,8 +885,10 @@ void NavigationWorld::physicsStep(float dt) {
     if (!mesh_) return;
     syncObstacles();
     gatherBlockers();
-    for (size_t i = 0; i < agents_.size(); ++i)
-        if (NavMeshAgent* a = agents_[i].get()) stepAgent(*a, dt);
+    mesh_->stepping.clear();
+    for (const auto& r : agents_) mesh_->stepping.push_back(r.get());
+    for (NavMeshAgent* a : mesh_->stepping)
+        if (a) stepAgent(*a, dt);
 }
 
 }  // namespace engine

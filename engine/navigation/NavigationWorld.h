@@ -41,6 +41,8 @@ public:
 
     // Path searches made so far: a goal that moves a little costs none. For tests and profiling.
     uint64_t pathSearches() const { return searches_; }
+    // Corner searches made so far: measuring a corridor unchanged since its last search costs none.
+    uint64_t cornerSearches() const { return cornerSearches_; }
 
     // The nearest mesh point within `radius` of `point`, over all areas.
     std::optional<NavMeshHit> samplePosition(const Vec3& point, float radius) const;
@@ -65,6 +67,7 @@ private:
     void refresh(NavMeshAgent& a);
     bool fullPlan(NavMeshAgent& a, unsigned int goalRef, const Vec3& goalPoint);
     bool follow(NavMeshAgent& a, unsigned int goalRef, const Vec3& goalPoint);
+    void findCorners(NavAgentState& s);
     float measure(NavMeshAgent& a, Vec3* steer);
     void stepAgent(NavMeshAgent& a, float dt);
     Vec3 avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed);
@@ -89,6 +92,7 @@ private:
     std::vector<Blocker> blockers_;                // the non-carving obstacles of this step
     uint64_t version_ = 0;
     uint64_t searches_ = 0;
+    uint64_t cornerSearches_ = 0;
 };
 
 }  // namespace engine

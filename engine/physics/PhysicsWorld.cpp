@@ -1258,6 +1258,7 @@ struct PhysicsWorld::Impl {
         // need the origin looked at first.
         void test(ColliderEntry& e, const btCollisionObject* object, const btTransform& at) {
             if (!queryPasses(&e, mask, triggers)) return;
+            if (e.type == ShapeType::Sphere && surelyMisses(at.getOrigin(), e.capsule.radius)) return;
             std::optional<physics::RayEntry> entry;
             const btMatrix3x3& basis = at.getBasis();
             auto local = [&](const btVector3& v) { return glm::dvec3(vec(basis.transpose() * v)); };
@@ -1280,6 +1281,18 @@ struct PhysicsWorld::Impl {
                     return;
             }
             if (entry) offer(&e, static_cast<float>(entry->fraction), basis * bt(Vec3(entry->normal)));
+        }
+
+        // A sphere the ray starts well inside, heads away from or passes wide of, by margins far
+        // beyond rounding, has no entry: the big trigger spheres a line starts in or passes by
+        // are told so here, without the move into the sphere's own frame.
+        bool surelyMisses(const btVector3& centre, float radius) const {
+            const btVector3 w = from.getOrigin() - centre;
+            const btVector3 d = to.getOrigin() - from.getOrigin();
+            const float ww = w.length2(), dd = d.length2(), rr = radius * radius;
+            if (ww < rr * (1.0f - 1e-4f)) return true;
+            if (w.dot(d) > 1e-4f * std::sqrt(ww * dd)) return true;
+            return w.cross(d).length2() > dd * (rr + 1e-4f * ww);
         }
 
         // Meshes: Bullet's own test of the one shape, its hits handed on.
