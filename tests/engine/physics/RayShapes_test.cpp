@@ -86,6 +86,8 @@ const RayRow kRows[] = {
     {"sphere, outside, slanting", {22, 3, 1}, {-1, -1.25, -0.5}, 20, "Ball", 2.604102, {0.596285, 0.745356, 0.298142}, kRound},
     {"sphere, grazing 5 cm inside", {20.7, 0.5, -5}, {0, 0, 1}, 20, "Ball", 4.730146, {0.941404, 0, -0.337283}, kRound},
     {"sphere, grazing 5 mm inside", {20.745, 0.5, -5}, {0, 0, 1}, 20, "Ball", 4.896932, {0.998031, 0, -0.062715}, kGrazing},
+    {"sphere, skimming in from beside it", {20.8, 0.5, 0}, {-0.4, 0, 1}, 20, "Ball", 0.193306, {0.970944, 0, 0.239306}, kGrazing},
+    {"sphere, passing just wide from beside it", {20.8, 0.5, 0}, {-0.3, 0, 1}, 20, "", 0, {0, 0, 0}},
     {"sphere, passing 5 mm wide", {20.755, 0.5, -5}, {0, 0, 1}, 20, "", 0, {0, 0, 0}},
     {"sphere, passing 5 cm wide", {20.8, 0.5, -5}, {0, 0, 1}, 20, "", 0, {0, 0, 0}},
     {"sphere, inside", {20, 0.5, 0}, {0, 0, 1}, 20, "", 0, {0, 0, 0}},
