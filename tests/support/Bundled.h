@@ -1,6 +1,7 @@
 #pragma once
 // The bundled content in a test world: its scenes loaded from the content folder, practice mode
-// for tests that want no hunter about, and the player stood at a spot with his view held.
+// for tests that want no hunter about, the player stood at a spot with his view held, and the
+// presses, lookups and log checks the bundled-content tests share.
 // Tests that include it define HEXHOUSE_CONTENT_DIR (each test program does).
 #include <gtest/gtest.h>
 
@@ -54,11 +55,10 @@ inline std::string bundledScript(const std::string& name) {
     return text.str();
 }
 
-// The run's clock at the first event of `kind` about `name` from `after` on; -1 when there is none.
-inline double first(const World& w, const std::string& kind, const std::string& name, double after = 0.0) {
-    for (const auto& e : w.engine.trace().of(kind, name))
-        if (e.t >= after) return e.t;
-    return -1.0;
+// The run's clock at the first event of `kind` about `name`; -1 when there is none.
+inline double first(const World& w, const std::string& kind, const std::string& name) {
+    const auto events = w.engine.trace().of(kind, name);
+    return events.empty() ? -1.0 : events.front().t;
 }
 
 // When the object at `path` first came on; -1 when it never did.

@@ -4,7 +4,6 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/Button.h"
 #include "game/days/StartNewDay.h"
 #include "game/house/MathissControls.h"
 #include "game/house/OpenDoorsSystem.h"
@@ -12,7 +11,6 @@
 #include "game/house/carFrontSensor.h"
 #include "game/house/generatorController.h"
 #include "game/house/playerVevar.h"
-#include "game/player/CameraFollowExample.h"
 #include "support/Bundled.h"
 #include "support/Fixture.h"
 
