@@ -1,14 +1,19 @@
 #pragma once
 // The bundled content in a test world: its scenes loaded from the content folder, practice mode
-// for tests that want no hunter about, and the player stood at a spot with his view held.
+// for tests that want no hunter about, the player stood at a spot with his view held, and the
+// presses, lookups and log checks the bundled-content tests share.
 // Tests that include it define HEXHOUSE_CONTENT_DIR (each test program does).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/content/Content.h"
+#include "engine/input/InputScript.h"
 #include "engine/math/Math.h"
+#include "engine/ui/Button.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/shared/SettingsKeys.h"
 #include "support/Fixture.h"
@@ -40,6 +45,77 @@ inline void standAndLook(World& w, float x, float z, const engine::Vec3& target)
     auto& camera = w.find("Player/Head/Main Camera")->transform();
     camera.setRotation(engine::math::lookRotation(target - camera.position()));
     w.runFrames(2);
+}
+
+// The text of a bundled input script (content/scripts/<name>).
+inline std::string bundledScript(const std::string& name) {
+    std::ifstream in(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The run's clock at the first event of `kind` about `name`; -1 when there is none.
+inline double first(const World& w, const std::string& kind, const std::string& name) {
+    const auto events = w.engine.trace().of(kind, name);
+    return events.empty() ? -1.0 : events.front().t;
+}
+
+// When the object at `path` first came on; -1 when it never did.
+inline double firstShow(const World& w, const std::string& path) {
+    return first(w, "show", path);
+}
+
+// A press of an on-screen control the way the input script makes it; the frames after let the
+// press land.
+inline void press(World& w, const std::string& control) {
+    ASSERT_FALSE(engine::startInputScript(w.engine, "0 press " + control + "\n"));
+    w.runFrames(3);
+}
+
+// A touch on a button on screen straight through its clicks, and the frame that follows.
+inline void click(World& w, const std::string& name) {
+    auto control = w.find(name);
+    ASSERT_TRUE(control && control->activeInHierarchy()) << name << " is not on screen";
+    control->get<engine::Button>()->onClick.invoke();
+    w.runFrames(1);
+}
+
+// The engine's lookup finds it (it sees only objects that are on).
+inline bool found(const World& w, const std::string& path) {
+    return static_cast<bool>(w.find(path));
+}
+
+// Found and active in the hierarchy.
+inline bool shown(const World& w, const std::string& path) {
+    return w.find(path) && w.find(path)->activeInHierarchy();
+}
+
+// The head of `path` as the engine finds it (on), the rest below it whether on or off; empty once
+// destroyed.
+inline engine::Ref<engine::GameObject> belowShown(const World& w, const std::string& path) {
+    const auto slash = path.find('/');
+    auto root = w.find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    engine::Transform* t = root->transform().find(path.substr(slash + 1));
+    return t ? engine::Ref<engine::GameObject>(&t->gameObject()) : engine::Ref<engine::GameObject>();
+}
+
+// Any object whose full path is `path`, on or off, its root too.
+inline engine::Ref<engine::GameObject> byFullPath(const World& w, const std::string& path) {
+    for (const auto& o : w.engine.objects())
+        if (o->path() == path) return engine::Ref<engine::GameObject>(o.get());
+    return {};
+}
+
+// Every log line is a failure: the bundled content is to load and run without a word.
+inline void expectNoLogs(const World& w) {
+    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+}
+
+// Only log lines that speak of an error are failures.
+inline void expectNoErrors(const World& w) {
+    for (const auto& line : w.logs()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
 }
 
 }  // namespace fixture

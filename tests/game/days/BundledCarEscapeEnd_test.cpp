@@ -2,13 +2,12 @@
 // shows carries an ending that shows the closing text and returns to the menu.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "engine/content/Content.h"
 #include "engine/input/InputScript.h"
 #include "game/days/StartNewDay.h"
 #include "game/shared/SettingsKeys.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -30,16 +29,9 @@ struct BundledCar : fixture::World {
     explicit BundledCar(int difficulty) {
         engine.settings().setInt(game::keys::kDifficulty, difficulty);
         engine.settings().setInt(game::keys::kTeddyInPlace, 1);
-        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-        const auto err = engine.loadSceneNow("Scene");
-        loaded = !err;
-        if (err) ADD_FAILURE() << err->message;
+        loaded = fixture::loadBundled(*this, "Scene");
         // No morning: the car's buttons are the player's only controls here.
         if (loaded) find("GameController")->get<StartNewDay>()->setEnabled(false);
-    }
-    double first(const std::string& kind, const std::string& name) const {
-        const auto events = engine.trace().of(kind, name);
-        return events.empty() ? -1.0 : events.front().t;
     }
     bool loaded = false;
 };
@@ -62,18 +54,19 @@ TEST(BundledCarEscapeEnd, TheShownEscapeCameraRunsItsEndingToTheMenu) {
         BundledCar w(e.difficulty);
         ASSERT_TRUE(w.loaded);
         ASSERT_FALSE(engine::startInputScript(w.engine, kDriveOut, "drive-out"));
-        for (int frame = 0; frame < 30 * 60 && w.first("ending", "carEscape") < 0; ++frame) w.runFrames(1);
-        const double broken = w.first("ending", "carEscape");
+        for (int frame = 0; frame < 30 * 60 && fixture::first(w, "ending", "carEscape") < 0; ++frame)
+            w.runFrames(1);
+        const double broken = fixture::first(w, "ending", "carEscape");
         ASSERT_GT(broken, 0) << "the third forward drive breaks the wall";
         EXPECT_TRUE(w.find(e.camera));
         EXPECT_FALSE(w.find(e.other));
         w.runSeconds(12);
-        const double text = w.first("show", e.text);
+        const double text = fixture::first(w, "show", e.text);
         EXPECT_NEAR(text - broken, 3.0, 0.05);
-        EXPECT_NEAR(w.first("scene", "Menu") - broken, 11.0, 0.05);
+        EXPECT_NEAR(fixture::first(w, "scene", "Menu") - broken, 11.0, 0.05);
         EXPECT_EQ(w.engine.settings().getInt(game::keys::kTeddyInPlace), 0);
         EXPECT_EQ(w.engine.trace().of("scene", "Menu").size(), 1u) << "one ending, one way back";
-        for (const auto& l : w.logs()) ADD_FAILURE() << l;
+        fixture::expectNoLogs(w);
     }
 }
 

@@ -20,14 +20,6 @@ struct BundledEnd : fixture::World {
         engine.settings().setInt(game::keys::kDifficulty, difficulty);
         loaded = fixture::loadBundled(*this, "EndScene");
     }
-    bool shown(const char* name) const { return static_cast<bool>(find(name)); }
-    double firstShow(const std::string& path) const {
-        const auto events = engine.trace().of("show", path);
-        return events.empty() ? -1.0 : events.front().t;
-    }
-    void expectNoLogs() const {
-        for (const auto& l : logs()) ADD_FAILURE() << l;
-    }
     bool loaded = false;
 };
 
@@ -35,49 +27,49 @@ TEST(BundledEndScene, TheFirstVariantFadesInOnTheDoorPullsTheFogInAndFadesOut) {
     BundledEnd w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(0.5);
-    EXPECT_TRUE(w.shown("EndCam1"));
-    EXPECT_FALSE(w.shown("EndCam2"));
-    EXPECT_TRUE(w.shown("Hexina1"));
-    EXPECT_TRUE(w.shown("EndCanvas/TheEndText1"));
-    EXPECT_FALSE(w.shown("EndCanvas/TheEndText2"));
+    EXPECT_TRUE(fixture::found(w, "EndCam1"));
+    EXPECT_FALSE(fixture::found(w, "EndCam2"));
+    EXPECT_TRUE(fixture::found(w, "Hexina1"));
+    EXPECT_TRUE(fixture::found(w, "EndCanvas/TheEndText1"));
+    EXPECT_FALSE(fixture::found(w, "EndCanvas/TheEndText2"));
     w.runSeconds(3);
     EXPECT_NEAR(w.find("EndCanvas/EndBlack")->get<engine::Image>()->alpha(), 0.0f, 1e-3f);
     EXPECT_FLOAT_EQ(engine::renderSettings().fogEndDistance, 60.0f);
     w.runSeconds(4.0);  // 7.5: the fog closes in
     EXPECT_LT(engine::renderSettings().fogEndDistance, 60.0f);
-    EXPECT_FALSE(w.shown("EndSoundEffects"));
+    EXPECT_FALSE(fixture::found(w, "EndSoundEffects"));
     w.runSeconds(3.0);  // 10.5
-    EXPECT_TRUE(w.shown("EndSoundEffects"));
+    EXPECT_TRUE(fixture::found(w, "EndSoundEffects"));
     EXPECT_FALSE(engine::renderSettings().fog) << "the end sound switches the fog off";
     EXPECT_FLOAT_EQ(w.engine.time().timeScale(), 0.4f) << "and the last fade runs slowed";
     w.runSeconds(10);
     EXPECT_NEAR(w.find("EndCanvas/EndBlack")->get<engine::Image>()->alpha(), 1.0f, 1e-3f);
     EXPECT_EQ(w.engine.sceneName(), "EndScene") << "without \"ADSon\" only the button leaves";
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledEndScene, WithTheTeddyInPlaceTheFarewellPlaysOnceAndTheKeyIsReset) {
     BundledEnd w(1);
     ASSERT_TRUE(w.loaded);
     w.runSeconds(0.5);
-    EXPECT_TRUE(w.shown("EndCam2"));
-    EXPECT_FALSE(w.shown("EndCam1"));
-    EXPECT_TRUE(w.shown("Hexina2/EndTeddy"));
-    EXPECT_FALSE(w.shown("Hexina2/HexinaGoneTeddy"));
+    EXPECT_TRUE(fixture::found(w, "EndCam2"));
+    EXPECT_FALSE(fixture::found(w, "EndCam1"));
+    EXPECT_TRUE(fixture::found(w, "Hexina2/EndTeddy"));
+    EXPECT_FALSE(fixture::found(w, "Hexina2/HexinaGoneTeddy"));
     w.runSeconds(10);
     EXPECT_EQ(w.engine.settings().getInt(game::keys::kTeddyInPlace), 0);
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledEndScene, InPracticeTheSecondTextShowsWithTheOldWomanAtHome) {
     BundledEnd w(0, 4);
     ASSERT_TRUE(w.loaded);
     w.runSeconds(0.5);
-    EXPECT_TRUE(w.shown("EndCanvas/TheEndText2"));
-    EXPECT_FALSE(w.shown("EndCanvas/TheEndText1"));
-    EXPECT_TRUE(w.shown("Hexina3Home"));
-    EXPECT_FALSE(w.shown("Hexina1"));
-    w.expectNoLogs();
+    EXPECT_TRUE(fixture::found(w, "EndCanvas/TheEndText2"));
+    EXPECT_FALSE(fixture::found(w, "EndCanvas/TheEndText1"));
+    EXPECT_TRUE(fixture::found(w, "Hexina3Home"));
+    EXPECT_FALSE(fixture::found(w, "Hexina1"));
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledEndScene, TheButtonTakesThePlayerBackToTheMenuAtFullSpeed) {
@@ -91,7 +83,7 @@ TEST(BundledEndScene, TheButtonTakesThePlayerBackToTheMenuAtFullSpeed) {
     w.runSeconds(1.0);
     EXPECT_EQ(w.engine.sceneName(), "Menu");
     EXPECT_FLOAT_EQ(w.engine.time().timeScale(), 1.0f);
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 }  // namespace

@@ -3,14 +3,13 @@
 // the house's difficulty set-up.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/animation/Animation.h"
-#include "engine/content/Content.h"
 #include "engine/render/Renderer.h"
 #include "game/days/CheckExitDoors.h"
 #include "game/shared/SettingsKeys.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -21,24 +20,16 @@ struct Bundled : fixture::World {
     explicit Bundled(int difficulty = 1) {
         engine.settings().setInt(game::keys::kIntroOnOff, 1);
         engine.settings().setInt(game::keys::kDifficulty, difficulty);
-        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-        const auto err = engine.loadSceneNow("Scene");
-        loaded = !err;
-        if (err) ADD_FAILURE() << err->message;
+        loaded = fixture::loadBundled(*this, "Scene");
         if (loaded) exits = find("GameController")->get<CheckExitDoors>();
     }
     bool loaded = false;
     engine::Ref<CheckExitDoors> exits;
     double now() { return engine.time().unscaledTime(); }
-    bool shown(const char* name) const { return static_cast<bool>(find(name)); }
     double runToMenu(double limit) {
         const double end = now() + limit;
         while (engine.sceneName() != "Menu" && now() < end) runFrames(1);
-        const auto events = engine.trace().of("scene", "Menu");
-        return events.empty() ? -1.0 : events.front().t;
-    }
-    void expectNoLogs() const {
-        for (const auto& l : logs()) ADD_FAILURE() << l;
+        return fixture::first(*this, "scene", "Menu");
     }
 };
 
@@ -51,13 +42,13 @@ TEST(BundledEscapes, ThePlayerWalkingOutThroughTheGateWinsAndReturnsToTheMenu) {
     const double t0 = w.now();
     w.runSeconds(0.1);
     ASSERT_TRUE(w.exits->playerWon);
-    EXPECT_FALSE(w.shown("Player"));
-    EXPECT_TRUE(w.shown("GateEscapeScene"));
+    EXPECT_FALSE(fixture::found(w, "Player"));
+    EXPECT_TRUE(fixture::found(w, "GateEscapeScene"));
     EXPECT_EQ(w.engine.trace().of("sound", "escapeMusic").size(), 1u);
     const double menu = w.runToMenu(25.0);
     EXPECT_NEAR(w.engine.trace().of("show", "EscapeCanvas/CongratulationsText").front().t - t0, 12.4, 0.1);
     EXPECT_NEAR(menu - t0, 20.4, 0.1);
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledEscapes, TheTrainGetsPowerAndKeyThenBreaksOutThroughTheSubwayGate) {
@@ -68,23 +59,23 @@ TEST(BundledEscapes, TheTrainGetsPowerAndKeyThenBreaksOutThroughTheSubwayGate) {
     ASSERT_TRUE(controller.sendMessage("ElectricTrainON"));  // what the third lever calls
     ASSERT_TRUE(controller.sendMessage("TrainKeyOK"));
     w.runSeconds(0.8 + kFrame);
-    EXPECT_TRUE(w.shown("ElectricSparkle"));
+    EXPECT_TRUE(fixture::found(w, "ElectricSparkle"));
     EXPECT_EQ(w.engine.trace().of("sound", "electricHum").size(), 1u);
     EXPECT_EQ(w.find("TrainControlLamp")->get<engine::Renderer>()->material.color(),
               (engine::Color{0, 1, 0, 1}));
 
     const double t0 = w.now();
     w.exits->CheckTrainEscape();
-    EXPECT_TRUE(w.shown("TrainRideView"));
+    EXPECT_TRUE(fixture::found(w, "TrainRideView"));
     w.runSeconds(1.0);
     EXPECT_TRUE(w.find("SubwayGate")->get<engine::Animation>()->isPlaying("SubwayGatesOpen"));
-    EXPECT_TRUE(w.shown("SubwayGateSparks"));
+    EXPECT_TRUE(fixture::found(w, "SubwayGateSparks"));
     w.runSeconds(13.5);  // 14.5
-    EXPECT_TRUE(w.shown("EndCam"));
-    EXPECT_FALSE(w.shown("TrainRideView"));
+    EXPECT_TRUE(fixture::found(w, "EndCam"));
+    EXPECT_FALSE(fixture::found(w, "TrainRideView"));
     const double menu = w.runToMenu(20.0);
     EXPECT_NEAR(menu - t0, 32.5, 0.1);
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledEscapes, TheHouseIsPreparedForTheDifficulty) {
@@ -92,11 +83,11 @@ TEST(BundledEscapes, TheHouseIsPreparedForTheDifficulty) {
         Bundled w(difficulty);
         ASSERT_TRUE(w.loaded);
         w.runFrames(2);
-        EXPECT_EQ(w.shown("KnarrGolv"), difficulty != 0);
-        EXPECT_EQ(w.shown("ExtraCrowbarPlank"), difficulty == 2);
-        EXPECT_TRUE(w.shown("SpareShell2"));
-        EXPECT_EQ(w.shown("SpareShell3"), difficulty == 0);
-        w.expectNoLogs();
+        EXPECT_EQ(fixture::found(w, "KnarrGolv"), difficulty != 0);
+        EXPECT_EQ(fixture::found(w, "ExtraCrowbarPlank"), difficulty == 2);
+        EXPECT_TRUE(fixture::found(w, "SpareShell2"));
+        EXPECT_EQ(fixture::found(w, "SpareShell3"), difficulty == 0);
+        fixture::expectNoLogs(w);
     }
 }
 

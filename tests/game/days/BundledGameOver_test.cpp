@@ -18,6 +18,7 @@
 #include "game/house/fadeUpDownHexinaHunt.h"
 #include "game/hunters/HunterBlackboard.h"
 #include "game/shared/SettingsKeys.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -45,22 +46,16 @@ struct BundledGame : fixture::World {
         controller->get<StartNewDay>()->setEnabled(false);
         controller->get<StartNewDay>()->stopAllRoutines();
         controller->get<StartNewDay>()->DayCounter = 5.0f;
-        at("DayCanvas/BlackScreen")->get<engine::Image>()->setAlpha(1.0f);
+        fixture::byFullPath(*this, "DayCanvas/BlackScreen")->get<engine::Image>()->setAlpha(1.0f);
         for (const char* hunter : {"HexinaParent/Hexina", "GranpaParent/Granpa"})
-            at(hunter)->get<game::HunterBlackboard>()->setEnabled(false);
-        at("Player/HuntMusic")->get<fadeUpDownHexinaHunt>()->playerGameOver = true;
+            fixture::byFullPath(*this, hunter)->get<game::HunterBlackboard>()->setEnabled(false);
+        fixture::byFullPath(*this, "Player/HuntMusic")->get<fadeUpDownHexinaHunt>()->playerGameOver = true;
         auto endDay = controller->get<EndDay>();
         endDay->startRoutine(endDay->GameOver());
         gameOverAt = now();
     }
 
     double now() { return engine.time().unscaledTime(); }
-    // The run's clock at the first event of `kind` about `name` after `after`; -1 when none.
-    double first(const std::string& kind, const std::string& name, double after = 0.0) const {
-        for (const auto& e : engine.trace().of(kind, name))
-            if (e.t >= after) return e.t;
-        return -1.0;
-    }
     // Steps until the menu is loaded; false when it is not within `seconds`.
     bool runToMenu(double seconds) {
         const double end = now() + seconds;
@@ -70,16 +65,7 @@ struct BundledGame : fixture::World {
         }
         return true;
     }
-    // By full path, active or not.
-    engine::Ref<engine::GameObject> at(const std::string& path) const {
-        for (const auto& o : engine.objects())
-            if (o->path() == path) return engine::Ref<engine::GameObject>(o.get());
-        return {};
-    }
     int stored() { return engine.settings().getInt(game::keys::kGameOverScene); }
-    void expectNoLogs() const {
-        for (const auto& l : logs()) ADD_FAILURE() << l;
-    }
 
     double gameOverAt = 0.0;
 };
@@ -109,11 +95,11 @@ TEST_P(GameOverScenes, ReachTheMenuAtTheirTimeWithTheTimeScaleAtOne) {
         EXPECT_TRUE(w.find(c.set)) << c.set;
     }
     ASSERT_TRUE(w.runToMenu(60.0));
-    EXPECT_NEAR(w.first("scene", "Menu") - sceneAt, c.menuAt, 0.05);
-    EXPECT_NEAR(w.first("show", "GameOverCanvas/GameOverText") - sceneAt, c.textAt, 0.05);
+    EXPECT_NEAR(fixture::first(w, "scene", "Menu") - sceneAt, c.menuAt, 0.05);
+    EXPECT_NEAR(fixture::first(w, "show", "GameOverCanvas/GameOverText") - sceneAt, c.textAt, 0.05);
     EXPECT_EQ(w.engine.time().timeScale(), 1.0f);
     EXPECT_EQ(w.stored(), c.storedAfter);
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,7 +126,7 @@ TEST(BundledGameOver, TheCarSceneRunsItsMiddleStepsAtHalfSpeed) {
     EXPECT_EQ(scales[1].name, "1");
     EXPECT_NEAR(scales[0].t - sceneAt, 16.4, 0.05);
     EXPECT_NEAR(scales[1].t - sceneAt, 30.4, 0.05);
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 // Three games lost in a row, each begun again from the menu's play button: the car, the roof and the
@@ -174,7 +160,7 @@ TEST(BundledGameOver, ThreeGamesLostInARowPlayTheScenesInTurnAndEachNewGameStart
         EXPECT_EQ(day->DayCounter, 1.0f) << "game " << game + 2;
     }
     EXPECT_EQ(w.stored(), 0);
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 }  // namespace

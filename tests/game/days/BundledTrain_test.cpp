@@ -4,8 +4,6 @@
 // power, key or closed doors are missing.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/animation/Animation.h"
@@ -19,13 +17,6 @@
 #include "support/Fixture.h"
 
 namespace {
-
-std::string trainScript() {
-    std::ifstream in(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/train.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The script without its lines at the given times (the time as written at the line's start).
 std::string without(std::string script, std::initializer_list<const char*> times) {
@@ -55,10 +46,6 @@ struct BundledStation : fixture::World {
     void runTo(double t) {
         while (now() + 1e-9 < t) runFrames(1);
     }
-    double first(const std::string& kind, const std::string& name) const {
-        const auto events = engine.trace().of(kind, name);
-        return events.empty() ? -1.0 : events.front().t;
-    }
     engine::Color lamp() const {
         return find("SubwayStation/Train/TrainControlLamp")->get<engine::Renderer>()->material.color();
     }
@@ -71,7 +58,7 @@ struct BundledStation : fixture::World {
 TEST(BundledTrain, TheScriptedPlayerPowersTheStationFitsKeyAndLeverAndRidesOut) {
     BundledStation w;
     ASSERT_TRUE(w.loaded);
-    ASSERT_TRUE(w.play(trainScript()));
+    ASSERT_TRUE(w.play(fixture::bundledScript("train.txt")));
     auto hand = w.find("GameController")->get<InventorySystem>();
     auto doors = w.find("DoorHolder")->get<OpenDoorsSystem>();
 
@@ -108,12 +95,12 @@ TEST(BundledTrain, TheScriptedPlayerPowersTheStationFitsKeyAndLeverAndRidesOut) 
     EXPECT_TRUE(w.exits->playerWon);
     EXPECT_TRUE(w.find("Accelerator_Forward"));
     EXPECT_FALSE(w.find("Player"));
-    const double start = w.first("ending", "trainEscape");
+    const double start = fixture::first(w, "ending", "trainEscape");
     ASSERT_GT(start, 30.9);
     EXPECT_TRUE(w.find("SubwayGate")->get<engine::Animation>()->isPlaying("SubwayGatesOpen"));
     w.runTo(start + 33.0);
-    EXPECT_NEAR(w.first("scene", "Menu") - start, 32.5, 0.05);
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    EXPECT_NEAR(fixture::first(w, "scene", "Menu") - start, 32.5, 0.05);
+    fixture::expectNoLogs(w);
 }
 
 struct Refusal {
@@ -134,11 +121,11 @@ TEST(BundledTrain, TheLeverRefusesWithoutPowerWithoutTheKeyAndWithADoorPairOpen)
         SCOPED_TRACE(c.what);
         BundledStation w;
         ASSERT_TRUE(w.loaded);
-        ASSERT_TRUE(w.play(without(trainScript(), c.skipped)));
+        ASSERT_TRUE(w.play(without(fixture::bundledScript("train.txt"), c.skipped)));
         w.runTo(30.8);
         if (c.openPair) w.find("TrainDoors2")->get<engine::Animation>()->play("TrainPairOpen2");
         w.runTo(31.2);
-        EXPECT_GT(w.first("show", c.hint), 30.9);
+        EXPECT_GT(fixture::first(w, "show", c.hint), 30.9);
         EXPECT_FALSE(w.exits->trainEscapeIsOn);
         EXPECT_TRUE(w.find("Accelerator_InPlace")) << "the lever stays ready for the next try";
         EXPECT_TRUE(w.find("Player"));

@@ -2,9 +2,6 @@
 // shows the removal button that frees him, and the freeze trap in the house freezes him for 10 s.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/content/Content.h"
 #include "engine/core/Api.h"
 #include "engine/ui/Image.h"
 #include "game/days/PlayerFreeze.h"
@@ -14,6 +11,7 @@
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/shared/SettingsKeys.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -23,10 +21,7 @@ using engine::Vec3;
 struct BundledTraps : fixture::World {
     BundledTraps() {
         engine.settings().setInt(game::keys::kIntroOnOff, 1);
-        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-        const auto err = engine.loadSceneNow("Scene");
-        loaded = !err;
-        if (err) ADD_FAILURE() << err->message;
+        loaded = fixture::loadBundled(*this, "Scene");
         // The day has begun.
         if (loaded) runSeconds(20);
     }
@@ -61,7 +56,7 @@ TEST(BundledTraps, ADroppedTrapHoldsThePlayerAndTheRemovalButtonFreesHim) {
     EXPECT_EQ(w.controller()->forwardSpeed, 5.5f);
     EXPECT_TRUE(w.find("Canvas/JoystickParent"));
     EXPECT_FALSE(w.engine.trace().of("sound", "beartrapRemoved").empty());
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledTraps, TheFreezeTrapInTheHouseFreezesThePlayerFor10s) {
@@ -82,7 +77,7 @@ TEST(BundledTraps, TheFreezeTrapInTheHouseFreezesThePlayerFor10s) {
     EXPECT_EQ(w.controller()->forwardSpeed, 5.0f);
     EXPECT_TRUE(w.find("Canvas/JoystickParent"));
     EXPECT_FALSE(w.engine.trace().of("sound", "iceBreak").empty());
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }
 
 }  // namespace

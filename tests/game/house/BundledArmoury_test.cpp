@@ -31,23 +31,12 @@ struct Armoury : fixture::World {
         loaded = fixture::loadBundled(*this, "Scene");
         if (loaded) runSeconds(16.5);
     }
-    engine::Ref<engine::GameObject> at(const std::string& path) const {
-        const auto slash = path.find('/');
-        auto root = find(path.substr(0, slash));
-        if (!root || slash == std::string::npos) return root;
-        engine::Transform* t = root->transform().find(path.substr(slash + 1));
-        return t ? engine::Ref<engine::GameObject>(&t->gameObject()) : engine::Ref<engine::GameObject>();
-    }
     bool shown(const std::string& path) const {
-        auto o = at(path);
+        auto o = fixture::belowShown(*this, path);
         return o && o->activeInHierarchy();
     }
     int sounds(const std::string& clip) const {
         return static_cast<int>(engine.trace().of("sound", clip).size());
-    }
-    double first(const std::string& kind, const std::string& name) const {
-        const auto events = engine.trace().of(kind, name);
-        return events.empty() ? -1.0 : events.front().t;
     }
     void slingshotShot() {
         find("GameController")->get<InventorySystem>()->handslingshot = true;
@@ -55,9 +44,6 @@ struct Armoury : fixture::World {
         sling->HowMuchStones = 1;
         sling->shooting = true;
         runFrames(1);
-    }
-    void noErrors() const {
-        for (const auto& l : logs()) ADD_FAILURE() << l;
     }
     bool loaded = false;
 };
@@ -70,7 +56,7 @@ const engine::Vec3 kWindow{21, 1.2f, 2};
 TEST(BundledArmoury, TheBeamEndsOnTheSouthWallUntilThePlayerCrossesIt) {
     Armoury w;
     ASSERT_TRUE(w.loaded);
-    auto beam = w.at("Armoury/LaserEmitter/Beam");
+    auto beam = fixture::belowShown(w, "Armoury/LaserEmitter/Beam");
     ASSERT_TRUE(beam);
     const auto lr = beam->get<engine::LineRenderer>();
     EXPECT_NEAR(lr->getPosition(1).z, 0.2f, 0.05f);
@@ -80,7 +66,7 @@ TEST(BundledArmoury, TheBeamEndsOnTheSouthWallUntilThePlayerCrossesIt) {
     fixture::standAndLook(w, 26, 5, {30, 1, 6});
     EXPECT_FALSE(w.shown("Armoury/LaserEmitter/Beam")) << "the beam goes";
     ASSERT_TRUE(w.shown("Armoury/TripCharge")) << "and lights the charge";
-    w.noErrors();
+    fixture::expectNoLogs(w);
 }
 
 // The charge counts down, beeps four times and a fifth at the blast, which throws the arrow off
@@ -92,11 +78,15 @@ TEST(BundledArmoury, TheLitChargeCountsDownBlowsAndSetsOffTheGrenade) {
     ASSERT_TRUE(w.shown("Armoury/TripCharge"));
     const double lit = w.engine.time().unscaledTime();
     fixture::standAndLook(w, 22, 6, {30, 1, 6});  // out of the blast
-    auto arrow = w.at("Armoury/TaserArrow");
-    const engine::Vec3 rack = w.at("Armoury/TaserRack/TaserArrowPoint")->transform().position();
+    auto arrow = fixture::belowShown(w, "Armoury/TaserArrow");
+    const engine::Vec3 rack =
+        fixture::belowShown(w, "Armoury/TaserRack/TaserArrowPoint")->transform().position();
 
     w.runSeconds(2.5);
-    EXPECT_EQ(w.at("Armoury/TripCharge/CountdownScreen/CountdownText")->get<engine::Text>()->text(), "2");
+    EXPECT_EQ(fixture::belowShown(w, "Armoury/TripCharge/CountdownScreen/CountdownText")
+                  ->get<engine::Text>()
+                  ->text(),
+              "2");
     EXPECT_FALSE(w.shown("Armoury/TripCharge/DynamiteBlast"));
     // The blast throws the arrow off the shelf up into the relay, which puts it at its rack.
     float nearestToRack = 100.0f;
@@ -107,19 +97,19 @@ TEST(BundledArmoury, TheLitChargeCountsDownBlowsAndSetsOffTheGrenade) {
     ASSERT_TRUE(w.shown("Armoury/TripCharge/DynamiteBlast"));
     EXPECT_FALSE(w.shown("Armoury/TripCharge/DynamiteStick"));
     EXPECT_EQ(w.sounds("dynamiteBeep"), 5);
-    EXPECT_NEAR(w.first("sound", "dynamiteExplosion") - lit, 4.0, 0.1);
+    EXPECT_NEAR(fixture::first(w, "sound", "dynamiteExplosion") - lit, 4.0, 0.1);
     EXPECT_LT(nearestToRack, 0.3f) << "thrown into the relay";
 
     w.runSeconds(1.2);
     EXPECT_TRUE(w.shown("Armoury/Grenade/GrenadeBlast"));
-    EXPECT_FALSE(w.at("Armoury/Grenade")->get<engine::Renderer>()->enabled());
-    EXPECT_NEAR(w.first("sound", "grenadeExplosion") - lit, 5.5, 0.1);
+    EXPECT_FALSE(fixture::belowShown(w, "Armoury/Grenade")->get<engine::Renderer>()->enabled());
+    EXPECT_NEAR(fixture::first(w, "sound", "grenadeExplosion") - lit, 5.5, 0.1);
     EXPECT_TRUE(w.find("GrenadeNoise(Clone)")) << "the old woman's noise where it went off";
     w.runSeconds(1);
     EXPECT_TRUE(w.find("HexinaGranpaHearObj(Clone)")) << "dropped onto the shelf, it calls her there";
     w.runSeconds(2);
-    EXPECT_FALSE(w.at("Armoury/TripCharge")) << "the spent charge is taken away";
-    w.noErrors();
+    EXPECT_FALSE(fixture::belowShown(w, "Armoury/TripCharge")) << "the spent charge is taken away";
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledArmoury, AStoneOnTheEmitterSetsTheChargeOffFromAfar) {
@@ -130,15 +120,16 @@ TEST(BundledArmoury, AStoneOnTheEmitterSetsTheChargeOffFromAfar) {
     w.runSeconds(0.6);
     EXPECT_FALSE(w.shown("Armoury/LaserEmitter/Beam"));
     EXPECT_TRUE(w.shown("Armoury/TripCharge"));
-    w.noErrors();
+    fixture::expectNoLogs(w);
 }
 
 // A taser arrow that flies up into the relay over the yard is put back at its rack.
 TEST(BundledArmoury, AnArrowThrownUpIntoTheRelayReturnsToItsRack) {
     Armoury w;
     ASSERT_TRUE(w.loaded);
-    auto arrow = w.at("Armoury/TaserArrow");
-    const engine::Vec3 rack = w.at("Armoury/TaserRack/TaserArrowPoint")->transform().position();
+    auto arrow = fixture::belowShown(w, "Armoury/TaserArrow");
+    const engine::Vec3 rack =
+        fixture::belowShown(w, "Armoury/TaserRack/TaserArrowPoint")->transform().position();
     arrow->transform().setPosition({28, 3, 5});
     arrow->get<engine::Rigidbody>()->velocity = engine::Vec3(0, 6, 0);
     float nearest = 100.0f;
@@ -147,7 +138,7 @@ TEST(BundledArmoury, AnArrowThrownUpIntoTheRelayReturnsToItsRack) {
         nearest = std::min(nearest, engine::math::distance(arrow->transform().position(), rack));
     }
     EXPECT_LT(nearest, 0.3f);
-    w.noErrors();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledArmoury, TheTicketRoomWindowBreaksUnderAStoneOrAShot) {
@@ -158,7 +149,7 @@ TEST(BundledArmoury, TheTicketRoomWindowBreaksUnderAStoneOrAShot) {
         fixture::standAndLook(w, 18, 2, kWindow);
         if (shotgun) {
             w.find("GameController")->get<checkShotgun>()->HowMuchAmmo = 2;
-            auto gun = w.at("HandHolder/ShotgunHand");
+            auto gun = fixture::belowShown(w, "HandHolder/ShotgunHand");
             gun->setActive(true);
             gun->get<shootGun>()->shooting = true;
             w.runSeconds(0.5);
@@ -169,7 +160,7 @@ TEST(BundledArmoury, TheTicketRoomWindowBreaksUnderAStoneOrAShot) {
         }
         EXPECT_FALSE(w.find("Subway_TicketRoomWindow"));
         EXPECT_TRUE(w.shown("Armoury/TicketRoom/Subway_BrokenWindow"));
-        w.noErrors();
+        fixture::expectNoLogs(w);
     }
 }
 
@@ -183,16 +174,16 @@ TEST(BundledArmoury, ThePlasmaGaugeShowsItsShotsAndTheFillButtonTopsItUp) {
         SCOPED_TRACE(c.difficulty);
         Armoury w(c.difficulty);
         ASSERT_TRUE(w.loaded);
-        EXPECT_EQ(w.at("PlasmaCanvas/AmmoNumber")->get<engine::Text>()->text(), c.shots);
+        EXPECT_EQ(fixture::belowShown(w, "PlasmaCanvas/AmmoNumber")->get<engine::Text>()->text(), c.shots);
         EXPECT_TRUE(w.shown("Armoury/PlasmaGun/GasCylinder")) << "the gun lies loaded";
         EXPECT_EQ(w.shown("Armoury/PlasmaGun/GasGlow"), c.glow);
-        auto gauge = w.at("PlasmaCanvas/GasGauge")->get<engine::Image>();
+        auto gauge = fixture::belowShown(w, "PlasmaCanvas/GasGauge")->get<engine::Image>();
         const float before = gauge->fillAmount();
         ASSERT_FALSE(engine::startInputScript(w.engine, "0 press PlasmaCanvas/FillGasButton\n"));
         w.runFrames(3);
         EXPECT_GT(gauge->fillAmount(), before);
         EXPECT_LT(gauge->fillAmount(), before + 0.01f) << "one frame's worth a press";
-        w.noErrors();
+        fixture::expectNoLogs(w);
     }
 }
 
@@ -201,7 +192,7 @@ TEST(BundledArmoury, ThePlasmaGaugeShowsItsShotsAndTheFillButtonTopsItUp) {
 TEST(BundledArmoury, ThePlasmaShotFliesToTheWallItMeets) {
     Armoury w;
     ASSERT_TRUE(w.loaded);
-    auto spawner = w.at("Armoury/PlasmaGun")->get<spawnPlasmaProjectile>();
+    auto spawner = fixture::belowShown(w, "Armoury/PlasmaGun")->get<spawnPlasmaProjectile>();
     ASSERT_TRUE(spawner->effectToSpawn);
     const auto& muzzle = spawner->firePoint->transform();
     engine::instantiate(spawner->effectToSpawn, muzzle.position(), muzzle.rotation());
@@ -212,5 +203,5 @@ TEST(BundledArmoury, ThePlasmaShotFliesToTheWallItMeets) {
     auto impact = w.find("PlasmaImpact(Clone)");
     ASSERT_TRUE(impact);
     EXPECT_NEAR(impact->transform().position().z, 9.8f, 0.15f) << "on the north wall";
-    w.noErrors();
+    fixture::expectNoLogs(w);
 }

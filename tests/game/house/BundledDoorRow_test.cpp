@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/animation/Animation.h"
-#include "engine/input/InputScript.h"
 #include "engine/math/Math.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
@@ -39,10 +38,6 @@ struct BundledDoorRow : fixture::World {
         player->transform().setPosition(engine::Vec3(x, player->transform().position().y, z));
         runFrames(3);
     }
-    void press() {
-        ASSERT_FALSE(engine::startInputScript(engine, "0 press DoorCanvas/OpenDoorButton\n"));
-        runFrames(3);
-    }
     // Something tagged as a hunter, walked in and out of zones by the test.
     engine::Ref<engine::GameObject> walker(const char* tag) {
         auto w = engine.createObject("Walker");
@@ -63,6 +58,23 @@ struct BundledDoorRow : fixture::World {
     }
     bool loaded = false;
 };
+
+// A table of the row's doors walked in one world, each case under its door's name; the log stays
+// empty throughout.
+template <typename Case, size_t N, typename Check>
+void walkDoors(const Case (&cases)[N], Check check) {
+    BundledDoorRow w;
+    ASSERT_TRUE(w.loaded);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.door);
+        auto door = w.find(c.door);
+        ASSERT_TRUE(door);
+        check(w, c, door);
+        // An assertion that fails in `check` ends the walk, as it ends the test.
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    fixture::expectNoLogs(w);
+}
 
 }  // namespace
 
@@ -101,12 +113,7 @@ TEST(BundledDoorRow, EachDoorOpensBeforeThePlayerAndShutsBehindHim) {
         {"ClosetDoorH", -34.2f, 3.3f, 6.1f, "closethclosed", "closethopen", 1, 1, "wardrobeOpen",
          "wardrobeClose"},
     };
-    BundledDoorRow w;
-    ASSERT_TRUE(w.loaded);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.door);
-        auto door = w.find(c.door);
-        ASSERT_TRUE(door);
+    walkDoors(cases, [](BundledDoorRow& w, const Case& c, const engine::Ref<engine::GameObject>& door) {
         EXPECT_EQ(door->tag, c.closed);
         // The old doors carve through the stop beside them.
         auto carver = door->get<engine::NavMeshObstacle>();
@@ -141,8 +148,7 @@ TEST(BundledDoorRow, EachDoorOpensBeforeThePlayerAndShutsBehindHim) {
         w.runSeconds(0.5);
         EXPECT_LT(engine::math::angle(door->transform().rotation(), engine::math::identity()), 1.0f)
             << "shut";
-    }
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    });
 }
 
 TEST(BundledDoorRow, TheNorthRowWorksWithTheOpenDoorButton) {
@@ -179,30 +185,24 @@ TEST(BundledDoorRow, TheNorthRowWorksWithTheOpenDoorButton) {
          "hatchOpen",
          "hatchClose"},
     };
-    BundledDoorRow w;
-    ASSERT_TRUE(w.loaded);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.door);
-        auto door = w.find(c.door);
-        ASSERT_TRUE(door);
+    walkDoors(cases, [](BundledDoorRow& w, const Case& c, const engine::Ref<engine::GameObject>& door) {
         const auto state = [&] { return c.byName ? door->name : door->tag; };
         EXPECT_EQ(state(), c.closedState);
         const size_t opens = w.sounds(c.openSound, c.soundAt), closes = w.sounds(c.closeSound, c.soundAt);
         fixture::standAndLook(w, c.shut.x, 7.3f, c.shut);
         EXPECT_TRUE(w.find("DoorCanvas/OpenDoorButton")) << "the button is offered";
-        w.press();
+        fixture::press(w, "DoorCanvas/OpenDoorButton");
         EXPECT_EQ(state(), c.movingState);
         w.runSeconds(0.6);
         EXPECT_EQ(state(), c.openState);
         EXPECT_EQ(w.sounds(c.openSound, c.soundAt), opens + 1);
         fixture::standAndLook(w, c.open.x, 7.3f, c.open);
-        w.press();
+        fixture::press(w, "DoorCanvas/OpenDoorButton");
         EXPECT_EQ(state(), c.movingState);
         w.runSeconds(0.6);
         EXPECT_EQ(state(), c.closedState);
         EXPECT_EQ(w.sounds(c.closeSound, c.soundAt), closes + 1);
-    }
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    });
 }
 
 TEST(BundledDoorRow, TheSecurityDoorOpensToTheButtonAndAHunterLeavingShutsIt) {
@@ -215,7 +215,7 @@ TEST(BundledDoorRow, TheSecurityDoorOpensToTheButtonAndAHunterLeavingShutsIt) {
     EXPECT_TRUE(w.find("SecurityDoorLanding"));
     fixture::standAndLook(w, -34.2f, 7.3f, {-34.2f, 1.8f, 9});
     EXPECT_FALSE(w.find("SecurityDoorLanding")) << "the player has come up to the door";
-    w.press();
+    fixture::press(w, "DoorCanvas/OpenDoorButton");
     EXPECT_EQ(door->tag, "Untagged");
     EXPECT_EQ(lock1->tag, "Untagged");
     w.runSeconds(1.1);
@@ -235,7 +235,7 @@ TEST(BundledDoorRow, TheSecurityDoorOpensToTheButtonAndAHunterLeavingShutsIt) {
     EXPECT_EQ(door->tag, "innerdoorclosed");
     EXPECT_EQ(lock1->tag, "placedoorlock");
     EXPECT_EQ(lock2->tag, "placedoorlock");
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledDoorRow, TheShelfBlocksItsDoorUntilPushedAsideAndAHunterShutsItBehindHim) {
@@ -246,7 +246,7 @@ TEST(BundledDoorRow, TheShelfBlocksItsDoorUntilPushedAsideAndAHunterShutsItBehin
     ASSERT_TRUE(door && shelf);
     EXPECT_EQ(door->tag, "innerdoorlocked") << "blocked by the shelf";
     fixture::standAndLook(w, -31, 7.2f, {-31, 2, 9});
-    w.press();
+    fixture::press(w, "DoorCanvas/OpenDoorButton");
     EXPECT_TRUE(w.playing("ShelfDoor", "HouseDoorLocked"));
     w.runSeconds(0.6);
     EXPECT_EQ(w.sounds("doorLocked", "ShelfDoor"), 1u);
@@ -271,7 +271,7 @@ TEST(BundledDoorRow, TheShelfBlocksItsDoorUntilPushedAsideAndAHunterShutsItBehin
     EXPECT_FALSE(w.find("HyllaScrape")) << "it has stopped scraping";
 
     fixture::standAndLook(w, -31, 7.2f, {-31, 2, 9});
-    w.press();
+    fixture::press(w, "DoorCanvas/OpenDoorButton");
     w.runSeconds(0.5);
     EXPECT_EQ(door->tag, "innerdooropen");
     auto hunter = w.walker("hexina");
@@ -282,7 +282,7 @@ TEST(BundledDoorRow, TheShelfBlocksItsDoorUntilPushedAsideAndAHunterShutsItBehin
     EXPECT_TRUE(w.playing("ShelfDoor", "HouseDoorClose"));
     w.runSeconds(0.5);
     EXPECT_EQ(door->tag, "innerdoorclosed");
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledDoorRow, TheSoprumDoorOpensForHuntersOnlyAndThePlayerShutsIt) {
@@ -308,7 +308,7 @@ TEST(BundledDoorRow, TheSoprumDoorOpensForHuntersOnlyAndThePlayerShutsIt) {
     w.runSeconds(0.7);
     EXPECT_EQ(door->tag, "soprumclosed");
     EXPECT_TRUE(w.find("SoprumDoorTrigger"));
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }
 
 // The doors without a state tag, the locker, the secret door and the back door's swing back.
@@ -358,5 +358,5 @@ TEST(BundledDoorRow, TheDoorsWithoutStateTagsFollowTheirClips) {
     w.runSeconds(0.4);
     EXPECT_TRUE(w.playing("BackDoor", "InnerdoorClose")) << "it swings back 4 s after it opens";
     EXPECT_EQ(back->tag, "innerdoorOpen") << "and still reads as open";
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }

@@ -4,11 +4,9 @@
 
 #include <algorithm>
 
-#include <memory>
 #include <string>
 
 #include "engine/animation/Animation.h"
-#include "engine/content/Content.h"
 #include "engine/input/InputScript.h"
 #include "engine/navigation/Navigation.h"
 #include "game/days/StartNewDay.h"
@@ -16,6 +14,7 @@
 #include "game/house/OpenDoorsSystem.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/player/CameraFollowExample.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -24,10 +23,7 @@ struct BundledWorld : fixture::World {
     // Without the day flow the hunters are out from the start rather than kept in until the first
     // morning.
     explicit BundledWorld(bool dayFlow = true) {
-        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-        const auto err = engine.loadSceneNow("Scene");
-        loaded = !err;
-        if (err) ADD_FAILURE() << err->message;
+        loaded = fixture::loadBundled(*this, "Scene");
         if (loaded && !dayFlow) find("GameController")->get<StartNewDay>()->setEnabled(false);
         runFrames(1);  // the player is placed at his spawn point
     }
@@ -124,7 +120,7 @@ TEST(BundledDoors, TheDrawerTheWardrobeAndTheHatchOpenWithTheOpenDoorButton) {
         w.runSeconds(1);
         EXPECT_EQ(door->tag, c.closedTag);
         EXPECT_EQ(w.sounds(c.closeSound), 1u);
-        for (const auto& line : w.logs()) ADD_FAILURE() << line;
+        fixture::expectNoLogs(w);
     }
 }
 
@@ -166,7 +162,7 @@ TEST(BundledDoors, TheOldWomanOpensTheClosedDoorOnHerWayWestAndWalksThrough) {
     }
     EXPECT_EQ(door->tag, "innerdooropen");
     EXPECT_LT(westmost, -14.0f) << "through the doorway";
-    for (const auto& line : w.logs()) ADD_FAILURE() << line;
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledDoors, ThePlayerOpensAndClosesADoorWithTheOpenDoorButton) {
@@ -191,7 +187,7 @@ TEST(BundledDoors, ThePlayerOpensAndClosesADoorWithTheOpenDoorButton) {
     w.runSeconds(2);
     EXPECT_EQ(door->tag, "innerdoorclosed");
     EXPECT_EQ(w.sounds("doorClose"), 1u);
-    for (const auto& line : w.logs()) ADD_FAILURE() << line;
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledDoors, TheLockedDoorAndItsPadlockRattle) {
@@ -209,7 +205,7 @@ TEST(BundledDoors, TheLockedDoorAndItsPadlockRattle) {
     w.runSeconds(1);
     EXPECT_EQ(w.sounds("doorLocked"), 2u);
     EXPECT_EQ(w.find("HouseDoor2")->tag, "innerdoorlocked");
-    for (const auto& line : w.logs()) ADD_FAILURE() << line;
+    fixture::expectNoLogs(w);
 }
 
 }  // namespace

@@ -49,9 +49,6 @@ struct StoreRoom : fixture::World {
     bool kinematic(const engine::Ref<engine::GameObject>& o) const {
         return o->get<engine::Rigidbody>()->isKinematic;
     }
-    void expectNoLogs() const {
-        for (const auto& l : logs()) ADD_FAILURE() << l;
-    }
     bool loaded = false;
 };
 
@@ -139,7 +136,7 @@ TEST(BundledNoisyProps, EachShelfPropFallsWhenBrushedLandsOnTheBoardsWithItsSoun
             EXPECT_FALSE(prop) << "it is cleared away";
         }
         EXPECT_EQ(w.sounds(c.clip), 1u) << "it sounds once";
-        w.expectNoLogs();
+        fixture::expectNoLogs(w);
     }
 }
 
@@ -163,7 +160,7 @@ TEST(BundledNoisyProps, ThePaintingIsPulledDownOnceAndItsLandingDrawsOneOfItsSou
     EXPECT_EQ(painting->name, "StorePainting(Clone)");
     w.runSeconds(24);
     EXPECT_FALSE(painting) << "gone half a minute after the pull";
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledNoisyProps, ComingInByTheFrontDoorDropsTheArrowAndKnocksTheBucketThatCallsBothOnce) {
@@ -188,7 +185,7 @@ TEST(BundledNoisyProps, ComingInByTheFrontDoorDropsTheArrowAndKnocksTheBucketTha
     ASSERT_NE(landing, nullptr);
     EXPECT_TRUE(landing->gameObject().get<HandObjectFallsOnes>()->noicePlayed);
     EXPECT_LT(bucket->transform().position().y, 0.5f);
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledNoisyProps, WithTheHuntersInTheHouseTheShelfCallsHerAndTheBucketBoth) {
@@ -209,7 +206,7 @@ TEST(BundledNoisyProps, WithTheHuntersInTheHouseTheShelfCallsHerAndTheBucketBoth
     w.runSeconds(1.2);
     EXPECT_TRUE(granpa->hexinaHearObject);
     EXPECT_TRUE(w.find(kSharedMarker));
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledNoisyProps, TheRottenBoardHoldsWhatFallsOnItButNotThePlayer) {
@@ -238,7 +235,7 @@ TEST(BundledNoisyProps, TheRottenBoardHoldsWhatFallsOnItButNotThePlayer) {
     w.runSeconds(1.5);
     EXPECT_GT(box->transform().position().y, 0.4f) << "held by the board";
     EXPECT_LT(box->transform().position().y, 0.6f);
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledNoisyProps, TheClockIsKnownAsTheBackyardsAMomentIntoTheGameAndTicksOn) {
@@ -309,5 +306,5 @@ TEST(BundledNoisyProps, TheDoorsAndThePorchSwapTheAmbienceAndThePorchStepThudsEa
         EXPECT_EQ(w.volume("AmbienceOutside"), 0.35f);
         EXPECT_EQ(w.volume("AmbienceInside"), 0.0f);
     }
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }

@@ -1,11 +1,8 @@
 // The cellar's props, the ambience and the music as the bundled game sets them up.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/content/Content.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -14,6 +11,7 @@
 #include "game/house/fadeUpDownHexinaHunt.h"
 #include "game/house/prisonDoorOpenClose.h"
 #include "game/hunters/EnemyAIHexina.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -21,10 +19,7 @@ namespace {
 struct Bundled : fixture::World {
     explicit Bundled(const char* scene = "Scene", int music = 0) {
         engine.settings().setInt("musikOnOff", music);
-        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-        const auto err = engine.loadSceneNow(scene);
-        loaded = !err;
-        if (err) ADD_FAILURE() << err->message;
+        loaded = fixture::loadBundled(*this, scene);
         if (loaded && std::string(scene) == "Scene")
             find("GameController")->get<StartNewDay>()->setEnabled(false);
         runFrames(1);
@@ -67,7 +62,7 @@ TEST(BundledProps, TheCellDoorStandsOpenAndTheClockStrikesForThePlayerAndCallsHe
     EXPECT_TRUE(w.find("CellarClock")->get<engine::Animation>()->isPlaying("clockTickTock")) << "ticks on";
     EXPECT_TRUE(w.find("TempNavObjects(Clone)"));
     EXPECT_TRUE(w.find("HexinaParent/Hexina")->get<EnemyAIHexina>()->hexinaHearObject);
-    for (const auto& l : w.logs()) EXPECT_EQ(l.find("error"), std::string::npos) << l;
+    fixture::expectNoErrors(w);
 }
 
 TEST(BundledProps, ThePaintingComesDownAsThePlayerPassesAndItsLandingCallsHer) {
@@ -81,7 +76,7 @@ TEST(BundledProps, ThePaintingComesDownAsThePlayerPassesAndItsLandingCallsHer) {
     w.runSeconds(2);
     EXPECT_GE(w.sounds("propFallFloor"), 1u);
     EXPECT_TRUE(w.find("TempNavObjects(Clone)") || w.find("TempNavObjects(Clone)Old"));
-    for (const auto& l : w.logs()) EXPECT_EQ(l.find("error"), std::string::npos) << l;
+    fixture::expectNoErrors(w);
 }
 
 TEST(BundledProps, TheAmbienceLayersSwapAtTheEastWall) {

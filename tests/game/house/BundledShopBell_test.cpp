@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/animation/Animation.h"
-#include "engine/input/InputScript.h"
 #include "support/Bundled.h"
 #include "support/Fixture.h"
 
@@ -26,8 +25,7 @@ struct BundledShop : fixture::World {
             fixture::standAndLook(*this, 8.5f, -14.5f, engine::Vec3{6.0f, 1.6f, -14.5f});
         else
             fixture::standAndLook(*this, 6.5f, -12.5f, engine::Vec3{6.7f, 1.6f, -15.0f});
-        ASSERT_FALSE(engine::startInputScript(engine, "0 press DoorCanvas/OpenDoorButton\n"));
-        runFrames(3);
+        fixture::press(*this, "DoorCanvas/OpenDoorButton");
     }
     size_t rings() const { return engine.trace().of("sound", "shopBell").size(); }
     bool loaded = false;
@@ -53,5 +51,5 @@ TEST(BundledShopBell, EveryOpeningOfTheShopDoorRingsTheBellAndTheFirstCallsTheHu
     w.pressDoor(false);
     w.runSeconds(1.2);
     EXPECT_EQ(w.rings(), 2u) << "nothing latches the bell";
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }

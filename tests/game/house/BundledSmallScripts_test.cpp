@@ -35,14 +35,6 @@ struct BundledYard : fixture::World {
         if (!loaded) return;
         runSeconds(16.5);  // practice: no hunter about, the player on his feet
     }
-    // Found whether on or off; empty once destroyed.
-    engine::Ref<engine::GameObject> object(const std::string& path) const {
-        const auto slash = path.find('/');
-        auto root = engine.find(path.substr(0, slash));
-        if (!root || slash == std::string::npos) return root;
-        auto* t = root->transform().find(path.substr(slash + 1));
-        return t ? engine::Ref<engine::GameObject>(&t->gameObject()) : engine::Ref<engine::GameObject>();
-    }
     void playerAt(float x, float z) {
         find("Player")->transform().setPosition(Vec3(x, 1.4f, z));
         runFrames(3);
@@ -51,12 +43,10 @@ struct BundledYard : fixture::World {
     void playerAway() { playerAt(-30, 4.5f); }
     engine::Collider& player() const { return *find("Player")->get<engine::CharacterController>(); }
     bool ignored(const std::string& path) const {
-        return engine::physics::world()->isCollisionIgnored(*object(path)->get<engine::Collider>(), player());
+        return engine::physics::world()->isCollisionIgnored(
+            *fixture::belowShown(*this, path)->get<engine::Collider>(), player());
     }
     size_t sounds(const char* clip) const { return engine.trace().of("sound", clip).size(); }
-    void noLogs() const {
-        for (const auto& l : logs()) ADD_FAILURE() << l;
-    }
     bool loaded = false;
 };
 
@@ -75,7 +65,7 @@ TEST(BundledSmallScripts, ThePlayerPassesTheSnareAndTheReedsOnlyOnceInTheirZoneA
         EXPECT_TRUE(w.ignored(r.solid)) << r.solid;
         w.playerAway();
         EXPECT_TRUE(w.ignored(r.solid)) << r.solid << ": leaving does not restore it";
-        w.noLogs();
+        fixture::expectNoLogs(w);
     }
     BundledYard w;
     ASSERT_TRUE(w.loaded);
@@ -86,12 +76,12 @@ TEST(BundledSmallScripts, ThePlayerPassesTheSnareAndTheReedsOnlyOnceInTheirZoneA
 TEST(BundledSmallScripts, TheBrickPanelFallsOnHisStepRaisesTheDustAndBreaksThePlateWhosePiecesGo) {
     BundledYard w;
     ASSERT_TRUE(w.loaded);
-    auto wall = w.object("SmallScripts/BrickWall");
-    auto dust = w.object("SmallScripts/WallDust");
-    auto plate = w.object("SmallScripts/WallPlate/Plate");
-    auto broken = w.object("SmallScripts/WallPlate/PlateBroken");
-    auto splinters = w.object("SmallScripts/WallPlate/PlateBroken/PlateSplinters");
-    auto chips = w.object("SmallScripts/WallPlate/PlateBroken/PlateChips");
+    auto wall = fixture::belowShown(w, "SmallScripts/BrickWall");
+    auto dust = fixture::belowShown(w, "SmallScripts/WallDust");
+    auto plate = fixture::belowShown(w, "SmallScripts/WallPlate/Plate");
+    auto broken = fixture::belowShown(w, "SmallScripts/WallPlate/PlateBroken");
+    auto splinters = fixture::belowShown(w, "SmallScripts/WallPlate/PlateBroken/PlateSplinters");
+    auto chips = fixture::belowShown(w, "SmallScripts/WallPlate/PlateBroken/PlateChips");
     ASSERT_TRUE(wall && dust && plate && broken && splinters && chips);
     w.runSeconds(2);
     EXPECT_TRUE(wall->get<engine::Rigidbody>()->isKinematic) << "it hangs until he comes";
@@ -101,8 +91,9 @@ TEST(BundledSmallScripts, TheBrickPanelFallsOnHisStepRaisesTheDustAndBreaksThePl
     EXPECT_FALSE(wall->get<engine::Rigidbody>()->isKinematic);
     EXPECT_EQ(w.sounds("brickWallFall"), 1u);
     w.playerAway();
-    for (int i = 0; i < 120 && w.object("SmallScripts/DustTrigger"); ++i) w.runFrames(1);
-    EXPECT_FALSE(w.object("SmallScripts/DustTrigger")) << "the dust trigger goes with its landing";
+    for (int i = 0; i < 120 && fixture::belowShown(w, "SmallScripts/DustTrigger"); ++i) w.runFrames(1);
+    EXPECT_FALSE(fixture::belowShown(w, "SmallScripts/DustTrigger"))
+        << "the dust trigger goes with its landing";
     EXPECT_LT(wall->transform().position().y, 1.5f);
     EXPECT_TRUE(dust->activeSelf());
     EXPECT_FALSE(plate->activeSelf());
@@ -124,13 +115,13 @@ TEST(BundledSmallScripts, TheBrickPanelFallsOnHisStepRaisesTheDustAndBreaksThePl
     w.runSeconds(0.2);
     EXPECT_FALSE(broken) << "20 s after the plate broke";
     EXPECT_EQ(w.sounds("brickWallFall"), 1u);
-    w.noLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledSmallScripts, TheCogDropsAsHeComesAndIsPutBackOnTheShelf) {
     BundledYard w;
     ASSERT_TRUE(w.loaded);
-    auto cog = w.object("SmallScripts/Kugg");
+    auto cog = fixture::belowShown(w, "SmallScripts/Kugg");
     ASSERT_TRUE(cog);
     w.runSeconds(1);
     EXPECT_TRUE(cog->get<engine::Rigidbody>()->isKinematic);
@@ -143,14 +134,14 @@ TEST(BundledSmallScripts, TheCogDropsAsHeComesAndIsPutBackOnTheShelf) {
     EXPECT_NEAR(at.x, shelf.x, 0.3f);
     EXPECT_NEAR(at.z, shelf.z, 0.3f);
     EXPECT_NEAR(at.y, shelf.y + 0.1f, 0.1f) << "it lies on the shelf";
-    w.noLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledSmallScripts, TheSpringGoesOffOnHisStepDropsASecondLaterAndIsGoneFiveAfter) {
     BundledYard w;
     ASSERT_TRUE(w.loaded);
-    auto spring = w.object("SmallScripts/Spring");
-    auto sparks = w.object("SmallScripts/SpringSparks");
+    auto spring = fixture::belowShown(w, "SmallScripts/Spring");
+    auto sparks = fixture::belowShown(w, "SmallScripts/SpringSparks");
     w.runSeconds(2);
     EXPECT_FALSE(spring->get<engine::Animation>()->isPlaying("sprintAnim"));
     w.playerAt(-28.5f, 2.2f);
@@ -166,14 +157,14 @@ TEST(BundledSmallScripts, TheSpringGoesOffOnHisStepDropsASecondLaterAndIsGoneFiv
     EXPECT_TRUE(spring);
     w.runSeconds(0.3);
     EXPECT_FALSE(spring);
-    w.noLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledSmallScripts, TheNoteInTheDrawerShowsItsDrawnPictureAndRidesOutWithTheDrawer) {
     BundledYard w;
     ASSERT_TRUE(w.loaded);
-    auto letter = w.object("SmallScripts/Cabinet/Letter");
-    auto drawer = w.object("SmallScripts/Cabinet/Loda");
+    auto letter = fixture::belowShown(w, "SmallScripts/Cabinet/Letter");
+    auto drawer = fixture::belowShown(w, "SmallScripts/Cabinet/Loda");
     ASSERT_TRUE(letter && drawer);
     EXPECT_FALSE(letter->activeSelf()) << "put in as the drawer opens";
     const float z = letter->transform().position().z;
@@ -189,7 +180,7 @@ TEST(BundledSmallScripts, TheNoteInTheDrawerShowsItsDrawnPictureAndRidesOutWithT
     w.playerAway();
     w.runSeconds(1);
     EXPECT_NEAR(letter->transform().position().z - z, 0.4f, 0.03f) << "it rides out with the drawer";
-    w.noLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledSmallScripts, StepsBeforeTheCameraSwitchAndTheRecordPlayerSoundThem) {
@@ -209,11 +200,11 @@ TEST(BundledSmallScripts, StepsBeforeTheCameraSwitchAndTheRecordPlayerSoundThem)
             EXPECT_LT(w.engine.trace().of("sound", r.clips[0])[0].t,
                       w.engine.trace().of("sound", r.clips[1])[0].t);
         }
-        w.noLogs();
+        fixture::expectNoLogs(w);
     }
     BundledYard w;
     ASSERT_TRUE(w.loaded);
-    auto lever = w.object("SmallScripts/CamSwitchPanel/CamSwitch");
+    auto lever = fixture::belowShown(w, "SmallScripts/CamSwitchPanel/CamSwitch");
     w.playerAt(-33.5f, -1.5f);
     EXPECT_TRUE(lever->get<engine::Animation>()->isPlaying("camSwitchDown"));
     w.playerAway();
@@ -233,7 +224,7 @@ TEST(BundledSmallScripts, TheRadioAndTheSteamComeOnAtHisStepAndGoByThemselves) {
          {Row{-28.5f, "SmallScripts/Radio", 12}, Row{-26, "SmallScripts/SteamPipe/Steam", 30}}) {
         BundledYard w;
         ASSERT_TRUE(w.loaded);
-        auto thing = w.object(r.object);
+        auto thing = fixture::belowShown(w, r.object);
         ASSERT_TRUE(thing) << r.object;
         EXPECT_FALSE(thing->activeSelf()) << r.object;
         w.playerAt(r.x, -1.5f);
@@ -250,7 +241,7 @@ TEST(BundledSmallScripts, TheRadioAndTheSteamComeOnAtHisStepAndGoByThemselves) {
         EXPECT_TRUE(thing->activeSelf()) << r.object;
         w.runSeconds(1);
         EXPECT_FALSE(thing->activeSelf()) << r.object;
-        w.noLogs();
+        fixture::expectNoLogs(w);
     }
     BundledYard w;
     ASSERT_TRUE(w.loaded);
@@ -262,13 +253,13 @@ TEST(BundledSmallScripts, TheRadioAndTheSteamComeOnAtHisStepAndGoByThemselves) {
 TEST(BundledSmallScripts, ThePlanksOutlineShowsWhileHeStandsByIt) {
     BundledYard w;
     ASSERT_TRUE(w.loaded);
-    auto outline = w.object("SmallScripts/Plank/PlankOutline");
+    auto outline = fixture::belowShown(w, "SmallScripts/Plank/PlankOutline");
     EXPECT_FALSE(outline->activeSelf());
     w.playerAt(-26, -7.5f);
     EXPECT_TRUE(outline->activeSelf());
     w.playerAway();
     EXPECT_FALSE(outline->activeSelf());
-    w.noLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledSmallScripts, OutOfTheCarTheDriveButtonsGo) {
@@ -276,7 +267,7 @@ TEST(BundledSmallScripts, OutOfTheCarTheDriveButtonsGo) {
     ASSERT_TRUE(w.loaded);
     std::vector<engine::Ref<engine::GameObject>> buttons;
     for (const char* b : {"CarCanvas/ForwardButton", "CarCanvas/ReverseButton", "CarCanvas/StartButton"}) {
-        buttons.push_back(w.object(b));
+        buttons.push_back(fixture::belowShown(w, b));
         ASSERT_TRUE(buttons.back()) << b;
         buttons.back()->setActive(true);
     }
@@ -284,7 +275,7 @@ TEST(BundledSmallScripts, OutOfTheCarTheDriveButtonsGo) {
     for (auto& b : buttons) EXPECT_TRUE(b->activeSelf()) << b->name;
     w.playerAt(-39.5f, 10);
     for (auto& b : buttons) EXPECT_FALSE(b->activeSelf()) << b->name;
-    w.noLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledSmallScripts, TheLooksAreSetWhenTheGameStarts) {
@@ -312,9 +303,10 @@ TEST(BundledSmallScripts, TheLooksAreSetWhenTheGameStarts) {
     for (const char* r : {"SmallScripts/GlassCabinet", "SmallScripts/GlassCabinet/Bottle1",
                           "SmallScripts/GlassCabinet/Bottle2"})
         EXPECT_EQ(w.find(r)->get<engine::Renderer>()->material.renderQueue, 2002) << r;
-    EXPECT_EQ(
-        w.object("SmallScripts/GlassCabinet/SpareBottle")->get<engine::Renderer>()->material.renderQueue,
-        2000);
+    EXPECT_EQ(fixture::belowShown(w, "SmallScripts/GlassCabinet/SpareBottle")
+                  ->get<engine::Renderer>()
+                  ->material.renderQueue,
+              2000);
 
     auto pile = w.find("SmallScripts/WoodPile");
     ASSERT_TRUE(pile);
@@ -336,7 +328,7 @@ TEST(BundledSmallScripts, TheLooksAreSetWhenTheGameStarts) {
     EXPECT_EQ(walls->lightmapIndex, shed);
     EXPECT_EQ(roof->lightmapIndex, shed);
     EXPECT_EQ(roof->lightmapScaleOffset, engine::Vec4(0.5f, 0.5f, 0.5f, 0));
-    w.noLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledSmallScripts, TheDripsTellOfAVaseTheyHitAndTheStoreCornersPiecesAreInPlace) {

@@ -32,12 +32,7 @@ struct Bundled : fixture::World {
         runFrames(2);
         ASSERT_FALSE(engine::startInputScript(engine, script, "walk"));
     }
-    // From farther than the view falls steeply, lest the ray meet his own capsule.
-    void lookAt(float x, float z, const engine::Vec3& target) { fixture::standAndLook(*this, x, z, target); }
     size_t sounds(const std::string& clip) const { return engine.trace().of("sound", clip).size(); }
-    void expectNoLogs() const {
-        for (const auto& l : logs()) ADD_FAILURE() << l;
-    }
     bool loaded = false;
 };
 
@@ -60,7 +55,7 @@ TEST(BundledSounds, TheSaunaSteamsWhileThePlayerIsInsideAndStopsAtTheDoor) {
     EXPECT_TRUE(w.find("Sauna/SaunaSteam"));
     w.runSeconds(2.0);  // out through the door
     EXPECT_FALSE(w.find("Sauna/SaunaSteam"));
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledSounds, WadingAcrossThePondSplashesOnceAtEachBankItWasArmedFor) {
@@ -78,7 +73,7 @@ TEST(BundledSounds, WadingAcrossThePondSplashesOnceAtEachBankItWasArmedFor) {
     w.runSeconds(2.0);
     EXPECT_EQ(w.sounds("splashSound2"), 1u) << "in again at the east bank";
     EXPECT_EQ(w.sounds("splashSound"), 1u);
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledSounds, TheCrowbarBreaksTheWoodenBoxOpenAndItsPiecesKnockOnTheGround) {
@@ -86,7 +81,7 @@ TEST(BundledSounds, TheCrowbarBreaksTheWoodenBoxOpenAndItsPiecesKnockOnTheGround
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
     w.find("GameController")->get<InventorySystem>()->handcrowbar = true;  // as if picked up
-    w.lookAt(-28, 8.0f, engine::Vec3(-28, 0.7f, 4.4f));
+    fixture::standAndLook(w, -28, 8.0f, engine::Vec3(-28, 0.7f, 4.4f));
     ASSERT_TRUE(w.find("ItemCanvas/PickUpButton"));
     ASSERT_FALSE(engine::startInputScript(w.engine, "0 press PickUpButton\n"));
     w.runFrames(3);
@@ -103,7 +98,7 @@ TEST(BundledSounds, TheCrowbarBreaksTheWoodenBoxOpenAndItsPiecesKnockOnTheGround
     w.runSeconds(0.5);
     EXPECT_EQ(w.sounds("plankFall"), 1u) << "the pieces on the ground";
     EXPECT_TRUE(w.find("GameController")->get<InventorySystem>()->handcrowbar) << "the crowbar is kept";
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledSounds, TheCellarBottleClinksOnItsRugAndCallsNobody) {
@@ -119,7 +114,7 @@ TEST(BundledSounds, TheCellarBottleClinksOnItsRugAndCallsNobody) {
     EXPECT_EQ(w.sounds("cupFallFloor"), 1u);
     EXPECT_FALSE(w.find("TempNavObjects(Clone)"));
     EXPECT_FALSE(w.find("HexinaGranpaHearObj(Clone)"));
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledSounds, TheSecondMusicPairGivesWayToItsHuntThemeAndComesBack) {
@@ -143,7 +138,7 @@ TEST(BundledSounds, TheSecondMusicPairGivesWayToItsHuntThemeAndComesBack) {
     EXPECT_TRUE(quietSource->isPlaying());
     EXPECT_FLOAT_EQ(quietSource->volume, 0.3f);
     EXPECT_FALSE(quiet->momHunting);
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledSounds, TheSplashTuneAndTheEndMusicFollowTheMusicOption) {
@@ -153,14 +148,14 @@ TEST(BundledSounds, TheSplashTuneAndTheEndMusicFollowTheMusicOption) {
         ASSERT_TRUE(splash.loaded);
         splash.runSeconds(1);
         EXPECT_EQ(splash.sounds("splashMusic"), music == 0 ? 1u : 0u);
-        splash.expectNoLogs();
+        fixture::expectNoLogs(splash);
 
         Bundled end("EndScene", music);
         ASSERT_TRUE(end.loaded);
         end.runSeconds(1);
         EXPECT_EQ(end.sounds("endMusic"), music == 0 ? 1u : 0u);
         EXPECT_EQ(static_cast<bool>(end.find("EndMusicHolder/EndMusic")), music == 0);
-        end.expectNoLogs();
+        fixture::expectNoLogs(end);
     }
 }
 
@@ -175,5 +170,5 @@ TEST(BundledSounds, TheEndScreensToggleSwitchesTheMusicAndStoresTheOption) {
     EXPECT_TRUE(w.find("EndMusicHolder/EndMusic"));
     EXPECT_EQ(w.sounds("endMusic"), 2u) << "it plays again when switched back on";
     EXPECT_EQ(w.engine.settings().getInt(game::keys::kMusicOnOff), 0);
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }

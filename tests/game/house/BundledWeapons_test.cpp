@@ -1,10 +1,6 @@
 // The weapons as the bundled game scene sets them up, played with the bundled input script.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "engine/content/Content.h"
 #include "engine/core/Api.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Renderer.h"
@@ -14,6 +10,7 @@
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/items/InventorySystem.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -22,22 +19,11 @@ namespace {
 struct Bundled : fixture::World {
     Bundled() {
         engine.settings().setInt("introOnOff", 1);
-        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-        if (const auto err = engine.loadSceneNow("Scene")) ADD_FAILURE() << err->message;
-    }
-    engine::Ref<engine::GameObject> at(const std::string& path) const {
-        const auto slash = path.find('/');
-        auto root = find(path.substr(0, slash));
-        if (!root || slash == std::string::npos) return root;
-        engine::Transform* t = root->transform().find(path.substr(slash + 1));
-        return t ? engine::Ref<engine::GameObject>(&t->gameObject()) : engine::Ref<engine::GameObject>();
+        fixture::loadBundled(*this, "Scene");
     }
     InventorySystem& hand() { return *find("GameController")->get<InventorySystem>(); }
     int sounds(const std::string& clip) const {
         return static_cast<int>(engine.trace().of("sound", clip).size());
-    }
-    void noErrors() const {
-        for (const auto& line : logs()) ADD_FAILURE() << line;
     }
     // A stone fired from `from` straight at `to`.
     void throwStone(const engine::Vec3& from, const engine::Vec3& to) {
@@ -46,16 +32,9 @@ struct Bundled : fixture::World {
     }
 };
 
-std::string script(const char* name) {
-    std::ifstream in(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/" + name);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 TEST(BundledWeapons, TheScriptedPlayerTakesTheShotgunAndBlowsUpTheGasCan) {
     Bundled w;
-    ASSERT_FALSE(engine::startInputScript(w.engine, script("shotgun.txt"), "shotgun.txt"));
+    ASSERT_FALSE(engine::startInputScript(w.engine, fixture::bundledScript("shotgun.txt"), "shotgun.txt"));
     w.runSeconds(16.5);
     const float shells = w.find("GameController")->get<checkShotgun>()->HowMuchAmmo;
     ASSERT_GE(shells, 1.0f) << "the gun starts with one or two";
@@ -80,7 +59,7 @@ TEST(BundledWeapons, TheScriptedPlayerTakesTheShotgunAndBlowsUpTheGasCan) {
     EXPECT_LT(std::abs(marker->transform().position().x - w.find("Player")->transform().position().x), 1.0f);
     EXPECT_TRUE(w.find("HexinaParent/Hexina")->get<EnemyAIHexina>()->hexinaHearObject);
     EXPECT_TRUE(w.find("GranpaParent/Granpa")->get<EnemyAIGrandpa>()->hexinaHearObject);
-    w.noErrors();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledWeapons, AStoneFromTheSlingshotStopsAtTheFirstWallItMeets) {
@@ -89,9 +68,9 @@ TEST(BundledWeapons, AStoneFromTheSlingshotStopsAtTheFirstWallItMeets) {
     w.hand().handslingshot = true;
     auto sling = w.find("GameController")->get<CheckSlingshot>();
     sling->HowMuchStones = 1;
-    w.at("ItemCanvas/SlingshotButton")->setActive(true);
+    fixture::belowShown(w, "ItemCanvas/SlingshotButton")->setActive(true);
     w.runFrames(1);  // the button's start hooks up its click
-    w.at("ItemCanvas/SlingshotButton")->get<engine::Button>()->onClick.invoke();
+    fixture::belowShown(w, "ItemCanvas/SlingshotButton")->get<engine::Button>()->onClick.invoke();
     w.runFrames(1);
     EXPECT_EQ(sling->HowMuchStones, 0.0f);
     EXPECT_EQ(w.sounds("slingshotShot"), 1);
@@ -102,7 +81,7 @@ TEST(BundledWeapons, AStoneFromTheSlingshotStopsAtTheFirstWallItMeets) {
     auto impact = w.find("StoneImpact(Clone)");
     ASSERT_TRUE(impact);
     EXPECT_NEAR(impact->transform().position().z, 7.25f, 0.15f);
-    w.noErrors();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledWeapons, AStoneOnEitherHuntersHeadKnocksThemOut) {
@@ -116,16 +95,16 @@ TEST(BundledWeapons, AStoneOnEitherHuntersHeadKnocksThemOut) {
         SCOPED_TRACE(c.head);
         Bundled w;
         w.runSeconds(16.5);
-        if (c.moveOut) w.at(c.hunter)->transform().setPosition({2, 0, -8});
-        auto head = w.at(c.head);
+        if (c.moveOut) fixture::belowShown(w, c.hunter)->transform().setPosition({2, 0, -8});
+        auto head = fixture::belowShown(w, c.head);
         ASSERT_TRUE(head);
         const engine::Vec3 to = head->transform().position();
         w.throwStone(to + engine::Vec3(0, 0.3f, -1), to);
         w.runSeconds(0.2);
-        const auto* hunter = w.at(c.hunter)->get<game::HunterBlackboard>().get();
+        const auto* hunter = fixture::belowShown(w, c.hunter)->get<game::HunterBlackboard>().get();
         EXPECT_TRUE(hunter->hitByGun);
         EXPECT_FALSE(hunter->getStunned);
-        w.noErrors();
+        fixture::expectNoLogs(w);
     }
 }
 

@@ -2,13 +2,11 @@
 // morning meets her within a minute and her gaze ends the day; with the option off she never comes.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/content/Content.h"
 #include "engine/math/Math.h"
 #include "game/hunters/EnemyAIDuskmaid.h"
 #include "game/hunters/HunterBlackboard.h"
 #include "game/shared/SettingsKeys.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -17,18 +15,12 @@ struct BundledGame : fixture::World {
     explicit BundledGame(int ghostOption) {
         engine.settings().setInt(game::keys::kIntroOnOff, 1);
         engine.settings().setInt(game::keys::kDuskmaidOnOff, ghostOption);
-        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-        const auto err = engine.loadSceneNow("Scene");
-        if (err) ADD_FAILURE() << err->message;
+        fixture::loadBundled(*this, "Scene");
     }
     // Only the ghost is to come for him.
     void huntersStandDown() {
         for (const auto& o : engine.objects())
             if (auto hunter = o->get<game::HunterBlackboard>()) hunter->setEnabled(false);
-    }
-    double firstControls() const {
-        const auto shown = engine.trace().of("show", "Canvas/JoystickParent");
-        return shown.empty() ? -1 : shown.front().t;
     }
 };
 
@@ -36,8 +28,9 @@ struct BundledGame : fixture::World {
 
 TEST(BundledGhost, AStillPlayerMeetsHerWithinAMinuteAndHerGazeEndsTheDay) {
     BundledGame w(0);
-    while (w.firstControls() < 0 && w.engine.time().unscaledTime() < 30) w.runFrames(1);
-    const double morning = w.firstControls();
+    while (fixture::firstShow(w, "Canvas/JoystickParent") < 0 && w.engine.time().unscaledTime() < 30)
+        w.runFrames(1);
+    const double morning = fixture::firstShow(w, "Canvas/JoystickParent");
     ASSERT_GT(morning, 0.0);
     // Once he has got up: out of the start room, away from the key board, on open floor.
     w.runSeconds(3.0);
@@ -54,7 +47,7 @@ TEST(BundledGhost, AStillPlayerMeetsHerWithinAMinuteAndHerGazeEndsTheDay) {
     EXPECT_EQ(captures[0].name, "duskmaidTakePlayer");
     // Easy gives the gaze five seconds.
     EXPECT_NEAR(captures[0].t - near.front().t, 5.0, 0.1);
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledGhost, WithTheOptionOffSheNeverComes) {

@@ -8,6 +8,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/content/Content.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -42,5 +43,5 @@ TEST(BundledGranpaShot, HisFiringClipCarriesTheShotAndOnlyHis) {
             }
     }
     w.runSeconds(20);
-    for (const auto& line : w.logs()) ADD_FAILURE() << line;
+    fixture::expectNoLogs(w);
 }

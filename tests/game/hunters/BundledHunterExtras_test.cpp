@@ -3,11 +3,9 @@
 // sleeper knocked out on his sofa and the generator's running sound.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/animation/Animation.h"
-#include "engine/content/Content.h"
 #include "engine/core/Api.h"
 #include "engine/input/InputScript.h"
 #include "engine/math/Math.h"
@@ -40,19 +38,16 @@ struct Extras : fixture::World {
         // The scene's start stands the player and the hunters at their start points.
         runSeconds(0.2);
     }
-    engine::Ref<engine::GameObject> at(const std::string& path) const {
-        for (const auto& o : engine.objects())
-            if (o->path() == path) return engine::Ref<engine::GameObject>(o.get());
-        return {};
+    engine::Vec3 where(const std::string& path) const {
+        return fixture::byFullPath(*this, path)->transform().position();
     }
-    engine::Vec3 where(const std::string& path) const { return at(path)->transform().position(); }
     void playerAt(const engine::Vec3& p) {
         find("Player")->transform().setPosition(p);
         runSeconds(0.3);
     }
     // A hunter without her brain walks from `from` to `to`.
     void hunterWalks(const char* path, const engine::Vec3& from, const engine::Vec3& to, double seconds) {
-        auto hunter = at(path);
+        auto hunter = fixture::byFullPath(*this, path);
         hunter->get<game::HunterBlackboard>()->setEnabled(false);
         auto agent = hunter->get<engine::NavMeshAgent>();
         agent->warp(from);
@@ -72,9 +67,6 @@ struct Extras : fixture::World {
         runSeconds(0.5);
     }
     int sounds(const char* clip) const { return static_cast<int>(engine.trace().of("sound", clip).size()); }
-    void noLogs() const {
-        for (const auto& line : logs()) ADD_FAILURE() << line;
-    }
     bool loaded = false;
 };
 
@@ -104,7 +96,7 @@ TEST(BundledHunterExtras, TheOldWomanUnderTheAtticPlanksDropsThemOnceAndTheOldMa
         // Clear of the line she walks between her third and fourth waypoints.
         EXPECT_GT(plank->transform().position().x, -16.0f) << name;
     }
-    w.noLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledHunterExtras, TheShedDoorOpensForHerAlwaysAndForHimOnlyWhileTheTeddyIsTaken) {
@@ -126,7 +118,7 @@ TEST(BundledHunterExtras, TheShedDoorOpensForHerAlwaysAndForHimOnlyWhileTheTeddy
         EXPECT_EQ(door->tag, c.opens ? "innerdooropen" : "innerdoorlocked")
             << c.hunter << " teddy " << c.teddy;
         EXPECT_EQ(door->transform().forward().z < 0.5f, c.opens) << c.hunter << " the door swings";
-        w.noLogs();
+        fixture::expectNoLogs(w);
     }
 }
 
@@ -139,15 +131,18 @@ TEST(BundledHunterExtras, ThePadSwitchsButtonBringsTheHelicopterDownOnTheHunters
     for (const auto& c : cases) {
         Extras w(c.difficulty, c.hunters);
         ASSERT_TRUE(w.loaded);
-        auto button = w.at("HeliPadCanvas/HeliCallButton");
+        auto button = fixture::byFullPath(w, "HeliPadCanvas/HeliCallButton");
         fixture::standAndLook(w, 24.5f, -8.5f, w.where("HeliPadSwitch"));
         ASSERT_TRUE(button->activeSelf()) << "the switch in view shows its button";
         ASSERT_FALSE(engine::startInputScript(w.engine, "0 press HeliPadCanvas/HeliCallButton\n"));
         w.runSeconds(5.0);
-        EXPECT_TRUE(w.at("HexinaParent/Hexina")->activeSelf()) << "not before the front is down";
+        EXPECT_TRUE(fixture::byFullPath(w, "HexinaParent/Hexina")->activeSelf())
+            << "not before the front is down";
         w.runSeconds(1.5);
-        EXPECT_EQ(!w.at("HexinaParent/Hexina")->activeSelf(), c.herDown) << c.difficulty << "/" << c.hunters;
-        EXPECT_EQ(!w.at("GranpaParent/Granpa")->activeSelf(), c.himDown) << c.difficulty << "/" << c.hunters;
+        EXPECT_EQ(!fixture::byFullPath(w, "HexinaParent/Hexina")->activeSelf(), c.herDown)
+            << c.difficulty << "/" << c.hunters;
+        EXPECT_EQ(!fixture::byFullPath(w, "GranpaParent/Granpa")->activeSelf(), c.himDown)
+            << c.difficulty << "/" << c.hunters;
         auto ragdoll = w.find("HexinaRagdoll(Clone)");
         EXPECT_EQ(static_cast<bool>(ragdoll), c.herDown);
         if (ragdoll) {
@@ -159,14 +154,14 @@ TEST(BundledHunterExtras, ThePadSwitchsButtonBringsTheHelicopterDownOnTheHunters
         // Looking away over the pad, at nothing, takes the button down again.
         fixture::standAndLook(w, 24.5f, -8.5f, engine::Vec3(24.5f, 2.7f, -4.5f));
         EXPECT_FALSE(button->activeSelf());
-        w.noLogs();
+        fixture::expectNoLogs(w);
     }
 }
 
 TEST(BundledHunterExtras, ThePadSendsTheGhostAwayLetsTheBatsOutOnceAndDropsTheLooseBumper) {
     Extras w;
     ASSERT_TRUE(w.loaded);
-    auto ghost = w.at("DuskmaidParent/Duskmaid");
+    auto ghost = fixture::byFullPath(w, "DuskmaidParent/Duskmaid");
     ASSERT_TRUE(ghost->activeSelf());
     const engine::Vec3 circle = w.where("HeliPadCircle");
     w.playerAt(circle);
@@ -192,7 +187,7 @@ TEST(BundledHunterExtras, ThePadSendsTheGhostAwayLetsTheBatsOutOnceAndDropsTheLo
     EXPECT_EQ(bumper->transform().parent(), nullptr);
     w.runSeconds(30.0);
     EXPECT_FALSE(w.find("LooseBumper")) << "it lies 30 s";
-    w.noLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledHunterExtras, TheWreckWatchesTheOldWomanAndItsBrokenDoorIsClearedAway) {
@@ -203,7 +198,7 @@ TEST(BundledHunterExtras, TheWreckWatchesTheOldWomanAndItsBrokenDoorIsClearedAwa
     EXPECT_TRUE(w.find("BrokenCarDoor"));
     w.runSeconds(19.5);
     EXPECT_FALSE(w.find("BrokenCarDoor"));
-    w.noLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledHunterExtras, ThePadBeaconReportsAnythingButAClosedDoorBeforeIt) {
@@ -242,7 +237,7 @@ TEST(BundledHunterExtras, StonesTakeOutTheFuseBoxScrewsAndThePanelDrops) {
     w.runSeconds(1.2);
     EXPECT_FALSE(panel->get<engine::Rigidbody>()->isKinematic);
     EXPECT_EQ(panel->transform().childCount(), 0);
-    w.noLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledHunterExtras, TheMoatsEastBankWakesTheMonsterAndSendsItsYoungOneWading) {
@@ -261,7 +256,7 @@ TEST(BundledHunterExtras, TheMoatsEastBankWakesTheMonsterAndSendsItsYoungOneWadi
     for (const auto& e : w.engine.trace().events())
         if (e.kind == "sound" && e.detail == "MoatMonsterYoung") ++steps;
     EXPECT_EQ(steps, 4) << "a step at each of its clip's four events";
-    w.noLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledHunterExtras, TheChasersCornerSendsItBackAndItsOldDoorCarvesWhileOpen) {
@@ -279,7 +274,7 @@ TEST(BundledHunterExtras, TheChasersCornerSendsItBackAndItsOldDoorCarvesWhileOpe
     w.find("ChaserOldDoor")->get<engine::Animation>()->play("InnerdoorOpen");
     w.runSeconds(0.2);
     EXPECT_TRUE(stop->carving) << "the open door's sweep is cut out of the nav mesh";
-    w.noLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledHunterExtras, TheGhostsFigureStrikesInSlowMotion) {
@@ -289,7 +284,7 @@ TEST(BundledHunterExtras, TheGhostsFigureStrikesInSlowMotion) {
     auto anim = w.find("DuskmaidAttackFigure")->get<engine::Animation>();
     EXPECT_TRUE(anim->isPlaying("Attack"));
     EXPECT_FLOAT_EQ(anim->state("Attack").speed, 0.1f);
-    w.noLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledHunterExtras, AStoneOnTheSleepersHeadLeavesHisRagdollOnTheSofaAndTheDifficultysMessage) {
@@ -303,7 +298,7 @@ TEST(BundledHunterExtras, AStoneOnTheSleepersHeadLeavesHisRagdollOnTheSofaAndThe
     for (const auto& c : cases) {
         Extras w(c.difficulty);
         ASSERT_TRUE(w.loaded);
-        auto sleeper = w.at("GranpaParent/SleepingGranpa");
+        auto sleeper = fixture::byFullPath(w, "GranpaParent/SleepingGranpa");
         sleeper->setActive(true);
         w.find("Granpa")->get<EnemyAIGrandpa>()->granpaSleeping = true;
         w.runSeconds(0.2);
@@ -317,8 +312,9 @@ TEST(BundledHunterExtras, AStoneOnTheSleepersHeadLeavesHisRagdollOnTheSofaAndThe
                   0.5f);
         for (const char* text :
              {"GranpaCanvas/GranpaGoneEasyShotText", "GranpaCanvas/GranpaGoneExtremeShotText"})
-            EXPECT_EQ(w.at(text)->activeSelf(), c.message && std::string(c.message) == text) << c.difficulty;
-        w.noLogs();
+            EXPECT_EQ(fixture::byFullPath(w, text)->activeSelf(), c.message && std::string(c.message) == text)
+                << c.difficulty;
+        fixture::expectNoLogs(w);
     }
 }
 
@@ -336,5 +332,5 @@ TEST(BundledHunterExtras, TheGeneratorCatchesAndItsRunningSoundFollows) {
     EXPECT_EQ(w.sounds("generatorRun"), 0);
     w.runSeconds(2.0);
     EXPECT_EQ(w.sounds("generatorRun"), 1);
-    w.noLogs();
+    fixture::expectNoLogs(w);
 }

@@ -2,23 +2,20 @@
 // motion detector and the old man's body with its dropped gun, as the scene sets them up.
 #include <gtest/gtest.h>
 
-#include "engine/content/Content.h"
 #include "engine/core/Api.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/days/CheckExitDoors.h"
 #include "game/days/StartNewDay.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/granpaRestartReal.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
 
 struct BundledWorld : fixture::World {
     BundledWorld() {
-        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-        const auto err = engine.loadSceneNow("Scene");
-        loaded = !err;
-        if (err) ADD_FAILURE() << err->message;
+        loaded = fixture::loadBundled(*this, "Scene");
         // Without the day flow: nothing but what the test lets go happens.
         if (loaded) find("GameController")->get<StartNewDay>()->setEnabled(false);
     }
@@ -52,7 +49,7 @@ TEST(BundledHunterside, EachFallingPropLeavesItsHuntersMarkerOnItsOwnFloor) {
         if (c.sound) {
             EXPECT_EQ(w.sounds(c.sound), 1) << c.prop;
         }
-        for (const auto& line : w.logs()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+        fixture::expectNoErrors(w);
     }
 }
 
@@ -98,7 +95,7 @@ TEST(BundledHunterside, HisBodyDropsTheGunWhichCallsBothHuntersWhereItLands) {
     EXPECT_TRUE(w.find("Shotgun(Clone)"));
     EXPECT_TRUE(w.find("HexinaGranpaHearObj(Clone)"));
     EXPECT_TRUE(w.find("GranpaRagdollShoot(Clone)"));
-    for (const auto& line : w.logs()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+    fixture::expectNoErrors(w);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // she comes back near the player's floor, and the room he wakes in hides him while it is locked.
 #include <gtest/gtest.h>
 
-#include "engine/content/Content.h"
 #include "game/days/playerCaught.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
 #include "game/hunters/hexinaRestartReal.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -19,18 +19,12 @@ struct BundledDay : fixture::World {
         engine.settings().setInt("introOnOff", 1);
         engine.settings().setInt("hexinagrampsboth", hunters);
         engine.settings().setInt("DifficultyData", difficulty);
-        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-        const auto err = engine.loadSceneNow("Scene");
-        loaded = !err;
-        if (err) ADD_FAILURE() << err->message;
+        loaded = fixture::loadBundled(*this, "Scene");
         // Without the intro the first day, and her patrol, begin by 16 s.
         if (loaded) runSeconds(17);
     }
     bool loaded = false;
     EnemyAIHexina& her() { return *find(kHer)->get<EnemyAIHexina>(); }
-    void expectNoErrors() const {
-        for (const auto& line : logs()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
-    }
 };
 
 TEST(BundledPursuit, SheReachesThePlayerAndHoldsHimForTheCapture) {
@@ -52,7 +46,7 @@ TEST(BundledPursuit, SheReachesThePlayerAndHoldsHimForTheCapture) {
     // The scene's strike form is the hold: the capture watcher gets the request and a narrower view.
     EXPECT_TRUE(player->get<playerCaught>()->hexinaTakePlayer);
     EXPECT_TRUE(player->get<playerCaught>()->startFOV);
-    w.expectNoErrors();
+    fixture::expectNoErrors(w);
 }
 
 TEST(BundledPursuit, AShotKnocksHerOutAndSheComesBackOnThePlayersFloor) {
@@ -79,7 +73,7 @@ TEST(BundledPursuit, AShotKnocksHerOutAndSheComesBackOnThePlayersFloor) {
     const auto back = hunter->transform().position();
     // She may have taken a step or two since.
     EXPECT_LT(std::min(engine::math::distance(back, p1), engine::math::distance(back, p2)), 2.0f);
-    w.expectNoErrors();
+    fixture::expectNoErrors(w);
 }
 
 TEST(BundledPursuit, TheLockedStartRoomHidesThePlayerFromHer) {
@@ -92,7 +86,7 @@ TEST(BundledPursuit, TheLockedStartRoomHidesThePlayerFromHer) {
     player->transform().setPosition(engine::Vec3(-6, 1.4f, 4));
     w.runFrames(2, 0.02f);
     EXPECT_FALSE(w.find(kEye)->get<EnemyEye>()->notTouchPlayer);
-    w.expectNoErrors();
+    fixture::expectNoErrors(w);
 }
 
 }  // namespace

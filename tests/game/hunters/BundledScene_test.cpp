@@ -2,22 +2,19 @@
 // house floor's nav mesh, and her waypoints all lie on that mesh.
 #include <gtest/gtest.h>
 
-#include "engine/content/Content.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/days/StartNewDay.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
 
 struct BundledWorld : fixture::World {
     BundledWorld() {
-        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-        const auto err = engine.loadSceneNow("Scene");
-        loaded = !err;
-        if (err) ADD_FAILURE() << err->message;
+        loaded = fixture::loadBundled(*this, "Scene");
         // Without the day flow, which keeps the hunters inside until the first morning.
         if (loaded) find("GameController")->get<StartNewDay>()->setEnabled(false);
     }
@@ -82,7 +79,7 @@ TEST(BundledHexina, AFallingVaseSendsHerToItsMarkerToSearchAndLeaveATrap) {
     EXPECT_TRUE(w.find("BearTrap(Clone)"));
     // Her clean-up after the search ran on "GameController" too.
     w.runSeconds(10);
-    for (const auto& line : w.logs()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+    fixture::expectNoErrors(w);
 }
 
 TEST(BundledHexina, TheFallingJugCallsBothHuntersToTheSharedMarker) {

@@ -5,6 +5,7 @@
 #include "engine/content/Content.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST(BundledSight, SheSeesThePlayerStandingInFrontOfHer) {
     EXPECT_TRUE(eye.isActiveAndEnabled());  // woken by her close sensor
     EXPECT_TRUE(eye.seePlayer);
     EXPECT_TRUE(her.seePlayer);
-    for (const auto& line : w.logs()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+    fixture::expectNoErrors(w);
 }
 
 }  // namespace

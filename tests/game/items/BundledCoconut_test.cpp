@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "engine/input/InputScript.h"
 #include "game/items/InventorySystem.h"
 #include "game/items/giljotinTrigger.h"
 #include "game/shared/SettingsKeys.h"
@@ -23,16 +22,6 @@ struct BundledGuillotine : fixture::World {
         runSeconds(16.5);
         hand = find("GameController")->get<InventorySystem>();
     }
-    // From farther than the view falls steeply, lest the ray meet his own capsule.
-    void lookAt(float x, float z, const engine::Vec3& target) { fixture::standAndLook(*this, x, z, target); }
-    void press(const std::string& control) {
-        ASSERT_FALSE(engine::startInputScript(engine, "0 press " + control + "\n"));
-        runFrames(3);
-    }
-    double first(const std::string& kind, const std::string& name) const {
-        const auto events = engine.trace().of(kind, name);
-        return events.empty() ? -1.0 : events.front().t;
-    }
     bool loaded = false;
     engine::Ref<InventorySystem> hand;
 };
@@ -46,72 +35,72 @@ const engine::Vec3 kLever{-5.3f, 1, -18.7f};
 TEST(BundledCoconut, TakenLaidUnderTheBladeAndSplitByTheLever) {
     BundledGuillotine w;
     ASSERT_TRUE(w.loaded);
-    w.lookAt(-7.5f, -18.3f, kShelf);
+    fixture::standAndLook(w, -7.5f, -18.3f, kShelf);
     ASSERT_TRUE(w.find("ItemCanvas/Labels/coconutText"));
-    w.press("PickUpButton");
+    fixture::press(w, "PickUpButton");
     EXPECT_TRUE(w.hand->handcoconut);
     EXPECT_TRUE(w.find("HandHolder/CoconutHand"));
     EXPECT_FALSE(w.find("Coconut"));
     w.runSeconds(1.1);
     EXPECT_TRUE(w.find("ItemCanvas/Messages/somethingInsideCoconut")) << "the first time something rattles";
 
-    w.lookAt(-6, -15.2f, kUnderTheBlade);
-    w.press("PickUpButton");
+    fixture::standAndLook(w, -6, -15.2f, kUnderTheBlade);
+    fixture::press(w, "PickUpButton");
     EXPECT_FALSE(w.hand->handcoconut);
     EXPECT_FALSE(w.find("HandHolder/CoconutHand"));
     EXPECT_FALSE(w.find("GiljoCutArea"));
     EXPECT_TRUE(w.find("Giljotin/GiljotinTrigger/CoconutInPlace"));
     EXPECT_TRUE(w.find("Giljotin/GiljotinTrigger")->get<giljotinTrigger>()->coconutInPlace);
 
-    w.lookAt(-5.3f, -15.0f, kLever);
-    w.press("DoorCanvas/OpenDoorButton");
+    fixture::standAndLook(w, -5.3f, -15.0f, kLever);
+    fixture::press(w, "DoorCanvas/OpenDoorButton");
     w.runSeconds(0.6);
     EXPECT_FALSE(w.find("Giljotin/GiljotinTrigger/CoconutInPlace"));
     EXPECT_TRUE(w.find("Giljotin/GiljotinTrigger/DeladCoconut"));
     EXPECT_TRUE(w.find("Giljotin/GiljotinTrigger/KeyShow"));
-    EXPECT_GT(w.first("sound", "coconutSplit"), 0);
+    EXPECT_GT(fixture::first(w, "sound", "coconutSplit"), 0);
     EXPECT_TRUE(w.find("TempNavObjects(Clone)")) << "the old woman is called to the blade";
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledCoconut, WithoutItTheBladeSpotSaysSoAndADroppedOneLandsToBeTakenAgain) {
     BundledGuillotine w;
     ASSERT_TRUE(w.loaded);
     // Through the first day's trigger round the guillotine first: until then it takes the view.
-    w.lookAt(-7.5f, -18.3f, kShelf);
-    w.lookAt(-6, -15.2f, kUnderTheBlade);
-    w.press("PickUpButton");
+    fixture::standAndLook(w, -7.5f, -18.3f, kShelf);
+    fixture::standAndLook(w, -6, -15.2f, kUnderTheBlade);
+    fixture::press(w, "PickUpButton");
     EXPECT_TRUE(w.find("ItemCanvas/Hints/YouCanCutThingsText"));
     EXPECT_TRUE(w.find("GiljoCutArea"));
 
-    w.lookAt(-7.5f, -18.3f, kShelf);
-    w.press("PickUpButton");
+    fixture::standAndLook(w, -7.5f, -18.3f, kShelf);
+    fixture::press(w, "PickUpButton");
     ASSERT_TRUE(w.hand->handcoconut);
-    w.press("DropButton");
+    fixture::press(w, "DropButton");
     EXPECT_FALSE(w.hand->handcoconut);
     w.runSeconds(2);
     auto copy = w.find("Coconut(Clone)");
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->tag, "coconut");
     EXPECT_LT(copy->transform().position().y, 1.0f) << "it fell to the floor";
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledCoconut, TheKeyInsideOpensTheWeaponLockerAndItsSlingshotCanBeTaken) {
     BundledGuillotine w;
     ASSERT_TRUE(w.loaded);
-    w.lookAt(-7.5f, -18.3f, kShelf);
-    w.press("PickUpButton");
-    w.lookAt(-6, -15.2f, kUnderTheBlade);
-    w.press("PickUpButton");
-    w.lookAt(-5.3f, -15.0f, kLever);
-    w.press("DoorCanvas/OpenDoorButton");
+    fixture::standAndLook(w, -7.5f, -18.3f, kShelf);
+    fixture::press(w, "PickUpButton");
+    fixture::standAndLook(w, -6, -15.2f, kUnderTheBlade);
+    fixture::press(w, "PickUpButton");
+    fixture::standAndLook(w, -5.3f, -15.0f, kLever);
+    fixture::press(w, "DoorCanvas/OpenDoorButton");
     w.runSeconds(0.6);
     ASSERT_TRUE(w.find("Giljotin/GiljotinTrigger/KeyShow"));
 
     const engine::Vec3 key{-6, 0.8f, -18.65f};
-    w.lookAt(-6, -15.2f, key);
-    w.press("PickUpButton");
+    fixture::standAndLook(w, -6, -15.2f, key);
+    fixture::press(w, "PickUpButton");
     EXPECT_TRUE(w.hand->handweaponkey);
     EXPECT_FALSE(w.find("Giljotin/GiljotinTrigger/KeyShow"));
 
@@ -120,22 +109,22 @@ TEST(BundledCoconut, TheKeyInsideOpensTheWeaponLockerAndItsSlingshotCanBeTaken) 
     ASSERT_TRUE(slingshot);
     EXPECT_NE(slingshot->tag, "slingshot");
     const engine::Vec3 door{-3.5f, 1.4f, -19.45f};
-    w.lookAt(-3.5f, -17.0f, door);
-    w.press("PickUpButton");
+    fixture::standAndLook(w, -3.5f, -17.0f, door);
+    fixture::press(w, "PickUpButton");
     EXPECT_FALSE(w.hand->handweaponkey);
     EXPECT_TRUE(w.find("WeaponLocker/WeaponKeyInPlace"));
     EXPECT_EQ(slingshot->tag, "slingshot");
     EXPECT_TRUE(w.find("WeaponLocker/WeapondoorUnlocked"));
 
     // The unlocked door swings open with the open-door button; the slingshot inside is taken.
-    w.lookAt(-3.5f, -17.0f, door);
-    w.press("DoorCanvas/OpenDoorButton");
+    fixture::standAndLook(w, -3.5f, -17.0f, door);
+    fixture::press(w, "DoorCanvas/OpenDoorButton");
     w.runSeconds(0.6);
-    EXPECT_GT(w.first("sound", "safeDoorOpen"), 0);
+    EXPECT_GT(fixture::first(w, "sound", "safeDoorOpen"), 0);
     // Open, the door no longer stands before the slingshot.
-    w.lookAt(-3.5f, -17.0f, engine::Vec3{-3.5f, 1.2f, -19.6f});
-    w.press("PickUpButton");
+    fixture::standAndLook(w, -3.5f, -17.0f, engine::Vec3{-3.5f, 1.2f, -19.6f});
+    fixture::press(w, "PickUpButton");
     EXPECT_TRUE(w.hand->handslingshot);
     EXPECT_FALSE(w.find("WeaponLocker/LockerSlingshot"));
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "engine/input/InputScript.h"
 #include "game/items/InventorySystem.h"
 #include "support/Bundled.h"
 #include "support/Fixture.h"
@@ -20,13 +19,9 @@ struct BundledSwitch : fixture::World {
         runSeconds(16.5);
         hand = find("GameController")->get<InventorySystem>();
     }
-    void press(const std::string& control) {
-        ASSERT_FALSE(engine::startInputScript(engine, "0 press " + control + "\n"));
-        runFrames(3);
-    }
     void take() {
         fixture::standAndLook(*this, 12.5f, -15.5f, kSwitch);
-        press("PickUpButton");
+        fixture::press(*this, "PickUpButton");
     }
     void lookAtSocket() { fixture::standAndLook(*this, 10.7f, -15.5f, kSocket); }
     bool loaded = false;
@@ -47,7 +42,7 @@ TEST(BundledElectricSwitch, TakenFromItsHookAndFittedIntoThePowerBox) {
     EXPECT_FALSE(w.find("ElectricSwitch"));
 
     w.lookAtSocket();
-    w.press("PickUpButton");
+    fixture::press(w, "PickUpButton");
     EXPECT_FALSE(w.hand->handelectricswitch);
     EXPECT_FALSE(w.find("HandHolder/ElectricSwitchHand"));
     EXPECT_FALSE(w.find("Subway_ElectricityBox/ElectricSwitchPlace"));
@@ -55,25 +50,25 @@ TEST(BundledElectricSwitch, TakenFromItsHookAndFittedIntoThePowerBox) {
     EXPECT_FALSE(w.find("ItemCanvas/DropButton"));
     EXPECT_FALSE(w.engine.trace().of("sound", "placeObject").empty());
     EXPECT_EQ(w.engine.trace().of("sound", "placeObject").size(), 1u);
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledElectricSwitch, TheSocketAsksForItAndADroppedOneLandsToBeTakenAgain) {
     BundledSwitch w;
     ASSERT_TRUE(w.loaded);
     w.lookAtSocket();
-    w.press("PickUpButton");
+    fixture::press(w, "PickUpButton");
     EXPECT_TRUE(w.find("ItemCanvas/Hints/SomethingMissingHere"));
     EXPECT_TRUE(w.find("Subway_ElectricityBox/ElectricSwitchPlace"));
 
     w.take();
     ASSERT_TRUE(w.hand->handelectricswitch);
-    w.press("DropButton");
+    fixture::press(w, "DropButton");
     EXPECT_FALSE(w.hand->handelectricswitch);
     w.runSeconds(2);
     auto copy = w.find("ElectricSwitch(Clone)");
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->tag, "electricswitch");
     EXPECT_LT(copy->transform().position().y, 1.0f) << "it fell to the platform";
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }

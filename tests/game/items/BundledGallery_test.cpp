@@ -7,13 +7,13 @@
 
 #include "ObjectAt.h"
 #include "engine/animation/Animation.h"
-#include "engine/content/Content.h"
 #include "engine/core/Api.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "game/items/PricktavlorVind.h"
 #include "game/items/doorSlide.h"
 #include "game/items/skruvplattaOutside.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -24,8 +24,7 @@ struct Bundled {
     fixture::World w;
     Bundled() {
         w.engine.settings().setInt("introOnOff", 1);
-        w.engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-        if (const auto err = w.engine.loadSceneNow("Scene")) ADD_FAILURE() << err->message;
+        fixture::loadBundled(w, "Scene");
         w.runSeconds(16.5);
     }
     engine::Vec3 where(const std::string& path) const { return objectAt(w, path).transform().position(); }
@@ -40,9 +39,6 @@ struct Bundled {
         w.find("Player")->transform().setPosition(p);
         w.runFrames(3);
     }
-    void noErrors() const {
-        for (const auto& line : w.logs()) ADD_FAILURE() << line;
-    }
 };
 
 TEST(BundledGallery, FiredStonesDropTheBoardsAndTheThirdOpensTheGalleryDoor) {
@@ -56,7 +52,7 @@ TEST(BundledGallery, FiredStonesDropTheBoardsAndTheThirdOpensTheGalleryDoor) {
     EXPECT_EQ(gallery->skjutCounter, 3.0f);
     EXPECT_EQ(objectAt(b.w, "Gallery/GalleryDoor").tag, "innerdoorClosed");
     EXPECT_TRUE(objectAt(b.w, "Gallery/GalleryDoor/GalleryDoorUnlockSound").activeSelf());
-    b.noErrors();
+    fixture::expectNoLogs(b.w);
 }
 
 TEST(BundledGallery, TheBoardsRunWhileThePlayerStandsInTheGallery) {
@@ -67,7 +63,7 @@ TEST(BundledGallery, TheBoardsRunWhileThePlayerStandsInTheGallery) {
     b.teleportPlayer({0, 1.4f, 0});
     EXPECT_FALSE(objectAt(b.w, "Gallery/Pricktavla2").get<engine::Animation>()->isPlaying("Skjutplatta2"));
     EXPECT_FALSE(objectAt(b.w, "Gallery/BoardsSound").activeSelf());
-    b.noErrors();
+    fixture::expectNoLogs(b.w);
 }
 
 TEST(BundledGallery, TheLeversBladeReachesTheTriggerAndLeavesTheOldWomanAMarker) {
@@ -80,7 +76,7 @@ TEST(BundledGallery, TheLeversBladeReachesTheTriggerAndLeavesTheOldWomanAMarker)
     EXPECT_EQ(marker->transform().position(), b.where("Giljotin/MarkerPlace"));
     b.w.runSeconds(1.6);
     EXPECT_EQ(objectAt(b.w, "Giljotin/GiljotinSpak").tag, "giljotinspak");
-    b.noErrors();
+    fixture::expectNoLogs(b.w);
 }
 
 TEST(BundledGallery, StonesKnockOutTheFourScrewsAndThePanelFalls) {
@@ -91,7 +87,7 @@ TEST(BundledGallery, StonesKnockOutTheFourScrewsAndThePanelFalls) {
     b.w.runSeconds(1.2);
     EXPECT_FALSE(panel->get<engine::Rigidbody>()->isKinematic);
     EXPECT_EQ(panel->transform().childCount(), 0) << "every screw is gone";
-    b.noErrors();
+    fixture::expectNoLogs(b.w);
 }
 
 TEST(BundledGallery, ThePlateOpensTheSlidingDoorAndTheRemoteOpensTheSmallDoorFromItsZone) {
@@ -107,7 +103,7 @@ TEST(BundledGallery, ThePlateOpensTheSlidingDoorAndTheRemoteOpensTheSmallDoorFro
     b.teleportPlayer(b.where("RemoteDoorLock") + engine::Vec3(0, 0.3f, -1.0f));
     button->onClick.invoke();
     EXPECT_EQ(b.w.find("RemoteSmallDoor")->tag, "smalldoorClosed");
-    b.noErrors();
+    fixture::expectNoLogs(b.w);
 }
 
 }  // namespace

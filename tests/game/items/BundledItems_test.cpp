@@ -1,33 +1,16 @@
 // The items as the bundled game scene sets them up, played with the bundled input script.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "engine/content/Content.h"
 #include "engine/input/InputScript.h"
 #include "game/items/InventorySystem.h"
 #include "game/items/PickUpSystem.h"
 #include "game/items/disableText.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
-
-// The bundled game scene, loaded from the content folder.
-bool loadBundledScene(fixture::World& w) {
-    w.engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-    const auto err = w.engine.loadSceneNow("Scene");
-    if (err) ADD_FAILURE() << err->message;
-    return !err;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // The pick-up system shows these and the hub takes them down: both must name the same object.
 struct Shared {
@@ -92,14 +75,14 @@ const Shared kShared[] = {
 
 TEST(BundledItems, TheSceneRunsWithoutAnError) {
     fixture::World w;
-    ASSERT_TRUE(loadBundledScene(w));
+    ASSERT_TRUE(fixture::loadBundled(w, "Scene"));
     w.runSeconds(30);
-    for (const auto& line : w.logs()) ADD_FAILURE() << line;
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledItems, ThePickUpAndTheHubShareEveryLabelAndHint) {
     fixture::World w;
-    ASSERT_TRUE(loadBundledScene(w));
+    ASSERT_TRUE(fixture::loadBundled(w, "Scene"));
     auto pick = w.find("PickUpHolder")->get<PickUpSystem>();
     auto hub = w.find("GameController")->get<disableText>();
     for (const Shared& s : kShared) {
@@ -118,8 +101,8 @@ TEST(BundledItems, TheScriptedPlayerTakesTheShedKeyAndDropsItInFrontOfHim) {
     fixture::World w;
     // Without the intro the player has his controls from 16 s on; the script starts then.
     w.engine.settings().setInt("introOnOff", 1);
-    ASSERT_TRUE(loadBundledScene(w));
-    const auto script = readFile(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/pickup-key.txt");
+    ASSERT_TRUE(fixture::loadBundled(w, "Scene"));
+    const auto script = fixture::bundledScript("pickup-key.txt");
     ASSERT_FALSE(engine::startInputScript(w.engine, script, "pickup-key.txt"));
     auto hand = w.find("GameController")->get<InventorySystem>();
     w.runSeconds(16.5);
@@ -137,5 +120,5 @@ TEST(BundledItems, TheScriptedPlayerTakesTheShedKeyAndDropsItInFrontOfHim) {
     const auto at = copy->transform().position();
     EXPECT_LT(at.y, 0.5f) << "it fell to the floor";
     EXPECT_GT(at.z, w.find("Player")->transform().position().z) << "in front of the player";
-    for (const auto& line : w.logs()) ADD_FAILURE() << line;
+    fixture::expectNoLogs(w);
 }

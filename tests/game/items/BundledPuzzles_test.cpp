@@ -2,13 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "ObjectAt.h"
 #include "engine/animation/Animation.h"
-#include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
@@ -20,6 +17,7 @@
 #include "game/items/RandomKofotPlace.h"
 #include "game/items/SafeLockController.h"
 #include "game/items/plattaflyttas.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -31,9 +29,7 @@ struct Bundled {
     fixture::World w;
     Bundled() {
         w.engine.settings().setInt("introOnOff", 1);
-        w.engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-        const auto err = w.engine.loadSceneNow("Scene");
-        if (err) ADD_FAILURE() << err->message;
+        fixture::loadBundled(w, "Scene");
     }
     void play(const std::string& script, const std::string& name = "test script") {
         const auto err = engine::startInputScript(w.engine, script, name);
@@ -45,13 +41,6 @@ struct Bundled {
             if (line != "Moving platta") ADD_FAILURE() << line;
     }
 };
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // The screen point, in pixels from the bottom-left, where the main camera sees a world point.
 engine::Vec2 screenPointOf(const engine::Vec3& world) {
@@ -74,7 +63,7 @@ TEST(BundledPuzzles, TheSafeScriptEntersTheNotesCodeAndOpensTheSafe) {
                              std::to_string(static_cast<int>(safe->SafeNumber4));
     // The script's four presses, with the digits of the code this load drew: any other content
     // that draws at start changes the code, not the way it is entered.
-    std::string script = readFile(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/open-safe.txt");
+    std::string script = fixture::bundledScript("open-safe.txt");
     size_t at = 0;
     for (const char digit : code) {
         at = script.find("SafeButton", at);

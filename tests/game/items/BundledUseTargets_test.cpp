@@ -2,11 +2,8 @@
 // script, the padlock picked with the lockpick from its shelf, the train doors activated.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "engine/content/Content.h"
 #include "engine/input/InputScript.h"
 #include "game/days/playerCaught.h"
 #include "game/house/FireplaceTimer.h"
@@ -16,26 +13,17 @@
 #include "game/items/InventorySystem.h"
 #include "game/items/LockpickDoor.h"
 #include "game/items/PickUpSystem.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // The bundled scene without its intro, run to the first morning: the controls are up from 16 s.
 struct Bundled : fixture::World {
     explicit Bundled(bool practice = false) {
         engine.settings().setInt("introOnOff", 1);
         if (practice) engine.settings().setInt("DifficultyData", 4);
-        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-        const auto err = engine.loadSceneNow("Scene");
-        loaded = !err;
-        if (err) ADD_FAILURE() << err->message;
+        loaded = fixture::loadBundled(*this, "Scene");
     }
     // The player stands at `at` looking along `yaw` (degrees; 0 is north, -90 west).
     void playerLooks(const engine::Vec3& at, float yaw) {
@@ -59,7 +47,7 @@ TEST(BundledUseTargets, TheScriptedPlayerLaysTheFireAndLightsItAndItBurnsTwoMinu
     ASSERT_TRUE(w.loaded);
     // No capture ends the day, and with it the fire, within the two minutes.
     w.find("Player")->getInChildren<playerCaught>(true)->setEnabled(false);
-    const auto script = readFile(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/light-fire.txt");
+    const auto script = fixture::bundledScript("light-fire.txt");
     ASSERT_FALSE(engine::startInputScript(w.engine, script, "light-fire.txt"));
     auto fire = w.find("GameController")->get<FireplaceTimer>();
     auto hand = w.find("GameController")->get<InventorySystem>();
@@ -124,7 +112,7 @@ TEST(BundledUseTargets, TheLockpickFromItsShelfPicksThePadlockAndTheDoorThenOpen
     ASSERT_FALSE(engine::startInputScript(w.engine, "0 press DoorCanvas/OpenDoorButton\n"));
     w.runSeconds(1);
     EXPECT_EQ(door->tag, "innerdooropen");
-    for (const auto& line : w.logs()) ADD_FAILURE() << line;
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledUseTargets, TheDoorActivatorOpensBothTrainPairsAndLetsTheHuntersThrough) {
@@ -150,5 +138,5 @@ TEST(BundledUseTargets, TheDoorActivatorOpensBothTrainPairsAndLetsTheHuntersThro
     EXPECT_EQ(w.engine.trace().of("sound", "trainDoorOpen").size(), 2u);
     for (const char* leaf : {"Subway1_DoorL", "Subway1_DoorR", "Subway2_DoorL", "Subway2_DoorR"})
         EXPECT_FALSE(w.find(leaf)->get<engine::NavMeshObstacle>()->enabled()) << "practice: " << leaf;
-    for (const auto& line : w.logs()) ADD_FAILURE() << line;
+    fixture::expectNoLogs(w);
 }

@@ -1,14 +1,12 @@
 // The bundled menu scene: it loads cleanly and its options panel is wired to the store.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/content/Content.h"
 #include "engine/core/Api.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/shared/SettingsKeys.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -16,21 +14,7 @@ namespace {
 struct BundledMenu : fixture::World {
     explicit BundledMenu(const char* scene = "Menu") {
         if (std::string(scene) == "Scene") engine.settings().setInt(game::keys::kIntroOnOff, 1);
-        engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
-        const auto err = engine.loadSceneNow(scene);
-        loaded = !err;
-        if (err) ADD_FAILURE() << err->message;
-    }
-    bool shown(const char* name) const { return find(name) && find(name)->activeInHierarchy(); }
-    // A touch on a control on screen, and the frame that follows.
-    void press(const char* name) {
-        auto control = find(name);
-        ASSERT_TRUE(control && control->activeInHierarchy()) << name << " is not on screen";
-        control->get<engine::Button>()->onClick.invoke();
-        runFrames(1);
-    }
-    void expectNoLogs() const {
-        for (const auto& l : logs()) ADD_FAILURE() << l;
+        loaded = fixture::loadBundled(*this, scene);
     }
     bool loaded = false;
 };
@@ -39,7 +23,7 @@ TEST(BundledMenu, LoadsAndRunsWithoutAComplaint) {
     BundledMenu w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(2);
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledMenu, ItsSwitchesWriteTheirKeys) {
@@ -73,59 +57,59 @@ TEST(BundledMenu, AFreshStoreAsksForConsentFirstAndThePlayButtonsLeadIntoTheGame
     BundledMenu w;
     ASSERT_TRUE(w.loaded);
     w.runFrames(1);
-    EXPECT_TRUE(w.shown("GDPRmenu"));
-    EXPECT_FALSE(w.shown("PlayButton"));
-    w.press("RejectGdprButton");
+    EXPECT_TRUE(fixture::shown(w, "GDPRmenu"));
+    EXPECT_FALSE(fixture::shown(w, "PlayButton"));
+    fixture::click(w, "RejectGdprButton");
     EXPECT_EQ(w.engine.settings().getInt(game::keys::kConsent), 1);
     EXPECT_EQ(w.engine.trace().of("ad", "consent").size(), 1u);
     w.runFrames(1);
-    w.press("PrivacyButton");
-    EXPECT_TRUE(w.shown("GDPRmenu"));
-    w.press("AcceptGdprButton");
+    fixture::click(w, "PrivacyButton");
+    EXPECT_TRUE(fixture::shown(w, "GDPRmenu"));
+    fixture::click(w, "AcceptGdprButton");
     EXPECT_EQ(w.engine.trace().of("ad", "consent").size(), 2u);
     for (const char* button : {"PlayButton", "StartGameButton", "MissionContinueButton", "TipContinueButton"})
-        w.press(button);
+        fixture::click(w, button);
     EXPECT_EQ(w.engine.sceneName(), "Scene");
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledMenu, TheLinksOpenTheConfiguredPages) {
     BundledMenu w;
     ASSERT_TRUE(w.loaded);
     w.runFrames(1);
-    w.press("AcceptGdprButton");
+    fixture::click(w, "AcceptGdprButton");
     w.runFrames(1);
-    for (const char* button : {"MoreGamesButton", "RadioButton", "MoreInfoButton"}) w.press(button);
+    for (const char* button : {"MoreGamesButton", "RadioButton", "MoreInfoButton"}) fixture::click(w, button);
     const auto links = w.engine.trace().of("link");
     ASSERT_EQ(links.size(), 3u);
     for (const auto& l : links) EXPECT_EQ(l.name.rfind("https://", 0), 0u) << l.name;
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledOptionMenu, OpensFreezesStoresAndClosesInTheGame) {
     BundledMenu w("Scene");
     ASSERT_TRUE(w.loaded);
     w.runSeconds(20);  // past the first morning, when the controls come
-    ASSERT_TRUE(w.shown("OptionButton"));
+    ASSERT_TRUE(fixture::shown(w, "OptionButton"));
     w.find("OptionButton")->get<engine::Button>()->onClick.invoke();
     w.runFrames(1);
     EXPECT_EQ(w.engine.time().timeScale(), 0.0f);
-    EXPECT_TRUE(w.shown("OptionMenu"));
-    EXPECT_FALSE(w.shown("JoystickParent"));
+    EXPECT_TRUE(fixture::shown(w, "OptionMenu"));
+    EXPECT_FALSE(fixture::shown(w, "JoystickParent"));
     auto& slider = *w.find("SensitivitySlider")->get<engine::Slider>();
     slider.setValue(0.0f);
     EXPECT_EQ(slider.value(), 1.0f) << "the slider goes from 1 up";
     slider.setValue(150.9f);
-    w.press("CloseOptionMenu");
+    fixture::click(w, "CloseOptionMenu");
     EXPECT_EQ(w.engine.time().timeScale(), 1.0f);
     EXPECT_EQ(w.engine.settings().getInt(game::keys::kSensitivity), 150);
-    EXPECT_TRUE(w.shown("JoystickParent"));
-    w.press("OptionButton");
-    w.press("BackToMenuButton");
-    w.press("AreYouSureYes");
+    EXPECT_TRUE(fixture::shown(w, "JoystickParent"));
+    fixture::click(w, "OptionButton");
+    fixture::click(w, "BackToMenuButton");
+    fixture::click(w, "AreYouSureYes");
     w.runFrames(1);
     EXPECT_EQ(w.engine.sceneName(), "Menu");
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 }  // namespace

@@ -33,7 +33,6 @@ struct Bundled : fixture::World {
         loaded = fixture::loadBundled(*this, scene);
         if (loaded) runFrames(1);
     }
-    bool shown(const std::string& name) const { return find(name) && find(name)->activeInHierarchy(); }
     // A touch on the control on screen of that name, and the frame that follows.
     void press(const std::string& name) {
         auto control = find(name);
@@ -49,9 +48,6 @@ struct Bundled : fixture::World {
         return *find(object)->get<engine::Renderer>()->materialAt(index);
     }
     size_t consents() const { return engine.trace().of("ad", "consent").size(); }
-    void expectNoLogs() const {
-        for (const auto& l : logs()) ADD_FAILURE() << l;
-    }
     bool loaded = false;
     std::string pressedPath, pressedThrough;
 };
@@ -87,7 +83,7 @@ TEST(BundledNightmareLook, TheHouseFurnishingsWearTheStoredLook) {
         expectColor(rug.color(), on ? Color{0.4433962f, 0.1443129f, 0.1443129f, 1.0f} : kWool);
         EXPECT_FLOAT_EQ(rug.getFloat("_Glossiness"), 0.1f) << "the matte one keeps its gloss";
         EXPECT_FLOAT_EQ(rug.getFloat("_Metallic"), 0.0f);
-        w.expectNoLogs();
+        fixture::expectNoLogs(w);
     }
 }
 
@@ -103,7 +99,7 @@ TEST(BundledNightmareLook, TheMenuHouseAndItsDoorFollowTheStoredSwitch) {
                   stored == 1 ? "menuDoorNightmare" : "menuDoor");
         EXPECT_TRUE(w.find("MenuBackdrop/MenuHouse")->get<changeTextureNightmareMenu>());
         EXPECT_TRUE(w.find("MenuBackdrop/MenuHouseDoor")->get<ChangeToNightmareColorMenu>());
-        w.expectNoLogs();
+        fixture::expectNoLogs(w);
     }
 }
 
@@ -117,68 +113,68 @@ TEST(BundledNightmareLook, TheNightmareToggleTurnsTheMenuHouseDoorEachWay) {
     w.runSeconds(0.5);
     EXPECT_EQ(w.engine.settings().getInt(keys::kNightmareOnOff), 0);
     EXPECT_EQ(w.material("MenuBackdrop/MenuHouseDoor").mainTexture.name, "menuDoor");
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledConsent, TheFirstQuestionAnswersThroughTheFirstButtonsAndThePrivacyButtonThroughItsOwn) {
     Bundled w("Menu");
     ASSERT_TRUE(w.loaded);
-    ASSERT_TRUE(w.shown("GDPRmenu"));
-    EXPECT_FALSE(w.shown("PlayCanvas/GDPRmenu/PrivacyAnswers"));
+    ASSERT_TRUE(fixture::shown(w, "GDPRmenu"));
+    EXPECT_FALSE(fixture::shown(w, "PlayCanvas/GDPRmenu/PrivacyAnswers"));
     w.press("AcceptGdprButton");
     EXPECT_EQ(w.pressedPath, "PlayCanvas/GDPRmenu/AcceptGdprButton");
     EXPECT_EQ(w.consents(), 1u);
     EXPECT_EQ(w.pressedThrough, "CheckingGDPR");
-    EXPECT_FALSE(w.shown("GDPRmenu"));
+    EXPECT_FALSE(fixture::shown(w, "GDPRmenu"));
 
     // Each reopening shows the privacy answers in the first ones' place, and either answer closes.
     for (const char* answer : {"RejectGdprButton", "AcceptGdprButton"}) {
         SCOPED_TRACE(answer);
         w.press("PrivacyButton");
-        EXPECT_TRUE(w.shown("GDPRmenu"));
-        EXPECT_FALSE(w.shown("MenuButtons"));
-        EXPECT_TRUE(w.shown("PlayCanvas/GDPRmenu/PrivacyAnswers"));
-        EXPECT_FALSE(w.shown("PlayCanvas/GDPRmenu/AcceptGdprButton"));
-        EXPECT_FALSE(w.shown("PlayCanvas/GDPRmenu/RejectGdprButton"));
+        EXPECT_TRUE(fixture::shown(w, "GDPRmenu"));
+        EXPECT_FALSE(fixture::shown(w, "MenuButtons"));
+        EXPECT_TRUE(fixture::shown(w, "PlayCanvas/GDPRmenu/PrivacyAnswers"));
+        EXPECT_FALSE(fixture::shown(w, "PlayCanvas/GDPRmenu/AcceptGdprButton"));
+        EXPECT_FALSE(fixture::shown(w, "PlayCanvas/GDPRmenu/RejectGdprButton"));
         w.press(answer);
         EXPECT_EQ(w.pressedPath, std::string("PlayCanvas/GDPRmenu/PrivacyAnswers/") + answer);
         EXPECT_EQ(w.pressedThrough, "CheckingGDPRoption");
-        EXPECT_FALSE(w.shown("GDPRmenu"));
-        EXPECT_TRUE(w.shown("MenuButtons"));
-        EXPECT_FALSE(w.shown("PlayCanvas/GDPRmenu/PrivacyAnswers"));
+        EXPECT_FALSE(fixture::shown(w, "GDPRmenu"));
+        EXPECT_TRUE(fixture::shown(w, "MenuButtons"));
+        EXPECT_FALSE(fixture::shown(w, "PlayCanvas/GDPRmenu/PrivacyAnswers"));
     }
     const auto metadata = w.engine.trace().of("ad", "metadata");
     ASSERT_EQ(metadata.size(), 3u);
     EXPECT_EQ(metadata[1].detail, "do_not_sell=true");
     EXPECT_EQ(metadata[2].detail, "do_not_sell=false");
     EXPECT_EQ(w.engine.settings().getInt(keys::kConsent), 1);
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledConsent, OnALaterVisitThePrivacyButtonOpensThePrivacyAnswers) {
     Bundled w("Menu", 0, 1);
     ASSERT_TRUE(w.loaded);
-    EXPECT_FALSE(w.shown("GDPRmenu"));
+    EXPECT_FALSE(fixture::shown(w, "GDPRmenu"));
     w.press("PrivacyButton");
-    EXPECT_TRUE(w.shown("PlayCanvas/GDPRmenu/PrivacyAnswers"));
+    EXPECT_TRUE(fixture::shown(w, "PlayCanvas/GDPRmenu/PrivacyAnswers"));
     w.press("RejectGdprButton");
     EXPECT_EQ(w.pressedPath, "PlayCanvas/GDPRmenu/PrivacyAnswers/RejectGdprButton");
     EXPECT_EQ(w.pressedThrough, "CheckingGDPRoption");
     EXPECT_EQ(w.consents(), 1u);
-    EXPECT_TRUE(w.shown("PlayButton"));
-    w.expectNoLogs();
+    EXPECT_TRUE(fixture::shown(w, "PlayButton"));
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledOptionButton, NamesTheOpenOptionsPanelAndTheMenuButtons) {
     Bundled w("Menu", 0, 1);
     ASSERT_TRUE(w.loaded);
-    ASSERT_TRUE(w.shown("ExtrasCanvas/OptionButton"));
+    ASSERT_TRUE(fixture::shown(w, "ExtrasCanvas/OptionButton"));
     auto button = w.find("ExtrasCanvas/OptionButton")->get<ClickOptionButton>();
     ASSERT_TRUE(button);
     EXPECT_EQ(button->OptionsMenu.get(), w.find("Canvas/OptionsPanel").get());
     EXPECT_EQ(button->MenuButtons.get(), w.find("PlayCanvas/MenuButtons").get());
     EXPECT_EQ(button->ljudHolder.get(), w.find("MenuSounds").get());
-    EXPECT_TRUE(w.shown("Canvas/OptionsPanel"));
+    EXPECT_TRUE(fixture::shown(w, "Canvas/OptionsPanel"));
 }
 
 TEST(BundledWakingVoice, PlaysOnTheCameraAsThePlayerRisesBeforeHeGetsTheControls) {
@@ -196,7 +192,7 @@ TEST(BundledWakingVoice, PlaysOnTheCameraAsThePlayerRisesBeforeHeGetsTheControls
     constexpr double kVoiceLength = 3.0;
     EXPECT_LE(voice[0].t + kVoiceLength, controls.back().t + 1e-3);
     EXPECT_EQ(w.find("Player/Head/Main Camera")->get<engine::AudioSource>()->clip.name, "wakeUpVoice");
-    w.expectNoLogs();
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledMarkers, EachSitsInItsScene) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/input/InputScript.h"
 #include "game/house/backgroundSound.h"
 #include "game/hunters/BloodFaceRagdoll.h"
 #include "game/hunters/EnemyAIGrandpa.h"
@@ -34,10 +33,6 @@ struct Extras : fixture::World {
     }
     void placeAt(const Vec3& p) {
         find("Player")->transform().setPosition(p);
-        runFrames(3);
-    }
-    void press(const std::string& control) {
-        ASSERT_FALSE(engine::startInputScript(engine, "0 press " + control + "\n"));
         runFrames(3);
     }
     bool crouchShown() const { return static_cast<bool>(find("Canvas/PlayerHukarSigButton")); }
@@ -132,7 +127,7 @@ TEST(BundledPlayerExtras, TheBackyardCoffinShutsHimInAndLetsHimOutAtItsFoot) {
     ASSERT_TRUE(w.loaded);
     w.cameraless = true;
     w.placeAt({14.5f, 1.4f, -51});
-    w.press("BackyardCoffinButton");
+    fixture::press(w, "BackyardCoffinButton");
     EXPECT_FALSE(w.find("Player"));
     EXPECT_TRUE(w.find("InBackyardCoffin"));
     EXPECT_NEAR(w.find("BackyardCoffin/BackyardCoffinLid")->transform().localEulerAngles().x, 0.0f, 0.01f);
@@ -140,7 +135,7 @@ TEST(BundledPlayerExtras, TheBackyardCoffinShutsHimInAndLetsHimOutAtItsFoot) {
     EXPECT_FALSE(w.hx->playerHiding) << "a coffin tells the hunters nothing";
     EXPECT_EQ(w.engine.trace().of("sound", "coffinIn").size(), 1u);
 
-    w.press("BackyardCoffinButton");
+    fixture::press(w, "BackyardCoffinButton");
     auto player = w.find("Player");
     ASSERT_TRUE(player);
     EXPECT_FALSE(w.find("InBackyardCoffin"));
