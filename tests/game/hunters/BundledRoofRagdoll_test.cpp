@@ -90,7 +90,7 @@ TEST(BundledRoofRagdoll, FiveSecondsIntoTheRoofSceneHerBodyDropsWhereItsHolderSt
     EXPECT_GT(lies.z, camera.z + 2.0f) << "ahead of the camera";
     EXPECT_FALSE(w.engine.trace().of("sound", "bodyFallFloor").empty()) << "it thuds on the ledge";
     EXPECT_EQ(w.engine.trace().of("sound", "gameOverMusicRoof").size(), 1u);
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }
 
 TEST(BundledRoofRagdoll, TheSubwaySceneDropsNoBodyOfHers) {
@@ -99,5 +99,5 @@ TEST(BundledRoofRagdoll, TheSubwaySceneDropsNoBodyOfHers) {
     w.gameOver();
     EXPECT_TRUE(w.find("GameOverSceneSubwayScene"));
     EXPECT_LT(w.runUntil([&] { return bool(w.find(kBody)); }, 30.0), 0.0);
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }

@@ -29,7 +29,7 @@ struct BundledStuckFlash : fixture::World {
         // Nobody comes for him while he stands in the traps.
         find("HexinaParent/Hexina")->get<EnemyAIHexina>()->setEnabled(false);
         find("GranpaParent/Granpa")->get<EnemyAIGrandpa>()->setEnabled(false);
-        flash = at("TrapCanvas/BloodStuck/StuckFlash")->get<engine::Image>();
+        flash = fixture::byFullPath(*this, "TrapCanvas/BloodStuck/StuckFlash")->get<engine::Image>();
         head = find("Player/Head/Main Camera")->get<engine::Animation>();
     }
 
@@ -76,12 +76,6 @@ struct BundledStuckFlash : fixture::World {
         }
         return -1.0;
     }
-    engine::Ref<engine::GameObject> at(const std::string& path) const {
-        for (const auto& o : engine.objects())
-            if (o->path() == path) return engine::Ref<engine::GameObject>(o.get());
-        return {};
-    }
-
     bool loaded = false;
     engine::Ref<engine::Image> flash;
     engine::Ref<engine::Animation> head;
@@ -124,5 +118,5 @@ TEST(BundledStuckFlash, EachTrapThatClosesOnHimFlashesAndFlinches) {
     w.stepFor(1.6);
     EXPECT_EQ(w.flash->alpha(), 0.0f);
     EXPECT_EQ(w.flinches, 2);
-    for (const auto& l : w.logs()) ADD_FAILURE() << l;
+    fixture::expectNoLogs(w);
 }
