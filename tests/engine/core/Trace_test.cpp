@@ -67,4 +67,13 @@ TEST(Trace, DebugLinesAreTheirOwnKindAndStayOutOfTheLog) {
     EXPECT_EQ(e.trace().of("log").at(0).detail, "said");
 }
 
+TEST(Trace, JsonLinesKeepSwedishLettersAsUtf8) {
+    // A reader of the JSON lines greps for the words as they are written, not for escapes.
+    const engine::TraceEvent e{7.5, "text", "Canvas/Hints/Nyckel",
+                               engine::Trace::quote("Hämta nyckeln på bänken, Åke! Öppna")};
+    EXPECT_EQ(
+        engine::Trace::formatJson(e),
+        R"({"t":7.5,"kind":"text","name":"Canvas/Hints/Nyckel","detail":"\"Hämta nyckeln på bänken, Åke! Öppna\""})");
+}
+
 }  // namespace

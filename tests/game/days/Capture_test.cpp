@@ -488,4 +488,23 @@ TEST(GameOver, TheFifthCaptureEndsEachGameAndTheScenesTakeTurnsOverThreeGames) {
     w.expectNoLogs();
 }
 
+TEST(EndOfDay, TheDaysEndItselfEndsTheRageOfHuntersThatRespawnedEarlierThatDay) {
+    CaptureGame w;
+    ASSERT_TRUE(w.loaded);
+    w.toTheDay();
+    // Both were shot down and got up again earlier in the day, so the capture respawns neither;
+    // then the crow's death sent both into the rage.
+    w.find("GameController")->get<hexinaRestartReal>()->haveFinishedSpawn = true;
+    w.find("GameController")->get<granpaRestartReal>()->haveFinishedSpawn = true;
+    w.hexina()->playerHaveTeddy = true;
+    w.granpa()->playerHaveTeddy = true;
+    w.runFrames(1);
+    ASSERT_TRUE(w.captureAndWake());
+    EXPECT_FALSE(w.hexina()->playerHaveTeddy);
+    EXPECT_FALSE(w.granpa()->playerHaveTeddy);
+    w.runSeconds(2);
+    EXPECT_FALSE(w.hexina()->huntPlayer) << "no rage chase in the morning";
+    EXPECT_FALSE(w.granpa()->huntPlayer);
+}
+
 }  // namespace

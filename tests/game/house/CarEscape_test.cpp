@@ -352,4 +352,30 @@ TEST(CarParts, TheBumperFallsWhenBrushedAndTheBrokenDoorGoesWhenLet) {
     EXPECT_FALSE(door);
 }
 
+TEST(Car, EachWallRamJoltsTheHeadAndCrashesWithTheHitTriggersOffUntilItSettles) {
+    Car c;
+    c.getInAndStart();
+    for (const float ram : {1.0f, 2.0f}) {
+        SCOPED_TRACE(ram);
+        c.drive();  // back: the back sensor turns the head backwards and hides the front crash
+        ASSERT_FALSE(c.shown("CrashFront"));
+        c.click("ForwardButton");
+        ASSERT_TRUE(c.shown("HitTriggers"));
+        for (int frame = 0; frame < 180 && c.front().hitGaragedoorCounter != ram; ++frame) c.w.runFrames(1);
+        ASSERT_EQ(c.front().hitGaragedoorCounter, ram);
+        EXPECT_TRUE(c.w.find("Head")->get<engine::Animation>()->isPlaying("HeadForward"));
+        EXPECT_TRUE(c.shown("CrashFront"));
+        EXPECT_TRUE(c.shown("EngineOn"));
+        EXPECT_FALSE(c.shown("ForwardSound"));
+        EXPECT_FALSE(c.shown("HitTriggers"));
+        c.w.runSeconds(0.9);
+        EXPECT_FALSE(c.shown("Canvas/ReverseButton")) << "still settling";
+        EXPECT_FALSE(c.shown("HitTriggers"));
+        c.w.runSeconds(0.2);
+        EXPECT_TRUE(c.shown("Canvas/ReverseButton"));
+        EXPECT_TRUE(c.shown("CrashFront"));
+    }
+    EXPECT_TRUE(c.w.logs().empty());
+}
+
 }  // namespace

@@ -593,3 +593,45 @@ TEST(DoorMembers, ADoorWithoutItsObstacleIsReportedAndStillMoves) {
     ASSERT_EQ(n.w.logs().size(), 1u) << "one line for the site";
     EXPECT_NE(n.w.logs()[0].find("Innerdoor"), std::string::npos) << n.w.logs()[0];
 }
+TEST(DoorMembers, ADrawersLeafBlocksThePlayerFromTheStartAndLetsHimThroughOnlyWhileItMoves) {
+    struct Drawer {
+        const char* type;
+        const char* openClip;
+        const char* closeClip;
+        bool passThrough;  // the old drawer is solid even while it moves
+    };
+    const Drawer drawers[] = {{"OpenCloseLoda1", "lodaUt", "lodaIn", true},
+                              {"OpenCloseLoda2", "litenLodaUt", "litenLodaIn", true},
+                              {"OpenCloseLoda3", "lodaHallOut", "lodaHallIn", true},
+                              {"OpenCloseLoda4", "lodaOldOut", "lodaOldIn", false}};
+    for (const Drawer& dr : drawers) {
+        SCOPED_TRACE(dr.type);
+        DoorWorld d(
+            {.type = dr.type, .clips = {dr.openClip, dr.closeClip}, .fields = sounds({"LodaUt", "LodaIn"})});
+        auto& capsule = *d.w.find("Player")->get<engine::CharacterController>();
+        // He walks up to the drawer that has never moved, into its trigger and against its leaf.
+        const auto walkIn = [&] {
+            d.teleport("Player", {0, 1.3f, 3});
+            d.w.runFrames(2);
+            for (int i = 0; i < 40; ++i) {
+                capsule.move({0, 0, 0.1f});
+                d.w.runFrames(1);
+            }
+            return d.w.find("Player")->transform().position().z;
+        };
+        EXPECT_LT(walkIn(), 4.95f - 0.4f + 0.05f) << "stopped at the leaf";
+        EXPECT_FALSE(d.ignored(capsule));
+        // While it slides out he passes through; once it stands he is stopped again.
+        d.teleport("Player", {0, 1.3f, -5});
+        d.w.runFrames(2);
+        d.playAndFrame(dr.openClip);
+        d.teleport("Player", {0, 1.3f, 4});
+        d.w.runFrames(3);
+        EXPECT_EQ(d.ignored(capsule), dr.passThrough);
+        d.teleport("Player", {0, 1.3f, -5});
+        d.w.runSeconds(1);
+        EXPECT_LT(walkIn(), 4.95f - 0.4f + 0.05f) << "stopped at the standing leaf";
+        EXPECT_FALSE(d.ignored(capsule));
+        for (const auto& line : d.w.logs()) ADD_FAILURE() << line;
+    }
+}

@@ -163,4 +163,27 @@ TEST(AIfollow, TheTeleportsMoveOnlyAChaserThatDoesNotSeeThePlayer) {
     }
 }
 
+TEST(AIfollow, TheArrivalCueComesOnlyAtAWaypointItWalkedTo) {
+    const auto cues = [](const fixture::World& w) {
+        size_t n = 0;
+        for (const auto& e : w.engine.trace().of("debug")) n += e.detail == "15";
+        return n;
+    };
+    {
+        // From the middle of the yard to the row of waypoints 15 m north.
+        ChaserWorld w;
+        w.runSeconds(8);
+        EXPECT_EQ(cues(w), 1u) << "once, on coming within 3 m of the first";
+    }
+    // Every waypoint within a metre of where it starts: it never walks off one, so there is no
+    // arrival to cue however long it stands its waits out.
+    ChaserWorld w;
+    for (int k = 1; k <= 19; ++k)
+        w.find("Nav" + std::to_string(k))
+            ->transform()
+            .setPosition(Vec3(0.05f * static_cast<float>(k), 0, 0.5f));
+    w.runSeconds(25);
+    EXPECT_EQ(cues(w), 0u);
+}
+
 }  // namespace

@@ -1,0 +1,60 @@
+// The use targets that leave the item in the hand, as the bundled game scene sets them up: the
+// drop button stays with the item, so the player can still put it down.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/InputScript.h"
+#include "game/items/InventorySystem.h"
+#include "support/Bundled.h"
+#include "support/Fixture.h"
+
+namespace {
+
+constexpr const char* kDrop = "ItemCanvas/DropButton";
+
+struct Bundled : fixture::World {
+    explicit Bundled(bool practice) {
+        engine.settings().setInt("introOnOff", 1);
+        if (practice) engine.settings().setInt("DifficultyData", 4);
+        loaded = fixture::loadBundled(*this, "Scene");
+    }
+    InventorySystem& hand() const { return *find("GameController")->get<InventorySystem>(); }
+    bool loaded = false;
+};
+
+}  // namespace
+
+TEST(BundledKeptItems, TheMatchesThatLightTheFireStayInTheHandWithTheirDropButton) {
+    Bundled w(false);
+    ASSERT_TRUE(w.loaded);
+    ASSERT_FALSE(
+        engine::startInputScript(w.engine, fixture::bundledScript("light-fire.txt"), "light-fire.txt"));
+    w.runSeconds(21);
+    ASSERT_TRUE(w.hand().handmatches);
+    ASSERT_TRUE(fixture::shown(w, kDrop));
+    w.runSeconds(1.5);  // the press at the laid firewood
+    ASSERT_EQ(w.engine.trace().of("sound", "lightFire").size(), 1u);
+    EXPECT_TRUE(w.hand().handmatches);
+    EXPECT_TRUE(fixture::shown(w, kDrop));
+    fixture::expectNoLogs(w);
+}
+
+TEST(BundledKeptItems, TheDoorActivatorAtItsSensorStaysInTheHandWithItsDropButton) {
+    Bundled w(true);
+    ASSERT_TRUE(w.loaded);
+    w.runSeconds(16.5);
+    // South, at the activator before the sensor.
+    auto player = w.find("Player");
+    player->transform().setPosition(engine::Vec3(13, 1.4f, -14));
+    player->transform().setRotation(engine::math::euler(engine::Vec3(0, 180, 0)));
+    w.runFrames(2);
+    fixture::press(w, "PickUpButton");
+    ASSERT_TRUE(w.hand().handdooractivator);
+    ASSERT_TRUE(fixture::shown(w, kDrop));
+    fixture::press(w, "PickUpButton");  // the sensor, now that nothing stands before it
+    ASSERT_TRUE(w.find("ActivateDoorsOK"));
+    EXPECT_TRUE(w.hand().handdooractivator);
+    EXPECT_TRUE(fixture::shown(w, kDrop));
+    fixture::expectNoLogs(w);
+}
