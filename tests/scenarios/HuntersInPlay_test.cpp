@@ -9,6 +9,7 @@
 
 #include "BundledGame.h"
 #include "engine/math/Math.h"
+#include "game/hunters/EnemyAIGrandpa.h"
 #include "game/shared/SettingsKeys.h"
 #include "support/Bundled.h"
 
@@ -63,4 +64,28 @@ TEST(HuntersInPlay, HerStepsAreHeardWhileSheWalksAndNotInPractice) {
         }
         g.expectNoLogs();
     }
+}
+
+// He lies down on his sofa on his own rounds; a player who then walks up to the sofa, in his view
+// and within his touch, is let be until he wakes, and caught soon after.
+TEST(HuntersInPlay, AsleepOnHisSofaHeNeitherFollowsNorStrikesAPlayerInFrontOfIt) {
+    InPlay g(0, 1);
+    ASSERT_TRUE(g.started);
+    auto him = g.at("GranpaParent/Granpa")->get<EnemyAIGrandpa>();
+    // The player keeps to the room he wakes in meanwhile.
+    ASSERT_TRUE(g.runUntil([&] { return him->granpaSleeping; }, 240.0));
+    ASSERT_EQ(g.count("capture"), 0u);
+    EXPECT_TRUE(fixture::shown(g, "GranpaParent/SleepingGranpa"));
+    EXPECT_FALSE(fixture::shown(g, kHisModel)) << "his standing body shows beside the sleeper";
+    const engine::Vec3 lying = g.at("GranpaParent/Granpa")->transform().position();
+    fixture::standAndLook(g, 15.0f, -14.2f, g.at("GranpaParent/SleepingGranpa")->transform().position());
+    bool followed = false;
+    ASSERT_TRUE(g.runUntil([&] { return !him->granpaSleeping; }, 70.0,
+                           [&] { followed = followed || him->hexinaIsFollow; }));
+    EXPECT_FALSE(followed);
+    EXPECT_EQ(g.count("capture"), 0u);
+    EXPECT_LT(engine::math::distance(g.at("GranpaParent/Granpa")->transform().position(), lying), 0.1f);
+    // Awake, he has the player in front of him.
+    EXPECT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 10.0));
+    g.expectNoLogs();
 }
