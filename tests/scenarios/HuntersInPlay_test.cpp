@@ -4,6 +4,7 @@
 // whole: his steps, his shot and his message as before.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -87,5 +88,33 @@ TEST(HuntersInPlay, AsleepOnHisSofaHeNeitherFollowsNorStrikesAPlayerInFrontOfIt)
     EXPECT_LT(engine::math::distance(g.at("GranpaParent/Granpa")->transform().position(), lying), 0.1f);
     // Awake, he has the player in front of him.
     EXPECT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 10.0));
+    g.expectNoLogs();
+}
+
+// The player steps into his view 10 m ahead of him and stands: he follows, aims and fires from the
+// middle of his range, where every shot aims straight at the player, and it meets him.
+TEST(HuntersInPlay, HisExactShotAtAStandingPlayerInTheMiddleOfHisRangeHits) {
+    InPlay g(0, 1);
+    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(g.morning(1));
+    auto him = g.at("GranpaParent/Granpa");
+    const auto spot = [&] { return him->transform().position() + him->transform().forward() * 10.0f; };
+    // Once he walks toward the middle of the map, so that the spot lies on its ground.
+    ASSERT_TRUE(g.runUntil(
+        [&] {
+            const engine::Vec3 s = spot();
+            return std::abs(s.x) < 17.0f && std::abs(s.z) < 17.0f;
+        },
+        60.0));
+    const engine::Vec3 at = spot();
+    fixture::standAndLook(g, at.x, at.z, him->transform().position() + engine::Vec3(0, 1.6f, 0));
+    auto brain = him->get<EnemyAIGrandpa>();
+    float fired = -1.0f;
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 15.0, [&] {
+        if (fired < 0 && brain->granpaWillShoot) fired = brain->distance;
+    }));
+    EXPECT_EQ(g.engine.trace().of("capture").front().name, "playerIsShot");
+    EXPECT_GT(fired, 4.5f);
+    EXPECT_LT(fired, 7.5f);
     g.expectNoLogs();
 }
