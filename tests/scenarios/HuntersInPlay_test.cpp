@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "BundledGame.h"
 #include "engine/math/Math.h"
@@ -29,14 +31,29 @@ struct InPlay : BundledGame {
         engine.settings().setInt(game::keys::kDuskmaidOnOff, ghost);
         started = start("Scene");
     }
-    // Input `after` seconds from now, in the runner's script format.
-    void input(double after, const std::string& event) {
-        char time[32];
-        std::snprintf(time, sizeof time, "%.3f ", now() + after);
-        script(time + event + "\n");
+    // Input from now on, each event `after` seconds from now, in the runner's script format; it
+    // takes the place of any script still playing.
+    void input(const std::vector<std::pair<double, std::string>>& events) {
+        std::string text;
+        for (const auto& [after, event] : events) {
+            char time[32];
+            std::snprintf(time, sizeof time, "%.3f ", now() + after);
+            text += time + event + "\n";
+        }
+        script(text);
     }
     bool morning(size_t n, double seconds = 60.0) {
         return runUntil([&] { return mornings() >= n; }, seconds);
+    }
+    // Stands the player `metres` ahead of the hunter, facing him, once the hunter walks toward the
+    // middle of the map so that the spot lies on its ground; false when he never does in a minute.
+    bool standInViewOf(const engine::GameObject& hunter, float metres) {
+        const auto& h = hunter.transform();
+        const auto spot = [&] { return h.position() + h.forward() * metres; };
+        const bool found =
+            runUntil([&] { return std::abs(spot().x) < 17.0f && std::abs(spot().z) < 17.0f; }, 60.0);
+        if (found) fixture::standAndLook(*this, spot().x, spot().z, h.position() + engine::Vec3(0, 1.6f, 0));
+        return found;
     }
     size_t soundsFrom(const std::string& path) const {
         size_t n = 0;
@@ -98,23 +115,57 @@ TEST(HuntersInPlay, HisExactShotAtAStandingPlayerInTheMiddleOfHisRangeHits) {
     ASSERT_TRUE(g.started);
     ASSERT_TRUE(g.morning(1));
     auto him = g.at("GranpaParent/Granpa");
-    const auto spot = [&] { return him->transform().position() + him->transform().forward() * 10.0f; };
-    // Once he walks toward the middle of the map, so that the spot lies on its ground.
-    ASSERT_TRUE(g.runUntil(
-        [&] {
-            const engine::Vec3 s = spot();
-            return std::abs(s.x) < 17.0f && std::abs(s.z) < 17.0f;
-        },
-        60.0));
-    const engine::Vec3 at = spot();
-    fixture::standAndLook(g, at.x, at.z, him->transform().position() + engine::Vec3(0, 1.6f, 0));
+    ASSERT_TRUE(g.standInViewOf(*him, 10.0f));
     auto brain = him->get<EnemyAIGrandpa>();
     float fired = -1.0f;
-    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 15.0, [&] {
-        if (fired < 0 && brain->granpaWillShoot) fired = brain->distance;
-    }));
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 15.0,
+                           [&] {
+                               if (fired < 0 && brain->granpaWillShoot) fired = brain->distance;
+                           }));
     EXPECT_EQ(g.engine.trace().of("capture").front().name, "playerIsShot");
     EXPECT_GT(fired, 4.5f);
     EXPECT_LT(fired, 7.5f);
+    g.expectNoLogs();
+}
+
+// The player takes the shotgun from the cabinet, walks up behind the old man and fires: the old man
+// falls, his message shows for 5 s, and he gets up again later, walking with his steps heard. Unarmed
+// then, he takes the player; armed again the next day, he fires once more.
+TEST(HuntersInPlay, AfterAKnockOutAndRespawnTheOldManStepsAndFiresAgain) {
+    InPlay g(3, 1);
+    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(g.morning(1));
+    g.input({{1.0, "joystick Joystick 1 0 for 1.33"}, {3.0, "press PickUpButton"}});
+    ASSERT_TRUE(g.runUntil([&] { return fixture::shown(g, "ItemCanvas/ShotgunButton"); }, 5.0));
+    g.runSeconds(1.5);
+    auto him = g.at("GranpaParent/Granpa");
+    auto brain = him->get<EnemyAIGrandpa>();
+    const engine::Vec3 behind = him->transform().position() - him->transform().forward() * 3.0f;
+    fixture::standAndLook(g, behind.x, behind.z, him->transform().position() + engine::Vec3(0, 1.6f, 0));
+    g.input({{0.0, "press ShotgunButton"}});
+    const char* message = "GranpaCanvas/GranpaGoneExtremeShotText";
+    ASSERT_TRUE(g.runUntil([&] { return g.count("show", message) > 0; }, 1.0));
+    ASSERT_EQ(g.count("capture"), 0u);
+    const double down = g.now();
+    EXPECT_FALSE(fixture::shown(g, kHisModel));
+    ASSERT_TRUE(g.runUntil([&] { return g.count("hide", message) > 0; }, 6.0)) << "the message stays";
+    EXPECT_NEAR(g.first("hide", message) - g.first("show", message), 5.0, 0.1);
+
+    // He gets up 15 s and a 15 s count later on Extreme, or at once when a capture ends the day
+    // first: the shot's noise has called the old woman to the player.
+    ASSERT_TRUE(g.runUntil([&] { return brain->enabled(); }, 40.0));
+    EXPECT_TRUE(g.now() - down > 25.0 || g.count("capture") > 0);
+    EXPECT_TRUE(fixture::shown(g, kHisModel));
+    const size_t steps = g.soundsFrom(kHisModel);
+    EXPECT_TRUE(g.runUntil([&] { return g.soundsFrom(kHisModel) > steps; }, 40.0)) << "he walks unheard";
+
+    // The day's end gives him a gun again; the next morning he fires at the player before him.
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 60.0));
+    const size_t captures = g.count("capture");
+    ASSERT_TRUE(g.morning(2));
+    EXPECT_TRUE(fixture::shown(g, kHisModel));
+    ASSERT_TRUE(g.standInViewOf(*him, 10.0f));
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > captures; }, 15.0));
+    EXPECT_EQ(g.engine.trace().of("capture").back().name, "playerIsShot");
     g.expectNoLogs();
 }
