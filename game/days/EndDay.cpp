@@ -23,6 +23,7 @@
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
+#include "game/hunters/EnemyEyeGranpa.h"
 #include "game/hunters/MoatMonsterControls.h"
 #include "game/hunters/granpaRestartReal.h"
 #include "game/hunters/hexinaRestartReal.h"
@@ -226,7 +227,7 @@ void EndDay::resetHunters() {
     him->granpaSleeping = false;
     him->granpaIsStunned = false;
     him->granpaWillShoot = false;
-    // His eye's shadow comes back with his sight.
+    granpaEye->get<EnemyEyeGranpa>()->PlayerUnhideShadow();
     auto hisManager = gameController->get<granpaRestartReal>();
     hisManager->granpaHoldWeapon = true;
     hisManager->newDay();

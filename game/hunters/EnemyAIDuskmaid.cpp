@@ -280,7 +280,10 @@ void EnemyAIDuskmaid::farewell() {
 
 engine::Routine EnemyAIDuskmaid::startDuskmaid() {
     if (NotInGame) co_return;
+    const unsigned mine = ++releases_;
     co_await engine::seconds(kBackAfter);
+    // A capture soon after a morning starts a second wait; the first must not free her early.
+    if (mine != releases_) co_return;
     playerIsDead = false;
     goHide = false;
 }

@@ -65,7 +65,7 @@ public:
     void Teleportaway();
     void TeleportEnemy();
     void waitForTeleport() { waitToTeleport = true; }
-    // Back in the game 20 s after the end of a day starts it.
+    // Back in the game 20 s after the end of a day starts it; a later day end's start takes over.
     engine::Routine startDuskmaid();
 
     static void describe(engine::Schema<EnemyAIDuskmaid>& s);
@@ -85,4 +85,7 @@ private:
     void straightenView();
     void stopLookClip();
     void clearSoundFlags();
+
+    // Counts the starts of startDuskmaid: only the latest one's wait brings her back.
+    unsigned releases_ = 0;
 };

@@ -454,6 +454,14 @@ engine::Routine HunterBlackboard::Playercaught() {
     auto anim = animationHolder->get<engine::Animation>();
 
     if (!playerCaughtLastTime) {
+        // Practice and the game without this hunter hold no one, as they strike no one: she
+        // is there unseen and untouchable, so she just stands.
+        if (leftOut() || practice()) {
+            if (!agentMoving() && !clipHeld()) anim->crossFade(p.idleClip);
+            HexinaGonnaSmack = false;
+            navComponent->speed = 0.0f;
+            co_return;
+        }
         // The hold: she stands and hands him to the capture watcher.
         playerHukaKnapp->get<playerCrawl>()->standUp();
         playerHukaKnappParent->setActive(false);

@@ -23,7 +23,7 @@ using scenario::BundledGame;
 constexpr const char* kHer = "HexinaParent/Hexina";
 constexpr const char* kHim = "GranpaParent/Granpa";
 constexpr const char* kHerEye = "HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye";
-constexpr const char* kHisEye = "GranpaParent/Granpa/GranpaEye";
+constexpr const char* kHisEye = "GranpaParent/Granpa/GranpaModel/GranpaEye";
 
 // Most roads play on the floor of the hiding places south of the house: far from every point the
 // end of a day lets a hunter get up at, so that no second catch of the frozen player follows.

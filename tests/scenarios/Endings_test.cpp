@@ -322,18 +322,18 @@ struct Body {
     const char* skin;
     const char* capture;
 };
-const Body kBodies[] = {
-    {kHer, "HexinaParent/Hexina/HexinaModel/HexinaBones", "HexinaParent/Hexina/HexinaModel/HexinaSkin",
-     "hexinaTakePlayer"},
-    {kHim, "GranpaParent/Granpa/GranpaBones", "GranpaParent/Granpa/GranpaSkin", "granpaTakePlayer"}};
+const Body kBodies[] = {{kHer, "HexinaParent/Hexina/HexinaModel/HexinaBones",
+                         "HexinaParent/Hexina/HexinaModel/HexinaSkin", "hexinaTakePlayer"},
+                        {kHim, "GranpaParent/Granpa/GranpaBones",
+                         "GranpaParent/Granpa/GranpaModel/GranpaSkin", "granpaTakePlayer"}};
 
 struct Hunters {
     const char* name;
     std::vector<std::string> choices;  // on the menu
     int stored;                        // "hexinagrampsboth" as the menu leaves it
     bool seen[2];                      // the old woman, the old man
-    // Whether each takes him: the bundled hunters hold him for the capture, whoever plays; with
-    // the blow instead, a hunter out of the game only stands there.
+    // Whether each takes him: the bundled hunters hold him for the capture, or strike him, only
+    // while they play; a hunter out of the game only stands there.
     bool blow;
     bool takes[2];
 };
@@ -471,9 +471,9 @@ std::vector<Road> scenario::endingRoads() {
     const std::string both = hunterChoice(0), her = hunterChoice(1), him = hunterChoice(2);
     for (const Hunters& c : {
              Hunters{"both", {both}, 0, {true, true}, false, {true, true}},
-             Hunters{"the old woman", {her}, 1, {true, false}, false, {true, true}},
-             Hunters{"the old man", {him}, 2, {false, true}, false, {true, true}},
-             Hunters{"practice", {kPractice}, 0, {false, false}, false, {true, true}},
+             Hunters{"the old woman", {her}, 1, {true, false}, false, {true, false}},
+             Hunters{"the old man", {him}, 2, {false, true}, false, {false, true}},
+             Hunters{"practice", {kPractice}, 0, {false, false}, false, {false, false}},
              Hunters{"both, by the blow", {both}, 0, {true, true}, true, {true, true}},
              Hunters{"the old woman, by the blow", {her}, 1, {true, false}, true, {true, false}},
              Hunters{"the old man, by the blow", {him}, 2, {false, true}, true, {false, true}},

@@ -2,6 +2,7 @@
 // morning meets her within a minute and her gaze ends the day; with the option off she never comes.
 #include <gtest/gtest.h>
 
+#include "engine/input/InputScript.h"
 #include "engine/math/Math.h"
 #include "game/hunters/EnemyAIDuskmaid.h"
 #include "game/hunters/HunterBlackboard.h"
@@ -61,4 +62,31 @@ TEST(BundledGhost, WithTheOptionOffSheNeverComes) {
         if (auto ghost = o->get<EnemyAIDuskmaid>()) {
             EXPECT_TRUE(ghost->NotInGame);
         }
+}
+
+// The end of the first day narrows his capsule; her side lines still meet it on the second.
+TEST(BundledGhost, OnTheSecondDaySheGazesAndKillsAsOnTheFirst) {
+    BundledGame w(0);
+    for (size_t day = 1; day <= 2; ++day) {
+        const size_t mornings = w.engine.trace().of("show", "Canvas/JoystickParent").size();
+        while (w.engine.trace().of("show", "Canvas/JoystickParent").size() == mornings &&
+               w.engine.time().unscaledTime() < 200)
+            w.runFrames(1);
+        const double morning = w.engine.time().unscaledTime();
+        w.runSeconds(3.0);
+        w.huntersStandDown();
+        // He sidesteps out of the room he wakes in, clear of the key board, and waits there.
+        ASSERT_FALSE(engine::startInputScript(
+            w.engine, std::to_string(w.engine.time().unscaledTime()) + " joystick Joystick 1 0 for 1\n"));
+        const size_t gazes = w.engine.trace().of("sound", "ghostSeeNear").size();
+        while (w.engine.trace().of("capture").size() < day && w.engine.time().unscaledTime() < morning + 90)
+            w.runFrames(1);
+        const auto captures = w.engine.trace().of("capture");
+        ASSERT_EQ(captures.size(), day) << "day " << day;
+        EXPECT_EQ(captures.back().name, "duskmaidTakePlayer") << "day " << day;
+        const auto near = w.engine.trace().of("sound", "ghostSeeNear");
+        ASSERT_GT(near.size(), gazes) << "day " << day;
+        EXPECT_NEAR(captures.back().t - near[gazes].t, 5.0, 0.1) << "day " << day;
+    }
+    fixture::expectNoLogs(w);
 }

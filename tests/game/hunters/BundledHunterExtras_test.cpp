@@ -334,3 +334,17 @@ TEST(BundledHunterExtras, TheGeneratorCatchesAndItsRunningSoundFollows) {
     EXPECT_EQ(w.sounds("generatorRun"), 1);
     fixture::expectNoLogs(w);
 }
+
+TEST(BundledHunterExtras, TheOldManTakesUpTheShotgunLyingOnHisWayButNotInPractice) {
+    for (const int difficulty : {0, 4}) {
+        SCOPED_TRACE(difficulty);
+        Extras w(difficulty);
+        ASSERT_TRUE(w.loaded);
+        const engine::Vec3 gun = w.where("ShotgunOnFloor") * engine::Vec3(1, 0, 1);
+        w.hunterWalks("GranpaParent/Granpa", gun - engine::Vec3(3, 0, 0), gun + engine::Vec3(1.5f, 0, 0),
+                      3.0);
+        EXPECT_EQ(w.find("ShotgunOnFloor").operator bool(), difficulty == 4);
+        EXPECT_TRUE(fixture::byFullPath(w, "GranpaParent/Granpa/GranpaShotgun")->activeSelf());
+        fixture::expectNoLogs(w);
+    }
+}

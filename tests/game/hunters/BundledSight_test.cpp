@@ -2,9 +2,14 @@
 // shapes, and must stop on the player's capsule when he stands in front of her.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include "engine/physics/Physics.h"
+
 #include "engine/content/Content.h"
+#include "game/days/EndDay.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
+#include "game/hunters/EnemyEyeGranpa.h"
 #include "support/Bundled.h"
 #include "support/Fixture.h"
 
@@ -36,6 +41,51 @@ TEST(BundledSight, SheSeesThePlayerStandingInFrontOfHer) {
     EXPECT_TRUE(eye.isActiveAndEnabled());  // woken by her close sensor
     EXPECT_TRUE(eye.seePlayer);
     EXPECT_TRUE(her.seePlayer);
+    fixture::expectNoErrors(w);
+}
+
+// His three lines end at three points inside the player's capsule, on the first day and on a
+// later one, when the end of the first has narrowed the capsule.
+TEST(BundledSight, HisThreeLinesMeetThePlayerStandingInFrontOfHimOnEveryDay) {
+    fixture::World w;
+    w.engine.settings().setInt("introOnOff", 1);
+    ASSERT_TRUE(fixture::loadBundled(w, "Scene"));
+    w.runSeconds(17);
+    auto eyeObject = fixture::byFullPath(w, "GranpaParent/Granpa/GranpaModel/GranpaEye");
+    ASSERT_TRUE(eyeObject);
+    const EnemyEyeGranpa& eye = *eyeObject->get<EnemyEyeGranpa>();
+    EXPECT_NE(eye.targetR, eye.target);
+    EXPECT_NE(eye.targetL, eye.target);
+    EXPECT_NE(eye.targetL, eye.targetR);
+    for (int day = 1; day <= 2; ++day) {
+        if (day == 2) {
+            auto dayEnd = w.find("GameController")->get<EndDay>();
+            dayEnd->startRoutine(dayEnd->endDay());
+            w.runSeconds(4.0);
+        }
+        auto player = w.find("Player");
+        const auto& at = eyeObject->transform();
+        const auto ahead = [&] {
+            return at.position() + engine::math::normalized(at.forward() * engine::Vec3(1, 0, 1)) * 6.0f;
+        };
+        // Once he walks toward the middle of the map with nothing before him, so that the spot lies
+        // on its ground in his clear view.
+        const auto clear = [&] {
+            const engine::Vec3 a = ahead();
+            return std::abs(a.x) < 17.0f && std::abs(a.z) < 17.0f &&
+                   !engine::physics::linecast(at.position(), a, ~(1 << 13)) &&
+                   !engine::physics::linecast(at.position(), a - engine::Vec3(0, 0.5f, 0), ~(1 << 13));
+        };
+        for (int i = 0; i < 6000 && !clear(); ++i) w.runFrames(1);
+        ASSERT_TRUE(clear()) << "day " << day;
+        engine::Vec3 spot = ahead();
+        spot.y = player->transform().position().y;
+        player->transform().setPosition(spot);
+        w.runFrames(3);
+        EXPECT_TRUE(eye.seePlayer) << "day " << day;
+        EXPECT_TRUE(eye.seePlayerR) << "day " << day;
+        EXPECT_TRUE(eye.seePlayerL) << "day " << day;
+    }
     fixture::expectNoErrors(w);
 }
 

@@ -225,6 +225,26 @@ TEST(DuskmaidCapture, SheHidesOnceFeedsNoGazeAndReturnsAfterStartDuskmaid) {
     EXPECT_FALSE(w.ghost->goHide);
 }
 
+TEST(DuskmaidCapture, OnlyTheLatestDayEndsWaitBringsHerBack) {
+    GhostWorld w;
+    w.ghost->playerIsDead = true;
+    w.fixedSteps(1);
+    auto dayEnd = w.find("GameController")->get<EndDay>();
+    dayEnd->startRoutine(w.ghost->startDuskmaid());
+    // A capture soon after the next morning: its day end starts her return again while the
+    // first wait still runs.
+    w.runSeconds(7.0, kStep);
+    dayEnd->startRoutine(w.ghost->startDuskmaid());
+    w.runSeconds(13.1, kStep);
+    EXPECT_TRUE(w.ghost->playerIsDead) << "the earlier day end's wait freed her";
+    EXPECT_TRUE(w.ghost->goHide);
+    w.runSeconds(6.8, kStep);
+    EXPECT_TRUE(w.ghost->playerIsDead);
+    w.runSeconds(0.2, kStep);
+    EXPECT_FALSE(w.ghost->playerIsDead);
+    EXPECT_FALSE(w.ghost->goHide);
+}
+
 TEST(DuskmaidBed, UnderABedSheNeitherComesNorGazesAndASightingEnds) {
     GhostWorld w;
     w.standAhead(8);

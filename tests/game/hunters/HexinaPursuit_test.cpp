@@ -199,8 +199,8 @@ TEST(HexinaStrike, BothFormsOverTheDifficulties) {
         {"blow, the old man alone", true, {{"DifficultyData", 1}, {"hexinagrampsboth", 2}}, false, false},
         {"hold, Easy", false, {{"DifficultyData", 0}}, true, false},
         {"hold, Extreme", false, {{"DifficultyData", 3}}, true, false},
-        {"hold, practice", false, {{"DifficultyData", 4}}, true, false},
-        {"hold, the old man alone", false, {{"DifficultyData", 1}, {"hexinagrampsboth", 2}}, true, false},
+        {"hold, practice", false, {{"DifficultyData", 4}}, false, false},
+        {"hold, the old man alone", false, {{"DifficultyData", 1}, {"hexinagrampsboth", 2}}, false, false},
     };
     for (const auto& c : cases) {
         HunterSetup setup = standing();
@@ -213,14 +213,14 @@ TEST(HexinaStrike, BothFormsOverTheDifficulties) {
         EXPECT_TRUE(her.playerGetCaught) << c.what;
         EXPECT_TRUE(her.attackingPlayer) << c.what;
         EXPECT_EQ(w.capture().hexinaTakePlayer, c.request) << c.what;
-        EXPECT_EQ(w.capture().startFOV, !c.blow) << c.what;
+        EXPECT_EQ(w.capture().startFOV, !c.blow && c.request) << c.what;
         EXPECT_EQ(w.controller().playerCaught, c.hit) << c.what;
         EXPECT_EQ(w.controller().tempGravity, c.hit) << c.what;
         EXPECT_EQ(w.clips().isPlaying("Hit"), c.hit) << c.what;
         EXPECT_EQ(w.him().hexinaGetPlayer, c.hit) << c.what;
         EXPECT_EQ(w.him().playerGetCaught, c.hit) << c.what;
-        // The crouch button goes wherever he is struck or held.
-        EXPECT_EQ(crouchGroup->activeSelf(), c.blow && !c.hit) << c.what;
+        // The crouch button goes wherever he is struck or held; unseen, she takes nothing from him.
+        EXPECT_EQ(crouchGroup->activeSelf(), !c.request) << c.what;
         EXPECT_EQ(w.agent().speed, 0.0f) << c.what;
         EXPECT_FALSE(her.HexinaGonnaSmack) << c.what;
         EXPECT_TRUE(noErrors(w)) << c.what;

@@ -1,0 +1,171 @@
+// The hunters and the ghost as a player meets them in the bundled game, from a fresh settings file:
+// her steps are heard, the ghost comes back on later days, the old man asleep on his sofa lets a
+// player be, his exact shot meets a player who stands in his way, and after a knock-out he gets up
+// whole: his steps, his shot and his message as before.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BundledGame.h"
+#include "engine/math/Math.h"
+#include "game/hunters/EnemyAIGrandpa.h"
+#include "game/shared/SettingsKeys.h"
+#include "support/Bundled.h"
+
+namespace {
+
+using scenario::BundledGame;
+
+constexpr const char* kHerModel = "HexinaParent/Hexina/HexinaModel";
+constexpr const char* kHisModel = "GranpaParent/Granpa/GranpaModel";
+
+// The game scene straight away, the intro off: the first morning hands over the controls at 16 s.
+struct InPlay : BundledGame {
+    explicit InPlay(int difficulty = 0, int ghost = 0) {
+        engine.settings().setInt(game::keys::kIntroOnOff, 1);
+        engine.settings().setInt(game::keys::kDifficulty, difficulty);
+        engine.settings().setInt(game::keys::kDuskmaidOnOff, ghost);
+        started = start("Scene");
+    }
+    // Input from now on, each event `after` seconds from now, in the runner's script format; it
+    // takes the place of any script still playing.
+    void input(const std::vector<std::pair<double, std::string>>& events) {
+        std::string text;
+        for (const auto& [after, event] : events) {
+            char time[32];
+            std::snprintf(time, sizeof time, "%.3f ", now() + after);
+            text += time + event + "\n";
+        }
+        script(text);
+    }
+    bool morning(size_t n, double seconds = 60.0) {
+        return runUntil([&] { return mornings() >= n; }, seconds);
+    }
+    // Stands the player `metres` ahead of the hunter, facing him, once the hunter walks toward the
+    // middle of the map so that the spot lies on its ground; false when he never does in a minute.
+    bool standInViewOf(const engine::GameObject& hunter, float metres) {
+        const auto& h = hunter.transform();
+        const auto spot = [&] { return h.position() + h.forward() * metres; };
+        const bool found =
+            runUntil([&] { return std::abs(spot().x) < 17.0f && std::abs(spot().z) < 17.0f; }, 60.0);
+        if (found) fixture::standAndLook(*this, spot().x, spot().z, h.position() + engine::Vec3(0, 1.6f, 0));
+        return found;
+    }
+    size_t soundsFrom(const std::string& path) const {
+        size_t n = 0;
+        for (const auto& e : engine.trace().of("sound"))
+            if (e.detail == path) ++n;
+        return n;
+    }
+    bool started = false;
+};
+
+}  // namespace
+
+TEST(HuntersInPlay, HerStepsAreHeardWhileSheWalksAndNotInPractice) {
+    for (const int difficulty : {0, 4}) {
+        InPlay g(difficulty, 1);
+        ASSERT_TRUE(g.started);
+        ASSERT_TRUE(g.morning(1));
+        // He keeps to the room he wakes in; she walks her rounds.
+        g.runSeconds(60.0);
+        const size_t steps = g.soundsFrom(kHerModel);
+        if (difficulty == 4) {
+            EXPECT_EQ(steps, 0u) << "practice";
+        } else {
+            EXPECT_GT(steps, 40u);
+            EXPECT_GT(g.count("sound", "hexinaStepFloor1") + g.count("sound", "hexinaStepFloor2"), 0u);
+        }
+        g.expectNoLogs();
+    }
+}
+
+// He lies down on his sofa on his own rounds; a player who then walks up to the sofa, in his view
+// and within his touch, is let be until he wakes, and caught soon after.
+TEST(HuntersInPlay, AsleepOnHisSofaHeNeitherFollowsNorStrikesAPlayerInFrontOfIt) {
+    InPlay g(0, 1);
+    ASSERT_TRUE(g.started);
+    auto him = g.at("GranpaParent/Granpa")->get<EnemyAIGrandpa>();
+    // The player keeps to the room he wakes in meanwhile.
+    ASSERT_TRUE(g.runUntil([&] { return him->granpaSleeping; }, 240.0));
+    ASSERT_EQ(g.count("capture"), 0u);
+    EXPECT_TRUE(fixture::shown(g, "GranpaParent/SleepingGranpa"));
+    EXPECT_FALSE(fixture::shown(g, kHisModel)) << "his standing body shows beside the sleeper";
+    const engine::Vec3 lying = g.at("GranpaParent/Granpa")->transform().position();
+    fixture::standAndLook(g, 15.0f, -14.2f, g.at("GranpaParent/SleepingGranpa")->transform().position());
+    bool followed = false;
+    ASSERT_TRUE(g.runUntil([&] { return !him->granpaSleeping; }, 70.0,
+                           [&] { followed = followed || him->hexinaIsFollow; }));
+    EXPECT_FALSE(followed);
+    EXPECT_EQ(g.count("capture"), 0u);
+    EXPECT_LT(engine::math::distance(g.at("GranpaParent/Granpa")->transform().position(), lying), 0.1f);
+    // Awake, he has the player in front of him.
+    EXPECT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 10.0));
+    g.expectNoLogs();
+}
+
+// The player steps into his view 10 m ahead of him and stands: he follows, aims and fires from the
+// middle of his range, where every shot aims straight at the player, and it meets him.
+TEST(HuntersInPlay, HisExactShotAtAStandingPlayerInTheMiddleOfHisRangeHits) {
+    InPlay g(0, 1);
+    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(g.morning(1));
+    auto him = g.at("GranpaParent/Granpa");
+    ASSERT_TRUE(g.standInViewOf(*him, 10.0f));
+    auto brain = him->get<EnemyAIGrandpa>();
+    float fired = -1.0f;
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 15.0,
+                           [&] {
+                               if (fired < 0 && brain->granpaWillShoot) fired = brain->distance;
+                           }));
+    EXPECT_EQ(g.engine.trace().of("capture").front().name, "playerIsShot");
+    EXPECT_GT(fired, 4.5f);
+    EXPECT_LT(fired, 7.5f);
+    g.expectNoLogs();
+}
+
+// The player takes the shotgun from the cabinet, walks up behind the old man and fires: the old man
+// falls, his message shows for 5 s, and he gets up again later, walking with his steps heard. Unarmed
+// then, he takes the player; armed again the next day, he fires once more.
+TEST(HuntersInPlay, AfterAKnockOutAndRespawnTheOldManStepsAndFiresAgain) {
+    InPlay g(3, 1);
+    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(g.morning(1));
+    g.input({{1.0, "joystick Joystick 1 0 for 1.33"}, {3.0, "press PickUpButton"}});
+    ASSERT_TRUE(g.runUntil([&] { return fixture::shown(g, "ItemCanvas/ShotgunButton"); }, 5.0));
+    g.runSeconds(1.5);
+    auto him = g.at("GranpaParent/Granpa");
+    auto brain = him->get<EnemyAIGrandpa>();
+    const engine::Vec3 behind = him->transform().position() - him->transform().forward() * 3.0f;
+    fixture::standAndLook(g, behind.x, behind.z, him->transform().position() + engine::Vec3(0, 1.6f, 0));
+    g.input({{0.0, "press ShotgunButton"}});
+    const char* message = "GranpaCanvas/GranpaGoneExtremeShotText";
+    ASSERT_TRUE(g.runUntil([&] { return g.count("show", message) > 0; }, 1.0));
+    ASSERT_EQ(g.count("capture"), 0u);
+    const double down = g.now();
+    EXPECT_FALSE(fixture::shown(g, kHisModel));
+    ASSERT_TRUE(g.runUntil([&] { return g.count("hide", message) > 0; }, 6.0)) << "the message stays";
+    EXPECT_NEAR(g.first("hide", message) - g.first("show", message), 5.0, 0.1);
+
+    // He gets up 15 s and a 15 s count later on Extreme, or at once when a capture ends the day
+    // first: the shot's noise has called the old woman to the player.
+    ASSERT_TRUE(g.runUntil([&] { return brain->enabled(); }, 40.0));
+    EXPECT_TRUE(g.now() - down > 25.0 || g.count("capture") > 0);
+    EXPECT_TRUE(fixture::shown(g, kHisModel));
+    const size_t steps = g.soundsFrom(kHisModel);
+    EXPECT_TRUE(g.runUntil([&] { return g.soundsFrom(kHisModel) > steps; }, 40.0)) << "he walks unheard";
+
+    // The day's end gives him a gun again; the next morning he fires at the player before him.
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 60.0));
+    const size_t captures = g.count("capture");
+    ASSERT_TRUE(g.morning(2));
+    EXPECT_TRUE(fixture::shown(g, kHisModel));
+    ASSERT_TRUE(g.standInViewOf(*him, 10.0f));
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > captures; }, 15.0));
+    EXPECT_EQ(g.engine.trace().of("capture").back().name, "playerIsShot");
+    g.expectNoLogs();
+}
