@@ -200,10 +200,10 @@ TEST(ContentAudit, TheResetAndTheWatchersActOnRealObjects) {
 TEST(ContentAudit, EveryDoorSystemEntryHasItsObject) {
     Bundled g;
     const std::vector<std::string> tags = {
-        "innerdoorclosed", "innerdooropen",    "innerdoorlocked", "innerdoorblocked", "lockpickcollider",
-        "gardeclosed",     "luckalclosed",     "luckarclosed",    "drawerInne",       "drawerLitenInne",
-        "drawerHallInne",  "lodaoldinne",      "crownest",        "giljotinspak",     "gatelocked",
-        "trainpairclosed", "trainpairclosed2", "traindoorclosed", "brokenwindow"};
+        "innerdoorclosed",  "innerdoorlocked", "innerdoorblocked", "lockpickcollider", "gardeclosed",
+        "luckalclosed",     "luckarclosed",    "drawerInne",       "drawerLitenInne",  "drawerHallInne",
+        "lodaoldinne",      "crownest",        "giljotinspak",     "gatelocked",       "trainpairclosed",
+        "trainpairclosed2", "traindoorclosed", "brokenwindow"};
     const std::vector<std::string> names = {"MathissButton",      "PedistalLucka",
                                             "GeneratorButton",    "Spola",
                                             "BakluckaClose",      "PianoLucka",

@@ -1,19 +1,23 @@
-// The room the player wakes in, played as a player plays it: a real door that the open-door button
-// shuts and opens, and no shelter from the old woman once that door stands open.
+// The room the player wakes in, played as a player plays it: its door locked, it hides him from the
+// hunters; once he has picked the lock, the old woman takes him there like anywhere else.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "BundledGame.h"
-#include "engine/physics/Collider.h"
 #include "game/hunters/EnemyEye.h"
+#include "game/hunters/EnemyEyeGranpa.h"
+#include "game/items/LockpickDoor.h"
+#include "support/Bundled.h"
 
 namespace {
 
 using Game = scenario::BundledGame;
 
 constexpr const char* kDoor = "StartRoomDoorFrame/StartRoomDoor";
-constexpr const char* kEye = "HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye";
+constexpr const char* kPadlock = "StartRoomDoorFrame/StartRoomDoor/StartRoomPadlock";
+constexpr const char* kHerEye = "HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye";
+constexpr const char* kHisEye = "GranpaParent/Granpa/GranpaEye";
 
 // From the splash to the first morning, as the main road goes.
 const std::string kToTheFirstMorning =
@@ -24,57 +28,68 @@ bool inTheRoom(const engine::Vec3& p) {
     return p.x > -2.0f && p.x < 2.0f && p.z > -2.0f && p.z < 2.0f;
 }
 
-// He fetches the shed key from its board outside the open door, backs into the room and drops it
-// there; its fall calls her, and she takes him where he stands.
-TEST(StartRoom, OnceItsDoorIsOpenTheOldWomanCatchesHimInside) {
-    Game g;
-    ASSERT_TRUE(g.play(kToTheFirstMorning + "42 joystick Joystick 0 1 for 0.6\n"
-                                            "43.5 press PickUpButton\n"
-                                            "44 joystick Joystick 0 -1 for 0.8\n"
-                                            "45.5 press DropButton\n"));
-    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 60.0));
-    auto door = g.at(kDoor);
-    ASSERT_TRUE(door);
-    EXPECT_EQ(door->tag, "innerdooropen");
+struct Morning : Game {
+    Morning() {
+        started = play(kToTheFirstMorning) && runUntil([&] { return mornings() == 1; }, 60.0);
+        if (started) runSeconds(0.5);
+    }
+    bool sheltered() const {
+        return at(kHerEye)->get<EnemyEye>()->notTouchPlayer &&
+               at(kHisEye)->get<EnemyEyeGranpa>()->notTouchPlayer;
+    }
+    void input(double after, const std::string& line) {
+        script(std::to_string(now() + after) + " " + line + "\n");
+    }
+    bool started = false;
+};
 
-    auto eye = g.at(kEye)->get<EnemyEye>();
-    bool sheltered = false;
-    engine::Vec3 caughtAt{};
-    const auto watch = [&] {
-        sheltered = sheltered || eye->notTouchPlayer;
-        if (g.count("capture") == 0) caughtAt = g.find("Player")->transform().position();
-    };
-    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 30.0, watch));
-    EXPECT_GT(g.first("capture", "hexinaTakePlayer"), g.first("sound", "itemDropFloor"));
-    EXPECT_TRUE(inTheRoom(caughtAt)) << caughtAt.x << ", " << caughtAt.z;
-    EXPECT_FALSE(sheltered);
+TEST(StartRoom, WhileItsDoorIsLockedTheRoomHidesHim) {
+    Morning g;
+    ASSERT_TRUE(g.started);
+    EXPECT_EQ(g.at(kDoor)->tag, "innerdoorlocked");
+    EXPECT_TRUE(g.at(kPadlock)->activeSelf());
+    EXPECT_TRUE(g.sheltered());
+    // Stepping out of the room ends it; back in, it holds again.
+    g.input(0.1, "joystick Joystick 0 1 for 0.5");
+    g.runSeconds(1.0);
+    EXPECT_FALSE(inTheRoom(g.find("Player")->transform().position()));
+    EXPECT_FALSE(g.sheltered());
+    g.input(0.1, "joystick Joystick 0 -1 for 0.6");
+    g.runSeconds(1.0);
+    EXPECT_TRUE(inTheRoom(g.find("Player")->transform().position()));
+    EXPECT_TRUE(g.sheltered());
 }
 
-// The day's reset has shut the door behind the first capture. Shut, it holds him back, but it is
-// no lock: she opens it as she comes and takes him inside.
-TEST(StartRoom, TheDoorTheResetShutHoldsHimInButNotHerOut) {
-    Game g;
-    ASSERT_TRUE(g.play(kToTheFirstMorning +
-                       "42 joystick Joystick 0 1 for 0.6\n43.5 press PickUpButton\n45 press DropButton\n"
-                       "75 joystick Joystick 0 1 for 1\n"));
-    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 2; }, 90.0));
-    auto door = g.at(kDoor);
-    auto player = g.find("Player");
-    EXPECT_EQ(door->tag, "innerdoorclosed");
-    g.runTo(76.4);
-    // Walked into the shut door, he is still in the room.
-    EXPECT_TRUE(inTheRoom(player->transform().position()));
-    EXPECT_EQ(door->tag, "innerdoorclosed");
+// He takes the lockpick from its shelf and picks the door's padlock from inside. The old woman,
+// kept off while the door was locked, takes him in the room as soon as it is not.
+TEST(StartRoom, OnceHeHasUnlockedItsDoorTheOldWomanCatchesHimInside) {
+    Morning g;
+    ASSERT_TRUE(g.started);
+    fixture::standAndLook(g, -9, 16, {-9, 2.7f, 18.6f});
+    fixture::press(g, "PickUpButton");
+    ASSERT_TRUE(g.find("LockpickHolder")->get<LockpickDoor>()->haveFoundLockpick);
+
+    fixture::standAndLook(g, 0.7f, 1.0f, g.at(kPadlock)->transform().position());
+    ASSERT_TRUE(g.find("Hud/LockpickButton/HoldButton"));
+    EXPECT_TRUE(g.sheltered());
+    g.input(0.0, "hold HoldButton for 10.5");
+    double unlocked = -1.0;
     engine::Vec3 caughtAt{};
-    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 1; }, 20.0,
+    bool hiddenAfter = false;
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 60.0,
                            [&] {
-                               if (g.count("capture") < 2) caughtAt = player->transform().position();
+                               if (unlocked < 0 && g.at(kDoor)->tag == "innerdoorclosed") unlocked = g.now();
+                               // The zone renews its hold every step: the step after the unlock lets go.
+                               hiddenAfter = hiddenAfter ||
+                                             (unlocked >= 0 && g.now() > unlocked + 0.05 && g.sheltered());
+                               if (g.count("capture") == 0)
+                                   caughtAt = g.find("Player")->transform().position();
                            }));
-    double opened = -1.0;
-    for (const auto& e : g.engine.trace().of("sound", "doorOpen"))
-        if (e.detail == kDoor && opened < 0) opened = e.t;
-    EXPECT_GT(opened, 76.4);
+    ASSERT_GT(unlocked, 0.0) << "the padlock never came off";
+    EXPECT_FALSE(g.at(kPadlock)->activeSelf());
+    EXPECT_GT(g.first("capture", "hexinaTakePlayer"), unlocked);
     EXPECT_TRUE(inTheRoom(caughtAt)) << caughtAt.x << ", " << caughtAt.z;
+    EXPECT_FALSE(hiddenAfter) << "unlocked, the room hides him no longer";
 }
 
 }  // namespace

@@ -251,17 +251,14 @@ TEST(EndOfDay, ResetsThePlayerTheHuntersTheMonsterAndTheFireAndClearsWhatTheDayL
     CaptureGame w({{game::keys::kHunters, 2}});
     ASSERT_TRUE(w.loaded);
     w.toTheDay();
-    // They wait out the 100 s below instead of catching the player first: the start room, its
-    // door open, hides him from no one.
+    // He waits out the 100 s below instead of catching the player first.
     w.granpa()->setEnabled(false);
-    w.hexina()->setEnabled(false);
     // The fire lit 100 s before the capture.
     auto fireplace = w.find("GameController")->get<FireplaceTimer>();
     fireplace->fireIsStarted = true;
     w.at("Fire")->setActive(true);
     w.at("CrowParent")->setActive(false);
     w.runSeconds(100.0);
-    w.hexina()->setEnabled(true);
     fireplace->fireTimer = 100.0f;
 
     // What a day leaves lying about, two of each.

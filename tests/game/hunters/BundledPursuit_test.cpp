@@ -76,15 +76,13 @@ TEST(BundledPursuit, AShotKnocksHerOutAndSheComesBackOnThePlayersFloor) {
     fixture::expectNoErrors(w);
 }
 
-// The start room's door stands open on the first morning: the room hides him from no one.
-TEST(BundledPursuit, TheOpenStartRoomHidesThePlayerFromNoOne) {
+TEST(BundledPursuit, TheLockedStartRoomHidesThePlayerFromHer) {
     BundledDay w;
     ASSERT_TRUE(w.loaded);
     auto player = w.find("Player");
     player->transform().setPosition(w.find("PlayerSpawn")->transform().position());
     w.runFrames(2, 0.02f);
-    EXPECT_EQ(w.find("StartRoomDoorFrame/StartRoomDoor")->tag, "innerdooropen");
-    EXPECT_FALSE(w.find(kEye)->get<EnemyEye>()->notTouchPlayer);
+    EXPECT_TRUE(w.find(kEye)->get<EnemyEye>()->notTouchPlayer);
     player->transform().setPosition(engine::Vec3(-6, 1.4f, 4));
     w.runFrames(2, 0.02f);
     EXPECT_FALSE(w.find(kEye)->get<EnemyEye>()->notTouchPlayer);
