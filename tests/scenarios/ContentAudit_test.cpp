@@ -186,11 +186,18 @@ TEST(ContentAudit, TheResetAndTheWatchersActOnRealObjects) {
     // The start room's door, the cellar door the eyes watch, the fire the day's end puts out.
     auto room = g.find("StartRoom")->get<playerStartPosNotTouch>();
     EXPECT_TRUE(room->door->get("OpenCloseDoors"));
-    EXPECT_TRUE(g.at("HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye")
-                    ->get<EnemyEye>()
-                    ->cellardoor->get("OpenCloseDoors"));
-    EXPECT_TRUE(
-        g.at("GranpaParent/Granpa/GranpaEye")->get<EnemyEyeGranpa>()->cellardoor->get("OpenCloseDoors"));
+    EXPECT_EQ(room->door->tag, "innerdoorlocked");
+    // A locked cellar door blinds the hunters everywhere: the one they watch is never one the
+    // reset locks.
+    const engine::Ref<engine::GameObject> watched[] = {
+        g.at("HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye")->get<EnemyEye>()->cellardoor,
+        g.at("GranpaParent/Granpa/GranpaEye")->get<EnemyEyeGranpa>()->cellardoor};
+    for (const auto& door : watched) {
+        EXPECT_TRUE(door->get("OpenCloseDoors"));
+        EXPECT_NE(door->tag, "innerdoorlocked");
+        EXPECT_NE(&*door, &*reset->cellardoor1);
+        EXPECT_NE(&*door, &*reset->cellardoor2);
+    }
     auto fire = g.controller()->get<FireplaceTimer>()->Fire;
     EXPECT_EQ(&*g.controller()->get<EndDay>()->Fire, &*fire);
     EXPECT_EQ(&*g.controller()->get<playerCaughtUnderBed>()->Fire, &*fire);
