@@ -133,8 +133,9 @@ TEST_P(Captures, EachRequestPlaysItsOwnCaptureAndASecondOneStartsNothing) {
     EXPECT_EQ(player->forwardSpeed, 0.0f);
     EXPECT_EQ(player->backwardSpeed, 0.0f);
     EXPECT_EQ(player->sidestepSpeed, 0.0f);
-    for (const char* control : {"Canvas/JoystickParent", "Canvas/SwipeArea", "Canvas/PlayerHukarSigButton",
-                                "Hud/OptionButton", "ItemCanvas/PickUpButton", "ShootButtonHolder"})
+    for (const char* control :
+         {"Canvas/JoystickParent", "Canvas/SwipeArea", "Canvas/PlayerHukarSigButton", "Hud/OptionButton",
+          "ItemCanvas/PickUpButton", "ItemCanvas/ShootButtonHolder"})
         EXPECT_FALSE(w.shown(control)) << control;
     EXPECT_FALSE(
         w.at("Player/Head/Main Camera")->get("CameraFollowExample").as<engine::Behaviour>()->enabled());
@@ -255,7 +256,7 @@ TEST(EndOfDay, ResetsThePlayerTheHuntersTheMonsterAndTheFireAndClearsWhatTheDayL
     // The fire lit 100 s before the capture.
     auto fireplace = w.find("GameController")->get<FireplaceTimer>();
     fireplace->fireIsStarted = true;
-    w.at("FireStandIn")->setActive(true);
+    w.at("Fire")->setActive(true);
     w.at("CrowParent")->setActive(false);
     w.runSeconds(100.0);
     fireplace->fireTimer = 100.0f;
@@ -314,7 +315,7 @@ TEST(EndOfDay, ResetsThePlayerTheHuntersTheMonsterAndTheFireAndClearsWhatTheDayL
     };
     const Field fields[] = {
         {"fire lit", fireplace->fireIsStarted, false},
-        {"fire shown", w.shown("FireStandIn"), false},
+        {"fire shown", w.shown("Fire"), false},
         {"crow shown", w.shown("CrowParent"), true},
         {"her huntPlayer", her->huntPlayer, false},
         {"her attackingPlayer", her->attackingPlayer, false},
@@ -353,7 +354,7 @@ TEST(EndOfDay, ResetsThePlayerTheHuntersTheMonsterAndTheFireAndClearsWhatTheDayL
         {"capture sound", w.watcher()->soundPlaying, false},
         {"her hunt music", music->hexinaHunting, false},
         {"his hunt music", music->granpaHunting, false},
-        {"shoot button", w.shown("ShootButtonHolder"), true},
+        {"shoot button", w.shown("ItemCanvas/ShootButtonHolder"), true},
         {"swipe", w.shown("Canvas/SwipeArea"), true},
     };
     for (const auto& f : fields) EXPECT_EQ(f.value, f.expected) << f.what;
@@ -419,21 +420,24 @@ TEST(HouseReset, DoorsCloseAndTheCellarDoorsAreLockedAgainTwoSecondsLater) {
     CaptureGame w;
     ASSERT_TRUE(w.loaded);
     w.toTheDay();
-    auto cellar1 = w.at("HouseResetStandIns/CellarDoorFrame1/CellarDoor");
-    auto cellar2 = w.at("HouseResetStandIns/CellarDoorFrame2/CellarDoor");
+    auto cellar1 = w.at("CellarDoorFrame1/CellarDoor");
+    auto cellar2 = w.at("CellarDoorFrame2/CellarDoor");
+    auto lockpick1 = w.at("CellarDoorFrame1/CellarDoor/LockpickCollider1");
+    auto lockpick2 = w.at("DoorFrame2/HouseDoor2/Padlock");
+    auto lockpick3 = w.at("CellarDoorFrame2/CellarDoor/LockpickCollider3");
+    // The first cellar door's padlock picked and the door left open, the second one's unlocked.
     cellar1->tag = "innerdooropen";
+    lockpick1->setActive(false);
     cellar2->tag = "innerdoorclosed";
-    auto lockpick1 = w.at("HouseResetStandIns/LockpickCollider1");
-    auto lockpick2 = w.at("HouseResetStandIns/LockpickCollider2");
-    auto lockpick3 = w.at("HouseResetStandIns/LockpickCollider3");
+    const bool padlock2 = lockpick2->activeSelf();
 
     w.watcher()->granpaTakePlayer = true;
     ASSERT_GT(w.untilTheDayEnds(w.now()), 0.0);
     // The reset comes 3.5 s into the end of the day.
     w.runSeconds(3.5);
     const double resetAt = w.now();
-    EXPECT_TRUE(w.at("HouseResetStandIns/Loda12")->get<engine::Animation>()->isPlaying("lodaOldIn"));
-    EXPECT_TRUE(w.at("HouseResetStandIns/ClosetDoor11")->get<engine::Animation>()->isPlaying("luckaRclose"));
+    EXPECT_TRUE(w.at("NorthWing/OldChest/Loda12")->get<engine::Animation>()->isPlaying("lodaOldIn"));
+    EXPECT_TRUE(w.at("NorthWing/ClosetDoor11")->get<engine::Animation>()->isPlaying("luckaRclose"));
     EXPECT_TRUE(cellar1->get<engine::Animation>()->isPlaying("HouseDoorClose"));
     w.runSeconds(1.8);
     EXPECT_NE(cellar1->tag, "innerdoorlocked");
@@ -442,7 +446,7 @@ TEST(HouseReset, DoorsCloseAndTheCellarDoorsAreLockedAgainTwoSecondsLater) {
     EXPECT_NEAR(w.now() - resetAt, 2.0, 0.05);
     EXPECT_EQ(cellar2->tag, "innerdoorlocked");
     EXPECT_TRUE(lockpick1->activeSelf());
-    EXPECT_FALSE(lockpick2->activeSelf());
+    EXPECT_EQ(lockpick2->activeSelf(), padlock2);
     EXPECT_TRUE(lockpick3->activeSelf());
     w.expectNoLogs();
 }

@@ -41,7 +41,7 @@ TEST(BundledWeapons, TheScriptedPlayerTakesTheShotgunAndBlowsUpTheGasCan) {
     EXPECT_FALSE(w.hand().handshotgun);
     w.runSeconds(3);
     EXPECT_TRUE(w.hand().handshotgun);
-    EXPECT_TRUE(w.find("ItemCanvas/ShotgunButton"));
+    EXPECT_TRUE(w.find("ItemCanvas/ShootButtonHolder/ShootGunButtonHolder/ShotgunButton"));
     EXPECT_FALSE(w.find("Shotgun")) << "taken off the cabinet";
     const engine::Vec3 crate = w.find("Crate")->transform().position();
     w.runSeconds(1);
@@ -68,9 +68,9 @@ TEST(BundledWeapons, AStoneFromTheSlingshotStopsAtTheFirstWallItMeets) {
     w.hand().handslingshot = true;
     auto sling = w.find("GameController")->get<CheckSlingshot>();
     sling->HowMuchStones = 1;
-    fixture::belowShown(w, "ItemCanvas/SlingshotButton")->setActive(true);
+    fixture::belowShown(w, "ItemCanvas/ShootButtonHolder/SlingshotButton")->setActive(true);
     w.runFrames(1);  // the button's start hooks up its click
-    fixture::belowShown(w, "ItemCanvas/SlingshotButton")->get<engine::Button>()->onClick.invoke();
+    fixture::belowShown(w, "ItemCanvas/ShootButtonHolder/SlingshotButton")->get<engine::Button>()->onClick.invoke();
     w.runFrames(1);
     EXPECT_EQ(sling->HowMuchStones, 0.0f);
     EXPECT_EQ(w.sounds("slingshotShot"), 1);

@@ -47,7 +47,7 @@ TEST(BundledElectricSwitch, TakenFromItsHookAndFittedIntoThePowerBox) {
     EXPECT_FALSE(w.find("HandHolder/ElectricSwitchHand"));
     EXPECT_FALSE(w.find("Subway_ElectricityBox/ElectricSwitchPlace"));
     EXPECT_TRUE(w.find("Subway_ElectricityBox/ElectricSwitchInPlace"));
-    EXPECT_FALSE(w.find("ItemCanvas/DropButton"));
+    EXPECT_FALSE(w.find("ItemCanvas/DropButtonHolder/DropButton"));
     EXPECT_FALSE(w.engine.trace().of("sound", "placeObject").empty());
     EXPECT_EQ(w.engine.trace().of("sound", "placeObject").size(), 1u);
     fixture::expectNoLogs(w);
