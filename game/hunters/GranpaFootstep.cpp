@@ -93,9 +93,7 @@ void GranpaFootstep::granpaRotate() {
 
 void GranpaFootstep::step() {
     // Hidden or in practice his model walks on unheard.
-    if (engine::settings().getInt(game::keys::kDifficulty) == 4 ||
-        engine::settings().getInt(game::keys::kHunters) == 1)
-        return;
+    if (outOfPlay()) return;
     const auto& clips = walkGrus ? footstepGrusHexina : walkWater ? footstepWaterHexina : footstepHexina;
     if (clips.empty()) {
         if (!silentStepLogged_) {
@@ -138,14 +136,28 @@ void GranpaFootstep::fly() {
     if (!hit || !hit->gameObject) return;
     const auto& struck = *hit->gameObject;
     if (struck.compareTag(game::tags::kPlayer)) {
+        // Unseen in practice or left out, he fires at nobody: the player is not taken.
+        if (outOfPlay()) {
+            endShot(hit->point);
+            return;
+        }
         player->get<playerCaught>()->playerIsShot = true;
         hexina->get<EnemyAIHexina>()->granpaGetPlayer = true;
         granpa->get<EnemyAIGrandpa>()->playerGetCaught = true;
     } else if (struck.compareTag(game::tags::kHexina)) {
         hexina->get<EnemyAIHexina>()->hitByGun = true;
     }
-    engine::destroy(engine::instantiate(impactSound, hit->point, engine::math::identity()), kEffectLife);
+    endShot(hit->point);
+}
+
+void GranpaFootstep::endShot(const engine::Vec3& at) {
+    engine::destroy(engine::instantiate(impactSound, at, engine::math::identity()), kEffectLife);
     bulletHit = false;
     shootHitTime = 0.0f;
     drawAccuracy();
+}
+
+bool GranpaFootstep::outOfPlay() {
+    return engine::settings().getInt(game::keys::kDifficulty) == 4 ||
+           engine::settings().getInt(game::keys::kHunters) == 1;
 }

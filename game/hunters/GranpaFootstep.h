@@ -49,5 +49,8 @@ protected:
 private:
     void drawAccuracy();
     void fly();
+    void endShot(const engine::Vec3& at);
+    // Practice, or only the old woman plays: he walks and fires unseen and unheard.
+    static bool outOfPlay();
     bool silentStepLogged_ = false;
 };

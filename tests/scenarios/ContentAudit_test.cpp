@@ -191,7 +191,7 @@ TEST(ContentAudit, TheResetAndTheWatchersActOnRealObjects) {
     // reset locks.
     const engine::Ref<engine::GameObject> watched[] = {
         g.at("HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye")->get<EnemyEye>()->cellardoor,
-        g.at("GranpaParent/Granpa/GranpaEye")->get<EnemyEyeGranpa>()->cellardoor};
+        g.at("GranpaParent/Granpa/GranpaModel/GranpaEye")->get<EnemyEyeGranpa>()->cellardoor};
     for (const auto& door : watched) {
         EXPECT_TRUE(door->get("OpenCloseDoors"));
         EXPECT_NE(door->tag, "innerdoorlocked");

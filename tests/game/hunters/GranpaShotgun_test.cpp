@@ -194,6 +194,23 @@ TEST_F(Shot, AMissStaysInFlightAndIsCastAgain) {
     EXPECT_TRUE(w.find("Player")->get<playerCaught>()->playerIsShot);
 }
 
+// Unseen in practice, or left out when only the old woman plays, he fires but takes nobody.
+TEST(GranpaShotOutOfPlay, AnExactShotOnThePlayerTakesNobody) {
+    const std::pair<const char*, int> settings[] = {{"DifficultyData", 4}, {"hexinagrampsboth", 1}};
+    for (const auto& [key, value] : settings) {
+        GranpaWorld w({}, {{key, value}});
+        w.step();
+        w.model().Inaccuracy = 0.0f;
+        w.model().granpaShoot();
+        w.runFrames(12, 0.02f);
+        EXPECT_FALSE(w.find("Player")->get<playerCaught>()->playerIsShot) << key;
+        EXPECT_FALSE(w.her().granpaGetPlayer) << key;
+        EXPECT_FALSE(w.him().playerGetCaught) << key;
+        // The shot is over all the same.
+        EXPECT_FALSE(w.model().bulletHit) << key;
+    }
+}
+
 TEST(GranpaAccuracy, BoundsByDifficulty) {
     const std::tuple<int, float, float> cases[] = {
         {0, -0.1f, 0.4f}, {1, -0.5f, 0.4f}, {2, -0.9f, 0.3f}, {3, -1.2f, 0.2f}, {4, 0.0f, 0.0f}};

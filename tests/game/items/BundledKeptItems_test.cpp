@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kDrop = "ItemCanvas/DropButton";
+constexpr const char* kDrop = "ItemCanvas/DropButtonHolder/DropButton";
 
 struct Bundled : fixture::World {
     explicit Bundled(bool practice) {
