@@ -1,0 +1,60 @@
+// The bundled house as a player meets it, played through the on-screen controls only: what a
+// standing player can reach and take, and the controls that show where they belong.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "game/items/InventorySystem.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/shared/SettingsKeys.h"
+#include "scenarios/BundledGame.h"
+
+namespace {
+
+using scenario::BundledGame;
+
+// Practice (no hunter about) with the intro off, up to the first morning's controls.
+bool toFirstMorning(BundledGame& g) {
+    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
+    g.engine.settings().setInt(game::keys::kDifficulty, 4);
+    if (!g.start("Scene")) return false;
+    if (!g.runUntil([&] { return g.mornings() == 1; }, 30.0)) return false;
+    g.runSeconds(0.5);
+    return true;
+}
+
+// One input event, `after` seconds from now, played out for `run` seconds.
+void input(BundledGame& g, const std::string& event, double run) {
+    char at[32];
+    std::snprintf(at, sizeof at, "%.3f ", g.now() + 0.05);
+    ASSERT_TRUE(g.script(at + event + "\n"));
+    g.runSeconds(run);
+}
+
+bool onScreen(const BundledGame& g, const std::string& path) {
+    auto o = g.at(path);
+    return o && o->activeInHierarchy();
+}
+
+TEST(HouseInPlay, AStandingPlayerTakesTheSlingshotOffTheGroundOnTheFirstMorning) {
+    BundledGame g;
+    ASSERT_TRUE(toFirstMorning(g));
+    // From the start room east across the gravel, then a few steps north: the slingshot lies on
+    // the ground ahead of him.
+    input(g, "joystick Joystick 1 0 for 1.75", 2.0);
+    input(g, "joystick Joystick 0 1 for 0.7", 1.0);
+    const auto& at = g.find("Player")->transform().position();
+    ASSERT_NEAR(at.x, 10.5f, 1.0f);
+    ASSERT_LT(at.z, 5.5f);
+    EXPECT_FALSE(g.find("Player")->get<FPSControllerNEW>()->playerCrouch);
+    // He looks down by swiping, a little at a time, until the pick-up button offers it.
+    for (int i = 0; i < 40 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i)
+        input(g, "swipe SwipeArea 0 -30 over 0.1", 0.2);
+    ASSERT_TRUE(onScreen(g, "ItemCanvas/PickUpButton")) << "looking down never met the slingshot";
+    input(g, "press PickUpButton", 0.5);
+    EXPECT_TRUE(g.controller()->get<InventorySystem>()->handslingshot);
+    EXPECT_FALSE(g.find("Slingshot")) << "still lying on the ground";
+}
+
+}  // namespace
