@@ -57,4 +57,41 @@ TEST(HouseInPlay, AStandingPlayerTakesTheSlingshotOffTheGroundOnTheFirstMorning)
     EXPECT_FALSE(g.find("Slingshot")) << "still lying on the ground";
 }
 
+// He walks from the start room down past the house's south edge and across the south yard to the
+// hiding grounds, then east to the backyard coffin: its hide button shows there and nowhere else.
+TEST(HouseInPlay, TheBackyardCoffinsButtonShowsOnlyAtTheBackyardCoffin) {
+    BundledGame g;
+    ASSERT_TRUE(toFirstMorning(g));
+    const std::string button = "PlayerExtrasCanvas/BackyardCoffinButton";
+    EXPECT_FALSE(onScreen(g, button)) << "on screen in the start room";
+    // A press from afar does nothing: the hidden button takes no press.
+    input(g, "press BackyardCoffinButton", 0.3);
+    EXPECT_TRUE(g.find("Player"));
+    EXPECT_NEAR(g.find("Player")->transform().position().z, 0.0f, 0.1f);
+
+    input(g, "joystick Joystick 1 0 for 1.17", 1.5);
+    bool shownOnTheWay = false;
+    const auto watch = [&] { shownOnTheWay = shownOnTheWay || onScreen(g, button); };
+    char walk[64];
+    std::snprintf(walk, sizeof walk, "%.3f joystick Joystick 0 -1 for 13.2\n", g.now() + 0.05);
+    ASSERT_TRUE(g.script(walk));
+    g.runUntil([] { return false; }, 14.0, watch);
+    EXPECT_LT(g.find("Player")->transform().position().z, -50.5f) << "the way south is blocked";
+    EXPECT_FALSE(shownOnTheWay);
+    input(g, "joystick Joystick 1 0 for 1.25", 1.7);
+    const auto& at = g.find("Player")->transform().position();
+    ASSERT_NEAR(at.x, 14.5f, 1.0f);
+    EXPECT_TRUE(onScreen(g, button)) << "not shown at the coffin";
+
+    input(g, "press BackyardCoffinButton", 0.3);
+    EXPECT_FALSE(g.find("Player")) << "he lies in the coffin";
+    EXPECT_TRUE(onScreen(g, button)) << "the way out";
+    input(g, "press BackyardCoffinButton", 0.3);
+    ASSERT_TRUE(g.find("Player"));
+    EXPECT_TRUE(onScreen(g, button)) << "at the coffin's foot it still shows";
+
+    input(g, "joystick Joystick -1 0 for 1", 1.5);
+    EXPECT_FALSE(onScreen(g, button)) << "still shown once he has walked away";
+}
+
 }  // namespace
