@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/hunters/MoatMonsterControls.h"
 #include "game/items/InventorySystem.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/shared/SettingsKeys.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+using engine::Vec3;
 using scenario::BundledGame;
 
 // Practice (no hunter about) with the intro off, up to the first morning's controls.
@@ -92,6 +94,32 @@ TEST(HouseInPlay, TheBackyardCoffinsButtonShowsOnlyAtTheBackyardCoffin) {
 
     input(g, "joystick Joystick -1 0 for 1", 1.5);
     EXPECT_FALSE(onScreen(g, button)) << "still shown once he has walked away";
+}
+
+// He walks up the moat path and in from the moat's south edge: the monster surfaces out of his
+// reach, rises, wades after him and only then takes him.
+TEST(HouseInPlay, TheMoatMonsterRisesAndWadesAfterAPlayerWhoStepsInFromTheSouth) {
+    BundledGame g;
+    ASSERT_TRUE(toFirstMorning(g));
+    // Set down on the moat path, facing north: he walks up it (the monster surfaces with a splash),
+    // east along the gravel south of the moat, and in.
+    g.find("Player")->transform().setPosition({34, 1.4f, 36});
+    g.runSeconds(0.3);
+    auto monster = g.find("MoatMonster");
+    ASSERT_TRUE(monster);
+    input(g, "joystick Joystick 0 1 for 1.2", 1.5);
+    EXPECT_EQ(g.count("sound", "moatMonsterSplash"), 1u) << "it never surfaced";
+    input(g, "joystick Joystick 1 0 for 1.85", 2.3);
+    EXPECT_EQ(g.count("sound", "moatMonsterRoar"), 0u) << "woken on the gravel";
+    input(g, "joystick Joystick 0 1 for 0.7", 0.1);
+    ASSERT_TRUE(g.runUntil([&] { return g.count("sound", "moatMonsterRoar") > 0; }, 3.0)) << "it never woke";
+    const Vec3 risen = monster->transform().position();
+    EXPECT_EQ(g.count("capture"), 0u) << "seized on his first step in";
+    EXPECT_GE(engine::math::distance(risen, g.find("Player")->transform().position()), 7.0f);
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 15.0)) << "it never took him";
+    EXPECT_EQ(g.engine.trace().of("capture").front().name, "monsterTakePlayer");
+    EXPECT_TRUE(monster->get<MoatMonsterControls>()->huntingPlayer) << "it took him without rising";
+    EXPECT_GT(engine::math::distance(monster->transform().position(), risen), 0.1f) << "it never waded";
 }
 
 }  // namespace
