@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "game/hunters/EnemyAIGrandpa.h"
+#include "game/hunters/EnemyEyeGranpa.h"
 #include "game/hunters/MoatMonsterControls.h"
 #include "game/items/InventorySystem.h"
 #include "game/player/FPSControllerNEW.h"
@@ -120,6 +122,42 @@ TEST(HouseInPlay, TheMoatMonsterRisesAndWadesAfterAPlayerWhoStepsInFromTheSouth)
     EXPECT_EQ(g.engine.trace().of("capture").front().name, "monsterTakePlayer");
     EXPECT_TRUE(monster->get<MoatMonsterControls>()->huntingPlayer) << "it took him without rising";
     EXPECT_GT(engine::math::distance(monster->transform().position(), risen), 0.1f) << "it never waded";
+}
+
+// The old man alone, looking south at the dark corner: a player inside it is out of his sight 9 m
+// off, though his full sight reaches four times as far, and in it again once he steps within the
+// narrowed reach, still in the dark.
+TEST(HouseInPlay, AHunterSeesAPlayerInTheDarkCornerOnlyWithinTheNarrowedSight) {
+    BundledGame g;
+    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
+    g.engine.settings().setInt(game::keys::kDifficulty, 1);
+    g.engine.settings().setInt(game::keys::kHunters, 2);
+    ASSERT_TRUE(g.start("Scene"));
+    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
+    auto granpa = g.find("GranpaParent/Granpa");
+    auto brain = granpa->get<EnemyAIGrandpa>();
+    auto eye = g.find("GranpaParent/Granpa/GranpaEye")->get<EnemyEyeGranpa>();
+    // He walks into the corner's back half (x -10..-6, z -40..-36) from just north of it.
+    g.find("Player")->transform().setPosition({-8, 1.4f, -35});
+    g.runSeconds(0.2);
+    input(g, "joystick Joystick 0 -1 for 0.9", 1.0);
+    ASSERT_LT(g.find("Player")->transform().position().z, -38.0f);
+    ASSERT_TRUE(granpa->get<engine::NavMeshAgent>()->warp({-8, 0, -29.5f}));
+    granpa->transform().setRotation(engine::math::euler({0.0f, 180.0f, 0.0f}));
+    bool seen = false;
+    const auto watch = [&] {
+        seen = seen || brain->seePlayer;
+        granpa->transform().setRotation(engine::math::euler({0.0f, 180.0f, 0.0f}));
+    };
+    g.runUntil([] { return false; }, 0.5, watch);
+    EXPECT_EQ(eye->seeRange, 65.0f) << "the dark does not narrow his sight";
+    EXPECT_FALSE(seen) << "seen in the dark from 9 m";
+    // A step north, still in the dark, to within 8 m of his eye.
+    input(g, "joystick Joystick 0 1 for 0.3", 0.05);
+    ASSERT_TRUE(g.runUntil([&] { return brain->seePlayer; }, 1.0, watch)) << "the dark corner blinds him";
+    const Vec3 from = g.find("GranpaParent/Granpa/GranpaEye")->transform().position();
+    EXPECT_LE(engine::math::sqrMagnitude(g.find("Player")->transform().position() - from), 65.0f);
+    EXPECT_EQ(eye->seeRange, 65.0f) << "seen only once out of the dark";
 }
 
 }  // namespace
