@@ -160,4 +160,28 @@ TEST(HouseInPlay, AHunterSeesAPlayerInTheDarkCornerOnlyWithinTheNarrowedSight) {
     EXPECT_EQ(eye->seeRange, 65.0f) << "seen only once out of the dark";
 }
 
+// He walks from the start room south-west beneath the baby toy on its shelf: it comes down on its
+// balcony patch and calls the old woman to the spot.
+TEST(HouseInPlay, ThePlayerBrushingPastTheBabyToyBringsItDownAndItCallsTheOldWoman) {
+    // The old man plays, on his rounds out on the gravel; the old woman, unseen, keeps her own
+    // rounds, which on this seed's first morning keep her out of the south half.
+    BundledGame g(2);
+    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
+    g.engine.settings().setInt(game::keys::kDifficulty, 1);
+    g.engine.settings().setInt(game::keys::kHunters, 2);
+    ASSERT_TRUE(g.start("Scene"));
+    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
+    auto toy = g.find("BabyToy");
+    ASSERT_TRUE(toy);
+    const float shelf = toy->transform().position().y;
+    input(g, "joystick Joystick -1 0 for 0.33", 0.5);
+    g.runSeconds(1.0);
+    EXPECT_EQ(toy->transform().position().y, shelf) << "it fell of itself";
+    input(g, "joystick Joystick 0 -1 for 2.3", 2.4);
+    ASSERT_TRUE(g.runUntil([&] { return static_cast<bool>(g.find("TempNavObjects(Clone)")); }, 3.0))
+        << "no call for the old woman";
+    EXPECT_LT(toy->transform().position().y, 0.5f);
+    EXPECT_EQ(g.count("capture"), 0u);
+}
+
 }  // namespace
