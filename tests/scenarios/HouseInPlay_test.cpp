@@ -184,4 +184,33 @@ TEST(HouseInPlay, ThePlayerBrushingPastTheBabyToyBringsItDownAndItCallsTheOldWom
     EXPECT_EQ(g.count("capture"), 0u);
 }
 
+// The controls that belong to one spot of the house: none is on screen on the first morning, each
+// shows while the player stands at its spot and goes when he leaves it.
+TEST(HouseInPlay, EachControlOfASpotShowsOnlyAtThatSpot) {
+    const struct {
+        const char* control;
+        Vec3 spot;
+    } cases[] = {
+        {"HidingCanvas/CoffinButton", {8, 1.4f, -47.5f}},
+        {"PlayerExtrasCanvas/BackyardCoffinButton", {14.5f, 1.4f, -51}},
+        {"DeviceCanvas/TurntableButton", {-42, 1.4f, -12.8f}},
+        {"IronMaidenLever/SpakCollider/SpakButton", {-6.5f, -3.6f, -16.5f}},
+        {"PlasmaCanvas/GasGauge", {28.6f, 1.4f, 6}},
+        {"PlasmaCanvas/AmmoNumber", {28.6f, 1.4f, 6}},
+        {"PlasmaCanvas/FillGasButton", {28.6f, 1.4f, 6}},
+    };
+    BundledGame g;
+    ASSERT_TRUE(toFirstMorning(g));
+    for (const auto& c : cases) EXPECT_FALSE(onScreen(g, c.control)) << c.control << " on the first morning";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        g.find("Player")->transform().setPosition(c.spot);
+        g.runSeconds(0.2);
+        EXPECT_TRUE(onScreen(g, c.control)) << "not at its spot";
+        g.find("Player")->transform().setPosition({0, 1.4f, 0});
+        g.runSeconds(0.2);
+        EXPECT_FALSE(onScreen(g, c.control)) << "still shown away from its spot";
+    }
+}
+
 }  // namespace
