@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/physics/CharacterController.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyEyeGranpa.h"
 #include "game/hunters/MoatMonsterControls.h"
@@ -41,24 +42,43 @@ bool onScreen(const BundledGame& g, const std::string& path) {
     return o && o->activeInHierarchy();
 }
 
-TEST(HouseInPlay, AStandingPlayerTakesTheSlingshotOffTheGroundOnTheFirstMorning) {
-    BundledGame g;
-    ASSERT_TRUE(toFirstMorning(g));
-    // From the start room east across the gravel, then a few steps north: the slingshot lies on
-    // the ground ahead of him.
+// From the start room east across the gravel, then a few steps north to the slingshot lying on
+// the ground ahead of him; he looks down by swiping, a little at a time, until the pick-up button
+// offers it, and takes it.
+void takeTheSlingshotStanding(BundledGame& g) {
     input(g, "joystick Joystick 1 0 for 1.75", 2.0);
     input(g, "joystick Joystick 0 1 for 0.7", 1.0);
     const auto& at = g.find("Player")->transform().position();
     ASSERT_NEAR(at.x, 10.5f, 1.0f);
     ASSERT_LT(at.z, 5.5f);
     EXPECT_FALSE(g.find("Player")->get<FPSControllerNEW>()->playerCrouch);
-    // He looks down by swiping, a little at a time, until the pick-up button offers it.
     for (int i = 0; i < 40 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i)
         input(g, "swipe SwipeArea 0 -30 over 0.1", 0.2);
     ASSERT_TRUE(onScreen(g, "ItemCanvas/PickUpButton")) << "looking down never met the slingshot";
     input(g, "press PickUpButton", 0.5);
     EXPECT_TRUE(g.controller()->get<InventorySystem>()->handslingshot);
     EXPECT_FALSE(g.find("Slingshot")) << "still lying on the ground";
+}
+
+TEST(HouseInPlay, AStandingPlayerTakesTheSlingshotOffTheGroundOnTheFirstMorning) {
+    BundledGame g;
+    ASSERT_TRUE(toFirstMorning(g));
+    takeTheSlingshotStanding(g);
+}
+
+// The day's end narrows his capsule; on the second morning he still takes it standing.
+TEST(HouseInPlay, AStandingPlayerTakesTheSlingshotOffTheGroundOnTheSecondMorning) {
+    BundledGame g;
+    ASSERT_TRUE(toFirstMorning(g));
+    // The first day ends in the moat: set down on the gravel south of it, he walks in.
+    g.find("Player")->transform().setPosition({45, 1.4f, 43});
+    g.runSeconds(0.3);
+    input(g, "joystick Joystick 0 1 for 1.5", 0.5);
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 20.0)) << "no capture";
+    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 2; }, 40.0)) << "no second morning";
+    g.runSeconds(0.5);
+    EXPECT_NEAR(g.find("Player")->get<engine::CharacterController>()->radius, 0.2f, 1e-4f);
+    takeTheSlingshotStanding(g);
 }
 
 // He walks from the start room down past the house's south edge and across the south yard to the
