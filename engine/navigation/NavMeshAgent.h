@@ -28,6 +28,7 @@ public:
     float remainingDistance = 0.0f;  // along the path, to its end (a partial path's end too)
     bool hasPath = false;            // false again once the end of the path is reached
     bool pathPending = false;        // planning is synchronous, so this stays false
+    bool pathComplete = false;       // the last plan reaches the goal (false: partial, or none)
 
     NavMeshAgent();
     NavMeshAgent(const NavMeshAgent& o);

@@ -599,9 +599,11 @@ void NavigationWorld::refresh(NavMeshAgent& a) {
             fullPlan(a, goalRef, goalAt)) {
             s.goalRef = goalRef;
             a.destination = goalAt;
+            a.pathComplete = s.complete;
             a.remainingDistance = measure(a, nullptr);
         } else {
             clearPath(a);
+            a.pathComplete = false;
         }
     }
     if (moved) writeTransform(a, Vec3(0.0f), 0.0f);
@@ -676,12 +678,14 @@ bool NavigationWorld::plan(NavMeshAgent& a, const Vec3& goal) {
         s.travel += math::distance(v3(s.corridor.getTarget()), target);
         s.corridor.moveTargetPosition(f3(target), mesh_->query.get(), &mesh_->filter);
     } else if (!(a.hasPath && s.complete && follow(a, ref, at)) && !fullPlan(a, ref, at)) {
+        a.pathComplete = false;
         return false;
     }
     s.goal = goal;
     s.goalRef = ref;
     a.destination = at;
     a.hasPath = true;
+    a.pathComplete = s.complete;
     a.remainingDistance = measure(a, nullptr);
     return true;
 }

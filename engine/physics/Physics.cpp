@@ -2,6 +2,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/core/Log.h"
+#include "engine/physics/ShowWhileInside.h"
 #include "engine/physics/TriggerCalls.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void installPhysics(Engine& e) {
     r.add<Rigidbody>("Rigidbody");
     r.add<CharacterController>("CharacterController");
     r.add<TriggerCalls>("TriggerCalls");
+    r.add<ShowWhileInside>("ShowWhileInside");
 }
 
 namespace physics {

@@ -1,9 +1,11 @@
 #pragma once
 // An on/off switch. A click flips it; every real change, by a click or by code, raises
-// onValueChanged with the new state before the setter returns.
+// onValueChanged with the new state before the setter returns. In a group, switching it on
+// switches the group's other members off.
 #include "engine/content/Registry.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Signal.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine {
 
@@ -13,6 +15,7 @@ public:
     // After onValueChanged, by the new state: for handlers that take no value, one each way.
     UiEvent<> onTurnedOn;
     UiEvent<> onTurnedOff;
+    Ref<ToggleGroup> group;
 
     bool isOn() const { return isOn_; }
     void setIsOn(bool on);
@@ -25,8 +28,13 @@ public:
             .field("isOn", &Toggle::isOn_)
             .field("onValueChanged", &Toggle::onValueChanged)
             .field("onTurnedOn", &Toggle::onTurnedOn)
-            .field("onTurnedOff", &Toggle::onTurnedOff);
+            .field("onTurnedOff", &Toggle::onTurnedOff)
+            .field("group", &Toggle::group);
     }
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     bool isOn_ = true;

@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/TouchPad.h"
 
 namespace engine {
@@ -250,6 +251,7 @@ void installUi(Engine& e) {
     r.add<Text>("Text");
     r.add<Button>("Button");
     r.add<Toggle>("Toggle");
+    r.add<ToggleGroup>("ToggleGroup");
     r.add<Slider>("Slider");
     r.add<Dropdown>("Dropdown");
     r.add<TouchPad>("TouchPad");

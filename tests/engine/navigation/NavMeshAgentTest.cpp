@@ -102,6 +102,7 @@ TEST(NavMeshAgent, UnreachableGoalGivesAPartialPathWhoseEndCountsAsReached) {
     auto& a = agentOf(w, "Walker");
     ASSERT_TRUE(a.setDestination({5, 0, 0}));
     EXPECT_TRUE(a.hasPath);
+    EXPECT_FALSE(a.pathComplete) << "the path stops at the floor's edge";
     EXPECT_NEAR(a.destination.x, 5.0f, 0.01f) << "the goal itself is on the island's mesh";
     // Measured to the end of the partial path, the floor's edge, not to the goal.
     EXPECT_NEAR(a.remainingDistance, 4.5f, 0.3f);
@@ -123,6 +124,10 @@ TEST(NavMeshAgent, UnreachableGoalGivesAPartialPathWhoseEndCountsAsReached) {
         w.runFrames(1);
     }
     EXPECT_NEAR(a.transform().position().x, p.x, 1e-4f);
+
+    // A goal on the floor it stands on is reached in full.
+    ASSERT_TRUE(a.setDestination({-8, 0, 2}));
+    EXPECT_TRUE(a.pathComplete);
 }
 
 TEST(NavMeshAgent, OffMeshGoalSnapsToTheNearestPolygon) {

@@ -174,6 +174,10 @@ TEST(BundledArmoury, ThePlasmaGaugeShowsItsShotsAndTheFillButtonTopsItUp) {
         SCOPED_TRACE(c.difficulty);
         Armoury w(c.difficulty);
         ASSERT_TRUE(w.loaded);
+        // The gauge, the count and the fill button show at the gun's table.
+        w.find("Player")->transform().setPosition(engine::Vec3(28.6f, 1.4f, 6));
+        w.runFrames(3);
+        EXPECT_TRUE(w.shown("PlasmaCanvas/FillGasButton"));
         EXPECT_EQ(fixture::belowShown(w, "PlasmaCanvas/AmmoNumber")->get<engine::Text>()->text(), c.shots);
         EXPECT_TRUE(w.shown("Armoury/PlasmaGun/GasCylinder")) << "the gun lies loaded";
         EXPECT_EQ(w.shown("Armoury/PlasmaGun/GasGlow"), c.glow);

@@ -36,6 +36,7 @@ TEST(BundledProps, TheLeverButtonClosesTheIronMaidenOnceAndComesBackAfterThreeSe
     Bundled w;
     ASSERT_TRUE(w.loaded);
     auto maiden = w.find("IronMaiden");
+    w.playerAt(-6.5f, -4, -16.5f);  // the lever's button shows at the lever
     auto button = w.find("IronMaidenLever/SpakCollider/SpakButton");
     ASSERT_TRUE(button);
     button->get<engine::Button>()->onClick.invoke();

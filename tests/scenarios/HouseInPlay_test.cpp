@@ -1,0 +1,236 @@
+// The bundled house as a player meets it, played through the on-screen controls only: what a
+// standing player can reach and take, and the controls that show where they belong.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/physics/CharacterController.h"
+#include "game/hunters/EnemyAIGrandpa.h"
+#include "game/hunters/EnemyEyeGranpa.h"
+#include "game/hunters/MoatMonsterControls.h"
+#include "game/items/InventorySystem.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/shared/SettingsKeys.h"
+#include "scenarios/BundledGame.h"
+
+namespace {
+
+using engine::Vec3;
+using scenario::BundledGame;
+
+// Practice (no hunter about) with the intro off, up to the first morning's controls.
+bool toFirstMorning(BundledGame& g) {
+    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
+    g.engine.settings().setInt(game::keys::kDifficulty, 4);
+    if (!g.start("Scene")) return false;
+    if (!g.runUntil([&] { return g.mornings() == 1; }, 30.0)) return false;
+    g.runSeconds(0.5);
+    return true;
+}
+
+// One input event, `after` seconds from now, played out for `run` seconds.
+void input(BundledGame& g, const std::string& event, double run) {
+    char at[32];
+    std::snprintf(at, sizeof at, "%.3f ", g.now() + 0.05);
+    ASSERT_TRUE(g.script(at + event + "\n"));
+    g.runSeconds(run);
+}
+
+bool onScreen(const BundledGame& g, const std::string& path) {
+    auto o = g.at(path);
+    return o && o->activeInHierarchy();
+}
+
+// From the start room east across the gravel, then a few steps north to the slingshot lying on
+// the ground ahead of him; he looks down by swiping, a little at a time, until the pick-up button
+// offers it, and takes it.
+void takeTheSlingshotStanding(BundledGame& g) {
+    input(g, "joystick Joystick 1 0 for 1.75", 2.0);
+    input(g, "joystick Joystick 0 1 for 0.7", 1.0);
+    const auto& at = g.find("Player")->transform().position();
+    ASSERT_NEAR(at.x, 10.5f, 1.0f);
+    ASSERT_LT(at.z, 5.5f);
+    EXPECT_FALSE(g.find("Player")->get<FPSControllerNEW>()->playerCrouch);
+    for (int i = 0; i < 40 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i)
+        input(g, "swipe SwipeArea 0 -30 over 0.1", 0.2);
+    ASSERT_TRUE(onScreen(g, "ItemCanvas/PickUpButton")) << "looking down never met the slingshot";
+    input(g, "press PickUpButton", 0.5);
+    EXPECT_TRUE(g.controller()->get<InventorySystem>()->handslingshot);
+    EXPECT_FALSE(g.find("Slingshot")) << "still lying on the ground";
+}
+
+TEST(HouseInPlay, AStandingPlayerTakesTheSlingshotOffTheGroundOnTheFirstMorning) {
+    BundledGame g;
+    ASSERT_TRUE(toFirstMorning(g));
+    takeTheSlingshotStanding(g);
+}
+
+// The day's end narrows his capsule; on the second morning he still takes it standing.
+TEST(HouseInPlay, AStandingPlayerTakesTheSlingshotOffTheGroundOnTheSecondMorning) {
+    BundledGame g;
+    ASSERT_TRUE(toFirstMorning(g));
+    // The first day ends in the moat: set down on the gravel south of it, he walks in.
+    g.find("Player")->transform().setPosition({45, 1.4f, 43});
+    g.runSeconds(0.3);
+    input(g, "joystick Joystick 0 1 for 1.5", 0.5);
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 20.0)) << "no capture";
+    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 2; }, 40.0)) << "no second morning";
+    g.runSeconds(0.5);
+    EXPECT_NEAR(g.find("Player")->get<engine::CharacterController>()->radius, 0.2f, 1e-4f);
+    takeTheSlingshotStanding(g);
+}
+
+// He walks from the start room down past the house's south edge and across the south yard to the
+// hiding grounds, then east to the backyard coffin: its hide button shows there and nowhere else.
+TEST(HouseInPlay, TheBackyardCoffinsButtonShowsOnlyAtTheBackyardCoffin) {
+    BundledGame g;
+    ASSERT_TRUE(toFirstMorning(g));
+    const std::string button = "PlayerExtrasCanvas/BackyardCoffinButton";
+    EXPECT_FALSE(onScreen(g, button)) << "on screen in the start room";
+    // A press from afar does nothing: the hidden button takes no press.
+    input(g, "press BackyardCoffinButton", 0.3);
+    EXPECT_TRUE(g.find("Player"));
+    EXPECT_NEAR(g.find("Player")->transform().position().z, 0.0f, 0.1f);
+
+    input(g, "joystick Joystick 1 0 for 1.17", 1.5);
+    bool shownOnTheWay = false;
+    const auto watch = [&] { shownOnTheWay = shownOnTheWay || onScreen(g, button); };
+    char walk[64];
+    std::snprintf(walk, sizeof walk, "%.3f joystick Joystick 0 -1 for 13.2\n", g.now() + 0.05);
+    ASSERT_TRUE(g.script(walk));
+    g.runUntil([] { return false; }, 14.0, watch);
+    EXPECT_LT(g.find("Player")->transform().position().z, -50.5f) << "the way south is blocked";
+    EXPECT_FALSE(shownOnTheWay);
+    input(g, "joystick Joystick 1 0 for 1.25", 1.7);
+    const auto& at = g.find("Player")->transform().position();
+    ASSERT_NEAR(at.x, 14.5f, 1.0f);
+    EXPECT_TRUE(onScreen(g, button)) << "not shown at the coffin";
+
+    input(g, "press BackyardCoffinButton", 0.3);
+    EXPECT_FALSE(g.find("Player")) << "he lies in the coffin";
+    EXPECT_TRUE(onScreen(g, button)) << "the way out";
+    input(g, "press BackyardCoffinButton", 0.3);
+    ASSERT_TRUE(g.find("Player"));
+    EXPECT_TRUE(onScreen(g, button)) << "at the coffin's foot it still shows";
+
+    input(g, "joystick Joystick -1 0 for 1", 1.5);
+    EXPECT_FALSE(onScreen(g, button)) << "still shown once he has walked away";
+}
+
+// He walks up the moat path and in from the moat's south edge: the monster surfaces out of his
+// reach, rises, wades after him and only then takes him.
+TEST(HouseInPlay, TheMoatMonsterRisesAndWadesAfterAPlayerWhoStepsInFromTheSouth) {
+    BundledGame g;
+    ASSERT_TRUE(toFirstMorning(g));
+    // Set down on the moat path, facing north: he walks up it (the monster surfaces with a splash),
+    // east along the gravel south of the moat, and in.
+    g.find("Player")->transform().setPosition({34, 1.4f, 36});
+    g.runSeconds(0.3);
+    auto monster = g.find("MoatMonster");
+    ASSERT_TRUE(monster);
+    input(g, "joystick Joystick 0 1 for 1.2", 1.5);
+    EXPECT_EQ(g.count("sound", "moatMonsterSplash"), 1u) << "it never surfaced";
+    input(g, "joystick Joystick 1 0 for 1.85", 2.3);
+    EXPECT_EQ(g.count("sound", "moatMonsterRoar"), 0u) << "woken on the gravel";
+    input(g, "joystick Joystick 0 1 for 0.7", 0.1);
+    ASSERT_TRUE(g.runUntil([&] { return g.count("sound", "moatMonsterRoar") > 0; }, 3.0)) << "it never woke";
+    const Vec3 risen = monster->transform().position();
+    EXPECT_EQ(g.count("capture"), 0u) << "seized on his first step in";
+    EXPECT_GE(engine::math::distance(risen, g.find("Player")->transform().position()), 7.0f);
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 15.0)) << "it never took him";
+    EXPECT_EQ(g.engine.trace().of("capture").front().name, "monsterTakePlayer");
+    EXPECT_TRUE(monster->get<MoatMonsterControls>()->huntingPlayer) << "it took him without rising";
+    EXPECT_GT(engine::math::distance(monster->transform().position(), risen), 0.1f) << "it never waded";
+}
+
+// The old man alone, looking south at the dark corner: a player inside it is out of his sight 9 m
+// off, though his full sight reaches four times as far, and in it again once he steps within the
+// narrowed reach, still in the dark.
+TEST(HouseInPlay, AHunterSeesAPlayerInTheDarkCornerOnlyWithinTheNarrowedSight) {
+    BundledGame g;
+    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
+    g.engine.settings().setInt(game::keys::kDifficulty, 1);
+    g.engine.settings().setInt(game::keys::kHunters, 2);
+    ASSERT_TRUE(g.start("Scene"));
+    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
+    auto granpa = g.find("GranpaParent/Granpa");
+    auto brain = granpa->get<EnemyAIGrandpa>();
+    auto eye = g.find("GranpaParent/Granpa/GranpaEye")->get<EnemyEyeGranpa>();
+    // He walks into the corner's back half (x -10..-6, z -40..-36) from just north of it.
+    g.find("Player")->transform().setPosition({-8, 1.4f, -35});
+    g.runSeconds(0.2);
+    input(g, "joystick Joystick 0 -1 for 0.9", 1.0);
+    ASSERT_LT(g.find("Player")->transform().position().z, -38.0f);
+    ASSERT_TRUE(granpa->get<engine::NavMeshAgent>()->warp({-8, 0, -29.5f}));
+    granpa->transform().setRotation(engine::math::euler({0.0f, 180.0f, 0.0f}));
+    bool seen = false;
+    const auto watch = [&] {
+        seen = seen || brain->seePlayer;
+        granpa->transform().setRotation(engine::math::euler({0.0f, 180.0f, 0.0f}));
+    };
+    g.runUntil([] { return false; }, 0.5, watch);
+    EXPECT_EQ(eye->seeRange, 65.0f) << "the dark does not narrow his sight";
+    EXPECT_FALSE(seen) << "seen in the dark from 9 m";
+    // A step north, still in the dark, to within 8 m of his eye.
+    input(g, "joystick Joystick 0 1 for 0.3", 0.05);
+    ASSERT_TRUE(g.runUntil([&] { return brain->seePlayer; }, 1.0, watch)) << "the dark corner blinds him";
+    const Vec3 from = g.find("GranpaParent/Granpa/GranpaEye")->transform().position();
+    EXPECT_LE(engine::math::sqrMagnitude(g.find("Player")->transform().position() - from), 65.0f);
+    EXPECT_EQ(eye->seeRange, 65.0f) << "seen only once out of the dark";
+}
+
+// He walks from the start room south-west beneath the baby toy on its shelf: it comes down on its
+// balcony patch and calls the old woman to the spot.
+TEST(HouseInPlay, ThePlayerBrushingPastTheBabyToyBringsItDownAndItCallsTheOldWoman) {
+    // The old man plays, on his rounds out on the gravel; the old woman, unseen, keeps her own
+    // rounds, which on this seed's first morning keep her out of the south half.
+    BundledGame g(2);
+    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
+    g.engine.settings().setInt(game::keys::kDifficulty, 1);
+    g.engine.settings().setInt(game::keys::kHunters, 2);
+    ASSERT_TRUE(g.start("Scene"));
+    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
+    auto toy = g.find("BabyToy");
+    ASSERT_TRUE(toy);
+    const float shelf = toy->transform().position().y;
+    input(g, "joystick Joystick -1 0 for 0.33", 0.5);
+    g.runSeconds(1.0);
+    EXPECT_EQ(toy->transform().position().y, shelf) << "it fell of itself";
+    input(g, "joystick Joystick 0 -1 for 2.3", 2.4);
+    ASSERT_TRUE(g.runUntil([&] { return static_cast<bool>(g.find("TempNavObjects(Clone)")); }, 3.0))
+        << "no call for the old woman";
+    EXPECT_LT(toy->transform().position().y, 0.5f);
+    EXPECT_EQ(g.count("capture"), 0u);
+}
+
+// The controls that belong to one spot of the house: none is on screen on the first morning, each
+// shows while the player stands at its spot and goes when he leaves it.
+TEST(HouseInPlay, EachControlOfASpotShowsOnlyAtThatSpot) {
+    const struct {
+        const char* control;
+        Vec3 spot;
+    } cases[] = {
+        {"HidingCanvas/CoffinButton", {8, 1.4f, -47.5f}},
+        {"PlayerExtrasCanvas/BackyardCoffinButton", {14.5f, 1.4f, -51}},
+        {"DeviceCanvas/TurntableButton", {-42, 1.4f, -12.8f}},
+        {"IronMaidenLever/SpakCollider/SpakButton", {-6.5f, -3.6f, -16.5f}},
+        {"PlasmaCanvas/GasGauge", {28.6f, 1.4f, 6}},
+        {"PlasmaCanvas/AmmoNumber", {28.6f, 1.4f, 6}},
+        {"PlasmaCanvas/FillGasButton", {28.6f, 1.4f, 6}},
+    };
+    BundledGame g;
+    ASSERT_TRUE(toFirstMorning(g));
+    for (const auto& c : cases) EXPECT_FALSE(onScreen(g, c.control)) << c.control << " on the first morning";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        g.find("Player")->transform().setPosition(c.spot);
+        g.runSeconds(0.2);
+        EXPECT_TRUE(onScreen(g, c.control)) << "not at its spot";
+        g.find("Player")->transform().setPosition({0, 1.4f, 0});
+        g.runSeconds(0.2);
+        EXPECT_FALSE(onScreen(g, c.control)) << "still shown away from its spot";
+    }
+}
+
+}  // namespace
