@@ -156,7 +156,7 @@ TEST(HouseInPlay, AHunterSeesAPlayerInTheDarkCornerOnlyWithinTheNarrowedSight) {
     ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
     auto granpa = g.find("GranpaParent/Granpa");
     auto brain = granpa->get<EnemyAIGrandpa>();
-    auto eye = g.find("GranpaParent/Granpa/GranpaEye")->get<EnemyEyeGranpa>();
+    auto eye = g.find("GranpaParent/Granpa/GranpaModel/GranpaEye")->get<EnemyEyeGranpa>();
     // He walks into the corner's back half (x -10..-6, z -40..-36) from just north of it.
     g.find("Player")->transform().setPosition({-8, 1.4f, -35});
     g.runSeconds(0.2);
@@ -175,7 +175,7 @@ TEST(HouseInPlay, AHunterSeesAPlayerInTheDarkCornerOnlyWithinTheNarrowedSight) {
     // A step north, still in the dark, to within 8 m of his eye.
     input(g, "joystick Joystick 0 1 for 0.3", 0.05);
     ASSERT_TRUE(g.runUntil([&] { return brain->seePlayer; }, 1.0, watch)) << "the dark corner blinds him";
-    const Vec3 from = g.find("GranpaParent/Granpa/GranpaEye")->transform().position();
+    const Vec3 from = g.find("GranpaParent/Granpa/GranpaModel/GranpaEye")->transform().position();
     EXPECT_LE(engine::math::sqrMagnitude(g.find("Player")->transform().position() - from), 65.0f);
     EXPECT_EQ(eye->seeRange, 65.0f) << "seen only once out of the dark";
 }
