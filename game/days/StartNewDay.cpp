@@ -75,20 +75,41 @@ void playClip(const Ref<engine::GameObject>& holder, const char* clip) {
 
 void game::putPlayerAtSpawn(const engine::Ref<engine::GameObject>& player,
                             const engine::Ref<engine::GameObject>& spawn, Footsteps& steps) {
+    static_cast<void>(*player);
+    static_cast<void>(*spawn);
     steps.walkWater = false;
     steps.walkGrus = false;
     steps.walkConcrete = false;
-    player->setActive(false);
-    player->transform().setPosition(spawn->transform().position());
-    player->transform().setRotation(spawn->transform().rotation());
-    player->setActive(true);
+    movePlayerTo(player, spawn);
+}
+
+void game::movePlayerTo(const engine::Ref<engine::GameObject>& player,
+                        const engine::Ref<engine::GameObject>& point) {
+    engine::GameObject& body = *player;
+    const engine::Transform& at = point->transform();
+    body.setActive(false);
+    body.transform().setPosition(at.position());
+    body.transform().setRotation(at.rotation());
+    body.setActive(true);
+}
+
+void game::releaseHeldPlayer(FPSControllerNEW& controller) {
+    controller.forwardSpeed = 0.0f;
+    controller.backwardSpeed = 0.0f;
+    controller.sidestepSpeed = 0.0f;
+    controller.playerCrouch = false;
+    controller.tempGravity = false;
+    controller.ragdollIsHere = false;
+    controller.playerCaught = false;
 }
 
 void game::putHunterAt(const engine::Ref<engine::GameObject>& hunter,
                        const engine::Ref<engine::GameObject>& at) {
-    hunter->setActive(false);
-    hunter->transform().setPosition(at->transform().position());
-    hunter->setActive(true);
+    engine::GameObject& body = *hunter;
+    const engine::Vec3 point = at->transform().position();
+    body.setActive(false);
+    body.transform().setPosition(point);
+    body.setActive(true);
 }
 
 bool game::hexinaPlays(int hunters) {

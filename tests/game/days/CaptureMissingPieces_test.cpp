@@ -1,0 +1,88 @@
+// The bundled game with one scene reference of a capture or of the end of the day emptied: the
+// missing piece is named in the log, and the capture, the end of the day and the next morning all
+// still come, so no missing piece can leave the player frozen.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Api.h"
+#include "game/days/EndDay.h"
+#include "game/days/StartNewDay.h"
+#include "game/days/playerCaught.h"
+#include "game/player/FPSControllerNEW.h"
+#include "support/Bundled.h"
+#include "support/Fixture.h"
+
+namespace {
+
+using Request = bool playerCaught::*;
+
+struct MissingCase {
+    const char* what;
+    Request request;
+    std::function<void(playerCaught&, EndDay&)> empty;
+    const char* named;  // the emptied field, as the log names it
+};
+
+struct Game : fixture::World {
+    Game() {
+        engine.settings().setInt(game::keys::kIntroOnOff, 1);
+        loaded = fixture::loadBundled(*this, "Scene");
+    }
+    bool loaded = false;
+    playerCaught& watcher() { return *find("Player")->get<playerCaught>(); }
+    EndDay& endOfDay() { return *find("GameController")->get<EndDay>(); }
+    float dayCounter() { return find("GameController")->get<StartNewDay>()->DayCounter; }
+    // The morning of `day` has handed the player his controls.
+    bool morningOf(float day) { return dayCounter() == day && fixture::shown(*this, "Canvas/JoystickParent"); }
+    // Steps until `done` holds; false when `seconds` of the run's clock pass first.
+    bool runUntil(const std::function<bool()>& done, double seconds) {
+        const double end = engine.time().unscaledTime() + seconds;
+        while (!done()) {
+            if (engine.time().unscaledTime() > end) return false;
+            runFrames(1);
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(CaptureMissingPieces, EachCaptureAndTheDaysEndGoOnPastAMissingReference) {
+    const MissingCase cases[] = {
+        {"her capture, the footsteps", &playerCaught::hexinaTakePlayer,
+         [](playerCaught& p, EndDay&) { p.footstepScriptHolder = nullptr; }, "footstepScriptHolder"},
+        {"his capture, the catcher's strike form", &playerCaught::granpaTakePlayer,
+         [](playerCaught& p, EndDay&) { p.granpa = nullptr; }, "granpa"},
+        {"the monster's capture, the joystick", &playerCaught::monsterTakePlayer,
+         [](playerCaught& p, EndDay&) { p.joystick = nullptr; }, "joystick"},
+        {"the fall, a hunter told to stand", &playerCaught::playerFallDead,
+         [](playerCaught& p, EndDay&) { p.hexina = nullptr; }, "hexina"},
+        {"the ghost's capture, the ghost", &playerCaught::duskmaidTakePlayer,
+         [](playerCaught& p, EndDay&) { p.duskmaid = nullptr; }, "duskmaid"},
+        {"the shot, the door system", &playerCaught::playerIsShot,
+         [](playerCaught& p, EndDay&) { p.dooropener = nullptr; }, "dooropener"},
+        {"the day's end, the ghost", &playerCaught::hexinaTakePlayer,
+         [](playerCaught&, EndDay& e) { e.duskmaid = nullptr; }, "duskmaid"},
+        {"the day's end, a hunter's eye", &playerCaught::hexinaTakePlayer,
+         [](playerCaught&, EndDay& e) { e.hexinaEye = nullptr; }, "hexinaEye"},
+        {"the day's end, the spawn point", &playerCaught::hexinaTakePlayer,
+         [](playerCaught&, EndDay& e) { e.PlayerSpawnPosition_1 = nullptr; }, "PlayerSpawnPosition_1"},
+    };
+    for (const MissingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game w;
+        ASSERT_TRUE(w.loaded);
+        ASSERT_TRUE(w.runUntil([&] { return w.morningOf(1.0f); }, 30.0));
+        c.empty(w.watcher(), w.endOfDay());
+        w.watcher().*c.request = true;
+        EXPECT_TRUE(w.runUntil([&] { return w.morningOf(2.0f); }, 40.0)) << "no second morning";
+        ASSERT_TRUE(w.find("Player")) << "left switched off";
+        EXPECT_FALSE(w.watcher().playerLostLife);
+        EXPECT_FALSE(w.endOfDay().enDayStart) << "a later capture could never end a day";
+        EXPECT_TRUE(w.logged(std::string(" ") + c.named + " (")) << "the log names what is missing";
+        for (const auto& line : w.logs())
+            EXPECT_NE(line.find("missing reference"), std::string::npos) << line;
+    }
+}
