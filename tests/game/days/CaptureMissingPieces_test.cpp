@@ -10,6 +10,7 @@
 #include "game/days/EndDay.h"
 #include "game/days/StartNewDay.h"
 #include "game/days/playerCaught.h"
+#include "game/days/resetDay.h"
 #include "game/player/FPSControllerNEW.h"
 #include "support/Bundled.h"
 #include "support/Fixture.h"
@@ -18,10 +19,12 @@ namespace {
 
 using Request = bool playerCaught::*;
 
+struct Game;
+
 struct MissingCase {
     const char* what;
     Request request;
-    std::function<void(playerCaught&, EndDay&)> empty;
+    std::function<void(Game&)> empty;
     const char* named;  // the emptied field, as the log names it
 };
 
@@ -33,9 +36,12 @@ struct Game : fixture::World {
     bool loaded = false;
     playerCaught& watcher() { return *find("Player")->get<playerCaught>(); }
     EndDay& endOfDay() { return *find("GameController")->get<EndDay>(); }
+    resetDay& house() { return *find("GameController")->get<resetDay>(); }
     float dayCounter() { return find("GameController")->get<StartNewDay>()->DayCounter; }
     // The morning of `day` has handed the player his controls.
-    bool morningOf(float day) { return dayCounter() == day && fixture::shown(*this, "Canvas/JoystickParent"); }
+    bool morningOf(float day) {
+        return dayCounter() == day && fixture::shown(*this, "Canvas/JoystickParent");
+    }
     // Steps until `done` holds; false when `seconds` of the run's clock pass first.
     bool runUntil(const std::function<bool()>& done, double seconds) {
         const double end = engine.time().unscaledTime() + seconds;
@@ -52,35 +58,41 @@ struct Game : fixture::World {
 TEST(CaptureMissingPieces, EachCaptureAndTheDaysEndGoOnPastAMissingReference) {
     const MissingCase cases[] = {
         {"her capture, the footsteps", &playerCaught::hexinaTakePlayer,
-         [](playerCaught& p, EndDay&) { p.footstepScriptHolder = nullptr; }, "footstepScriptHolder"},
+         [](Game& w) { w.watcher().footstepScriptHolder = nullptr; }, "footstepScriptHolder"},
         {"his capture, the catcher's strike form", &playerCaught::granpaTakePlayer,
-         [](playerCaught& p, EndDay&) { p.granpa = nullptr; }, "granpa"},
+         [](Game& w) { w.watcher().granpa = nullptr; }, "granpa"},
         {"the monster's capture, the joystick", &playerCaught::monsterTakePlayer,
-         [](playerCaught& p, EndDay&) { p.joystick = nullptr; }, "joystick"},
+         [](Game& w) { w.watcher().joystick = nullptr; }, "joystick"},
         {"the fall, a hunter told to stand", &playerCaught::playerFallDead,
-         [](playerCaught& p, EndDay&) { p.hexina = nullptr; }, "hexina"},
+         [](Game& w) { w.watcher().hexina = nullptr; }, "hexina"},
         {"the ghost's capture, the ghost", &playerCaught::duskmaidTakePlayer,
-         [](playerCaught& p, EndDay&) { p.duskmaid = nullptr; }, "duskmaid"},
+         [](Game& w) { w.watcher().duskmaid = nullptr; }, "duskmaid"},
         {"the shot, the door system", &playerCaught::playerIsShot,
-         [](playerCaught& p, EndDay&) { p.dooropener = nullptr; }, "dooropener"},
+         [](Game& w) { w.watcher().dooropener = nullptr; }, "dooropener"},
         {"the day's end, the ghost", &playerCaught::hexinaTakePlayer,
-         [](playerCaught&, EndDay& e) { e.duskmaid = nullptr; }, "duskmaid"},
+         [](Game& w) { w.endOfDay().duskmaid = nullptr; }, "duskmaid"},
         {"the day's end, a hunter's eye", &playerCaught::hexinaTakePlayer,
-         [](playerCaught&, EndDay& e) { e.hexinaEye = nullptr; }, "hexinaEye"},
+         [](Game& w) { w.endOfDay().hexinaEye = nullptr; }, "hexinaEye"},
         {"the day's end, the spawn point", &playerCaught::hexinaTakePlayer,
-         [](playerCaught&, EndDay& e) { e.PlayerSpawnPosition_1 = nullptr; }, "PlayerSpawnPosition_1"},
+         [](Game& w) { w.endOfDay().PlayerSpawnPosition_1 = nullptr; }, "PlayerSpawnPosition_1"},
+        {"the house reset, a door", &playerCaught::hexinaTakePlayer,
+         [](Game& w) { w.house().door1 = nullptr; }, "door1"},
     };
     for (const MissingCase& c : cases) {
         SCOPED_TRACE(c.what);
         Game w;
         ASSERT_TRUE(w.loaded);
         ASSERT_TRUE(w.runUntil([&] { return w.morningOf(1.0f); }, 30.0));
-        c.empty(w.watcher(), w.endOfDay());
+        auto cellar = fixture::byFullPath(w, "HouseResetStandIns/CellarDoorFrame1/CellarDoor");
+        ASSERT_TRUE(cellar);
+        cellar->tag = "innerdooropen";
+        c.empty(w);
         w.watcher().*c.request = true;
         EXPECT_TRUE(w.runUntil([&] { return w.morningOf(2.0f); }, 40.0)) << "no second morning";
         ASSERT_TRUE(w.find("Player")) << "left switched off";
         EXPECT_FALSE(w.watcher().playerLostLife);
         EXPECT_FALSE(w.endOfDay().enDayStart) << "a later capture could never end a day";
+        EXPECT_EQ(cellar->tag, "innerdoorlocked") << "the house is closed and relocked";
         EXPECT_TRUE(w.logged(std::string(" ") + c.named + " (")) << "the log names what is missing";
         for (const auto& line : w.logs())
             EXPECT_NE(line.find("missing reference"), std::string::npos) << line;
