@@ -557,18 +557,24 @@ TEST(UseTargets, AVasePlacementWithAPieceMissingKeepsTheVaseInTheHand) {
         const char* what;
         void (*empty)(UseWorld&);
         const char* named;
-    } cases[] = {
-        {"its place on the pedestal", [](UseWorld& w) { w.pick->vas1InPlace = nullptr; }, "vas1InPlace"},
-        {"the controller's holder", [](UseWorld& w) { w.pick->gameController = nullptr; }, "gameController"}};
+        bool controllerStays;
+    } cases[] = {{"its place on the pedestal", [](UseWorld& w) { w.pick->vas1InPlace = nullptr; },
+                  "vas1InPlace", true},
+                 {"the pedestals' controller", [](UseWorld& w) { engine::destroy(w.pedestals()); },
+                  "PedistalsController", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         UseWorld w("Untagged", "PedColl1");
         w.hold(items_test::kind("vas"));
         c.empty(w);
+        w.frame();
         w.pressAndFrame();
         EXPECT_EQ(w.heldFlags(), std::vector<std::string>{"vas"});
         EXPECT_EQ(w.heldKinds(), std::vector<std::string>{"vas"}) << "still in his hand";
-        EXPECT_FALSE(w.pedestals().vas1InPlace);
-        EXPECT_TRUE(w.w.logged(std::string(" ") + c.named + " ("));
+        EXPECT_FALSE(w.w.find("Targets/vas1InPlace")) << "nothing stands on the pedestal";
+        if (c.controllerStays) {
+            EXPECT_FALSE(w.pedestals().vas1InPlace);
+        }
+        EXPECT_TRUE(w.w.logged(c.named));
     }
 }
