@@ -134,4 +134,7 @@ private:
     void showAdvertIfReady();
     void handOver();
     static void armHunter(game::HunterBlackboard& hunter);
+    // One action of the morning; a missing reference in it is logged and the morning goes on.
+    template <class Fn>
+    void step(const char* where, Fn&& fn);
 };

@@ -1,6 +1,6 @@
-// The bundled game with one scene reference of a capture or of the end of the day emptied: the
-// missing piece is named in the log, and the capture, the end of the day and the next morning all
-// still come, so no missing piece can leave the player frozen.
+// The bundled game with one scene reference of a capture, the end of the day, the house reset or
+// the morning emptied: the missing piece is named in the log, and the capture, the end of the day
+// and the next morning all still come, so no missing piece can leave the player frozen.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,6 +36,7 @@ struct Game : fixture::World {
     bool loaded = false;
     playerCaught& watcher() { return *find("Player")->get<playerCaught>(); }
     EndDay& endOfDay() { return *find("GameController")->get<EndDay>(); }
+    StartNewDay& morning() { return *find("GameController")->get<StartNewDay>(); }
     resetDay& house() { return *find("GameController")->get<resetDay>(); }
     float dayCounter() { return find("GameController")->get<StartNewDay>()->DayCounter; }
     // The morning of `day` has handed the player his controls.
@@ -77,6 +78,10 @@ TEST(CaptureMissingPieces, EachCaptureAndTheDaysEndGoOnPastAMissingReference) {
          [](Game& w) { w.endOfDay().PlayerSpawnPosition_1 = nullptr; }, "PlayerSpawnPosition_1"},
         {"the house reset, a door", &playerCaught::hexinaTakePlayer,
          [](Game& w) { w.house().door1 = nullptr; }, "door1"},
+        {"the morning, the joystick's script", &playerCaught::hexinaTakePlayer,
+         [](Game& w) { w.morning().joystickScript = nullptr; }, "joystickScript"},
+        {"the morning, the day's music", &playerCaught::hexinaTakePlayer,
+         [](Game& w) { w.morning().fadeMusicHolder = nullptr; }, "fadeMusicHolder"},
     };
     for (const MissingCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,6 +95,7 @@ TEST(CaptureMissingPieces, EachCaptureAndTheDaysEndGoOnPastAMissingReference) {
         w.watcher().*c.request = true;
         EXPECT_TRUE(w.runUntil([&] { return w.morningOf(2.0f); }, 40.0)) << "no second morning";
         ASSERT_TRUE(w.find("Player")) << "left switched off";
+        EXPECT_GT(w.find("Player")->get<FPSControllerNEW>()->forwardSpeed, 0.0f) << "he can walk again";
         EXPECT_FALSE(w.watcher().playerLostLife);
         EXPECT_FALSE(w.endOfDay().enDayStart) << "a later capture could never end a day";
         EXPECT_EQ(cellar->tag, "innerdoorlocked") << "the house is closed and relocked";
