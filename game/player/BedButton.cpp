@@ -53,15 +53,7 @@ void BedButton::TaskOnClick() {
 
 void BedButton::hide() {
     // The swap of the player for the view needs both: with either missing he stays out.
-    bool swapped = false;
-    guardedStep(*this, "hide", [&] {
-        engine::GameObject& body = *player;
-        engine::GameObject& view = *underBed;
-        body.setActive(false);
-        view.setActive(true);
-        swapped = true;
-    });
-    if (!swapped) return;
+    if (!swapGuarded(*this, "hide", player, underBed)) return;
     PlayerHiding = true;
     guardedStep(*this, "hide: underBedCam", [&] {
         underBedCam->transform().setLocalRotation(engine::math::euler(engine::Vec3(0.0f, 90.0f, 0.0f)));
