@@ -1,5 +1,7 @@
 #include "game/days/EndDay.h"
 
+#include <utility>
+
 #include "engine/animation/LookAtMotor.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Api.h"
@@ -31,6 +33,7 @@
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
+#include "game/player/guardedStep.h"
 #include "game/player/playerCrawl.h"
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
@@ -54,6 +57,11 @@ void fade(const engine::Ref<engine::GameObject>& ambience, bool up) {
 }
 
 }  // namespace
+
+template <class Fn>
+void EndDay::step(const char* where, Fn&& fn) {
+    game::guardedStep(*this, where, std::forward<Fn>(fn));
+}
 
 void EndDay::describe(engine::Schema<EndDay>& s) {
     s.field("enDayStart", &EndDay::enDayStart)
@@ -99,12 +107,14 @@ void EndDay::describe(engine::Schema<EndDay>& s) {
         .field("fadeUpMusic", &EndDay::fadeUpMusic);
 }
 
+// Every step stands on its own: a missing scene reference is logged and the day still ends, or
+// `enDayStart` would stay set and no later capture could end a day again.
 engine::Routine EndDay::endDay() {
     if (enDayStart) co_return;
     engine::adverts().loadInterstitial();
     FadingBlood = false;
     enDayStart = true;
-    blackScreenTexture->crossFadeAlpha(1.0f, 0.8f, false);
+    step("blackScreenTexture", [&] { blackScreenTexture->crossFadeAlpha(1.0f, 0.8f, false); });
     co_await engine::seconds(1.5f);
 
     stopTheDay();
@@ -113,30 +123,41 @@ engine::Routine EndDay::endDay() {
     resetPlayer();
     placeHunters();
     resetHunters();
-    granpaWeapon->setActive(true);
-    resetMonster();
-    startRoutine(duskmaid->get<EnemyAIDuskmaid>()->startDuskmaid());
-    boneControllerHexina->get<engine::LookAtMotor>()->setEnabled(false);
-    boneControllerGranpa->get<engine::LookAtMotor>()->setEnabled(false);
-    auto capsule = Player->get<engine::CharacterController>();
-    capsule->slopeLimit = 50.0f;
-    capsule->stepOffset = 0.09f;
-    capsule->skinWidth = 0.1f;
-    capsule->radius = 0.2f;
-    capsule->height = 2.55f;
-    capsule->center = engine::Vec3(0.0f, 0.52f, 0.0f);
-    auto huntMusic = bobHuntMusicHolder->get<fadeUpDownHexinaHunt>();
-    huntMusic->hexinaHunting = false;
-    huntMusic->granpaHunting = false;
-    startRoutine(gameController->get<furnitureControlls>()->cleanUp());
-    putOutFire();
+    game::switchGuarded(*this, "granpaWeapon", granpaWeapon, true);
+    step("monster", [&] { resetMonster(); });
+    step("duskmaid", [&] { startRoutine(duskmaid->get<EnemyAIDuskmaid>()->startDuskmaid()); });
+    step("boneControllerHexina",
+         [&] { boneControllerHexina->get<engine::LookAtMotor>()->setEnabled(false); });
+    step("boneControllerGranpa",
+         [&] { boneControllerGranpa->get<engine::LookAtMotor>()->setEnabled(false); });
+    step("Player", [&] {
+        auto capsule = Player->get<engine::CharacterController>();
+        capsule->slopeLimit = 50.0f;
+        capsule->stepOffset = 0.09f;
+        capsule->skinWidth = 0.1f;
+        capsule->radius = 0.2f;
+        capsule->height = 2.55f;
+        capsule->center = engine::Vec3(0.0f, 0.52f, 0.0f);
+    });
+    step("bobHuntMusicHolder", [&] {
+        auto huntMusic = bobHuntMusicHolder->get<fadeUpDownHexinaHunt>();
+        huntMusic->hexinaHunting = false;
+        huntMusic->granpaHunting = false;
+    });
+    step("gameController: furnitureControlls",
+         [&] { startRoutine(gameController->get<furnitureControlls>()->cleanUp()); });
+    step("FireplaceHolder", [&] { putOutFire(); });
     enDayStart = false;
     NPoints = engine::findAllWithTag(game::tags::kNoiseObject);
     for (const auto& marker : NPoints) engine::destroy(marker);
 
     // Exact comparison: the counter only ever holds whole days.
-    if (gameController->get<StartNewDay>()->DayCounter == kLastDay) {
-        huntMusic->playerGameOver = true;
+    bool lastDay = false;
+    step("gameController: StartNewDay",
+         [&] { lastDay = gameController->get<StartNewDay>()->DayCounter == kLastDay; });
+    if (lastDay) {
+        step("bobHuntMusicHolder",
+             [&] { bobHuntMusicHolder->get<fadeUpDownHexinaHunt>()->playerGameOver = true; });
         startRoutine(GameOver());
         co_return;
     }
@@ -144,49 +165,52 @@ engine::Routine EndDay::endDay() {
 }
 
 void EndDay::stopTheDay() {
-    gameController->get<hexinaRestartReal>()->playerDead = true;
-    gameController->get<granpaRestartReal>()->playerDead = true;
-    fade(backgroundSound, false);
-    fade(backgroundSoundOutside, false);
-    auto huntMusic = bobHuntMusicHolder->get<fadeUpDownHexinaHunt>();
-    huntMusic->hexinaHunting = false;
-    huntMusic->granpaHunting = false;
-    teddyMusicHolder->get<fadeUpDownTeddyMusic>()->playerCaught = true;
+    step("gameController: hexinaRestartReal",
+         [&] { gameController->get<hexinaRestartReal>()->playerDead = true; });
+    step("gameController: granpaRestartReal",
+         [&] { gameController->get<granpaRestartReal>()->playerDead = true; });
+    step("backgroundSound", [&] { fade(backgroundSound, false); });
+    step("backgroundSoundOutside", [&] { fade(backgroundSoundOutside, false); });
+    step("bobHuntMusicHolder", [&] {
+        auto huntMusic = bobHuntMusicHolder->get<fadeUpDownHexinaHunt>();
+        huntMusic->hexinaHunting = false;
+        huntMusic->granpaHunting = false;
+    });
+    step("teddyMusicHolder", [&] { teddyMusicHolder->get<fadeUpDownTeddyMusic>()->playerCaught = true; });
     // A capture switched the camera object off with the body's fall.
-    ScreenSwipe->setActive(true);
-    ScreenSwipe->get<CameraFollowExample>()->rotationx = 0.0f;
+    step("ScreenSwipe", [&] {
+        ScreenSwipe->setActive(true);
+        ScreenSwipe->get<CameraFollowExample>()->rotationx = 0.0f;
+    });
     for (const char* name : kLeftOvers)
         if (auto left = engine::find(name)) engine::destroy(left);
 }
 
 void EndDay::resetPlayer() {
-    playerCam->get<engine::Camera>()->fieldOfView = 60.0f;
-    swipe->setActive(true);
-    playerCam->transform().setLocalRotation(engine::math::identity());
-    auto controller = Player->get<FPSControllerNEW>();
-    controller->forwardSpeed = 0.0f;
-    controller->backwardSpeed = 0.0f;
-    controller->sidestepSpeed = 0.0f;
-    controller->playerCrouch = false;
-    controller->tempGravity = false;
-    controller->ragdollIsHere = false;
-    controller->playerCaught = false;
-    controller->resetPlayerMovement();
-    controller->onElevator = false;
-    gameController->get<MathissControls>()->playerUnderHiss = false;
-    playerHead->transform().setLocalRotation(engine::math::identity());
-    PickUpHolder->get<PickUpSystem>()->playerTaken = false;
-    DoorHolder->get<OpenDoorsSystem>()->playerTaken = false;
-    Player->get<playerCaught>()->soundPlaying = false;
-    playerHukarSigButton->get<playerCrawl>()->playerIsStuck = false;
-    Player->transform().setLocalScale(playerScale_);
-    shootButtonHolder->setActive(true);
+    step("playerCam", [&] { playerCam->get<engine::Camera>()->fieldOfView = 60.0f; });
+    game::switchGuarded(*this, "swipe", swipe, true);
+    step("playerCam", [&] { playerCam->transform().setLocalRotation(engine::math::identity()); });
+    step("Player", [&] {
+        auto controller = Player->get<FPSControllerNEW>();
+        game::releaseHeldPlayer(*controller);
+        controller->resetPlayerMovement();
+        controller->onElevator = false;
+    });
+    step("gameController: MathissControls",
+         [&] { gameController->get<MathissControls>()->playerUnderHiss = false; });
+    step("playerHead", [&] { playerHead->transform().setLocalRotation(engine::math::identity()); });
+    step("PickUpHolder", [&] { PickUpHolder->get<PickUpSystem>()->playerTaken = false; });
+    step("DoorHolder", [&] { DoorHolder->get<OpenDoorsSystem>()->playerTaken = false; });
+    step("Player", [&] { Player->get<playerCaught>()->soundPlaying = false; });
+    step("playerHukarSigButton", [&] { playerHukarSigButton->get<playerCrawl>()->playerIsStuck = false; });
+    step("Player", [&] { Player->transform().setLocalScale(playerScale_); });
+    game::switchGuarded(*this, "shootButtonHolder", shootButtonHolder, true);
 }
 
 void EndDay::placeHunters() {
     const int hunters = engine::settings().getInt(game::keys::kHunters);
-    if (game::hexinaPlays(hunters)) game::putHunterAt(hexina, hexinaStartPos1);
-    if (game::granpaPlays(hunters)) game::putHunterAt(granpa, granpaStartPos1);
+    if (game::hexinaPlays(hunters)) step("hexina", [&] { game::putHunterAt(hexina, hexinaStartPos1); });
+    if (game::granpaPlays(hunters)) step("granpa", [&] { game::putHunterAt(granpa, granpaStartPos1); });
 }
 
 void EndDay::dayReset(game::HunterBlackboard& hunter) {
@@ -214,23 +238,29 @@ void EndDay::dayReset(game::HunterBlackboard& hunter) {
 
 void EndDay::resetHunters() {
     // Both, whichever of them plays.
-    auto her = hexina->get<EnemyAIHexina>();
-    dayReset(*her);
-    her->granpaGetPlayer = false;
-    her->hexinaIsStunned = false;
-    hexinaEye->get<EnemyEye>()->PlayerUnhideShadow();
-    gameController->get<hexinaRestartReal>()->newDay();
+    step("hexina", [&] {
+        auto her = hexina->get<EnemyAIHexina>();
+        dayReset(*her);
+        her->granpaGetPlayer = false;
+        her->hexinaIsStunned = false;
+    });
+    step("hexinaEye", [&] { hexinaEye->get<EnemyEye>()->PlayerUnhideShadow(); });
+    step("gameController: hexinaRestartReal", [&] { gameController->get<hexinaRestartReal>()->newDay(); });
 
-    auto him = granpa->get<EnemyAIGrandpa>();
-    dayReset(*him);
-    him->hexinaGetPlayer = false;
-    him->granpaSleeping = false;
-    him->granpaIsStunned = false;
-    him->granpaWillShoot = false;
-    granpaEye->get<EnemyEyeGranpa>()->PlayerUnhideShadow();
-    auto hisManager = gameController->get<granpaRestartReal>();
-    hisManager->granpaHoldWeapon = true;
-    hisManager->newDay();
+    step("granpa", [&] {
+        auto him = granpa->get<EnemyAIGrandpa>();
+        dayReset(*him);
+        him->hexinaGetPlayer = false;
+        him->granpaSleeping = false;
+        him->granpaIsStunned = false;
+        him->granpaWillShoot = false;
+    });
+    step("granpaEye", [&] { granpaEye->get<EnemyEyeGranpa>()->PlayerUnhideShadow(); });
+    step("gameController: granpaRestartReal", [&] {
+        auto hisManager = gameController->get<granpaRestartReal>();
+        hisManager->granpaHoldWeapon = true;
+        hisManager->newDay();
+    });
 }
 
 void EndDay::resetMonster() {
@@ -255,18 +285,20 @@ void EndDay::putOutFire() {
 
 void EndDay::nextMorning() {
     // This routine's own host goes off and on here; the step runs to its end.
-    game::putPlayerAtSpawn(Player, PlayerSpawnPosition_1, *ScreenSwipe->get<Footsteps>());
-    playerHukarSigButton->get<playerCrawl>()->standUp();
-    gameController->get<resetDay>()->resetDays();
-    startRoutine(daysCountHolder->get<StartNewDay>()->newDay());
-    fade(backgroundSoundOutside, false);
-    fade(backgroundSound, true);
-    for (const Object* button : {&bedButton1, &bedButton2, &bedButton3}) (*button)->setActive(false);
+    step("PlayerSpawnPosition_1",
+         [&] { game::putPlayerAtSpawn(Player, PlayerSpawnPosition_1, *ScreenSwipe->get<Footsteps>()); });
+    step("playerHukarSigButton", [&] { playerHukarSigButton->get<playerCrawl>()->standUp(); });
+    step("gameController: resetDay", [&] { gameController->get<resetDay>()->resetDays(); });
+    step("daysCountHolder", [&] { startRoutine(daysCountHolder->get<StartNewDay>()->newDay()); });
+    step("backgroundSoundOutside", [&] { fade(backgroundSoundOutside, false); });
+    step("backgroundSound", [&] { fade(backgroundSound, true); });
+    for (const Object* button : {&bedButton1, &bedButton2, &bedButton3})
+        game::switchGuarded(*this, "bedButton", *button, false);
 }
 
 engine::Routine EndDay::GameOver() {
     co_await engine::seconds(1.1f);
-    gameController->get<playerDead>()->randomGameOverScene();
+    step("gameController: playerDead", [&] { gameController->get<playerDead>()->randomGameOverScene(); });
 }
 
 void EndDay::start() {

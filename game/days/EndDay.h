@@ -74,6 +74,9 @@ private:
     void resetMonster();
     void putOutFire();
     void nextMorning();
+    // One action of the routine; a missing reference in it is logged and the routine goes on.
+    template <class Fn>
+    void step(const char* where, Fn&& fn);
 
     // The player's size as the scene made him; each day end gives it back.
     engine::Vec3 playerScale_{1.0f};

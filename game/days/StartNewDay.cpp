@@ -1,6 +1,7 @@
 #include "game/days/StartNewDay.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Api.h"
@@ -73,22 +74,48 @@ void playClip(const Ref<engine::GameObject>& holder, const char* clip) {
 
 }  // namespace
 
+template <class Fn>
+void StartNewDay::step(const char* where, Fn&& fn) {
+    game::guardedStep(*this, where, std::forward<Fn>(fn));
+}
+
 void game::putPlayerAtSpawn(const engine::Ref<engine::GameObject>& player,
                             const engine::Ref<engine::GameObject>& spawn, Footsteps& steps) {
+    static_cast<void>(*player);
+    static_cast<void>(*spawn);
     steps.walkWater = false;
     steps.walkGrus = false;
     steps.walkConcrete = false;
-    player->setActive(false);
-    player->transform().setPosition(spawn->transform().position());
-    player->transform().setRotation(spawn->transform().rotation());
-    player->setActive(true);
+    movePlayerTo(player, spawn);
+}
+
+void game::movePlayerTo(const engine::Ref<engine::GameObject>& player,
+                        const engine::Ref<engine::GameObject>& point) {
+    engine::GameObject& body = *player;
+    const engine::Transform& at = point->transform();
+    body.setActive(false);
+    body.transform().setPosition(at.position());
+    body.transform().setRotation(at.rotation());
+    body.setActive(true);
+}
+
+void game::releaseHeldPlayer(FPSControllerNEW& controller) {
+    controller.forwardSpeed = 0.0f;
+    controller.backwardSpeed = 0.0f;
+    controller.sidestepSpeed = 0.0f;
+    controller.playerCrouch = false;
+    controller.tempGravity = false;
+    controller.ragdollIsHere = false;
+    controller.playerCaught = false;
 }
 
 void game::putHunterAt(const engine::Ref<engine::GameObject>& hunter,
                        const engine::Ref<engine::GameObject>& at) {
-    hunter->setActive(false);
-    hunter->transform().setPosition(at->transform().position());
-    hunter->setActive(true);
+    engine::GameObject& body = *hunter;
+    const engine::Vec3 point = at->transform().position();
+    body.setActive(false);
+    body.transform().setPosition(point);
+    body.setActive(true);
 }
 
 bool game::hexinaPlays(int hunters) {
@@ -326,52 +353,59 @@ void StartNewDay::placePlayer() {
 
 // --- the morning ---------------------------------------------------------------------------------
 
+// Every step stands on its own: a missing scene reference is logged and the morning still hands
+// the player his controls, or the day would never begin.
 engine::Routine StartNewDay::newDay() {
     DayCounter += 1.0f;
     co_await engine::seconds(1.0f);
 
     if (!objectsPlaceIsChosen) {
         objectsPlaceIsChosen = true;
-        chooseLayout();
+        step("newDay: layout", [&] { chooseLayout(); });
     }
     // Hidden hunters still run: they only cannot be seen or touched.
     if (stored(game::keys::kDifficulty) == kPractice) {
-        hideHunter(hexina, hexinaSkin, hexinaBone);
-        hideHunter(granpa, granpaSkin, granpaBone);
+        step("newDay: hexina", [&] { hideHunter(hexina, hexinaSkin, hexinaBone); });
+        step("newDay: granpa", [&] { hideHunter(granpa, granpaSkin, granpaBone); });
     }
     if (const int hunters = stored(game::keys::kHunters); hunters == kOnlyHexina)
-        hideHunter(granpa, granpaSkin, granpaBone);
+        step("newDay: granpa", [&] { hideHunter(granpa, granpaSkin, granpaBone); });
     else if (hunters == kOnlyGranpa)
-        hideHunter(hexina, hexinaSkin, hexinaBone);
-    dayExtras();
+        step("newDay: hexina", [&] { hideHunter(hexina, hexinaSkin, hexinaBone); });
+    step("newDay: extras", [&] { dayExtras(); });
     // An advert that shows holds this wait, at time scale 0, until it ends.
     co_await engine::seconds(2.0f);
 
-    playerStop = engine::find(game::names::kMainCamera);
-    playerStopscript = playerStop->get(game::types::kCameraFollowExample).as<engine::Behaviour>();
-    hideControls();
-    AllStoneSpawnAreas->setActive(true);
-    soundHolder->setActive(true);
+    step("newDay: playerStop", [&] {
+        playerStop = engine::find(game::names::kMainCamera);
+        playerStopscript = playerStop->get(game::types::kCameraFollowExample).as<engine::Behaviour>();
+    });
+    step("newDay: controls", [&] { hideControls(); });
+    game::switchGuarded(*this, "newDay: AllStoneSpawnAreas", AllStoneSpawnAreas, true);
+    game::switchGuarded(*this, "newDay: soundHolder", soundHolder, true);
     if (const int day = pictureDay()) {
         co_await dayPictureFade(day, 0.0f, 1.0f);
         co_await engine::seconds(2.0f);
         fadeTextSpeed = 1.0f;
-        soundHolder2->get<backgroundSound>()->fadeUp = true;
+        step("newDay: soundHolder2", [&] { soundHolder2->get<backgroundSound>()->fadeUp = true; });
         co_await dayPictureFade(day, 1.0f, 0.0f);
-        (this->*kDayTexts[day - 1])->setActive(false);
+        game::switchGuarded(*this, "newDay: day text", this->*kDayTexts[day - 1], false);
         co_await engine::seconds(1.0f);
     } else {
         co_await engine::seconds(1.0f);
     }
 
-    musicHolder->setActive(stored(game::keys::kMusicOnOff) == 0);
-    auto huntMusic = fadeMusicHolder->get<fadeUpDownHexinaHunt>();
-    huntMusic->hexinaHunting = false;
-    huntMusic->granpaHunting = false;
+    game::switchGuarded(*this, "newDay: musicHolder", musicHolder, stored(game::keys::kMusicOnOff) == 0);
+    step("newDay: fadeMusicHolder", [&] {
+        auto huntMusic = fadeMusicHolder->get<fadeUpDownHexinaHunt>();
+        huntMusic->hexinaHunting = false;
+        huntMusic->granpaHunting = false;
+    });
     co_await engine::seconds(1.0f);
 
-    blackScreenTexture->crossFadeAlpha(0.0f, 4.0f, false);
-    PlayerCam->get<engine::Animation>()->crossFade(game::clips::kPlayerRise);
+    step("newDay: blackScreenTexture", [&] { blackScreenTexture->crossFadeAlpha(0.0f, 4.0f, false); });
+    step("newDay: PlayerCam",
+         [&] { PlayerCam->get<engine::Animation>()->crossFade(game::clips::kPlayerRise); });
     co_await engine::seconds(4.0f);
 
     handOver();
@@ -489,49 +523,60 @@ void StartNewDay::armHunter(game::HunterBlackboard& hunter) {
 }
 
 void StartNewDay::handOver() {
-    joystick->setActive(true);
-    joystickScript->get<NewJoystickScript>()->resetJoystick();
+    game::switchGuarded(*this, "newDay: joystick", joystick, true);
+    step("newDay: joystickScript", [&] { joystickScript->get<NewJoystickScript>()->resetJoystick(); });
     for (const auto* control : {&crouchButtonParent, &crouchButton, &optionButton, &pickUpButton,
                                 &openDoorButton, &swipeControl, &mittPrick})
-        (*control)->setActive(true);
-    playerStopscript->setEnabled(true);
-    soundHolder->setActive(false);
+        game::switchGuarded(*this, "newDay: controls", *control, true);
+    step("newDay: playerStopscript", [&] { playerStopscript->setEnabled(true); });
+    game::switchGuarded(*this, "newDay: soundHolder", soundHolder, false);
     for (const auto* control : {&lockpickButton, &allBedButtons, &beartrapButton})
-        (*control)->setActive(true);
+        game::switchGuarded(*this, "newDay: controls", *control, true);
 
-    auto controller = Player->get<FPSControllerNEW>();
-    controller->playerCaught = false;
-    controller->setEnabled(true);
-    controller->resetPlayerMovement();
-    controller->forwardSpeed = 6.0f;
-    controller->backwardSpeed = 4.0f;
-    controller->sidestepSpeed = 6.0f;
+    step("newDay: Player", [&] {
+        auto controller = Player->get<FPSControllerNEW>();
+        controller->playerCaught = false;
+        controller->setEnabled(true);
+        controller->resetPlayerMovement();
+        controller->forwardSpeed = 6.0f;
+        controller->backwardSpeed = 4.0f;
+        controller->sidestepSpeed = 6.0f;
+    });
 
     // Only the positions: each hunter keeps the way it faces.
     const int hexinaStart = engine::random().range(1, static_cast<int>(kHexinaStarts.size()) + 1);
     RandomStarthexina = static_cast<float>(hexinaStart);
-    hexina->transform().setPosition((this->*kHexinaStarts[hexinaStart - 1])->transform().position());
+    step("newDay: hexina", [&] {
+        hexina->transform().setPosition((this->*kHexinaStarts[hexinaStart - 1])->transform().position());
+    });
     const int granpaStart = engine::random().range(1, static_cast<int>(kGranpaStarts.size()) + 1);
     RandomStartgranpa = static_cast<float>(granpaStart);
-    granpa->transform().setPosition((this->*kGranpaStarts[granpaStart - 1])->transform().position());
-    hexina->setActive(true);
-    granpa->setActive(true);
+    step("newDay: granpa", [&] {
+        granpa->transform().setPosition((this->*kGranpaStarts[granpaStart - 1])->transform().position());
+    });
+    game::switchGuarded(*this, "newDay: hexina", hexina, true);
+    game::switchGuarded(*this, "newDay: granpa", granpa, true);
 
-    auto her = hexina->get<EnemyAIHexina>();
-    armHunter(*her);
-    her->newNav();
-    her->playerGetCaught = false;
-    auto him = granpa->get<EnemyAIGrandpa>();
-    armHunter(*him);
-    him->newNav();
-    him->playerGetCaught = false;
-    him->stopWalk = false;
+    step("newDay: hexina", [&] {
+        auto her = hexina->get<EnemyAIHexina>();
+        armHunter(*her);
+        her->newNav();
+        her->playerGetCaught = false;
+    });
+    step("newDay: granpa", [&] {
+        auto him = granpa->get<EnemyAIGrandpa>();
+        armHunter(*him);
+        him->newNav();
+        him->playerGetCaught = false;
+        him->stopWalk = false;
+    });
 
-    gameController->get<hexinaRestartReal>()->playerDead = false;
-    gameController->get<granpaRestartReal>()->playerDead = false;
-    game::guardedStep(*this, "newDay: ticketRobot",
-                      [&] { ticketRobot->get<TicketRobotScript>()->setEnabled(true); });
-    Duskmaid->setActive(stored(game::keys::kDuskmaidOnOff) == 0);
-    if (!gameController->get<FireplaceTimer>()->crowDead) Crow->setActive(true);
+    step("newDay: hexinaRestartReal", [&] { gameController->get<hexinaRestartReal>()->playerDead = false; });
+    step("newDay: granpaRestartReal", [&] { gameController->get<granpaRestartReal>()->playerDead = false; });
+    step("newDay: ticketRobot", [&] { ticketRobot->get<TicketRobotScript>()->setEnabled(true); });
+    game::switchGuarded(*this, "newDay: Duskmaid", Duskmaid, stored(game::keys::kDuskmaidOnOff) == 0);
+    step("newDay: Crow", [&] {
+        if (!gameController->get<FireplaceTimer>()->crowDead) Crow->setActive(true);
+    });
     engine::adverts().loadInterstitial();
 }

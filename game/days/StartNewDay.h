@@ -11,16 +11,23 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 
+class FPSControllerNEW;
 class Footsteps;
 
 namespace game {
 class HunterBlackboard;
 
+// The player moved to `point`, switched off for the move; both are looked up first, so a missing
+// point leaves him where he is and never switched off.
+void movePlayerTo(const engine::Ref<engine::GameObject>& player,
+                  const engine::Ref<engine::GameObject>& point);
 // The player back at the spawn point for a new day, his step surfaces forgotten.
 void putPlayerAtSpawn(const engine::Ref<engine::GameObject>& player,
                       const engine::Ref<engine::GameObject>& spawn, Footsteps& steps);
 // A hunter moved to its start point, switched off for the move so its agent takes the new place.
 void putHunterAt(const engine::Ref<engine::GameObject>& hunter, const engine::Ref<engine::GameObject>& at);
+// A day's end lets go of the player: he stands frozen, upright and no longer held, until the morning.
+void releaseHeldPlayer(FPSControllerNEW& controller);
 // Whether each hunter plays under the stored "hexinagrampsboth" (0 both, 1 only her, 2 only him).
 bool hexinaPlays(int hunters);
 bool granpaPlays(int hunters);
@@ -127,4 +134,7 @@ private:
     void showAdvertIfReady();
     void handOver();
     static void armHunter(game::HunterBlackboard& hunter);
+    // One action of the morning; a missing reference in it is logged and the morning goes on.
+    template <class Fn>
+    void step(const char* where, Fn&& fn);
 };

@@ -1,5 +1,7 @@
 #include "game/days/playerCaught.h"
 
+#include <utility>
+
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Api.h"
@@ -16,6 +18,7 @@
 #include "game/items/disableText.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
+#include "game/player/guardedStep.h"
 #include "game/player/soundEffects.h"
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
@@ -51,6 +54,11 @@ float gazeFactor(int difficulty, float unchanged) {
 }
 
 }  // namespace
+
+template <class Fn>
+void playerCaught::step(const char* where, Fn&& fn) {
+    game::guardedStep(*this, where, std::forward<Fn>(fn));
+}
 
 void playerCaught::describe(engine::Schema<playerCaught>& s) {
     s.field("hexinaTakePlayer", &playerCaught::hexinaTakePlayer)
@@ -176,7 +184,7 @@ void playerCaught::turnTowards(const Object& eye) {
 }
 
 void playerCaught::ToEndDay() {
-    startRoutine(gameController->get<EndDay>()->endDay());
+    step("gameController: EndDay", [&] { startRoutine(gameController->get<EndDay>()->endDay()); });
 }
 
 void playerCaught::faceDuskmaid() {
@@ -203,48 +211,74 @@ void playerCaught::faceDuskmaid() {
 }
 
 // --- the parts the sequences share ---------------------------------------------------------------
+// Each action is a step of its own: a scene reference that is missing is logged and the capture
+// still plays out to the end of the day, or the player would stand frozen for good.
 
 void playerCaught::freeze() {
-    footstepScriptHolder->get<Footsteps>()->stopwalk();
-    auto controller = player->get<FPSControllerNEW>();
-    controller->forwardSpeed = 0.0f;
-    controller->backwardSpeed = 0.0f;
-    controller->sidestepSpeed = 0.0f;
+    step("footstepScriptHolder", [&] { footstepScriptHolder->get<Footsteps>()->stopwalk(); });
+    step("player", [&] {
+        auto controller = player->get<FPSControllerNEW>();
+        controller->forwardSpeed = 0.0f;
+        controller->backwardSpeed = 0.0f;
+        controller->sidestepSpeed = 0.0f;
+    });
 }
 
 void playerCaught::moveControlsOff() {
     for (const Object* control : {&joystick, &swipe, &duckaKnapp, &optionButton})
-        (*control)->setActive(false);
+        game::switchGuarded(*this, "controls", *control, false);
 }
 
 void playerCaught::actionControlsOff(bool beartrapToo) {
     for (const Object* control : {&pickUpButton, &OpenDoorButton, &mittenring, &ShootButton, &allBedButtons,
                                   &bedButton1, &bedButton2, &bedButton3, &lockpickButton})
-        (*control)->setActive(false);
-    if (beartrapToo) beartrapButton->setActive(false);
+        game::switchGuarded(*this, "controls", *control, false);
+    if (beartrapToo) game::switchGuarded(*this, "beartrapButton", beartrapButton, false);
+}
+
+void playerCaught::lookOff() {
+    step("playerStopscript", [&] { playerStopscript->setEnabled(false); });
 }
 
 void playerCaught::takeHand() {
-    dooropener->get<OpenDoorsSystem>()->playerTaken = true;
-    seeHolder->get<PickUpSystem>()->playerTaken = true;
-    gameController->get<InventorySystem>()->DropObject();
-    gameController->get<disableText>()->closeAllObjectsTexts();
+    lookSystemsIdle();
+    dropHand();
+    closeTexts();
+}
+
+void playerCaught::lookSystemsIdle() {
+    step("dooropener", [&] { dooropener->get<OpenDoorsSystem>()->playerTaken = true; });
+    step("seeHolder", [&] { seeHolder->get<PickUpSystem>()->playerTaken = true; });
+}
+
+void playerCaught::dropHand() {
+    step("gameController: InventorySystem", [&] { gameController->get<InventorySystem>()->DropObject(); });
+}
+
+void playerCaught::closeTexts() {
+    step("gameController: disableText", [&] { gameController->get<disableText>()->closeAllObjectsTexts(); });
 }
 
 void playerCaught::nightmareSound() {
     if (soundPlaying) return;
     soundPlaying = true;
     if (engine::settings().getInt(game::keys::kNightmareOnOff) == 1)
-        soundHolder->get<soundEffects>()->playerCaughtNightmare();
+        step("soundHolder", [&] { soundHolder->get<soundEffects>()->playerCaughtNightmare(); });
 }
 
 void playerCaught::managersCaptureRuns() {
-    gameController->get<hexinaRestartReal>()->playerDead = true;
-    gameController->get<granpaRestartReal>()->playerDead = true;
+    step("gameController: hexinaRestartReal",
+         [&] { gameController->get<hexinaRestartReal>()->playerDead = true; });
+    step("gameController: granpaRestartReal",
+         [&] { gameController->get<granpaRestartReal>()->playerDead = true; });
 }
 
 void playerCaught::ghostHides() {
-    duskmaid->get<EnemyAIDuskmaid>()->playerIsDead = true;
+    step("duskmaid", [&] { duskmaid->get<EnemyAIDuskmaid>()->playerIsDead = true; });
+}
+
+void playerCaught::bodyFalls() {
+    step("player", [&] { player->get<FPSControllerNEW>()->PlayerGetsCaught(); });
 }
 
 void playerCaught::clearRequests() {
@@ -256,7 +290,7 @@ void playerCaught::clearRequests() {
 }
 
 void playerCaught::eyeAnimation(bool on) {
-    playerEye->get<engine::Animation>()->setEnabled(on);
+    step("playerEye", [&] { playerEye->get<engine::Animation>()->setEnabled(on); });
 }
 
 // --- the sequences ---------------------------------------------------------------------------------
@@ -270,11 +304,11 @@ engine::Routine playerCaught::faceGranpa() {
 }
 
 void playerCaught::catcherHolds(const Object& eye) {
-    turnTowards(eye);
+    step("view", [&] { turnTowards(eye); });
     freeze();
     ghostHides();
     moveControlsOff();
-    playerStopscript->setEnabled(false);
+    lookOff();
     actionControlsOff(false);
     takeHand();
     nightmareSound();
@@ -289,10 +323,12 @@ void playerCaught::catcherLets() {
 
 engine::Routine playerCaught::hunterCatch(Object eye, Object catcher) {
     catcherHolds(eye);
-    if (catcher->get<game::HunterBlackboard>()->playerCaughtLastTime) {
+    bool strikes = false;
+    step("catcher", [&] { strikes = catcher->get<game::HunterBlackboard>()->playerCaughtLastTime; });
+    if (strikes) {
         // The blow: he falls, and the managers learn of the capture now rather than at the day's end.
         co_await engine::seconds(kStrikeWait);
-        player->get<FPSControllerNEW>()->PlayerGetsCaught();
+        bodyFalls();
         managersCaptureRuns();
     }
     co_await engine::seconds(kCatchWait);
@@ -300,10 +336,10 @@ engine::Routine playerCaught::hunterCatch(Object eye, Object catcher) {
 }
 
 engine::Routine playerCaught::faceMonster() {
-    get<engine::AudioSource>()->playOneShot(splashAttackSound);
+    step("splashAttackSound", [&] { get<engine::AudioSource>()->playOneShot(splashAttackSound); });
     catcherHolds(monsterEye);
     co_await engine::seconds(kMonsterWait);
-    player->get<FPSControllerNEW>()->PlayerGetsCaught();
+    bodyFalls();
     managersCaptureRuns();
     co_await engine::seconds(kCatchWait);
     catcherLets();
@@ -314,13 +350,12 @@ engine::Routine playerCaught::fallingDead() {
     freeze();
     moveControlsOff();
     actionControlsOff(false);
-    playerStopscript->setEnabled(false);
-    gameController->get<InventorySystem>()->DropObject();
-    dooropener->get<OpenDoorsSystem>()->playerTaken = true;
-    seeHolder->get<PickUpSystem>()->playerTaken = true;
-    hexina->get<EnemyAIHexina>()->playerFallDead();
-    granpa->get<EnemyAIGrandpa>()->playerFallDead();
-    gameController->get<disableText>()->closeAllObjectsTexts();
+    lookOff();
+    dropHand();
+    lookSystemsIdle();
+    step("hexina", [&] { hexina->get<EnemyAIHexina>()->playerFallDead(); });
+    step("granpa", [&] { granpa->get<EnemyAIGrandpa>()->playerFallDead(); });
+    closeTexts();
     managersCaptureRuns();
     co_await engine::seconds(kFallWait);
     playerLostLife = false;
@@ -335,12 +370,12 @@ engine::Routine playerCaught::playerGetShot() {
     freeze();
     ghostHides();
     moveControlsOff();
-    playerStopscript->setEnabled(false);
+    lookOff();
     actionControlsOff(true);
     takeHand();
     managersCaptureRuns();
     nightmareSound();
-    player->get<FPSControllerNEW>()->PlayerGetsCaught();
+    bodyFalls();
     co_await engine::seconds(kCatchWait);
     // The view's clip animation keeps whatever state it had.
     clearRequests();
@@ -350,21 +385,22 @@ engine::Routine playerCaught::playerGetShot() {
 
 engine::Routine playerCaught::duskmaidKill() {
     freeze();
-    hexina->get<EnemyAIHexina>()->duskmaidGetPlayer = true;
-    granpa->get<EnemyAIGrandpa>()->duskmaidGetPlayer = true;
+    step("hexina", [&] { hexina->get<EnemyAIHexina>()->duskmaidGetPlayer = true; });
+    step("granpa", [&] { granpa->get<EnemyAIGrandpa>()->duskmaidGetPlayer = true; });
     eyeAnimation(true);
     moveControlsOff();
-    playerStopscript->setEnabled(false);
+    lookOff();
     actionControlsOff(false);
     takeHand();
     managersCaptureRuns();
-    player->get<FPSControllerNEW>()->PlayerGetsCaught();
+    bodyFalls();
     // She hides only once the body has fallen.
     ghostHides();
     co_await engine::seconds(kCatchWait);
     DuskmaidSeeTimer = 0.0f;
     clearRequests();
     playerLostLife = false;
-    playerSeeDuskmaidAnim->get<engine::Animation>()->stop(game::clips::kLookAtDuskmaid);
+    step("playerSeeDuskmaidAnim",
+         [&] { playerSeeDuskmaidAnim->get<engine::Animation>()->stop(game::clips::kLookAtDuskmaid); });
     ToEndDay();
 }

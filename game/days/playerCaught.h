@@ -81,8 +81,13 @@ private:
     void freeze();
     void moveControlsOff();  // joystick, swipe, crouch and option
     void actionControlsOff(bool beartrapToo);
-    void takeHand();  // both look-at systems stand idle, then the hand drops
+    void lookOff();
+    void takeHand();  // both look-at systems stand idle, the hand drops, the item texts go
+    void lookSystemsIdle();
+    void dropHand();
+    void closeTexts();
     void nightmareSound();
+    void bodyFalls();
     void managersCaptureRuns();
     void ghostHides();
     void clearRequests();
@@ -92,4 +97,7 @@ private:
     void catcherLets();
     // Both hunters' capture sequences: the strike form comes from the catcher.
     engine::Routine hunterCatch(Object eye, Object catcher);
+    // One action of a sequence; a missing reference in it is logged and the sequence goes on.
+    template <class Fn>
+    void step(const char* where, Fn&& fn);
 };

@@ -141,11 +141,7 @@ engine::Routine playerCaughtUnderBed::EndDayUnderBed() {
     for (const Object* control : {&joystick, &crouchButton, &optionButton})
         game::switchGuarded(*this, "controls", *control, false);
     resetBeds();
-    step("PlayerSpawnPosition_1", [&] {
-        Player->setActive(false);
-        place(Player, PlayerSpawnPosition_1);
-        Player->setActive(true);
-    });
+    step("PlayerSpawnPosition_1", [&] { game::movePlayerTo(Player, PlayerSpawnPosition_1); });
     resetHunters();
     step("duskmaid", [&] { duskmaid->get<EnemyAIDuskmaid>()->duskmaidPassive = false; });
     game::switchGuarded(*this, "mittPrick", mittPrick, false);
@@ -190,16 +186,7 @@ void playerCaughtUnderBed::outFromUnderBed() {
         playerCam->get<engine::Camera>()->fieldOfView = kFieldOfView;
         playerCam->transform().setLocalRotation(engine::math::identity());
     });
-    step("Player: FPSControllerNEW", [&] {
-        auto controller = Player->get<FPSControllerNEW>();
-        controller->forwardSpeed = 0.0f;
-        controller->backwardSpeed = 0.0f;
-        controller->sidestepSpeed = 0.0f;
-        controller->playerCrouch = false;
-        controller->tempGravity = false;
-        controller->ragdollIsHere = false;
-        controller->playerCaught = false;
-    });
+    step("Player: FPSControllerNEW", [&] { game::releaseHeldPlayer(*Player->get<FPSControllerNEW>()); });
     step("playerHead", [&] { playerHead->transform().setLocalRotation(engine::math::identity()); });
     // Blocked until the reset step: the look-at systems must not aim while he is moved about.
     step("PickUpHolder", [&] { PickUpHolder->get<PickUpSystem>()->playerTaken = false; });
@@ -352,11 +339,7 @@ void playerCaughtUnderBed::nextDayOrEnd() {
         steps->walkGrus = false;
         steps->walkConcrete = false;
     });
-    step("PlayerSpawnPosition_1", [&] {
-        Player->setActive(false);
-        place(Player, PlayerSpawnPosition_1);
-        Player->setActive(true);
-    });
+    step("PlayerSpawnPosition_1", [&] { game::movePlayerTo(Player, PlayerSpawnPosition_1); });
     step("playerHukarSigButton", [&] { playerHukarSigButton->get<playerCrawl>()->standUp(); });
     step("daysCountHolder", [&] { startRoutine(daysCountHolder->get<StartNewDay>()->newDay()); });
     step("backgroundSoundOutside",

@@ -5,6 +5,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/math/Math.h"
 #include "game/house/DoorVocabulary.h"
+#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
 
 namespace {
@@ -116,18 +117,20 @@ void resetDay::describe(engine::Schema<resetDay>& s) {
         .op("buttonClick", &resetDay::buttonClick);
 }
 
+// One door missing from the scene is logged and the rest of the house still closes and relocks.
 void resetDay::resetDays() {
-    for (const auto& [slot, clip] : kClosings) (this->*slot)->get<engine::Animation>()->play(clip);
+    for (const auto& [slot, clip] : kClosings)
+        game::guardedStep(*this, "resetDays", [&] { (this->*slot)->get<engine::Animation>()->play(clip); });
     startRoutine(SetTagDoors());
 }
 
 engine::Routine resetDay::SetTagDoors() {
     // The closing clips run meanwhile; the lock lands after the doors' own closed tags.
     co_await engine::seconds(kRelockDelay);
-    cellardoor1->tag = game::tags::kInnerDoorLocked;
-    lockpickCollider1->setActive(true);
-    cellardoor2->tag = game::tags::kInnerDoorLocked;
-    lockpickCollider3->setActive(true);
+    game::guardedStep(*this, "SetTagDoors", [&] { cellardoor1->tag = game::tags::kInnerDoorLocked; });
+    game::switchGuarded(*this, "SetTagDoors", lockpickCollider1, true);
+    game::guardedStep(*this, "SetTagDoors", [&] { cellardoor2->tag = game::tags::kInnerDoorLocked; });
+    game::switchGuarded(*this, "SetTagDoors", lockpickCollider3, true);
 }
 
 void resetDay::start() {

@@ -62,13 +62,16 @@ void MovingPlatform::updateTarget() {
 }
 
 void MovingPlatform::onTriggerStay(engine::Collider& other) {
-    if (other.gameObject().name == game::names::kPlayer)
-        other.gameObject().transform().setParent(&transform());
+    if (other.gameObject().name != game::names::kPlayer) return;
+    engine::Transform& player = other.gameObject().transform();
+    if (player.parent() != &transform()) riderScale_ = player.localScale();
+    player.setParent(&transform());
 }
 
+// A fixed scale here would flatten him (its z is 0): his eye and shoot point would move with it.
 void MovingPlatform::onTriggerExit(engine::Collider& other) {
     if (other.gameObject().name != game::names::kPlayer) return;
     engine::Transform& player = other.gameObject().transform();
     player.setParent(nullptr);
-    player.setLocalScale(game::kPlayerLocalScale);
+    player.setLocalScale(riderScale_);
 }

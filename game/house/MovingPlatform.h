@@ -30,9 +30,7 @@ protected:
 private:
     void move();
     void updateTarget();
-};
 
-namespace game {
-// The player's scale once he is off a platform, as the end of a day also sets it.
-inline const engine::Vec3 kPlayerLocalScale{1.547847f, 1.547846f, 0.0f};
-}  // namespace game
+    // The player's size as he stepped on; he gets it back as he steps off, as at a day's end.
+    engine::Vec3 riderScale_{1.0f};
+};

@@ -22,6 +22,6 @@ void klockaTrigger::onTriggerEnter(engine::Collider& other) {
     });
     game::guardedStep(*this, "onTriggerEnter: ljudHolder",
                       [this] { ljudHolder->get<klockaRinger>()->startKlock = true; });
-    startRoutine(
-        game::finishHandover(game::clockHandover(spawnObject, game::names::kHexinaNoiseMarker, transform())));
+    // At once and for good: the marker it renames stays until a noise maker's handover removes it.
+    game::trapHandover(spawnObject, game::names::kHexinaNoiseMarker, transform());
 }

@@ -4,6 +4,7 @@
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/items/PedistalsController.h"
+#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
 
 namespace {
@@ -19,7 +20,8 @@ struct InventorySystem::HandKind {
     ObjectField item;
     const char* flagName;
     bool InventorySystem::*held;
-    void (InventorySystem::*dropped)();  // what else goes when this kind leaves the hand
+    // Looks up what else goes when this kind leaves the hand, and returns that change.
+    InventorySystem::Change (InventorySystem::*dropped)();
 };
 
 // In the order a drop tests them.
@@ -77,32 +79,53 @@ const std::vector<InventorySystem::HandKind>& InventorySystem::kinds() {
 
 void game::setPlayerHaveTeddy(const engine::Ref<engine::GameObject>& hexina,
                               const engine::Ref<engine::GameObject>& granpa, bool have) {
-    hexina->get<EnemyAIHexina>()->playerHaveTeddy = have;
-    granpa->get<EnemyAIGrandpa>()->playerHaveTeddy = have;
+    // Both or neither: a hunter left raging on a teddy the player no longer holds would never stop.
+    auto& her = *hexina->get<EnemyAIHexina>();
+    auto& him = *granpa->get<EnemyAIGrandpa>();
+    her.playerHaveTeddy = have;
+    him.playerHaveTeddy = have;
 }
 
 void InventorySystem::start() {
     plankaInPlace->setActive(false);
 }
 
-// Not a chain: should two flags ever be set, both items come out.
-void InventorySystem::CheckInventory() {
-    for (const HandKind& k : kinds()) {
-        if (!(this->*k.held)) continue;
-        (this->*k.hand)->setActive(false);
+// Everything a drop touches is looked up before the hand changes: a missing model, template or
+// drop point is logged, and the player keeps what he holds rather than lose it half-way.
+InventorySystem::Change InventorySystem::dropOf(const HandKind& k) {
+    engine::GameObject& model = *(this->*k.hand);
+    const engine::Ref<engine::GameObject> item = this->*k.item;
+    static_cast<void>(*item);
+    const engine::Transform& at = dropPoint->transform();
+    Change also = k.dropped ? (this->*k.dropped)() : Change{};
+    return [this, &k, &model, item, &at, also = std::move(also)] {
+        model.setActive(false);
         this->*k.held = false;
-        dropCopy(this->*k.item);
-        if (k.dropped) (this->*k.dropped)();
-    }
+        dropCopy(item, at);
+        if (also) also();
+    };
 }
 
+void InventorySystem::requireDroppable(bool InventorySystem::*held) {
+    for (const HandKind& k : kinds())
+        if (k.held == held) dropOf(k);
+}
+
+// Not a chain: should two flags ever be set, both items come out, or neither.
+void InventorySystem::CheckInventory() {
+    std::vector<Change> drops;
+    for (const HandKind& k : kinds())
+        if (this->*k.held) drops.push_back(dropOf(k));
+    for (const Change& drop : drops) drop();
+}
+
+// The button is no part of the hand: without it the item still drops.
 void InventorySystem::DropObject() {
-    dropObjectButton->setActive(false);
+    game::switchGuarded(*this, "DropObject", dropObjectButton, false);
     CheckInventory();
 }
 
-void InventorySystem::dropCopy(const engine::Ref<engine::GameObject>& item) {
-    const engine::Transform& at = dropPoint->transform();
+void InventorySystem::dropCopy(const engine::Ref<engine::GameObject>& item, const engine::Transform& at) {
     dropObject = engine::instantiate(item, at.position(), at.rotation());
     objectRB = dropObject ? dropObject->get<engine::Rigidbody>() : engine::Ref<engine::Rigidbody>();
     // A template without a body still lands where it was put; the kind's other effects must not be
@@ -110,24 +133,29 @@ void InventorySystem::dropCopy(const engine::Ref<engine::GameObject>& item) {
     if (objectRB) objectRB->addRelativeForce(engine::math::kForward * dropForce, engine::ForceMode::Force);
 }
 
-void InventorySystem::shotgunDropped() {
-    shotgunButton->setActive(false);
+InventorySystem::Change InventorySystem::shotgunDropped() {
+    return [&button = *shotgunButton] { button.setActive(false); };
 }
 
-void InventorySystem::teddyDropped() {
-    game::setPlayerHaveTeddy(hexina, granpa, false);
+InventorySystem::Change InventorySystem::teddyDropped() {
+    auto& her = *hexina->get<EnemyAIHexina>();
+    auto& him = *granpa->get<EnemyAIGrandpa>();
+    return [&her, &him] {
+        her.playerHaveTeddy = false;
+        him.playerHaveTeddy = false;
+    };
 }
 
-void InventorySystem::slingshotDropped() {
-    slingshotButton->setActive(false);
+InventorySystem::Change InventorySystem::slingshotDropped() {
+    return [&button = *slingshotButton] { button.setActive(false); };
 }
 
-void InventorySystem::vasDropped() {
-    gameController->get<PedistalsController>()->vas1Water = false;
+InventorySystem::Change InventorySystem::vasDropped() {
+    return [&pedestals = *gameController->get<PedistalsController>()] { pedestals.vas1Water = false; };
 }
 
-void InventorySystem::vas2Dropped() {
-    gameController->get<PedistalsController>()->vas2Water = false;
+InventorySystem::Change InventorySystem::vas2Dropped() {
+    return [&pedestals = *gameController->get<PedistalsController>()] { pedestals.vas2Water = false; };
 }
 
 void InventorySystem::safeUnlocked() {

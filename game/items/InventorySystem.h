@@ -1,6 +1,7 @@
 #pragma once
 // The one-item hand on "GameController": a flag per kind of item, and the drop that puts the held
 // item back into the world as a copy of its kind's template, in front of the player.
+#include <functional>
 #include <vector>
 
 #include "engine/content/Registry.h"
@@ -76,6 +77,9 @@ public:
     void DropObject();      // the drop button: the same, and the button goes
     void safeUnlocked();
     engine::Routine unlockSafe();
+    // Throws, naming the field, unless the hand could put this kind down again: a pick-up asks
+    // first, so an item it cannot drop never jams the hand.
+    void requireDroppable(bool InventorySystem::*held);
 
     static void describe(engine::Schema<InventorySystem>& s);
 
@@ -83,14 +87,16 @@ protected:
     void start() override;
 
 private:
+    using Change = std::function<void()>;
     struct HandKind;
     static const std::vector<HandKind>& kinds();
-    void dropCopy(const engine::Ref<engine::GameObject>& item);
-    void shotgunDropped();
-    void teddyDropped();
-    void slingshotDropped();
-    void vasDropped();
-    void vas2Dropped();
+    Change dropOf(const HandKind& k);
+    void dropCopy(const engine::Ref<engine::GameObject>& item, const engine::Transform& at);
+    Change shotgunDropped();
+    Change teddyDropped();
+    Change slingshotDropped();
+    Change vasDropped();
+    Change vas2Dropped();
 };
 
 namespace game {

@@ -439,17 +439,23 @@ void PickUpSystem::play(const engine::AudioClip& clip) {
     get<engine::AudioSource>()->playOneShot(clip);
 }
 
+// The hand, the model and the means to put the kind down again are looked up before anything
+// changes: with one missing the item stays where it lies and the hand keeps what it holds. The
+// steps after the take are each on their own, so one missing piece does not stop the rest.
 void PickUpSystem::swap(engine::GameObject& item, const ItemRow& row) {
-    auto hand = gameController->get<InventorySystem>();
-    hand->CheckInventory();
-    (*hand).*row.held = true;
-    if (row.afterFlag) (this->*row.afterFlag)();
+    auto& hand = *gameController->get<InventorySystem>();
+    engine::GameObject& model = *(this->*row.model);
+    hand.requireDroppable(row.held);
+    hand.CheckInventory();
+    hand.*row.held = true;
+    if (row.afterFlag) game::guardedStep(*this, "swap", [&] { (this->*row.afterFlag)(); });
     remove(item, row.removal);
-    (this->*row.model)->setActive(true);
-    dropObjectButton->setActive(true);
-    if (row.extra) (this->*row.extra)();
-    takeStep(row.takenLabel ? row.takenLabel : row.label, row.sound);
-    if (row.afterTake) (this->*row.afterTake)();
+    model.setActive(true);
+    game::switchGuarded(*this, "swap", dropObjectButton, true);
+    if (row.extra) game::guardedStep(*this, "swap", [&] { (this->*row.extra)(); });
+    game::guardedStep(*this, "swap",
+                      [&] { takeStep(row.takenLabel ? row.takenLabel : row.label, row.sound); });
+    if (row.afterTake) game::guardedStep(*this, "swap", [&] { (this->*row.afterTake)(); });
 }
 
 // The lockpick is owned for good and leaves the hand as it is.
@@ -566,6 +572,7 @@ struct PickUpSystem::UseTarget {
     const char* rename = nullptr;
     Removal removal = Removal::Keep;
     void (PickUpSystem::*then)(engine::GameObject&) = nullptr;
+    void (PickUpSystem::*thenNeeds)() = nullptr;  // looks up what `then` writes, before any change
     // Otherwise: the hint (with its sound) or a list of its own.
     ObjectField hint = nullptr;
     Sound hintSound = nullptr;
@@ -667,6 +674,7 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .placed = &P::vas1InPlace,
          .sound = &P::PlaceObjects,
          .then = &P::vase1Placed,
+         .thenNeeds = &P::pedestalsThere,
          .otherwise = &P::pedestal1Empty},
         {.target = {By::Name, names::kPedColl2},
          .neutral = {{By::Name, names::kPedistal1}},
@@ -677,6 +685,7 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .placed = &P::vas2InPlace,
          .sound = &P::PlaceObjects,
          .then = &P::vase2Placed,
+         .thenNeeds = &P::pedestalsThere,
          .otherwise = &P::pedestal2Empty},
         {.target = {By::Name, names::kGeneratorCablePlace},
          .neutral = {{By::Name, names::kGenerator}},
@@ -812,34 +821,47 @@ void PickUpSystem::useTargetStatements(engine::GameObject& seen) {
     }
 }
 
-// Without the item the held one, if any, stays in the hand.
+// Without the item the held one, if any, stays in the hand. What the use changes is looked up
+// before the item leaves the hand: with a piece missing the player keeps the item and the target
+// stays as it was. The buttons and the sound are on their own and stop nothing.
 void PickUpSystem::use(const UseTarget& t, engine::GameObject& seen) {
     pickUpButton->setActive(true);
     mittenRing->setActive(true);
     if (t.clearsTextBort) textBort = false;
     if (!pickUp) return;
     pickUp = false;
+    InventorySystem* hand = nullptr;
     if (t.needs) {
-        auto hand = gameController->get<InventorySystem>();
-        if (!((*hand).*t.needs)) {
+        hand = &*gameController->get<InventorySystem>();
+        if (!(hand->*t.needs)) {
             if (t.hint) hintStep(t.hint, t.hintSound);
             if (t.otherwise) (this->*t.otherwise)(seen);
             return;
         }
-        if (t.model) {
-            (*hand).*t.needs = false;
-            (this->*t.model)->setActive(false);
-        }
     }
-    if (t.hidesDrop) dropObjectButton->setActive(false);
-    if (t.hidesButton) hideButtonAndRing();
-    if (t.placed) (this->*t.placed)->setActive(true);
-    if (t.clip) seen.get<engine::Animation>()->play(t.clip);
-    if (t.sound) play(this->*t.sound);
-    if (t.falls) seen.get<engine::Rigidbody>()->isKinematic = false;
+    engine::GameObject* model = hand && t.model ? &*(this->*t.model) : nullptr;
+    engine::GameObject* placed = t.placed ? &*(this->*t.placed) : nullptr;
+    engine::Animation* animation = t.clip ? &*seen.get<engine::Animation>() : nullptr;
+    engine::Rigidbody* body = t.falls ? &*seen.get<engine::Rigidbody>() : nullptr;
+    if (t.thenNeeds) (this->*t.thenNeeds)();
+
+    if (model) {
+        hand->*t.needs = false;
+        model->setActive(false);
+    }
+    if (t.hidesDrop) game::switchGuarded(*this, "use", dropObjectButton, false);
+    if (t.hidesButton) game::guardedStep(*this, "use", [&] { hideButtonAndRing(); });
+    if (placed) placed->setActive(true);
+    if (animation) animation->play(t.clip);
+    if (t.sound) game::guardedStep(*this, "use", [&] { play(this->*t.sound); });
+    if (body) body->isKinematic = false;
     if (t.rename) seen.name = t.rename;
     remove(seen, t.removal);
     if (t.then) (this->*t.then)(seen);
+}
+
+void PickUpSystem::pedestalsThere() {
+    static_cast<void>(*gameController->get<PedistalsController>());
 }
 
 // Looking at a wall or a floor counts as looking at nothing; anything else has the labels taken

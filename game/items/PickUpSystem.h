@@ -165,5 +165,6 @@ private:
     void startTrain(engine::GameObject& seen);
     bool fillVase(bool InventorySystem::*held, bool PedistalsController::*water);
     void vasePlaced(bool PedistalsController::*inPlace, bool PedistalsController::*water);
+    void pedestalsThere();
     void pedestalEmpty(bool PedistalsController::*inPlace);
 };

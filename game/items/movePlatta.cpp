@@ -19,11 +19,12 @@ constexpr float kReach = 8.0f;
 void movePlatta::update() {
     for (const engine::Touch& touch : engine::input().touches()) {
         if (touch.phase != engine::TouchPhase::Began) continue;
-        std::optional<engine::RaycastHit> hit;
-        game::guardedStep(*this, "update: main camera", [&] {
-            const engine::Ray ray = engine::Camera::main()->screenPointToRay(touch.position);
-            hit = engine::physics::raycast(ray.origin, ray.direction, kReach);
-        });
+        // While the player lies hidden his camera is off: a tap then has nothing to look through.
+        const auto camera = engine::Camera::main();
+        if (!camera) return;
+        const engine::Ray ray = camera->screenPointToRay(touch.position);
+        const std::optional<engine::RaycastHit> hit =
+            engine::physics::raycast(ray.origin, ray.direction, kReach);
         if (!hit || hit->gameObject->tag != game::tags::kPlatta) continue;
         game::guardedStep(*this, "update: plattaflyttas",
                           [&] { hit->gameObject->get<plattaflyttas>()->MovePlatta(); });

@@ -52,9 +52,9 @@ void BedButton::TaskOnClick() {
 }
 
 void BedButton::hide() {
-    switchGuarded(*this, "hide: player", player, false);
+    // The swap of the player for the view needs both: with either missing he stays out.
+    if (!swapGuarded(*this, "hide", player, underBed)) return;
     PlayerHiding = true;
-    switchGuarded(*this, "hide: underBed", underBed, true);
     guardedStep(*this, "hide: underBedCam", [&] {
         underBedCam->transform().setLocalRotation(engine::math::euler(engine::Vec3(0.0f, 90.0f, 0.0f)));
     });
@@ -73,8 +73,10 @@ void BedButton::hide() {
 
 void BedButton::leave() {
     switchGuarded(*this, "leave: underBed", underBed, false);
+    // Without an exit point he comes out where he crawled in, but he always comes out.
+    guardedStep(*this, "leave: playerPosition",
+                [&] { player->transform().setPosition(playerPosition->transform().position()); });
     guardedStep(*this, "leave: player", [&] {
-        player->transform().setPosition(playerPosition->transform().position());
         player->setActive(true);
         player->transform().setLocalRotation(engine::math::euler(member().exitRotation));
     });

@@ -24,9 +24,9 @@ void CoffinButton::TaskOnClick() {
 }
 
 void CoffinButton::hide() {
-    switchGuarded(*this, "hide: player", player, false);
+    // The swap of the player for the view needs both: with either missing he stays out.
+    if (!swapGuarded(*this, "hide", player, inCoffin)) return;
     PlayerHiding = true;
-    switchGuarded(*this, "hide: inCoffin", inCoffin, true);
     guardedStep(*this, "hide: underBedCam", [&] {
         underBedCam->transform().setLocalRotation(engine::math::euler(engine::Vec3(0.0f, -180.0f, 0.0f)));
     });
@@ -42,8 +42,10 @@ void CoffinButton::hide() {
 
 void CoffinButton::leave() {
     switchGuarded(*this, "leave: inCoffin", inCoffin, false);
+    // Without an exit point he comes out where he got in, but he always comes out.
+    guardedStep(*this, "leave: playerPosition",
+                [&] { player->transform().setPosition(playerPosition->transform().position()); });
     guardedStep(*this, "leave: player", [&] {
-        player->transform().setPosition(playerPosition->transform().position());
         player->setActive(true);
         player->transform().setLocalRotation(engine::math::identity());
     });

@@ -20,4 +20,19 @@ inline void switchGuarded(const engine::Component& owner, const char* where,
     guardedStep(owner, where, [&] { obj->setActive(on); });
 }
 
+// Switches `from` off and `to` on as one action: with either missing, neither changes. True when done.
+inline bool swapGuarded(const engine::Component& owner, const char* where,
+                        const engine::Ref<engine::GameObject>& from,
+                        const engine::Ref<engine::GameObject>& to) {
+    bool swapped = false;
+    guardedStep(owner, where, [&] {
+        engine::GameObject& off = *from;
+        engine::GameObject& on = *to;
+        off.setActive(false);
+        on.setActive(true);
+        swapped = true;
+    });
+    return swapped;
+}
+
 }  // namespace game

@@ -84,22 +84,10 @@ Handover trapHandover(const engine::Ref<engine::GameObject>& markerTemplate, std
     return h;
 }
 
-Handover clockHandover(const engine::Ref<engine::GameObject>& markerTemplate, std::string_view current,
-                       const engine::Transform& at) {
-    const auto renamed = engine::find(current);
-    Handover h = trapHandover(markerTemplate, current, at);
-    if (renamed) {
-        h.waits = true;
-        h.destroyOld = renamed;
-    }
-    return h;
-}
-
 engine::Routine finishHandover(Handover h) {
     if (!h.waits) co_return;
     co_await engine::seconds(0.5f);
     if (!h.destroyOldName.empty()) engine::destroy(engine::find(h.destroyOldName));
-    engine::destroy(h.destroyOld);
 }
 
 }  // namespace game

@@ -52,7 +52,6 @@ struct Handover {
     engine::Ref<engine::GameObject> marker;
     bool waits = false;                          // the maker waits 0.5 s before its next step
     std::string destroyOldName;                  // after the wait, the object then of this name goes
-    engine::Ref<engine::GameObject> destroyOld;  // after the wait, this very object goes
 };
 
 // Rename handover: the current marker takes the old name, the new copy is placed and, 0.5 s
@@ -61,14 +60,10 @@ Handover renameHandover(const engine::Ref<engine::GameObject>& markerTemplate, s
                         const engine::Transform& at, OnlyOld onlyOld);
 // Sweep handover: every "noiseobject" goes, then the copy is placed; a maker that swept waits.
 Handover sweepHandover(const engine::Ref<engine::GameObject>& markerTemplate, const engine::Transform& at);
-// Trap handover: as the rename handover, at once and without destroying the renamed marker; a
-// left-over "Old" marker alone is removed and nothing is placed.
+// Trap handover (the traps' and the clock's): as the rename handover, at once and without
+// destroying the renamed marker; a left-over "Old" marker alone is removed and nothing is placed.
 Handover trapHandover(const engine::Ref<engine::GameObject>& markerTemplate, std::string_view current,
                       const engine::Transform& at);
-// The clock's handover is the trap's at once, but the clock removes the marker it renamed itself
-// 0.5 s later, by its handle, so its strikes leave no "Old" markers piling up.
-Handover clockHandover(const engine::Ref<engine::GameObject>& markerTemplate, std::string_view current,
-                       const engine::Transform& at);
 // The wait and the removal of the old marker, for a maker's routine to await.
 engine::Routine finishHandover(Handover h);
 

@@ -86,7 +86,7 @@ TEST(HouseInPlay, AStandingPlayerTakesTheSlingshotOffTheGroundOnTheSecondMorning
 TEST(HouseInPlay, TheBackyardCoffinsButtonShowsOnlyAtTheBackyardCoffin) {
     BundledGame g;
     ASSERT_TRUE(toFirstMorning(g));
-    const std::string button = "PlayerExtrasCanvas/BackyardCoffinButton";
+    const std::string button = "Hud/BedButtons/BackyardCoffinButton";
     EXPECT_FALSE(onScreen(g, button)) << "on screen in the start room";
     // A press from afar does nothing: the hidden button takes no press.
     input(g, "press BackyardCoffinButton", 0.3);
@@ -211,8 +211,8 @@ TEST(HouseInPlay, EachControlOfASpotShowsOnlyAtThatSpot) {
         const char* control;
         Vec3 spot;
     } cases[] = {
-        {"HidingCanvas/CoffinButton", {8, 1.4f, -47.5f}},
-        {"PlayerExtrasCanvas/BackyardCoffinButton", {14.5f, 1.4f, -51}},
+        {"Hud/BedButtons/CoffinButton", {8, 1.4f, -47.5f}},
+        {"Hud/BedButtons/BackyardCoffinButton", {14.5f, 1.4f, -51}},
         {"DeviceCanvas/TurntableButton", {-42, 1.4f, -12.8f}},
         {"IronMaidenLever/SpakCollider/SpakButton", {-6.5f, -3.6f, -16.5f}},
         {"PlasmaCanvas/GasGauge", {28.6f, 1.4f, 6}},

@@ -92,7 +92,7 @@ TEST(ClockAlarm, TwoRequestsInOneFrameMakeOneStrike) {
     EXPECT_FALSE(ringer->startKlock);
 }
 
-TEST(ClockAlarm, ACurrentMarkerIsRenamedAndGoneHalfASecondLaterWhileTheCopyStays) {
+TEST(ClockAlarm, ACurrentMarkerIsRenamedAndStaysWhileTheCopyTakesItsName) {
     ClockWorld c;
     auto before = c.w.engine.createObject(kCurrent);
     c.w.find("Player")->transform().setPosition(engine::Vec3(0, 1, 0));
@@ -100,18 +100,15 @@ TEST(ClockAlarm, ACurrentMarkerIsRenamedAndGoneHalfASecondLaterWhileTheCopyStays
     EXPECT_EQ(before->name, kOld);
     EXPECT_EQ(c.count(kCurrent), 1);
     EXPECT_EQ(c.w.find(kCurrent)->transform().position(), engine::Vec3(0, 1, 0));
-    c.w.runSeconds(0.3);
-    EXPECT_TRUE(before);
-    c.w.runSeconds(0.3);
-    EXPECT_FALSE(before);
-    EXPECT_EQ(c.count(kOld), 0);
+    c.w.runSeconds(1.0);
+    EXPECT_TRUE(before) << "the clock never removes the marker it renamed";
     EXPECT_EQ(c.count(kCurrent), 1);
-    // Strike after strike leaves one marker only.
+    // Each strike renames the copy before it; a noise maker's handover removes them one by one.
     c.w.find("Player")->transform().setPosition(engine::Vec3(20, 1, 0));
     c.w.runFrames(3);
-    for (int i = 0; i < 3; ++i) c.pass();
-    c.w.runSeconds(0.6);
-    EXPECT_EQ(c.count(kOld), 0);
+    for (int i = 0; i < 2; ++i) c.pass();
+    c.w.runSeconds(1.0);
+    EXPECT_EQ(c.count(kOld), 3);
     EXPECT_EQ(c.count(kCurrent), 1);
 }
 

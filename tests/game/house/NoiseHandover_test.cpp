@@ -42,7 +42,7 @@ struct HandoverWorld : fixture::World {
     engine::Ref<engine::GameObject> maker;
 };
 
-enum class Form { Rename, RenamePlacing, Trap, Clock };
+enum class Form { Rename, RenamePlacing, Trap };
 
 game::Handover handOver(HandoverWorld& w, Form f) {
     const auto tmpl = w.tmpl("TempNavObjects");
@@ -54,8 +54,6 @@ game::Handover handOver(HandoverWorld& w, Form f) {
             return game::renameHandover(tmpl, kCurrent, at, game::OnlyOld::ClearAndPlace);
         case Form::Trap:
             return game::trapHandover(tmpl, kCurrent, at);
-        case Form::Clock:
-            return game::clockHandover(tmpl, kCurrent, at);
     }
     return {};
 }
@@ -77,9 +75,6 @@ TEST(NoiseHandover, EachFormRenamesPlacesAndRemovesAtItsTimes) {
         {"trap, a marker there: the old one stays", Form::Trap, true, false, 1, 1, 1, 1},
         {"trap, nothing there", Form::Trap, false, false, 1, 0, 1, 0},
         {"trap, only an old one", Form::Trap, false, true, 0, 1, 0, 0},
-        {"clock, a marker there: the renamed one goes later", Form::Clock, true, false, 1, 1, 1, 0},
-        {"clock, nothing there", Form::Clock, false, false, 1, 0, 1, 0},
-        {"clock, only an old one", Form::Clock, false, true, 0, 1, 0, 0},
     };
     for (const auto& c : cases) {
         HandoverWorld w;
@@ -122,24 +117,6 @@ TEST(NoiseHandover, TwoRenameHandoversWithinHalfASecondLeaveOnlyTheNewest) {
     ASSERT_TRUE(c);
     EXPECT_EQ(c->name, kCurrent);
     EXPECT_EQ(w.count(kOld), 0);
-}
-
-TEST(NoiseHandover, TheClockRemovesTheMarkerItRenamedAndNoOtherOldOne) {
-    HandoverWorld w;
-    w.markerNamed(kCurrent);
-    auto renamed = w.engine.find(kCurrent);
-    auto h = handOver(w, Form::Clock);
-    auto copy = h.marker;
-    w.finish(std::move(h));
-    w.runSeconds(0.2);
-    // A trap renames the clock's copy meanwhile: that "Old" marker is not the clock's to remove.
-    auto trap = game::trapHandover(w.tmpl("TempNavObjects"), kCurrent, w.maker->transform());
-    EXPECT_EQ(w.count(kOld), 2);
-    w.runSeconds(0.4);
-    EXPECT_FALSE(renamed);
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->name, kOld);
-    EXPECT_EQ(w.count(kCurrent), 1);
 }
 
 TEST(NoiseHandover, ASweepRemovesEveryNoiseObjectAndKeepsItsOwnCopy) {

@@ -272,7 +272,7 @@ TEST(MovingPlatform, WithoutPointsItIsLoggedOnceAndStays) {
     EXPECT_EQ(lines, 1);
 }
 
-TEST(Platforms, TheyCarryThePlayerAndOnlyTheMovingOneResetsHisScaleOnLeaving) {
+TEST(Platforms, TheyCarryThePlayerAndOnlyTheMovingOneGivesHisScaleBackOnLeaving) {
     Devices d(platform(false) + R"(, { "name": "Spinner", "position": [20, 0, 0], "components": [
         { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2], "center": [0, 1, 0] },
         { "type": "Rigidbody", "isKinematic": true, "useGravity": false },
@@ -286,7 +286,7 @@ TEST(Platforms, TheyCarryThePlayerAndOnlyTheMovingOneResetsHisScaleOnLeaving) {
     d.put(-20);
     d.w.runFrames(2);
     EXPECT_EQ(player.parent(), nullptr);
-    EXPECT_EQ(player.localScale(), game::kPlayerLocalScale);
+    EXPECT_EQ(player.localScale(), engine::Vec3(2.0f)) << "his size as he stepped on, never flattened";
     player.setLocalScale(engine::Vec3(2.0f));
     d.put(20, 1);
     d.w.runFrames(2);

@@ -549,3 +549,32 @@ TEST(UseTargets, TheBarrelNamedAsANeutralSurfaceStillTakesTheLabelsDownEveryFram
     wall.frame();
     EXPECT_TRUE(wall.labelShown("vasText")) << "a plain neutral surface clears them once";
 }
+
+// Everything the placement changes is looked up before the vase leaves the hand: with the vase's
+// place on the pedestal or the pedestals' controller missing the player keeps it and is told nothing.
+TEST(UseTargets, AVasePlacementWithAPieceMissingKeepsTheVaseInTheHand) {
+    const struct {
+        const char* what;
+        void (*empty)(UseWorld&);
+        const char* named;
+        bool controllerStays;
+    } cases[] = {{"its place on the pedestal", [](UseWorld& w) { w.pick->vas1InPlace = nullptr; },
+                  "vas1InPlace", true},
+                 {"the pedestals' controller", [](UseWorld& w) { engine::destroy(w.pedestals()); },
+                  "PedistalsController", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseWorld w("Untagged", "PedColl1");
+        w.hold(items_test::kind("vas"));
+        c.empty(w);
+        w.frame();
+        w.pressAndFrame();
+        EXPECT_EQ(w.heldFlags(), std::vector<std::string>{"vas"});
+        EXPECT_EQ(w.heldKinds(), std::vector<std::string>{"vas"}) << "still in his hand";
+        EXPECT_FALSE(w.w.find("Targets/vas1InPlace")) << "nothing stands on the pedestal";
+        if (c.controllerStays) {
+            EXPECT_FALSE(w.pedestals().vas1InPlace);
+        }
+        EXPECT_TRUE(w.w.logged(c.named));
+    }
+}

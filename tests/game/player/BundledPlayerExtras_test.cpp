@@ -28,8 +28,7 @@ struct Extras : fixture::World {
         gp = find("GranpaParent/Granpa")->get<EnemyAIGrandpa>();
     }
     ~Extras() override {
-        for (const auto& l : logs())
-            if (!(cameraless && l.find("movePlatta") != std::string::npos)) ADD_FAILURE() << "logged: " << l;
+        for (const auto& l : logs()) ADD_FAILURE() << "logged: " << l;
     }
     void placeAt(const Vec3& p) {
         find("Player")->transform().setPosition(p);
@@ -43,8 +42,6 @@ struct Extras : fixture::World {
         return n;
     }
     bool loaded = false;
-    // With the player hidden there is no main camera, and the sliding tiles' touch lookup says so.
-    bool cameraless = false;
     engine::Ref<EnemyAIHexina> hx;
     engine::Ref<EnemyAIGrandpa> gp;
 
@@ -125,7 +122,6 @@ TEST(BundledPlayerExtras, TheDuctsMouthsHideTheCrouchButtonAndItsHintShowsOnceTh
 TEST(BundledPlayerExtras, TheBackyardCoffinShutsHimInAndLetsHimOutAtItsFoot) {
     Extras w;
     ASSERT_TRUE(w.loaded);
-    w.cameraless = true;
     w.placeAt({14.5f, 1.4f, -51});
     fixture::press(w, "BackyardCoffinButton");
     EXPECT_FALSE(w.find("Player"));

@@ -532,3 +532,47 @@ TEST(DarkZones, TwoOverlappingZones) {
 }
 
 }  // namespace
+
+// ---- a hiding place with a piece missing ----------------------------------------------------
+
+struct MissingHidingCase {
+    const char* what;
+    Json (*scene)();
+    const char* button;
+    const char* view;
+};
+
+// Without its exit point the player still comes out, where he got in; without its view he never
+// goes in. Either way the log names the field and he is never left switched off.
+TEST(HidingPlaces, AMissingExitPointOrViewNeverLeavesThePlayerSwitchedOff) {
+    const MissingHidingCase cases[] = {{"bed 1", beds, "Canvas/Bed1", "UnderBed1"},
+                                       {"coffin", coffin, "Canvas/CoffinButton", "InCoffin"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            Json more = c.scene();
+            more[0]["components"][2].erase("playerPosition");
+            HideWorld w(more);
+            const Vec3 in(2, 1.2f, -3);
+            w.at("Player")->transform().setPosition(in);
+            w.press(c.button);
+            ASSERT_FALSE(w.at("Player")->activeSelf());
+            w.press(c.button);
+            EXPECT_TRUE(w.at("Player")->activeSelf());
+            EXPECT_FALSE(w.at(c.view)->activeSelf());
+            EXPECT_EQ(w.at("Player")->transform().position(), in);
+            EXPECT_TRUE(w.at("Canvas/Joystick")->activeSelf()) << "the rest of the way out still runs";
+            EXPECT_TRUE(w.logged("playerPosition"));
+        }
+        {
+            Json more = c.scene();
+            more[0]["components"][2].erase(c.scene == beds ? "underBed" : "inCoffin");
+            HideWorld w(more);
+            w.press(c.button);
+            EXPECT_TRUE(w.at("Player")->activeSelf()) << "no view to hide in: he stays out";
+            EXPECT_TRUE(w.at("Canvas/Joystick")->activeSelf());
+            EXPECT_EQ(w.at(c.button)->get<engine::Image>()->sprite.name, "hide");
+            EXPECT_TRUE(w.logged(c.scene == beds ? "underBed" : "inCoffin"));
+        }
+    }
+}
