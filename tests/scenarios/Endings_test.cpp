@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BundledGame.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/Renderer.h"
 #include "game/days/playerCaught.h"
 #include "game/hunters/HunterBlackboard.h"
@@ -186,7 +187,14 @@ Road gameOverRoad(const GameOver& c) {
                 if (c.practice) choices.push_back(kPractice);
                 enterTheGame(g, choices);
                 if (c.fifthBy) {
-                    fiveDays(g, &playerCaught::hexinaTakePlayer, [&] { caughtBefore(g, c.fifthBy, 20.0); });
+                    fiveDays(g, &playerCaught::hexinaTakePlayer, [&] {
+                        // The other hunter far off: a second catch while the day ends would count too.
+                        const bool her = std::string(c.fifthBy) == kHer;
+                        g.at(her ? kHim : kHer)
+                            ->get<engine::NavMeshAgent>()
+                            ->warp(her ? engine::Vec3(15, 0, -15) : engine::Vec3(6, 0, -38));
+                        caughtBefore(g, c.fifthBy, 20.0);
+                    });
                 } else {
                     fiveDays(g, &playerCaught::playerFallDead, [&] { fallOffTheLedge(g); });
                 }

@@ -71,8 +71,14 @@ void expectTheNextMorning(BundledGame& g) {
 TEST(NoSoftLock, AHideButtonTappedDuringACaptureDoesNotStopTheDaysEnd) {
     BundledGame g;
     firstMorning(g, 1);
+    // He stands at the backyard coffin, where its button shows, and she comes from the north.
+    ASSERT_TRUE(g.find(kHim)->get<engine::NavMeshAgent>()->warp({15, 0, -15}));
+    g.find(kHim)->transform().setRotation(engine::math::euler({0.0f, 180.0f, 0.0f}));
+    fixture::standAndLook(g, 14.5f, -52.0f, {14.5f, 1.4f, -40.0f});
+    g.runSeconds(0.2);
     ASSERT_TRUE(fixture::shown(g, "BackyardCoffinButton")) << "on screen before the catch";
-    herAheadOfHim(g);
+    ASSERT_TRUE(g.find(kHer)->get<engine::NavMeshAgent>()->warp({14.5f, 0, -47.0f}));
+    g.find(kHer)->transform().setRotation(engine::math::euler({0.0f, 180.0f, 0.0f}));
     ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 15.0)) << "no capture";
     EXPECT_FALSE(fixture::shown(g, "BackyardCoffinButton"));
     tapIn(g, 0.3, "BackyardCoffinButton");
@@ -81,6 +87,10 @@ TEST(NoSoftLock, AHideButtonTappedDuringACaptureDoesNotStopTheDaysEnd) {
     EXPECT_FALSE(g.find("InBackyardCoffin"));
     EXPECT_EQ(g.count("sound", "coffinIn"), 0u);
     expectTheNextMorning(g);
+    // Woken where he sleeps, away from the coffin; back at it, its button is there again.
+    EXPECT_FALSE(fixture::shown(g, "BackyardCoffinButton"));
+    fixture::standAndLook(g, 14.5f, -52.0f, {14.5f, 1.4f, -40.0f});
+    g.runSeconds(0.2);
     EXPECT_TRUE(fixture::shown(g, "BackyardCoffinButton")) << "the morning gives it back";
 }
 

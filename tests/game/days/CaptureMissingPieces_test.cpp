@@ -88,7 +88,7 @@ TEST(CaptureMissingPieces, EachCaptureAndTheDaysEndGoOnPastAMissingReference) {
         Game w;
         ASSERT_TRUE(w.loaded);
         ASSERT_TRUE(w.runUntil([&] { return w.morningOf(1.0f); }, 30.0));
-        auto cellar = fixture::byFullPath(w, "HouseResetStandIns/CellarDoorFrame1/CellarDoor");
+        auto cellar = fixture::byFullPath(w, "CellarDoorFrame1/CellarDoor");
         ASSERT_TRUE(cellar);
         cellar->tag = "innerdooropen";
         c.empty(w);
@@ -104,3 +104,4 @@ TEST(CaptureMissingPieces, EachCaptureAndTheDaysEndGoOnPastAMissingReference) {
             EXPECT_NE(line.find("missing reference"), std::string::npos) << line;
     }
 }
+
