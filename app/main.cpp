@@ -14,6 +14,7 @@
 #include "app/Summary.h"
 #include "engine/Modules.h"
 #include "engine/content/Content.h"
+#include "engine/content/SceneBuilder.h"
 #include "engine/engine.h"
 #include "engine/input/InputScript.h"
 #include "game/registerTypes.h"
@@ -154,6 +155,14 @@ int main(int argc, char** argv) {
     if (!e.contentErrors().empty()) {
         for (const auto& m : e.contentErrors()) std::cerr << "hexhouse: " << m << "\n";
         return 2;
+    }
+    // Every scene of the build list is there before the run, so no hand-over meets a missing one.
+    if (auto text = e.content().read("project.json")) {
+        engine::Json project;
+        if (auto err = engine::SceneBuilder::loadProject(e.content(), *text, project, true)) {
+            std::cerr << "hexhouse: " << *err << "\n";
+            return 2;
+        }
     }
     const auto scenes = e.buildList();
     if (scenes.empty()) {

@@ -384,7 +384,7 @@ bool SceneBuilder::parse(const std::string& file, const std::string& text, Json&
 }
 
 std::optional<std::string> SceneBuilder::loadProject(const Content& content, const std::string& text,
-                                                     Json& out) {
+                                                     Json& out, bool scenesThere) {
     const std::string file = content.describe("project.json");
     Positions positions;
     std::string error;
@@ -408,6 +408,7 @@ std::optional<std::string> SceneBuilder::loadProject(const Content& content, con
         if (!n.is_string())
             return where(ptr) + ": \"scenes\": item " + std::to_string(i) + ": expected a scene name";
         const std::string name = n.get<std::string>();
+        if (!scenesThere) continue;
         bool there = false;
         if (!name.empty() && isSafeContentPath(name) && name.find('/') == std::string::npos) {
             for (const auto& f : content.list("scenes/" + name))

@@ -38,8 +38,10 @@ public:
     // Refuses nesting deeper than kMaxJsonDepth, a key twice in one object and a number too large.
     static bool parse(const std::string& file, const std::string& text, Json& out, std::string& error,
                       Positions* positions = nullptr);
-    // project.json: parsed, and its build list a list of scenes there are.
-    static std::optional<std::string> loadProject(const Content& content, const std::string& text, Json& out);
+    // project.json: parsed, and its build list a list of names; with `scenesThere`, of scenes in
+    // `content` (the runner's check; a test's project may name scenes it loads from text).
+    static std::optional<std::string> loadProject(const Content& content, const std::string& text, Json& out,
+                                                  bool scenesThere = false);
 
     static constexpr size_t kMaxJsonDepth = 512;
     static constexpr size_t kMaxObjectDepth = 200;   // objects inside objects

@@ -46,7 +46,6 @@ TEST_F(SceneLoad, TheAssetCatalogueAndTheProjectMayCarryComments) {
         // clip lengths, in seconds
         "clips": { "idle": { "length": 2.0 } /* loops */ },
         "sounds": { "door": { "length": 1.5 } } })");
-    w.put("scenes/Test.json", R"({ "objects": [] })");  // a build list names scenes there are
     w.put("project.json", R"({ "scenes": [ "Test" ] // the build list
     })");
     w.load(R"({ "objects": [] })");
