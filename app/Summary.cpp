@@ -109,8 +109,14 @@ std::string describeRun(const std::vector<engine::TraceEvent>& events) {
 }
 
 std::string summaryLine(const std::vector<engine::TraceEvent>& events, double simulated, double wall) {
-    char times[96];
-    std::snprintf(times, sizeof times, "%.3f s simulated, %.3f s wall", simulated, wall);
+    char times[48];
+    std::snprintf(times, sizeof times, ", %.3f s wall", wall);
+    return summaryLine(events, simulated) + times;
+}
+
+std::string summaryLine(const std::vector<engine::TraceEvent>& events, double simulated) {
+    char times[48];
+    std::snprintf(times, sizeof times, "%.3f s simulated", simulated);
     return "summary: " + describeRun(events) + ", " + times;
 }
 

@@ -13,5 +13,7 @@ std::string describeRun(const std::vector<engine::TraceEvent>& events);
 
 // The whole line, with the run's simulated and wall-clock seconds.
 std::string summaryLine(const std::vector<engine::TraceEvent>& events, double simulated, double wall);
+// Without the wall-clock seconds: the same for every run of a seed and script, so runs can be diffed.
+std::string summaryLine(const std::vector<engine::TraceEvent>& events, double simulated);
 
 }  // namespace app

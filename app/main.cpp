@@ -1,7 +1,9 @@
 // hexhouse: plays the bundled game headless and prints what a player would see and hear.
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +14,7 @@
 #include "app/Summary.h"
 #include "engine/Modules.h"
 #include "engine/content/Content.h"
+#include "engine/content/SceneBuilder.h"
 #include "engine/engine.h"
 #include "engine/input/InputScript.h"
 #include "game/registerTypes.h"
@@ -23,6 +26,28 @@ double scriptEnd(const engine::InputScript& s) {
     double end = 0.0;
     for (const auto& ev : s.events) end = std::max(end, ev.time + ev.duration);
     return end;
+}
+
+// A finite number in [low, high] (or (0, high] when low is 0), so that nan, inf, zero and negative
+// values are refused by name rather than running for ever or not at all.
+CLI::Validator numberIn(double low, double high, const std::string& what) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double v = std::strtod(text.c_str(), &end);
+            const bool parsed = !text.empty() && end && *end == '\0';
+            const bool fits = parsed && std::isfinite(v) && (low > 0 ? v >= low : v > 0) && v <= high;
+            if (fits) return {};
+            return what + ", got \"" + text + "\"";
+        },
+        "", "");
+}
+
+const std::set<std::string>& traceKinds() {
+    static const std::set<std::string> kinds = {"scene",     "show",    "hide",  "text", "sound",
+                                                "timescale", "setting", "ad",    "link", "log",
+                                                "debug",     "capture", "ending"};
+    return kinds;
 }
 
 }  // namespace
@@ -53,10 +78,11 @@ int main(int argc, char** argv) {
     auto* stopOption = app.add_option("--stop", stopAt,
                                       "stop after this many seconds of run time (default: 30, or 5 s after "
                                       "the script's last event when that is later)")
-                           ->check(CLI::PositiveNumber);
+                           ->check(numberIn(0, engine::kMaxScriptSeconds,
+                                            "--stop must be more than 0 and at most 1000000 seconds"));
     app.add_option("--fps", fps, "frames per second of simulated time")
         ->capture_default_str()
-        ->check(CLI::Range(1.0f, 1000.0f));
+        ->check(numberIn(1, 1000, "--fps must be a number of frames a second from 1 to 1000"));
     app.add_flag("--realtime", realtime, "pace the frames to the wall clock instead of running flat out");
     app.add_option("--filter", filter,
                    "comma-separated event kinds to print "
@@ -65,11 +91,15 @@ int main(int argc, char** argv) {
     app.add_option("--scene", startScene, "start this scene instead of the first of the build list");
     app.add_option("--script", script,
                    "input script: timed presses, holds, joystick deflections, swipes, touches (default: "
-                   "the content's scripts/main-road.txt, unless --scene is given)")
-        ->check(CLI::ExistingFile);
+                   "the content's scripts/main-road.txt, unless --scene is given)");
     bool noScript = false;
     app.add_flag("--no-script", noScript, "play no input script");
-    CLI11_PARSE(app, argc, argv);
+    // Every refusal before the run exits 2, the command line's included (--help is no refusal).
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& err) {
+        return app.exit(err) == 0 ? 0 : 2;
+    }
 
     engine::Engine e;
     engine::installModules(e);
@@ -78,8 +108,17 @@ int main(int argc, char** argv) {
     if (!filter.empty()) {
         std::set<std::string> kinds;
         std::stringstream ss(filter);
-        for (std::string k; std::getline(ss, k, ',');)
-            if (!k.empty()) kinds.insert(k);
+        for (std::string k; std::getline(ss, k, ',');) {
+            if (k.empty()) continue;
+            if (!traceKinds().count(k)) {
+                std::string known;
+                for (const auto& n : traceKinds()) known += (known.empty() ? "" : ",") + n;
+                std::cerr << "hexhouse: --filter: unknown event kind \"" << k << "\" (the kinds are " << known
+                          << ")\n";
+                return 2;
+            }
+            kinds.insert(k);
+        }
         e.trace().setFilter(std::move(kinds));
     }
     e.random().setSeed(seed);
@@ -105,8 +144,26 @@ int main(int argc, char** argv) {
         }
     } removeFresh{freshSettings};
     e.settings().setFile(settingsFile);
-    e.settings().load();
+    const auto settingsMessages = e.settings().load();
+    // Bad lines are skipped and reported in the trace; a file that cannot be read at all is refused,
+    // so that a run never plays on settings it will not keep.
+    if (e.settings().blocked()) {
+        for (const auto& m : settingsMessages) std::cerr << "hexhouse: " << m << "\n";
+        return 2;
+    }
     e.setContent(std::make_unique<engine::FolderContent>(contentDir));
+    if (!e.contentErrors().empty()) {
+        for (const auto& m : e.contentErrors()) std::cerr << "hexhouse: " << m << "\n";
+        return 2;
+    }
+    // Every scene of the build list is there before the run, so no hand-over meets a missing one.
+    if (auto text = e.content().read("project.json")) {
+        engine::Json project;
+        if (auto err = engine::SceneBuilder::loadProject(e.content(), *text, project, true)) {
+            std::cerr << "hexhouse: " << *err << "\n";
+            return 2;
+        }
+    }
     const auto scenes = e.buildList();
     if (scenes.empty()) {
         std::cerr << "hexhouse: " << contentDir << "/project.json lists no scenes\n";
@@ -119,16 +176,16 @@ int main(int argc, char** argv) {
     }
     if (noScript) script.clear();
     if (!script.empty()) {
-        std::ifstream in(script, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
+        std::string text;
         engine::InputScript parsed;
-        if (auto err = engine::parseInputScript(text.str(), parsed, script)) {
+        auto err = engine::readInputScriptFile(script, text);
+        if (!err) err = engine::parseInputScript(text, parsed, script);
+        if (err) {
             std::cerr << "hexhouse: " << *err << "\n";
             return 2;
         }
         if (stopOption->count() == 0) stopAt = std::max(stopAt, scriptEnd(parsed) + 5.0);
-        engine::startInputScript(e, text.str(), script);
+        engine::startInputScript(e, text, script);
     }
     if (auto err = e.loadSceneNow(startScene.empty() ? scenes.front() : startScene)) {
         std::cerr << "hexhouse: " << err->message << "\n";
@@ -137,16 +194,32 @@ int main(int argc, char** argv) {
 
     const float frame = 1.0f / fps;
     const auto started = std::chrono::steady_clock::now();
+    // A failure in the run ends it: the trace so far and the summary, then the reason.
+    std::string failure;
     while (e.time().unscaledTime() + 1e-9 < stopAt && !e.quitRequested()) {
         e.step(frame);
+        if (e.failedLoad())
+            failure = e.failedLoad()->message;
+        else if (!e.settings().writeError().empty())
+            failure = e.settings().writeError();
+        if (!failure.empty()) break;
         if (realtime)
             std::this_thread::sleep_until(started + std::chrono::duration<double>(e.time().unscaledTime()));
     }
+    if (failure.empty() && !e.settings().flush()) failure = e.settings().writeError();
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
-    const std::string line = app::summaryLine(e.trace().events(), e.time().unscaledTime(), wall.count());
+    // The wall time goes to stderr, so that stdout is the same for every run of a seed and script.
+    const std::string line = app::summaryLine(e.trace().events(), e.time().unscaledTime());
     if (json)
         std::cout << "{\"kind\":\"summary\",\"text\":" << engine::Trace::quote(line) << "}" << std::endl;
     else
         std::cout << line << std::endl;
+    char wallText[48];
+    std::snprintf(wallText, sizeof wallText, "%.3f s wall", wall.count());
+    std::cerr << "hexhouse: " << wallText << "\n";
+    if (!failure.empty()) {
+        std::cerr << "hexhouse: " << failure << "\n";
+        return 1;
+    }
     return 0;
 }

@@ -45,6 +45,51 @@ void feedScene(const uint8_t* data, size_t size) {
     if (!e.loadSceneFromText("Fuzz", parts[0])) e.runFrames(3);
 }
 
+namespace {
+std::unique_ptr<engine::Engine> fuzzEngine() {
+    auto e = std::make_unique<engine::Engine>();
+    e->trace().setKeepEvents(false);
+    engine::installModules(*e);
+    game::registerTypes(*e);
+    return e;
+}
+}  // namespace
+
+void feedTemplate(const uint8_t* data, size_t size) {
+    const auto parts = sections(data, size);
+    auto e = fuzzEngine();
+    auto content = std::make_unique<engine::MemoryContent>();
+    content->put("templates/T.json", parts[0]);
+    if (parts.size() > 1) content->put("templates/U.json", parts[1]);
+    e->setContent(std::move(content));
+    if (e->loadSceneFromText("Fuzz", R"({ "objects": [] })")) return;
+    if (engine::GameObject* t = e->templateObject("T")) {
+        e->instantiate(*t);
+        e->runFrames(2);
+    }
+}
+
+void feedAssets(const uint8_t* data, size_t size) {
+    auto e = fuzzEngine();
+    auto content = std::make_unique<engine::MemoryContent>();
+    content->put("assets.json", std::string(reinterpret_cast<const char*>(data), size));
+    e->setContent(std::move(content));
+    if (!e->loadSceneFromText("Fuzz", R"({ "objects": [ { "name": "Speaker", "components": [
+            { "type": "AudioSource", "clip": "a", "playOnAwake": true } ] } ] })"))
+        e->runFrames(2);
+}
+
+void feedProject(const uint8_t* data, size_t size) {
+    auto e = fuzzEngine();
+    auto content = std::make_unique<engine::MemoryContent>();
+    content->put("project.json", std::string(reinterpret_cast<const char*>(data), size));
+    content->put("scenes/A.json", R"({ "objects": [] })");
+    content->put("scenes/B/1.json", R"({ "objects": [] })");
+    e->setContent(std::move(content));
+    for (const auto& name : e->buildList())
+        if (!e->loadSceneNow(name)) e->runFrames(1);
+}
+
 void feedSettings(const uint8_t* data, size_t size) {
     engine::Engine quiet;  // its trace takes the store's log lines
     quiet.trace().setKeepEvents(false);

@@ -12,5 +12,12 @@ void feedScene(const uint8_t* data, size_t size);
 void feedSettings(const uint8_t* data, size_t size);
 // The input-script parser.
 void feedInputScript(const uint8_t* data, size_t size);
+// A stored template, as templates/T.json, loaded and copied into a scene; a template it names
+// ("$U") is the text after a line "---", as templates/U.json.
+void feedTemplate(const uint8_t* data, size_t size);
+// assets.json, read as the content is set, then a scene that plays a clip and a sound from it.
+void feedAssets(const uint8_t* data, size_t size);
+// project.json, read as the content is set, with scenes "A" and "B" there.
+void feedProject(const uint8_t* data, size_t size);
 
 }  // namespace fuzzing

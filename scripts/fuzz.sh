@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# libFuzzer runs of everything the game reads from outside: scene files, the settings file and
-# input scripts. RUNS inputs a target (CI uses a short run; `RUNS=2000000 bash scripts/fuzz.sh`
-# is a long one). New corpus entries stay in build-fuzz/corpus-*; a crash leaves its input in
+# libFuzzer runs of everything the game reads from outside: scene and template files, assets.json,
+# project.json, the settings file and input scripts. RUNS inputs a target (CI uses a short run;
+# `RUNS=2000000 bash scripts/fuzz.sh` is a long one). New corpus entries stay in build-fuzz/corpus-*; a crash leaves its input in
 # build-fuzz/ as crash-*, to be kept under fuzz/regressions/<target>/ once fixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,11 +14,16 @@ if [ -n "$apt_needed" ]; then
 fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXHOUSE_FUZZ=ON -DHEXHOUSE_BENCH=OFF \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_scene fuzz_settings fuzz_input_script
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_scene fuzz_settings fuzz_input_script fuzz_template fuzz_assets fuzz_project
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-for target in scene settings input_script; do
+for target in scene settings input_script template assets project; do
   mkdir -p "build-fuzz/corpus-$target"
-  (cd build-fuzz && "./fuzz_$target" -runs="$RUNS" -max_len=4096 -timeout=10 -print_final_stats=1 \
+  # JSON inputs are long enough to reach the loader's nesting limits (512 levels, 200 objects deep).
+  case "$target" in
+    settings|input_script) max_len=4096 ;;
+    *) max_len=65536 ;;
+  esac
+  (cd build-fuzz && "./fuzz_$target" -runs="$RUNS" -max_len="$max_len" -timeout=10 -print_final_stats=1 \
     "corpus-$target" "../fuzz/corpus/$target" 2>&1 | grep -E "^(#|stat::number_of_executed_units|==|SUMMARY)" | tail -n 4)
 done

@@ -1,7 +1,6 @@
 #include "engine/content/Content.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace engine {
@@ -17,13 +16,12 @@ bool isSafeContentPath(const std::string& path) {
     return true;
 }
 
-std::optional<std::string> FolderContent::read(const std::string& path) const {
-    if (!isSafeContentPath(path)) return std::nullopt;
-    std::ifstream in(root_ / path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+std::optional<std::string> FolderContent::read(const std::string& path, TextFileError* why) const {
+    if (!isSafeContentPath(path)) {
+        if (why) *why = {TextFileError::Missing, "is outside the content folder"};
+        return std::nullopt;
+    }
+    return readTextFile(root_ / path, kMaxFileBytes, why);
 }
 
 std::vector<std::string> FolderContent::list(const std::string& folder) const {
@@ -40,9 +38,12 @@ std::string FolderContent::describe(const std::string& path) const {
     return (root_ / path).string();
 }
 
-std::optional<std::string> MemoryContent::read(const std::string& path) const {
+std::optional<std::string> MemoryContent::read(const std::string& path, TextFileError* why) const {
     auto it = files_.find(path);
-    if (it == files_.end()) return std::nullopt;
+    if (it == files_.end()) {
+        if (why) *why = {TextFileError::Missing, "does not exist"};
+        return std::nullopt;
+    }
     return it->second;
 }
 

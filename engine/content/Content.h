@@ -6,13 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/TextFile.h"
+
 namespace engine {
 
 class Content {
 public:
     virtual ~Content() = default;
     // Relative paths with '/' ("scenes/Menu.json"). Nothing outside the content root is reachable.
-    virtual std::optional<std::string> read(const std::string& path) const = 0;
+    // `why`, when given, says why there is no text: missing, unreadable, not a file, too large.
+    virtual std::optional<std::string> read(const std::string& path, TextFileError* why = nullptr) const = 0;
+    // No content file is anywhere near this; a larger one is refused unread.
+    static constexpr size_t kMaxFileBytes = size_t{64} << 20;
     // Files directly in a folder ("scenes/Scene"), sorted by name; empty when there is none.
     virtual std::vector<std::string> list(const std::string& folder) const = 0;
     virtual std::string describe(const std::string& path) const { return path; }
@@ -21,7 +26,7 @@ public:
 class FolderContent : public Content {
 public:
     explicit FolderContent(std::filesystem::path root) : root_(std::move(root)) {}
-    std::optional<std::string> read(const std::string& path) const override;
+    std::optional<std::string> read(const std::string& path, TextFileError* why = nullptr) const override;
     std::vector<std::string> list(const std::string& folder) const override;
     std::string describe(const std::string& path) const override;
     const std::filesystem::path& root() const { return root_; }
@@ -35,7 +40,7 @@ public:
     MemoryContent() = default;
     explicit MemoryContent(std::map<std::string, std::string> files) : files_(std::move(files)) {}
     void put(const std::string& path, std::string text) { files_[path] = std::move(text); }
-    std::optional<std::string> read(const std::string& path) const override;
+    std::optional<std::string> read(const std::string& path, TextFileError* why = nullptr) const override;
     std::vector<std::string> list(const std::string& folder) const override;
 
 private:

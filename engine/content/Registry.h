@@ -233,6 +233,21 @@ public:
         return *this;
     }
 
+    // A field whose value must also pass `check`, which returns what is wrong ("" when nothing is).
+    template <class F, class C, class Check>
+    Schema& field(const char* name, F C::*member, Check check) {
+        static_assert(std::is_invocable_r_v<std::string, Check, const F&>, "a check returns what is wrong");
+        field(name, member);
+        FieldInfo& f = info_.fields.back().name == name ? info_.fields.back() : *fieldNamed(name);
+        f.read = [m = static_cast<F T::*>(member), check](Component& c, const Json& j, LoadContext& ctx) {
+            F v = static_cast<T&>(c).*m;
+            FieldCodec<F>::read(v, j, ctx);
+            if (std::string why = check(std::as_const(v)); !why.empty()) throw FieldError(why);
+            static_cast<T&>(c).*m = std::move(v);
+        };
+        return *this;
+    }
+
     template <class C>
     Schema& op(const char* name, void (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>, "operation of another class");
@@ -277,6 +292,11 @@ private:
         GameObject& resolveTemplate(const std::string&) override { throw FieldError("no templates here"); }
         const AssetCatalogue& assets() const override;
     };
+    FieldInfo* fieldNamed(const char* name) {
+        for (auto& e : info_.fields)
+            if (e.name == name) return &e;
+        return nullptr;
+    }
     void replace(FieldInfo f) {
         for (auto& e : info_.fields)
             if (e.name == f.name) {

@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/content/Content.h"
 #include "engine/content/Json.h"
 #include "engine/core/GameObject.h"
 
@@ -30,14 +32,31 @@ public:
 
     const std::string& error() const { return error_; }
 
+    // Where each value of a JSON text starts (a byte offset), by its JSON pointer ("/objects/0/name").
+    using Positions = std::unordered_map<std::string, size_t>;
     // Parses JSON text (comments allowed); on failure returns false with "file:line:col: what".
-    static bool parse(const std::string& file, const std::string& text, Json& out, std::string& error);
+    // Refuses nesting deeper than kMaxJsonDepth, a key twice in one object and a number too large.
+    static bool parse(const std::string& file, const std::string& text, Json& out, std::string& error,
+                      Positions* positions = nullptr);
+    // project.json: parsed, and its build list a list of names; with `scenesThere`, of scenes in
+    // `content` (the runner's check; a test's project may name scenes it loads from text).
+    static std::optional<std::string> loadProject(const Content& content, const std::string& text, Json& out,
+                                                  bool scenesThere = false);
+
+    static constexpr size_t kMaxJsonDepth = 512;
+    static constexpr size_t kMaxObjectDepth = 200;   // objects inside objects
+    static constexpr size_t kMaxObjects = 200000;    // in one scene or template
+    static constexpr size_t kMaxTemplateDepth = 16;  // templates naming templates, while one loads
 
 private:
     struct Source {
         std::string file;
+        std::string text;
         Json doc;
+        Positions positions;
     };
+    bool parseSource(Source& s);
+    struct ComponentDef;
     std::optional<Built> build(const std::string& name, std::vector<Source> sources);
     Engine& engine_;
     std::string error_;

@@ -58,21 +58,41 @@ void Engine::setContent(std::unique_ptr<Content> content) {
     assets_.clear();
     templateRoots_.clear();
     templates_.clear();
-    if (auto text = content_->read("project.json")) {
-        try {
-            project_ = Json::parse(*text, nullptr, true, true);
-            if (!project_.is_object()) throw std::runtime_error("not an object");
-        } catch (const std::exception& e) {
-            logError(content_->describe("project.json") + ": " + e.what());
-            project_ = Json::object();
-        }
+    contentErrors_.clear();
+    auto failed = [&](std::string message) {
+        logError(message);
+        contentErrors_.push_back(std::move(message));
+    };
+    // Both files are optional; one that is there but cannot be read is an error, not an absence.
+    auto read = [&](const char* path) -> std::optional<std::string> {
+        TextFileError why;
+        auto text = content_->read(path, &why);
+        if (!text && why.kind != TextFileError::Missing)
+            failed(content_->describe(path) + ": " + why.message);
+        return text;
+    };
+    if (auto text = read("project.json")) {
+        if (auto err = SceneBuilder::loadProject(*content_, *text, project_)) failed(*err);
     }
-    if (auto text = content_->read("assets.json")) {
-        try {
-            if (auto err = assets_.load(Json::parse(*text, nullptr, true, true)))
-                logError(content_->describe("assets.json") + ": " + *err);
-        } catch (const std::exception& e) {
-            logError(content_->describe("assets.json") + ": " + e.what());
+    if (auto text = read("assets.json")) {
+        const std::string file = content_->describe("assets.json");
+        Json assets;
+        SceneBuilder::Positions positions;
+        std::string err;
+        if (!SceneBuilder::parse(file, *text, assets, err, &positions)) {
+            failed(err);
+        } else if (auto bad = assets_.load(assets)) {
+            // The line of the section at fault, or of the file's first value.
+            size_t offset = positions.count("") ? positions[""] : 0;
+            if (assets.is_object())
+                for (auto it = assets.begin(); it != assets.end(); ++it)
+                    if (!it->is_object() && positions.count("/" + it.key())) {
+                        offset = positions["/" + it.key()];
+                        break;
+                    }
+            size_t line = 1;
+            for (size_t i = 0; i < offset && i < text->size(); ++i) line += (*text)[i] == '\n';
+            failed(file + ":" + std::to_string(line) + ": " + *bad);
         }
     }
 }
@@ -296,7 +316,10 @@ void Engine::step(float realDeltaTime) {
     if (pendingScene_) {
         const std::string name = *pendingScene_;
         pendingScene_.reset();
-        if (auto err = loadSceneNow(name)) logError(err->message);
+        if (auto err = loadSceneNow(name)) {
+            logError(err->message);
+            failedLoad_ = LoadError{"scene \"" + name + "\" could not load: " + err->message};
+        }
     }
     // One write a frame, however many settings changed in it.
     settings_.flush();
@@ -595,8 +618,21 @@ void Engine::loadScene(const std::string& name) {
 GameObject* Engine::templateObject(const std::string& name, std::string* error) {
     for (auto& [n, root] : templateRoots_)
         if (n == name) return root;
+    // A template that names itself, or names one that names it back, would copy itself without end.
     for (auto& [n, root] : templatesBuilding_)
-        if (n == name) return root;
+        if (n == name) {
+            std::string chain;
+            for (auto& [m, r] : templatesBuilding_)
+                if (!chain.empty() || m == name) chain += "$" + m + " -> ";
+            if (error) *error = "names itself (" + chain + "$" + name + "); a template cannot hold itself";
+            return nullptr;
+        }
+    if (templatesBuilding_.size() >= SceneBuilder::kMaxTemplateDepth) {
+        if (error)
+            *error = "templates name templates more than " + std::to_string(SceneBuilder::kMaxTemplateDepth) +
+                     " deep";
+        return nullptr;
+    }
     SceneBuilder builder(*this);
     auto built = builder.buildTemplate(name);
     if (!built) {
@@ -645,6 +681,7 @@ std::optional<LoadError> Engine::switchTo(const std::string& name,
         if (!o->transform_.parent_) newRoots.push_back(o.get());
         objects_.push_back(std::move(o));
     }
+    failedLoad_.reset();
     trace_.emit("scene", name);
     for (auto& m : modules_) m->sceneStarting(name);
     makeLive(newRoots);

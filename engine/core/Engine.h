@@ -52,6 +52,8 @@ public:
     AssetCatalogue& assets() { return assets_; }
     Registry& registry() { return registry_; }
     std::vector<std::string> buildList() const;
+    // What is wrong with project.json and assets.json, each "file:line:col: what", found by setContent.
+    const std::vector<std::string>& contentErrors() const { return contentErrors_; }
 
     // --- modules ---
     template <class M>
@@ -86,6 +88,9 @@ public:
     // A scene from JSON text, as if it were the file "scenes/<name>.json".
     std::optional<LoadError> loadSceneFromText(const std::string& name, const std::string& json);
     const std::string& sceneName() const { return sceneName_; }
+    // The last load asked for by loadScene that could not be done (the old scene plays on);
+    // cleared by the next load that succeeds.
+    const std::optional<LoadError>& failedLoad() const { return failedLoad_; }
     void dontDestroyOnLoad(GameObject& root);
     GameObject* templateObject(const std::string& name, std::string* error = nullptr);
 
@@ -175,6 +180,7 @@ private:
     Registry registry_;
     std::unique_ptr<Content> content_;
     Json project_ = Json::object();
+    std::vector<std::string> contentErrors_;
     Json sceneSettings_ = Json::object();
     AssetCatalogue assets_;
     std::vector<std::unique_ptr<Module>> modules_;
@@ -198,6 +204,7 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::set<std::string> missingSites_;
     std::string sceneName_;
+    std::optional<LoadError> failedLoad_;
     std::optional<std::string> pendingScene_;
     uint64_t nextOrder_ = 0;
     int dispatching_ = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/content/TextFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -64,6 +65,9 @@ double number(const std::string& w, const char* what) {
 float seconds(const std::string& w) {
     const double v = number(w, "a duration in seconds");
     if (v <= 0) throw BadLine{"a duration must be more than 0 seconds, got " + w};
+    if (v > kMaxScriptSeconds)
+        throw BadLine{"a duration must be at most " + std::to_string(static_cast<long>(kMaxScriptSeconds)) +
+                      " seconds, got " + w};
     return static_cast<float>(v);
 }
 
@@ -75,6 +79,9 @@ InputEvent parseLine(const std::vector<std::string>& w) {
     InputEvent ev;
     ev.time = number(w[0], "a time in seconds");
     if (ev.time < 0) throw BadLine{"a time cannot be negative"};
+    if (ev.time > kMaxScriptSeconds)
+        throw BadLine{"a time must be at most " + std::to_string(static_cast<long>(kMaxScriptSeconds)) +
+                      " seconds, got " + w[0]};
     if (w.size() < 2) throw BadLine{"a time needs an action after it"};
     const std::string& a = w[1];
     if (a == "press") {
@@ -137,7 +144,8 @@ std::optional<std::string> parseInputScript(const std::string& text, InputScript
                                             const std::string& source) {
     InputScript script;
     script.source = source;
-    std::istringstream in(text);
+    // An editor may have saved it with a byte-order mark; it is no part of the first line.
+    std::istringstream in{std::string(skipByteOrderMark(text))};
     std::string line;
     int n = 0;
     double last = 0;
@@ -158,6 +166,14 @@ std::optional<std::string> parseInputScript(const std::string& text, InputScript
         }
     }
     out = std::move(script);
+    return std::nullopt;
+}
+
+std::optional<std::string> readInputScriptFile(const std::string& path, std::string& text) {
+    TextFileError why;
+    auto read = readTextFile(path, kMaxScriptBytes, &why);
+    if (!read) return path + ": " + why.message;
+    text = std::move(*read);
     return std::nullopt;
 }
 

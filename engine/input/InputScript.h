@@ -44,6 +44,11 @@ struct InputEvent {
     float duration = 0.0f;  // 0: a tap (or, for hold, until released)
 };
 
+// Far beyond any run a player would script (over eleven days); a later time is a typing error.
+inline constexpr double kMaxScriptSeconds = 1e6;
+// A script is a few hundred short lines.
+inline constexpr size_t kMaxScriptBytes = 1 << 20;
+
 struct InputScript {
     std::string source;  // the file it came from, for messages
     std::vector<InputEvent> events;
@@ -52,6 +57,10 @@ struct InputScript {
 // Parses a script; on a malformed line returns "source:line: what" (or "line N: what").
 std::optional<std::string> parseInputScript(const std::string& text, InputScript& out,
                                             const std::string& source = {});
+
+// Reads a script file (a regular file of at most kMaxScriptBytes) into `text`; on failure returns
+// "path: what" ("does not exist", "cannot be read (...)", "is not a regular file", ...).
+std::optional<std::string> readInputScriptFile(const std::string& path, std::string& text);
 
 // Parses `text` and plays it on `e` from its next frame, replacing a script already playing.
 // Returns the parse error instead, and then plays nothing.

@@ -40,7 +40,10 @@ public:
     bool isSleeping() const;
 
     static void describe(Schema<Rigidbody>& s) {
-        s.field("mass", &Rigidbody::mass)
+        s.field("mass", &Rigidbody::mass,
+                [](float m) {
+                    return m >= 0 ? std::string() : "a mass cannot be negative, got " + Json(m).dump();
+                })
             .field("useGravity", &Rigidbody::useGravity)
             .field("isKinematic", &Rigidbody::isKinematic)
             .field("freezeRotation", &Rigidbody::freezeRotation)

@@ -5,9 +5,10 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
+#include "engine/content/TextFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -21,7 +22,8 @@ bool SettingsStore::validKey(const std::string& key) {
 
 std::vector<std::string> SettingsStore::parse(const std::string& text, std::map<std::string, int>& out) {
     std::vector<std::string> errors;
-    std::istringstream in(text);
+    // An editor may have saved it with a byte-order mark, which is no part of the first key.
+    std::istringstream in{std::string(skipByteOrderMark(text))};
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -89,22 +91,21 @@ std::vector<std::string> SettingsStore::read(std::map<std::string, int>& into) c
     saveBlocked_ = false;
     std::vector<std::string> messages;
     if (!file_) return messages;
-    std::error_code ec;
-    if (!std::filesystem::exists(*file_, ec)) return messages;  // a first run has no file yet
-    std::ifstream in(*file_, std::ios::binary);
-    std::ostringstream ss;
-    if (in) ss << in.rdbuf();
-    if (!in || std::filesystem::is_directory(*file_, ec)) {
+    TextFileError why;
+    const auto text = readTextFile(*file_, kMaxFileBytes, &why);
+    if (!text) {
+        if (why.kind == TextFileError::Missing) return messages;  // a first run has no file yet
         saveBlocked_ = true;
-        messages.push_back(file_->string() + ": cannot be read; settings are kept in memory this run");
+        messages.push_back(file_->string() + ": " + why.message + "; settings are kept in memory this run");
         logError(messages.back());
         return messages;
     }
-    auto errors = parse(ss.str(), into);
+    auto errors = parse(*text, into);
     if (errors.empty()) return messages;
     // Keep the damaged original beside the store before any save replaces it.
     std::filesystem::path bad = *file_;
     bad += ".bad";
+    std::error_code ec;
     std::filesystem::copy_file(*file_, bad, std::filesystem::copy_options::overwrite_existing, ec);
     for (const auto& e : errors) {
         messages.push_back(file_->string() + ": " + e + " (skipped)");
@@ -172,33 +173,63 @@ void syncPath(const std::filesystem::path& p, bool folder) {
         ::close(fd);
     }
 }
+
+// A link is written through: its target gets the new values and the link stays a link.
+std::filesystem::path throughLinks(std::filesystem::path p) {
+    std::error_code ec;
+    for (int i = 0; i < 40 && std::filesystem::is_symlink(p, ec); ++i) {
+        const auto to = std::filesystem::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p;
+}
+
+std::string reason(int err) {
+    return std::strerror(err);
+}
 }  // namespace
 
 bool SettingsStore::save() {
     if (!file_ || saveBlocked_) return true;
+    auto failed = [&](std::string what) {
+        writeError_ = "settings: " + what;
+        logError(writeError_);
+        return false;
+    };
+    const std::filesystem::path target = throughLinks(*file_);
     std::error_code ec;
-    if (file_->has_parent_path()) std::filesystem::create_directories(file_->parent_path(), ec);
-    std::filesystem::path tmp = *file_;
+    if (std::filesystem::exists(target, ec) && !std::filesystem::is_regular_file(target, ec))
+        return failed(target.string() + " is not a regular file; it is not replaced");
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    std::filesystem::path tmp = target;
     tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        for (const auto& [k, v] : values_) out << k << '=' << v << '\n';
-        out.flush();
-        if (!out) {
-            logError("settings: could not write " + tmp.string());
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
+    std::string text;
+    for (const auto& [k, v] : values_) text += k + '=' + std::to_string(v) + '\n';
+    // Never through a link someone left at the temp name.
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return failed("could not write " + tmp.string() + " (" + reason(errno) + ")");
+    int err = 0;
+    for (size_t done = 0; done < text.size() && !err;) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno != EINTR) err = errno;
+        if (n > 0) done += static_cast<size_t>(n);
     }
     // On disk before the rename, so a crash leaves the old file or the new one, never an empty one.
-    syncPath(tmp, false);
-    std::filesystem::rename(tmp, *file_, ec);
-    if (ec) {
-        logError("settings: could not replace " + file_->string() + ": " + ec.message());
+    if (!err && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+    if (::close(fd) != 0 && !err) err = errno;
+    if (err) {
         std::filesystem::remove(tmp, ec);
-        return false;
+        return failed("could not write " + tmp.string() + " (" + reason(err) + ")");
     }
-    syncPath(file_->has_parent_path() ? file_->parent_path() : std::filesystem::path("."), true);
+    std::filesystem::rename(tmp, target, ec);
+    if (ec) {
+        const std::string why = ec.message();
+        std::filesystem::remove(tmp, ec);
+        return failed("could not replace " + target.string() + " (" + why + ")");
+    }
+    syncPath(target.has_parent_path() ? target.parent_path() : std::filesystem::path("."), true);
+    writeError_.clear();
     return true;
 }
 

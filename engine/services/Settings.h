@@ -37,6 +37,13 @@ public:
 
     // Writes what changed since the last write, if anything; false when the write failed.
     bool flush();
+    // Why the last write failed ("" after a good one), for the runner to end the run on.
+    const std::string& writeError() const { return writeError_; }
+    // The file could not be read (missing is fine): writes stay in memory.
+    bool blocked() const { return saveBlocked_; }
+
+    // A settings file is a few dozen short lines; anything near this is not one.
+    static constexpr size_t kMaxFileBytes = 1 << 20;
 
     // Parses file text into `out`, returning one message per bad line ("line N: ...").
     static std::vector<std::string> parse(const std::string& text, std::map<std::string, int>& out);
@@ -55,6 +62,7 @@ private:
     // writes then stay in memory rather than replace what the player had.
     mutable bool saveBlocked_ = false;
     mutable bool dirty_ = false;
+    std::string writeError_;
     mutable std::map<std::string, int> values_;
 };
 

@@ -39,7 +39,10 @@ TEST_P(Replay, EveryKeptInputLoadsOrIsRefusedCleanly) {
 INSTANTIATE_TEST_SUITE_P(Readers, Replay,
                          testing::Values(Target{"scene", fuzzing::feedScene},
                                          Target{"settings", fuzzing::feedSettings},
-                                         Target{"input_script", fuzzing::feedInputScript}),
+                                         Target{"input_script", fuzzing::feedInputScript},
+                                         Target{"template", fuzzing::feedTemplate},
+                                         Target{"assets", fuzzing::feedAssets},
+                                         Target{"project", fuzzing::feedProject}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

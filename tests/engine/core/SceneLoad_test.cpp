@@ -268,16 +268,108 @@ TEST_F(SceneLoad, EveryErrorOfAFileIsListed) {
     EXPECT_NE(err.find("B: unknown component type"), std::string::npos) << err;
 }
 
-TEST_F(SceneLoad, AStoredTemplateMayNameItself) {
+// A template that names itself would be copied into every copy of itself without end.
+TEST_F(SceneLoad, AStoredTemplateThatNamesItselfOrNamesOneThatNamesItBackIsRefused) {
     w.put("templates/Seed.json",
           R"({ "name": "Seed", "components": [ { "type": "TestLinker", "target": "$Seed" } ] })");
-    w.load(
-        R"({ "objects": [ { "name": "Tree", "components": [ { "type": "TestLinker", "target": "$Seed" } ] } ] })");
-    auto seed = w.find("Tree")->get<Linker>()->target;
-    ASSERT_TRUE(seed);
-    EXPECT_TRUE(seed->isTemplate());
-    auto copy = engine::instantiate(seed);
-    EXPECT_EQ(copy->get<Linker>()->target.get(), copy.get());  // a reference to its own root follows the copy
+    w.put("templates/Hen.json",
+          R"({ "name": "Hen", "components": [ { "type": "TestLinker", "target": "$Egg" } ] })");
+    w.put("templates/Egg.json",
+          R"({ "name": "Egg", "components": [ { "type": "TestLinker", "target": "$Hen" } ] })");
+    w.put("templates/Leaf.json", R"({ "name": "Leaf" })");
+    w.put("templates/Twig.json",
+          R"({ "name": "Twig", "components": [ { "type": "TestLinker", "target": "$Leaf" } ] })");
+    struct Case {
+        const char* start;
+        std::vector<std::string> mentions;  // empty: it loads
+    };
+    const Case cases[] = {
+        {"Seed", {"templates/Seed.json:1:", "Seed: TestLinker.target", "names itself ($Seed -> $Seed)"}},
+        {"Hen", {"templates/Egg.json:1:", "Egg: TestLinker.target", "names itself ($Hen -> $Egg -> $Hen)"}},
+        {"Twig", {}},
+        {"Step0", {"templates/Step15.json:1:", "templates name templates more than 16 deep"}},
+        {"Step2", {}},
+    };
+    // A chain of templates each naming the next, one longer than the loader follows.
+    for (int i = 0; i <= 16; ++i)
+        w.put("templates/Step" + std::to_string(i) + ".json",
+              R"({ "name": "Step", "components": [ { "type": "TestLinker", "target": "$Step)" +
+                  std::to_string(i + 1) + R"(" } ] })");
+    w.put("templates/Step17.json", R"({ "name": "Last" })");
+    for (const auto& c : cases) {
+        const std::string err = w.tryLoad(std::string(R"({ "objects": [ { "name": "Tree", "components": [
+            { "type": "TestLinker", "target": "$)") +
+                                          c.start + R"(" } ] } ] })");
+        if (c.mentions.empty()) {
+            EXPECT_EQ(err, "") << c.start;
+        }
+        for (const auto& m : c.mentions) EXPECT_NE(err.find(m), std::string::npos) << m << " not in: " << err;
+    }
+}
+
+std::string nested(size_t levels) {
+    std::string text = R"({ "objects": [)";
+    for (size_t i = 0; i < levels; ++i) text += R"({ "name": "L", "children": [)";
+    for (size_t i = 0; i < levels; ++i) text += "] }";
+    return text + "] }";
+}
+
+TEST_F(SceneLoad, RefusesWhatTheParserWouldTakeSilentlyOrAtAnyCostNamingTheLine) {
+    w.put("templates/Stone.json", R"({ "name": "Stone", "components": [ { "type": "TestLinker" } ] })");
+    const std::string deep = nested(15000), tooDeep = nested(201);
+    const ErrorCase cases[] = {
+        {"15000 levels deep", deep.c_str(), {"scenes/New.json:1:", "nested deeper than 512"}},
+        {"201 objects deep", tooDeep.c_str(), {"scenes/New.json:1:", "objects nest deeper than 200 levels"}},
+        {"a key twice",
+         "{ \"objects\": [ { \"name\": \"A\",\n  \"name\": \"B\" } ] }",
+         {"scenes/New.json:2:3: B: key \"name\" given twice in one object"}},
+        {"a number too large",
+         "{ \"objects\": [ { \"name\": \"Probe\", \"components\": [\n  { \"type\": \"TestLinker\", "
+         "\"speed\": 1e999 } ] } ] }",
+         {"scenes/New.json:2:", "Probe: TestLinker.speed: number 1e999 is too large"}},
+        {"a type the object lacks",
+         "{ \"objects\": [ { \"name\": \"Probe\", \"components\": [\n  { \"type\": \"TestLinker\",\n    "
+         "\"target\": \"@Probe#TestCounter\" } ] } ] }",
+         {"scenes/New.json:3:15: Probe: TestLinker.target: \"@Probe#TestCounter\": the object has no "
+          "TestCounter"}},
+        {"a type there is not",
+         "{ \"objects\": [ { \"name\": \"Probe\", \"components\": [ { \"type\": \"TestLinker\", \"target\": "
+         "\"@Probe#NoSuchType\" } ] } ] }",
+         {"Probe: TestLinker.target", "unknown component type NoSuchType"}},
+        {"a wrong value names its line",
+         "{ \"objects\": [\n  { \"name\": \"Probe\", \"components\": [\n    { \"type\": \"TestLinker\", "
+         "\"speed\": \"fast\" } ] } ] }",
+         {"scenes/New.json:3:38: Probe: TestLinker.speed: expected a number"}},
+        {"a negative mass",
+         "{ \"objects\": [ { \"name\": \"Probe\", \"components\": [ { \"type\": \"Rigidbody\", \"mass\": -1 "
+         "} ] } ] }",
+         {"scenes/New.json:1:", "Probe: Rigidbody.mass: a mass cannot be negative, got -1.0"}},
+        {"an unknown key names its line",
+         "{ \"objects\": [\n  { \"name\": \"Root\",\n \"colour\": 1 } ] }",
+         {"scenes/New.json:3:12: Root: unknown key \"colour\""}},
+    };
+    for (const auto& c : cases) {
+        const std::string err = w.tryLoad(c.scene, "New");
+        ASSERT_FALSE(err.empty()) << c.name;
+        for (const auto& m : c.mentions)
+            EXPECT_NE(err.find(m), std::string::npos) << c.name << ": " << m << " not in: " << err;
+    }
+    // The good neighbours: deep but within the limits, a type the object has, a template's root.
+    EXPECT_EQ(w.tryLoad(nested(200), "Deep"), "");
+    EXPECT_EQ(w.tryLoad(R"({ "objects": [ { "name": "Probe", "components": [
+        { "type": "TestLinker", "target": "@Probe#TestLinker", "peer": "@Probe#TestLinker", "speed": 1e30 },
+        { "type": "TestLinker", "target": "$Stone" } ] } ] })",
+                        "Good"),
+              "");
+    EXPECT_EQ(w.engine.sceneName(), "Good");
+}
+
+TEST_F(SceneLoad, AByteOrderMarkIsNoPartOfAFile) {
+    w.put("templates/Marked.json", "\xEF\xBB\xBF{ \"name\": \"Marked\" }");
+    EXPECT_EQ(w.tryLoad("\xEF\xBB\xBF{ \"objects\": [ { \"name\": \"A\", \"components\": [ { \"type\": "
+                        "\"TestLinker\", \"target\": \"$Marked\" } ] } ] }"),
+              "");
+    EXPECT_TRUE(w.find("A"));
 }
 
 }  // namespace

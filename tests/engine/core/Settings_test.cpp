@@ -1,4 +1,6 @@
 // The settings store: round trip, damaged files, and saves that never leave a partial file.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -278,6 +280,89 @@ TEST_F(Settings, AFileThatCannotBeReadIsLeftAlone) {
     s.flush();
     EXPECT_TRUE(fs::is_directory(file / "inside"));
     EXPECT_EQ(s.getInt("A"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Settings, AByteOrderMarkIsNoPartOfTheFirstKey) {
+    const fs::path file = dir / "settings.txt";
+    writeFile(file, std::string("\xEF\xBB\xBF") + "DifficultyData=2\nSound=1\n");
+    engine::SettingsStore s;
+    s.setFile(file);
+    EXPECT_TRUE(s.load().empty());
+    EXPECT_EQ(s.getInt("DifficultyData"), 2);
+    s.setInt("Sound", 0);
+    EXPECT_TRUE(s.flush());
+    EXPECT_EQ(readFile(file), "DifficultyData=2\nSound=0\n");
+}
+
+TEST_F(Settings, ALinkIsWrittenThroughToItsTargetAndStaysALink) {
+    writeFile(dir / "real.txt", "DifficultyData=2\n");
+    fs::create_symlink("real.txt", dir / "link.txt");  // relative to the link's folder
+    fs::create_symlink(dir / "later.txt", dir / "dangling.txt");
+    for (const char* name : {"link.txt", "dangling.txt"}) {
+        engine::SettingsStore s;
+        s.setFile(dir / name);
+        EXPECT_TRUE(s.load().empty()) << name;
+        s.setInt("Sound", 1);
+        EXPECT_TRUE(s.flush()) << name;
+        EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+    }
+    EXPECT_EQ(readFile(dir / "real.txt"), "DifficultyData=2\nSound=1\n");
+    EXPECT_EQ(readFile(dir / "later.txt"), "Sound=1\n");
+}
+
+TEST_F(Settings, WhatIsNoRegularFileIsNeitherReadNorReplaced) {
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    fs::create_directories(dir / "folder");
+    writeFile(dir / "big.txt", std::string(engine::SettingsStore::kMaxFileBytes + 1, '#'));
+    struct Case {
+        fs::path file;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"/dev/null", "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {dir / "fifo", "is not a regular file"},
+        {dir / "folder", "is a folder, not a file"},
+        {dir / "big.txt", "is larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        engine::SettingsStore s;
+        s.setFile(c.file);
+        const auto messages = s.load();
+        ASSERT_EQ(messages.size(), 1u) << c.file;
+        EXPECT_EQ(messages[0], c.file.string() + ": " + c.says + "; settings are kept in memory this run");
+        EXPECT_TRUE(s.blocked());
+        s.setInt("Sound", 1);
+        EXPECT_TRUE(s.flush());  // kept in memory: nothing is written over it
+        EXPECT_EQ(s.getInt("Sound"), 1);
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(fs::file_size(dir / "big.txt"), engine::SettingsStore::kMaxFileBytes + 1);
+    EXPECT_FALSE(fs::exists(dir / "fifo.tmp"));
+}
+
+TEST_F(Settings, AWriteThatFailsSaysWhyAndTheNextGoodOneClearsIt) {
+    const fs::path file = dir / "settings.txt";
+    writeFile(file, "Sound=1\n");
+    fs::create_directories(dir / "settings.txt.tmp");  // the temp file cannot be made
+    engine::SettingsStore s;
+    s.setFile(file);
+    s.load();
+    s.setInt("Sound", 0);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(s.writeError(),
+              "settings: could not write " + (dir / "settings.txt.tmp").string() + " (Is a directory)");
+    EXPECT_EQ(readFile(file), "Sound=1\n");  // the old file is whole
+    fs::remove(dir / "settings.txt.tmp");
+    s.setInt("Sound", 2);
+    EXPECT_TRUE(s.flush());
+    EXPECT_EQ(s.writeError(), "");
+    EXPECT_EQ(readFile(file), "Sound=2\n");
 }
 
 }  // namespace

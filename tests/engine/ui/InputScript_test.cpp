@@ -35,6 +35,9 @@ const BadScript kBad[] = {
     {"1 pause now\n", 1, "takes nothing after it"},
     {"1 press \"Canvas/Play\n", 1, "quote is not closed"},
     {"1 press Play\n2 press Play\n3 release\n", 3, "TIME release CONTROL"},
+    {"1 press Play\n1e300 press Play\n", 2, "a time must be at most 1000000 seconds, got 1e300"},
+    {"1000001 press Play\n", 1, "a time must be at most 1000000 seconds"},
+    {"1 hold Play for 1e300\n", 1, "a duration must be at most 1000000 seconds"},
 };
 
 TEST(InputScript, AMalformedLineIsRefusedWithItsLineNumber) {
@@ -46,6 +49,17 @@ TEST(InputScript, AMalformedLineIsRefusedWithItsLineNumber) {
         EXPECT_EQ(err->rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << *err;
         EXPECT_NE(err->find(c.says), std::string::npos) << *err;
     }
+}
+
+TEST(InputScript, TheLatestTimeAndAByteOrderMarkAreFine) {
+    engine::InputScript s;
+    EXPECT_FALSE(
+        engine::parseInputScript("\xEF\xBB\xBF"
+                                 "1 press Play\n1000000 hold Play for 1000000\n",
+                                 s));
+    ASSERT_EQ(s.events.size(), 2u);
+    EXPECT_EQ(s.events[0].control, "Play");
+    EXPECT_EQ(s.events[1].time, 1e6);
 }
 
 TEST(InputScript, TheErrorNamesTheFile) {

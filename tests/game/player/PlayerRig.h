@@ -4,7 +4,9 @@
 // children and more controls.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/animation/Animation.h"
 #include "engine/physics/CharacterController.h"
@@ -51,6 +53,16 @@ inline Rig rig(std::string ground, std::string position = "[0, 1.1, 0]", std::st
     return Rig{std::move(ground), std::move(position), std::move(controller), {}, {}, {}};
 }
 
+// The rig's default fields, less those the test gives itself: a key comes once in an object.
+inline std::string defaultsNotIn(const std::string& given,
+                                 std::initializer_list<std::pair<const char*, const char*>> defaults) {
+    std::string out;
+    for (const auto& [key, value] : defaults)
+        if (given.find("\"" + std::string(key) + "\"") == std::string::npos)
+            out += std::string(", \"") + key + "\": " + value;
+    return out;
+}
+
 inline std::string sceneJson(const Rig& rig) {
     return R"({ "objects": [)" + rig.ground + R"(
   { "name": "Player", "tag": "Player", "position": )" +
@@ -65,10 +77,14 @@ inline std::string sceneJson(const Rig& rig) {
         "huntMusicHolder": "@Player/HuntMusic", "Player": "@Player", "gameController": "@GameController",
         "checkGround": "@Player/CheckGround", "joystickParent": "@Canvas/JoystickParent",
         "crouchButton": "@Canvas/CrouchButton", "crouchButtonScript": "@Canvas/CrouchButton",
-        "lookMovement": "@Canvas/SwipeArea", "playerLandAnim": "@Player/LandAnim",
+        "playerLandAnim": "@Player/LandAnim",
         "monster": "@Monster", "hexina": "@Hexina", "granpa": "@Granpa", "playerRagdoll": "$PlayerRagdoll",
-        "forwardSpeed": 6, "backwardSpeed": 4, "sidestepSpeed": 6, "inAirMultiplier": 0.25,
-        "fallHurtBad": 1.0)" +
+        "lookMovement": "@Canvas/SwipeArea")" +
+           defaultsNotIn(rig.controller, {{"forwardSpeed", "6"},
+                                          {"backwardSpeed", "4"},
+                                          {"sidestepSpeed", "6"},
+                                          {"inAirMultiplier", "0.25"},
+                                          {"fallHurtBad", "1.0"}}) +
            rig.controller + R"( },
       { "type": "playerCaught", "enabled": false })" +
            rig.components + R"( ],

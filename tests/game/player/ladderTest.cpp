@@ -73,7 +73,8 @@ Rig ladderRig(const LadderCase& k) {
     r.components = R"(,
       { "type": "PlayerclimbLadder", "player": "@Player", "chController": "@Player",
         "eyeToLadder": "@Player/EyeToLadder", "climbButton": "@Canvas/ClimbButton",
-        "crouchButton": "@Canvas/CrouchButton", "climbingSpeed": 0.5, "walkOffLadderSpeed": 0.5)" +
+        "crouchButton": "@Canvas/CrouchButton")" +
+                   defaultsNotIn(k.ladderFields, {{"climbingSpeed", "0.5"}, {"walkOffLadderSpeed", "0.5"}}) +
                    k.ladderFields + R"( },
       { "type": "climbRay", "SeeRay": "@Player/SeeRay", "player": "@Player", "crouchButton": "@Canvas/CrouchButton" })";
     r.children = R"(,

@@ -1,0 +1,6 @@
+#include "fuzz/Feeders.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzing::feedTemplate(data, size);
+    return 0;
+}

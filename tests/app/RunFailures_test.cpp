@@ -1,0 +1,268 @@
+// The runner refuses bad command lines and input before the run, and a failure during the run
+// ends it non-zero with the reason after the trace so far; nothing it reads is changed or lost.
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "Runner.h"
+
+namespace {
+
+using runner::Outcome;
+using runner::Scratch;
+namespace fs = std::filesystem;
+
+struct Runner : Scratch {
+    fs::path settings() const { return dir / "settings.txt"; }
+};
+
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST_F(Runner, RefusesBadNumbersAndKindsOnTheCommandLineBeforeTheRun) {
+    struct Case {
+        std::vector<std::string> args;
+        int exit;
+        const char* message;  // on stderr; empty for the good neighbours
+    };
+    const Case cases[] = {
+        {{"--fps", "nan"}, 2, "--fps must be a number of frames a second from 1 to 1000, got \"nan\""},
+        {{"--fps", "inf"}, 2, "--fps must be a number of frames a second from 1 to 1000, got \"inf\""},
+        {{"--fps", "0"}, 2, "--fps must be a number of frames a second from 1 to 1000, got \"0\""},
+        {{"--fps", "-30"}, 2, "got \"-30\""},
+        {{"--fps", "1e9"}, 2, "got \"1e9\""},
+        {{"--stop", "nan"}, 2, "--stop must be more than 0 and at most 1000000 seconds, got \"nan\""},
+        {{"--stop", "inf"}, 2, "--stop must be more than 0 and at most 1000000 seconds, got \"inf\""},
+        {{"--stop", "0"}, 2, "--stop must be more than 0 and at most 1000000 seconds, got \"0\""},
+        {{"--stop", "-1"}, 2, "got \"-1\""},
+        {{"--stop", "1e300"}, 2, "got \"1e300\""},
+        {{"--filter", "scene,sounds"}, 2, "--filter: unknown event kind \"sounds\""},
+        {{"--fps", "30", "--stop", "0.5"}, 0, ""},
+        {{"--stop", "0.5", "--filter", "scene,sound"}, 0, ""},
+    };
+    const auto before = runner::snapshot(content);
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--no-script"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome r = play(args, settings());
+        const std::string what = ::testing::PrintToString(c.args);
+        EXPECT_EQ(r.exit, c.exit) << what << "\n" << r.err;
+        EXPECT_TRUE(has(r.err, c.message)) << what << "\n" << r.err;
+        if (c.exit != 0) {  // refused before anything ran
+            EXPECT_EQ(r.out, "") << what;
+        }
+        if (c.exit == 0) {
+            EXPECT_TRUE(has(r.out, "0.000 scene Splash")) << what << "\n" << r.out;
+        }
+        EXPECT_FALSE(fs::exists(settings())) << what;  // nothing wrote a settings file
+    }
+    EXPECT_EQ(runner::snapshot(content), before);
+}
+
+TEST_F(Runner, RefusesAScriptItCannotReadOrThatIsNoScript) {
+    const fs::path fifo = dir / "fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    runner::writeFile(dir / "big.txt", std::string((1 << 20) + 1, '#'));
+    runner::writeFile(dir / "far.txt", "1 press PlayButton\n1e300 press PlayButton\n");
+    runner::writeFile(dir / "bom.txt",
+                      "\xEF\xBB\xBF"
+                      "0.2 press PlayButton\n");
+    fs::create_directories(dir / "folder");
+    struct Case {
+        fs::path script;
+        int exit;
+        std::string message;
+    };
+    const Case cases[] = {
+        {dir / "none.txt", 2, (dir / "none.txt").string() + ": does not exist"},
+        {dir / "folder", 2, (dir / "folder").string() + ": is a folder, not a file"},
+        {fifo, 2, fifo.string() + ": is not a regular file"},
+        {"/dev/zero", 2, "/dev/zero: is not a regular file"},
+        {dir / "big.txt", 2, (dir / "big.txt").string() + ": is larger than 1048576 bytes"},
+        {dir / "far.txt", 2,
+         (dir / "far.txt").string() + ":2: a time must be at most 1000000 seconds, got 1e300"},
+        {dir / "bom.txt", 0, ""},
+    };
+    const auto before = runner::snapshot(dir);
+    for (const auto& c : cases) {
+        const Outcome r = play({"--script", c.script.string(), "--stop", "1"}, settings());
+        EXPECT_EQ(r.exit, c.exit) << c.script << "\n" << r.err;
+        EXPECT_TRUE(has(r.err, c.message)) << c.script << "\n" << r.err;
+        if (c.exit != 0) {
+            EXPECT_EQ(r.out, "") << c.script;
+        }
+        fs::remove(settings());
+    }
+    auto after = runner::snapshot(dir);
+    after.erase("stdout.txt");
+    after.erase("stderr.txt");
+    auto kept = before;
+    kept.erase("stdout.txt");
+    kept.erase("stderr.txt");
+    EXPECT_EQ(after, kept);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST_F(Runner, ASceneThatCannotLoadDuringTheRunEndsItWithTheReasonAfterTheTrace) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> breakIt;
+        std::vector<std::string> message;  // parts of the reason on stderr
+    };
+    const Case cases[] = {
+        {"the menu's file is broken",
+         [](const fs::path& c) {
+             runner::writeFile(c / "scenes/Menu/20-play.json",
+                               "{ \"objects\": [\n  { \"name\": \"A\" },,\n] }");
+         },
+         {"scene \"Menu\" could not load: ", "scenes/Menu/20-play.json:2:"}},
+        {"a type in the menu is misspelt",
+         [](const fs::path& c) {
+             const fs::path f = c / "scenes/Menu/20-play.json";
+             std::string text = runner::readFile(f);
+             text.replace(text.find("\"AudioSource\""), 13, "\"AudioSorce\"");
+             runner::writeFile(f, text);
+         },
+         {"scene \"Menu\" could not load: ", "scenes/Menu/20-play.json:",
+          "unknown component type \"AudioSorce\""}},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(content);
+        fs::copy(HEXHOUSE_CONTENT_DIR, content, fs::copy_options::recursive);
+        c.breakIt(content);
+        const auto before = runner::snapshot(content);
+        const Outcome r = play({"--stop", "30"}, settings());
+        EXPECT_EQ(r.exit, 1) << c.what << "\n" << r.err;
+        for (const auto& m : c.message) EXPECT_TRUE(has(r.err, m)) << c.what << "\n" << r.err;
+        // The trace so far, the summary of it, and no more.
+        EXPECT_TRUE(has(r.out, "0.000 scene Splash\n")) << c.what;
+        EXPECT_FALSE(has(r.out, "scene Menu\n")) << c.what;
+        EXPECT_TRUE(
+            has(r.out, "summary: 0 days played, 0 captures, never reached the game (stopped in \"Splash\")"))
+            << c.what << "\n"
+            << r.out;
+        EXPECT_EQ(runner::snapshot(content), before) << c.what;
+        fs::remove(settings());
+    }
+    // The good neighbour: the same road on whole content reaches the menu and ends well.
+    fs::remove_all(content);
+    fs::copy(HEXHOUSE_CONTENT_DIR, content, fs::copy_options::recursive);
+    const Outcome r = play({"--stop", "16"}, settings());
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_TRUE(has(r.out, "scene Menu\n"));
+}
+
+TEST_F(Runner, ASettingsWriteThatFailsEndsTheRunWithTheReason) {
+    // The temp file a save writes first cannot be made: a folder holds its name.
+    fs::create_directories(dir / "settings.txt.tmp");
+    const Outcome r = play({"--stop", "30"}, settings());
+    EXPECT_EQ(r.exit, 1) << r.err;
+    EXPECT_TRUE(
+        has(r.err, "settings: could not write " + (dir / "settings.txt.tmp").string() + " (Is a directory)"))
+        << r.err;
+    EXPECT_TRUE(has(r.out, "summary: ")) << r.out;
+    EXPECT_FALSE(fs::exists(settings()));
+    EXPECT_TRUE(fs::is_directory(dir / "settings.txt.tmp"));
+}
+
+TEST_F(Runner, ASettingsFileThatIsNoFileIsRefusedAndNeverReplaced) {
+    const fs::path fifo = dir / "fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(dir / "folder");
+    runner::writeFile(dir / "big.txt", std::string(size_t((1 << 20) + 1), 'x'));
+    struct Case {
+        fs::path file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"/dev/null", "/dev/null: is not a regular file; settings are kept in memory this run"},
+        {"/dev/zero", "/dev/zero: is not a regular file"},
+        {fifo, fifo.string() + ": is not a regular file"},
+        {dir / "folder", (dir / "folder").string() + ": is a folder, not a file"},
+        {dir / "big.txt", (dir / "big.txt").string() + ": is larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run({"--content", content.string(), "--settings", c.file.string(), "--stop", "1"});
+        EXPECT_EQ(r.exit, 2) << c.file << "\n" << r.err;
+        EXPECT_TRUE(has(r.err, c.message)) << c.file << "\n" << r.err;
+        EXPECT_FALSE(has(r.out, "0.000 scene ") || has(r.out, "summary")) << c.file << "\n" << r.out;
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(runner::readFile(dir / "big.txt").size(), size_t((1 << 20) + 1));
+}
+
+TEST_F(Runner, ASymlinkedSettingsFileIsWrittenThroughToItsTarget) {
+    runner::writeFile(dir / "real/settings.txt",
+                      "\xEF\xBB\xBF"
+                      "DifficultyData=3\n");
+    fs::create_symlink(dir / "real/settings.txt", dir / "link.txt");
+    const Outcome r = play({"--stop", "30"}, dir / "link.txt");
+    EXPECT_EQ(r.exit, 0) << r.err;
+    ASSERT_TRUE(has(r.out, " setting ")) << "the run wrote no setting";
+    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+    const std::string saved = runner::readFile(dir / "real/settings.txt");
+    // The byte-order mark was no part of the key: the value is kept under its own name.
+    EXPECT_TRUE(has(saved, "\nDifficultyData=3\n") || saved.rfind("DifficultyData=3\n", 0) == 0) << saved;
+    EXPECT_FALSE(has(saved, "\xEF\xBB\xBF")) << saved;
+    EXPECT_GT(saved.size(), std::string("DifficultyData=3\n").size()) << saved;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Runner, RefusesAProjectOrAssetFileAtFaultNamingItsLine) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string text;
+        std::string message;  // after the content folder
+    };
+    Case cases[] = {
+        {"a scene there is not", "project.json", "{\n  \"scenes\": [\"Splash\",\n    \"Menu\", \"Cellar\"] }",
+         "/project.json:3:13: \"scenes\": no scene \"Cellar\""},
+        {"no build list", "project.json", "{ \"scenes\": \"Splash\" }",
+         "/project.json:1:13: \"scenes\" must be a list"},
+        {"a key twice", "project.json", "{ \"scenes\": [\"Splash\"],\n \"scenes\": [\"Menu\"] }",
+         "/project.json:2:2: key \"scenes\" given twice in one object"},
+        {"malformed", "project.json", "{ \"scenes\": [\"Splash\",, ] }", "/project.json:1:23: parse error"},
+        {"an empty scene folder", "scenes/Menu/10-options.json", "", ""},
+        {"a section that is no object", "assets.json", "{ \"clips\": {},\n  \"sounds\": [] }",
+         "/assets.json:2: section \"sounds\" must be an object"},
+        {"a number too large", "assets.json", "{ \"clips\": {\n \"idle\": { \"length\": 1e999 } } }",
+         "/assets.json:2:22: clips/idle/length: number 1e999 is too large"},
+    };
+    for (auto& c : cases) {
+        fs::remove_all(content);
+        fs::copy(HEXHOUSE_CONTENT_DIR, content, fs::copy_options::recursive);
+        if (c.message.empty()) {
+            // The menu's folder left empty: the build list names a scene that is not there.
+            fs::remove_all(content / "scenes/Menu");
+            fs::create_directories(content / "scenes/Menu");
+            c.message = "/project.json:3:24: \"scenes\": no scene \"Menu\"";
+        } else {
+            runner::writeFile(content / c.file, c.text);
+        }
+        const auto before = runner::snapshot(content);
+        const Outcome r = play({"--stop", "1"}, settings());
+        EXPECT_EQ(r.exit, 2) << c.what << "\n" << r.err;
+        EXPECT_TRUE(has(r.err, content.string() + c.message)) << c.what << "\n" << r.err;
+        EXPECT_FALSE(has(r.out, "0.000 scene ") || has(r.out, "summary")) << c.what << "\n" << r.out;
+        EXPECT_EQ(runner::snapshot(content), before) << c.what;
+    }
+}
+
+TEST_F(Runner, AContentFileThatIsNoFileIsReportedAsSuchNotAsMissing) {
+    fs::remove(content / "scenes/Splash.json");
+    ASSERT_EQ(::mkfifo((content / "scenes/Splash.json").c_str(), 0600), 0);
+    const Outcome r = play({"--stop", "1"}, settings());
+    EXPECT_EQ(r.exit, 2) << r.err;
+    EXPECT_TRUE(has(r.err, (content / "scenes/Splash.json").string() + ": is not a regular file")) << r.err;
+    EXPECT_FALSE(has(r.err, "unknown scene")) << r.err;
+}
+
+}  // namespace
