@@ -805,8 +805,10 @@ struct PhysicsWorld::Impl {
         const uint64_t transforms = Transform::lastStamp();
         const uint64_t colliderWrites = physics::colliderWrites();
         const bool noTransformWrites = transforms == syncedTransforms;
-        const bool collidersAsLeft =
-            !full && noTransformWrites && colliderWrites == syncedColliderWrites && !entriesChanged;
+        // No setting written and nothing enlisted since: a collider's shape can only have changed
+        // with its scale, which moves its stamp.
+        const bool shapesAsLeft = colliderWrites == syncedColliderWrites && !entriesChanged;
+        const bool collidersAsLeft = !full && noTransformWrites && shapesAsLeft;
         anyAsleep = std::any_of(bodies.begin(), bodies.end(), [](const auto& b) {
             return b->body && !b->kinematic && !b->body->isActive();
         });
@@ -823,7 +825,8 @@ struct PhysicsWorld::Impl {
             ColliderEntry& e = full ? *colliders[i] : *movable[i];
             Collider& c = *e.c;
             const uint64_t stamp = e.t->worldStamp();
-            bool rebuild = !e.built || !sameShape(e, c, stamp != e.stamp);
+            const bool moved = stamp != e.stamp;
+            bool rebuild = !e.built || ((moved || !shapesAsLeft) && !sameShape(e, c, moved));
             BodyEntry* owner = e.body;
             if (stamp != e.stamp || e.ownerDirty || !e.built) {
                 owner = resolveOwner(e);
