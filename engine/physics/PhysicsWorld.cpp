@@ -1052,6 +1052,7 @@ struct PhysicsWorld::Impl {
         }
 
         std::vector<PairState> enters, stays, exits;
+        stays.reserve(current.size());
         for (auto& [k, st] : current) {
             if (!touching.count(k)) enters.push_back(st);
             stays.push_back(st);
@@ -1090,6 +1091,10 @@ struct PhysicsWorld::Impl {
     // phase: 0 enter, 1 stay, 2 exit. Both sides hear of it, on the collider's object and on its
     // body's object; a side disabled by an earlier report hears nothing more.
     void report(const PairState& st, int phase) {
+        static constexpr Hook kTriggerHooks[3] = {Hook::TriggerEnter, Hook::TriggerStay, Hook::TriggerExit};
+        static constexpr Hook kCollisionHooks[3] = {Hook::CollisionEnter, Hook::CollisionStay,
+                                                    Hook::CollisionExit};
+        const Hook hook = st.trigger ? kTriggerHooks[phase] : kCollisionHooks[phase];
         for (int side = 0; side < 2; ++side) {
             const Ref<Collider>& selfRef = side == 0 ? st.a : st.b;
             const Ref<Collider>& otherRef = side == 0 ? st.b : st.a;
@@ -1100,6 +1105,10 @@ struct PhysicsWorld::Impl {
             GameObject* targets[2] = {&self.gameObject(), nullptr};
             if (Rigidbody* rb = selfBody.get(); rb && &rb->gameObject() != targets[0])
                 targets[1] = &rb->gameObject();
+            // Most pairs touch objects with no listener: nothing to build or tell on this side.
+            if (!Dispatch::anyWants(*targets[0], hook) &&
+                !(targets[1] && Dispatch::anyWants(*targets[1], hook)))
+                continue;
             Collision col;
             if (!st.trigger) {
                 col.collider = otherRef;
