@@ -138,6 +138,7 @@ struct BodyEntry : Owner {
     Vec3 preStepVelocity{0.0f};
     bool movedThisStep = false;
     uint64_t stamp = ~uint64_t{0};
+    uint64_t childMoves = 0;  // rises when a child shape moves within the compound
 
     bool dynamic() const { return body && !kinematic; }
 };
@@ -148,6 +149,20 @@ struct PairState {
     bool trigger = false;
     Vec3 aVelocity{0.0f}, bVelocity{0.0f};
     std::vector<ContactPoint> contacts;  // as seen by a
+};
+
+// A trigger pair's last narrow phase: while neither side has moved, its manifold still holds the
+// answer a new one would give.
+struct IdlePair {
+    const btCollisionAlgorithm* algorithm = nullptr;
+    btTransform pose0, pose1;
+    uint64_t childMoves0 = 0, childMoves1 = 0;
+};
+
+struct ObjectPairHash {
+    size_t operator()(const std::pair<const btCollisionObject*, const btCollisionObject*>& p) const {
+        return std::hash<const void*>()(p.first) * 31u ^ std::hash<const void*>()(p.second);
+    }
 };
 
 struct ControllerHitRecord {
@@ -180,6 +195,10 @@ struct PhysicsWorld::Impl {
     std::set<PairKey> ignoredPairs;
     std::map<PairKey, PairState> touching;
     std::map<PairKey, PairState> suspended;  // pairs of a collider that left while touching
+    // Only ever lets a step skip work: a pair without its record is computed afresh.
+    std::unordered_map<std::pair<const btCollisionObject*, const btCollisionObject*>, IdlePair,
+                       ObjectPairHash>
+        idlePairs;
     Vec3 gravity{0.0f, -9.81f, 0.0f};
     bool settingsRead = false;
     float lastDt = Time::kFixedDeltaTime;
@@ -336,7 +355,10 @@ struct PhysicsWorld::Impl {
             }
             return;
         }
-        if (pair.m_algorithm && (!o0->hasContactResponse() || !o1->hasContactResponse())) {
+        const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+        Impl* impl = a ? a->impl : nullptr;
+        if (trigger && impl && pair.m_algorithm && impl->idle(pair, o0, o1, d)) return;
+        if (pair.m_algorithm && trigger) {
             // A trigger pair touches only if this step's narrow phase says so. Bullet keeps a
             // contact point for as long as it only sinks deeper along its normal, which is what a
             // point taken on entering does as the other side passes on through and out; and the
@@ -347,6 +369,44 @@ struct PhysicsWorld::Impl {
             for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
         }
         btCollisionDispatcher::defaultNearCallback(pair, d, info);
+        if (trigger && impl) impl->rememberIdle(pair, o0, o1, d);
+    }
+
+    static uint64_t childMovesOf(const btCollisionObject* o) {
+        Owner* ow = ownerOf(o);
+        return ow && ow->isBody ? static_cast<BodyEntry*>(ow)->childMoves : 0;
+    }
+    static bool dynamicBody(const btCollisionObject* o) {
+        Owner* ow = ownerOf(o);
+        return ow && ow->isBody && static_cast<BodyEntry*>(ow)->dynamic();
+    }
+
+    // Whether the trigger pair's last narrow phase still holds: the same algorithm, neither side
+    // moved (a dynamic body moves in the step itself, so its pairs are always computed), and the
+    // narrow phase would run.
+    bool idle(const btBroadphasePair& pair, const btCollisionObject* o0, const btCollisionObject* o1,
+              btCollisionDispatcher& d) const {
+        if (dynamicBody(o0) || dynamicBody(o1)) return false;
+        auto it = idlePairs.find({o0, o1});
+        if (it == idlePairs.end()) return false;
+        const IdlePair& r = it->second;
+        return r.algorithm == pair.m_algorithm && r.pose0 == o0->getWorldTransform() &&
+               r.pose1 == o1->getWorldTransform() && r.childMoves0 == childMovesOf(o0) &&
+               r.childMoves1 == childMovesOf(o1) && d.needsCollision(o0, o1);
+    }
+
+    void rememberIdle(const btBroadphasePair& pair, const btCollisionObject* o0, const btCollisionObject* o1,
+                      btCollisionDispatcher& d) {
+        if (!pair.m_algorithm || !d.needsCollision(o0, o1) || dynamicBody(o0) || dynamicBody(o1)) {
+            idlePairs.erase({o0, o1});
+            return;
+        }
+        // Records of pairs long gone are dropped now and then; any pair may lose its record.
+        if (idlePairs.size() >
+            4 * static_cast<size_t>(broadphase.getOverlappingPairCache()->getNumOverlappingPairs()) + 256)
+            idlePairs.clear();
+        idlePairs[{o0, o1}] = {pair.m_algorithm, o0->getWorldTransform(), o1->getWorldTransform(),
+                               childMovesOf(o0), childMovesOf(o1)};
     }
 
     // --- registration --------------------------------------------------------------------------------
@@ -677,6 +737,7 @@ struct PhysicsWorld::Impl {
             if (!e.body || e.body->structureDirty || !e.body->compound || e.childIndex < 0) return;
             e.childLocal = bodyPose(*e.body).inverse() * colliderPose(e);
             e.body->compound->updateChildTransform(e.childIndex, e.childLocal, true);
+            ++e.body->childMoves;
             if (e.body->body && e.body->inWorld) world.updateSingleAabb(e.body->body.get());
             return;
         }
