@@ -1,0 +1,73 @@
+// Trigger pairs whose sides have not moved since the last step keep their last answer: they go on
+// staying while nothing moves, and any motion on either side (the zone, the body, or a shape moving
+// within a body that stands still) is seen at the next step.
+#include <gtest/gtest.h>
+
+#include "PhysicsProbe.h"
+#include "support/Fixture.h"
+
+using namespace engine;
+using physics_test::ContactProbe;
+
+namespace {
+
+struct IdleWorld : fixture::World {
+    IdleWorld() {
+        physics_test::registerProbe(engine);
+        load(R"({ "objects": [
+            { "name": "Zone", "position": [0, 0, 0], "components": [
+                { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2] }, { "type": "ContactProbe" } ] },
+            { "name": "Arm", "position": [-3, 0, 0], "components": [
+                { "type": "Rigidbody", "isKinematic": true } ],
+              "children": [ { "name": "Hand", "position": [0, 0, 0], "components": [
+                { "type": "BoxCollider", "size": [0.5, 0.5, 0.5] } ] } ] }
+        ] })");
+        runFrames(3);
+    }
+    ContactProbe& zone() { return *find("Zone")->get<ContactProbe>().get(); }
+    void stepFrames(int n) {
+        for (int i = 0; i < n; ++i) engine.step(0.02f);
+    }
+};
+
+TEST(PhysicsIdleTriggers, AnIdlePairStaysEveryStepUntilEitherSideMoves) {
+    struct Case {
+        const char* what;
+        const char* moved;  // the object written to end the overlap
+        Vec3 to;
+        bool local;
+    };
+    // Each move leaves a 3 cm gap: the bounds still overlap, so only the narrow phase can tell.
+    const Case cases[] = {
+        {"the body leaves", "Arm", {-1.72f, 0, 0}, false},
+        {"the zone leaves", "Zone", {-1.28f, 0, 0}, false},
+        // The arm stands still; its shape moves within it.
+        {"a shape moves within the still body", "Arm/Hand", {4.28f, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IdleWorld w;
+        EXPECT_TRUE(w.zone().events.empty());
+        // The hand reaches into the zone while the arm stays where it is.
+        w.find("Arm/Hand")->transform().setLocalPosition({3, 0, 0});
+        w.stepFrames(1);
+        EXPECT_EQ(w.zone().events, (std::vector<std::string>{"enter Hand", "stay Hand"}));
+        w.stepFrames(5);  // nothing moves
+        EXPECT_EQ(w.zone().count("stay Hand"), 6);
+        EXPECT_EQ(w.zone().count("exit Hand"), 0);
+
+        auto moved = w.find(c.moved);
+        if (c.local)
+            moved->transform().setLocalPosition(c.to);
+        else
+            moved->transform().setPosition(c.to);
+        w.stepFrames(1);
+        EXPECT_EQ(w.zone().events.back(), "exit Hand");
+        w.stepFrames(3);
+        EXPECT_EQ(w.zone().count("exit Hand"), 1);
+        EXPECT_EQ(w.zone().count("stay Hand"), 6);
+        EXPECT_EQ(w.zone().count("enter Hand"), 1);
+    }
+}
+
+}  // namespace
