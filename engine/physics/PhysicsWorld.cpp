@@ -1083,11 +1083,14 @@ struct PhysicsWorld::Impl {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
             const btCollisionObject* o0 = m->getBody0();
             const btCollisionObject* o1 = m->getBody1();
+            // A trigger pair's further points of the same two colliders add nothing.
+            const ColliderEntry *lastA = nullptr, *lastB = nullptr;
             for (int j = 0; j < m->getNumContacts(); ++j) {
                 const btManifoldPoint& pt = m->getContactPoint(j);
                 if (pt.getDistance() > kContactOffset) continue;
                 ColliderEntry* ca = colliderAt(o0, pt.m_index0);
                 ColliderEntry* cb = colliderAt(o1, pt.m_index1);
+                if (ca == lastA && cb == lastB) continue;
                 if (!ca || !cb || !pairAllowed(ca, cb)) continue;
                 const bool swap = cb->key < ca->key;
                 ColliderEntry* first = swap ? cb : ca;
@@ -1103,7 +1106,10 @@ struct PhysicsWorld::Impl {
                     st.aVelocity = velocityOf(first);
                     st.bVelocity = velocityOf(second);
                 }
-                if (!st.trigger) {
+                if (st.trigger) {
+                    lastA = ca;
+                    lastB = cb;
+                } else {
                     const Vec3 normal = vec(pt.m_normalWorldOnB);  // toward o0's side
                     st.contacts.push_back(
                         {(vec(pt.getPositionWorldOnA()) + vec(pt.getPositionWorldOnB())) * 0.5f,
@@ -1114,13 +1120,21 @@ struct PhysicsWorld::Impl {
 
         std::vector<PairState> enters, stays, exits;
         stays.reserve(current.size());
+        // Both in key order: one walk finds the new pairs and the ended ones.
+        auto was = touching.begin();
         for (auto& [k, st] : current) {
-            if (!touching.count(k)) enters.push_back(st);
+            for (; was != touching.end() && was->first < k; ++was)
+                if (registered(was->second.a) && registered(was->second.b) && !keyIgnored(was->second))
+                    exits.push_back(was->second);
+            if (was != touching.end() && was->first == k)
+                ++was;
+            else
+                enters.push_back(st);
             stays.push_back(st);
         }
-        for (auto& [k, st] : touching)
-            if (!current.count(k) && registered(st.a) && registered(st.b) && !keyIgnored(st))
-                exits.push_back(st);
+        for (; was != touching.end(); ++was)
+            if (registered(was->second.a) && registered(was->second.b) && !keyIgnored(was->second))
+                exits.push_back(was->second);
         for (auto it = suspended.begin(); it != suspended.end();) {
             PairState& st = it->second;
             if (!st.a.get() || !st.b.get()) {
@@ -1159,17 +1173,21 @@ struct PhysicsWorld::Impl {
         for (int side = 0; side < 2; ++side) {
             const Ref<Collider>& selfRef = side == 0 ? st.a : st.b;
             const Ref<Collider>& otherRef = side == 0 ? st.b : st.a;
-            if (!registered(selfRef) || !registered(otherRef)) return;
-            Collider& self = *selfRef.get();
-            Collider& other = *otherRef.get();
+            Collider* selfPtr = selfRef.get();
+            Collider* otherPtr = otherRef.get();
+            if (!selfPtr || !otherPtr) return;
+            Collider& self = *selfPtr;
+            Collider& other = *otherPtr;
             const Ref<Rigidbody>& selfBody = side == 0 ? st.aBody : st.bBody;
             GameObject* targets[2] = {&self.gameObject(), nullptr};
             if (Rigidbody* rb = selfBody.get(); rb && &rb->gameObject() != targets[0])
                 targets[1] = &rb->gameObject();
             // Most pairs touch objects with no listener: nothing to build or tell on this side.
+            // (Nothing runs before the next side, so whether both are registered can wait.)
             if (!Dispatch::anyWants(*targets[0], hook) &&
                 !(targets[1] && Dispatch::anyWants(*targets[1], hook)))
                 continue;
+            if (!registered(selfRef) || !registered(otherRef)) return;
             Collision col;
             if (!st.trigger) {
                 col.collider = otherRef;
