@@ -1,6 +1,6 @@
 // Trigger pairs whose sides have not moved since the last step keep their last answer: they go on
 // staying while nothing moves, and any motion on either side (the zone, the body, or a shape moving
-// within a body that stands still) is seen at the next step.
+// within a body that stands still) is seen at the next step. Solid pairs report all their points.
 #include <gtest/gtest.h>
 
 #include "PhysicsProbe.h"
@@ -71,3 +71,24 @@ TEST(PhysicsIdleTriggers, AnIdlePairStaysEveryStepUntilEitherSideMoves) {
 }
 
 }  // namespace
+
+// A solid pair's report carries every point of its manifold, not just the first.
+TEST(PhysicsContactPoints, ACrateRestingFlatReportsAPointAtEachCorner) {
+    fixture::World w;
+    physics_test::registerProbe(w.engine);
+    w.load(R"({ "objects": [
+        { "name": "Floor", "static": true, "position": [0, -0.5, 0], "components": [
+            { "type": "BoxCollider", "size": [20, 1, 20] } ] },
+        { "name": "Crate", "position": [0, 1, 0], "components": [
+            { "type": "BoxCollider", "size": [1, 1, 1] }, { "type": "Rigidbody", "mass": 2 },
+            { "type": "ContactProbe" } ] } ] })");
+    w.runSeconds(2.0);
+    const auto& probe = *w.find("Crate")->get<ContactProbe>().get();
+    ASSERT_FALSE(probe.collisions.empty());
+    const Collision& last = probe.collisions.back();
+    EXPECT_EQ(last.contacts.size(), 4u);
+    for (const ContactPoint& p : last.contacts) {
+        EXPECT_NEAR(std::abs(p.point.x), 0.5f, 0.05f);
+        EXPECT_NEAR(std::abs(p.point.z), 0.5f, 0.05f);
+    }
+}
