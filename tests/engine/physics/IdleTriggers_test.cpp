@@ -92,3 +92,26 @@ TEST(PhysicsContactPoints, ACrateRestingFlatReportsAPointAtEachCorner) {
         EXPECT_NEAR(std::abs(p.point.z), 0.5f, 0.05f);
     }
 }
+
+// Turns off whatever stays in its trigger.
+struct DisablesWhatStays : Behaviour {
+    void onTriggerStay(Collider& other) override { other.setEnabled(false); }
+};
+
+// A side whose collider a report has just disabled hears nothing more of that pair.
+TEST(PhysicsContactReports, ASideDisabledByTheOtherSidesReportHearsNothingMore) {
+    fixture::World w;
+    physics_test::registerProbe(w.engine);
+    w.engine.registry().add<DisablesWhatStays>("DisablesWhatStays");
+    w.load(R"({ "objects": [
+        { "name": "Zone", "components": [
+            { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2] }, { "type": "DisablesWhatStays" } ] },
+        { "name": "Mover", "components": [
+            { "type": "Rigidbody", "isKinematic": true }, { "type": "ContactProbe" } ],
+          "children": [ { "name": "Feeler", "components": [ { "type": "SphereCollider", "radius": 0.25 } ] } ] }
+    ] })");
+    w.engine.step(0.02f);
+    const auto& probe = *w.find("Mover")->get<ContactProbe>().get();
+    EXPECT_EQ(probe.events, (std::vector<std::string>{"enter Zone"}));
+    EXPECT_FALSE(w.find("Mover/Feeler")->get<SphereCollider>()->enabled());
+}
