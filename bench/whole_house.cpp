@@ -1,14 +1,18 @@
 // The whole bundled house: one frame of a chase in which both hunters follow the player while the
-// ghost is in play and the creatures are awake; a default game played to its game over and back to
-// the menu; the navigation build of the game scene; and the loads of the game scene and the menu.
+// ghost is in play and the creatures are awake, and the same frame with the house's objects doubled;
+// a default game played to its game over and back to the menu; the navigation build of the game
+// scene; and the loads of the game scene and the menu.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/Modules.h"
 #include "engine/content/Content.h"
@@ -194,7 +198,78 @@ void BM_WholeHouseChaseFrame(benchmark::State& state) {
     state.counters["crow"] = share(crow);
     state.counters["monster"] = share(monster);
 }
-BENCHMARK(BM_WholeHouseChaseFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+// HEXHOUSE_CHASE_FRAMES measures fewer frames (or more), for a profiler's run.
+int64_t chaseFrames() {
+    const char* v = std::getenv("HEXHOUSE_CHASE_FRAMES");
+    const long n = v ? std::strtol(v, nullptr, 10) : 0;
+    return n > 0 ? n : 1200;
+}
+BENCHMARK(BM_WholeHouseChaseFrame)->Unit(benchmark::kMicrosecond)->Iterations(chaseFrames());
+
+// A copy, in place, of every part of the house that holds colliders and no other behaviour (its walls,
+// floors, furniture and zones), bodies and what they carry left out: twice the objects physics
+// looks after, with the same game.
+void collectCopies(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
+    if (!o.activeInHierarchy() || o.destroyed() || o.get<engine::Rigidbody>()) return;
+    const auto behaviours = o.getAllInChildren<engine::Behaviour>(true);
+    if (std::all_of(behaviours.begin(), behaviours.end(),
+                    [](const auto& b) { return b.template as<engine::Collider>().get() != nullptr; })) {
+        if (!o.getAllInChildren<engine::Collider>(true).empty()) out.push_back(&o);
+        return;
+    }
+    for (engine::Transform* child : o.transform().children()) collectCopies(child->gameObject(), out);
+}
+// Returns the colliders copied.
+size_t doubleTheHouse(engine::Engine& e) {
+    std::vector<engine::GameObject*> parts;
+    for (const auto& o : e.objects())
+        if (!o->transform().parent()) collectCopies(*o, parts);
+    size_t colliders = 0;
+    for (engine::GameObject* o : parts) {
+        colliders += o->getAllInChildren<engine::Collider>(true).size();
+        e.instantiate(*o, o->transform().parent());
+    }
+    return colliders;
+}
+
+// Mean seconds of a chase frame over `frames`; a chase that ends is begun again off the clock (and
+// doubled again when `twice`).
+double chaseFrameSeconds(Chase& c, int64_t frames, bool twice) {
+    double total = 0.0;
+    for (int64_t i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        chaseStep(*c.e);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (c.caught() || !c.bothFollow()) {
+            c = chase();
+            if (twice) doubleTheHouse(*c.e);
+        }
+    }
+    return total / static_cast<double>(frames);
+}
+
+// Object growth, in one run: the chase frame of the house as it is, and of the house with its
+// collider-holding objects doubled; `growth` is the second over the first.
+void BM_WholeHouseObjectGrowth(benchmark::State& state) {
+    const int64_t frames = chaseFrames();
+    double once = 0.0, twice = 0.0;
+    size_t copied = 0;
+    for (auto _ : state) {
+        Chase a = chase();
+        once = chaseFrameSeconds(a, frames, false);
+        Chase b = chase();
+        copied = doubleTheHouse(*b.e);
+        twice = chaseFrameSeconds(b, frames, true);
+        state.SetIterationTime(once + twice);
+        if (const std::string log = firstLog(*b.e); !log.empty())
+            state.SkipWithError(("the doubled chase logged: " + log).c_str());
+    }
+    state.counters["once_us"] = once * 1e6;
+    state.counters["twice_us"] = twice * 1e6;
+    state.counters["growth"] = once > 0.0 ? twice / once : 0.0;
+    state.counters["collidersCopied"] = static_cast<double>(copied);
+}
+BENCHMARK(BM_WholeHouseObjectGrowth)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

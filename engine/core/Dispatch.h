@@ -22,6 +22,10 @@ public:
     // Every behaviour on `obj` (in order), for the reports above.
     template <class Fn>
     static void toObject(GameObject& obj, Fn&& fn);
+    // Whether some behaviour on `obj` would hear hook `h`.
+    static bool anyWants(const GameObject& obj, Hook h);
+    // The component as a behaviour, or null; answered once per class, without a type search.
+    static Behaviour* behaviourOf(Component* c);
 };
 
 }  // namespace engine
@@ -33,6 +37,6 @@ template <class Fn>
 void Dispatch::toObject(GameObject& obj, Fn&& fn) {
     const auto& comps = obj.components();
     for (size_t i = 0; i < comps.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(comps[i].get())) fn(*b);
+        if (auto* b = behaviourOf(comps[i].get())) fn(*b);
 }
 }  // namespace engine

@@ -138,6 +138,7 @@ struct BodyEntry : Owner {
     Vec3 preStepVelocity{0.0f};
     bool movedThisStep = false;
     uint64_t stamp = ~uint64_t{0};
+    uint64_t childMoves = 0;  // rises when a child shape moves within the compound
 
     bool dynamic() const { return body && !kinematic; }
 };
@@ -148,6 +149,20 @@ struct PairState {
     bool trigger = false;
     Vec3 aVelocity{0.0f}, bVelocity{0.0f};
     std::vector<ContactPoint> contacts;  // as seen by a
+};
+
+// A trigger pair's last narrow phase: while neither side has moved, its manifold still holds the
+// answer a new one would give.
+struct IdlePair {
+    const btCollisionAlgorithm* algorithm = nullptr;
+    btTransform pose0, pose1;
+    uint64_t childMoves0 = 0, childMoves1 = 0;
+};
+
+struct ObjectPairHash {
+    size_t operator()(const std::pair<const btCollisionObject*, const btCollisionObject*>& p) const {
+        return std::hash<const void*>()(p.first) * 31u ^ std::hash<const void*>()(p.second);
+    }
 };
 
 struct ControllerHitRecord {
@@ -180,6 +195,10 @@ struct PhysicsWorld::Impl {
     std::set<PairKey> ignoredPairs;
     std::map<PairKey, PairState> touching;
     std::map<PairKey, PairState> suspended;  // pairs of a collider that left while touching
+    // Only ever lets a step skip work: a pair without its record is computed afresh.
+    std::unordered_map<std::pair<const btCollisionObject*, const btCollisionObject*>, IdlePair,
+                       ObjectPairHash>
+        idlePairs;
     Vec3 gravity{0.0f, -9.81f, 0.0f};
     bool settingsRead = false;
     float lastDt = Time::kFixedDeltaTime;
@@ -336,7 +355,10 @@ struct PhysicsWorld::Impl {
             }
             return;
         }
-        if (pair.m_algorithm && (!o0->hasContactResponse() || !o1->hasContactResponse())) {
+        const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+        Impl* impl = a ? a->impl : nullptr;
+        if (trigger && impl && pair.m_algorithm && impl->idle(pair, o0, o1, d)) return;
+        if (pair.m_algorithm && trigger) {
             // A trigger pair touches only if this step's narrow phase says so. Bullet keeps a
             // contact point for as long as it only sinks deeper along its normal, which is what a
             // point taken on entering does as the other side passes on through and out; and the
@@ -347,6 +369,44 @@ struct PhysicsWorld::Impl {
             for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
         }
         btCollisionDispatcher::defaultNearCallback(pair, d, info);
+        if (trigger && impl) impl->rememberIdle(pair, o0, o1, d);
+    }
+
+    static uint64_t childMovesOf(const btCollisionObject* o) {
+        Owner* ow = ownerOf(o);
+        return ow && ow->isBody ? static_cast<BodyEntry*>(ow)->childMoves : 0;
+    }
+    static bool dynamicBody(const btCollisionObject* o) {
+        Owner* ow = ownerOf(o);
+        return ow && ow->isBody && static_cast<BodyEntry*>(ow)->dynamic();
+    }
+
+    // Whether the trigger pair's last narrow phase still holds: the same algorithm, neither side
+    // moved (a dynamic body moves in the step itself, so its pairs are always computed), and the
+    // narrow phase would run.
+    bool idle(const btBroadphasePair& pair, const btCollisionObject* o0, const btCollisionObject* o1,
+              btCollisionDispatcher& d) const {
+        if (dynamicBody(o0) || dynamicBody(o1)) return false;
+        auto it = idlePairs.find({o0, o1});
+        if (it == idlePairs.end()) return false;
+        const IdlePair& r = it->second;
+        return r.algorithm == pair.m_algorithm && r.pose0 == o0->getWorldTransform() &&
+               r.pose1 == o1->getWorldTransform() && r.childMoves0 == childMovesOf(o0) &&
+               r.childMoves1 == childMovesOf(o1) && d.needsCollision(o0, o1);
+    }
+
+    void rememberIdle(const btBroadphasePair& pair, const btCollisionObject* o0, const btCollisionObject* o1,
+                      btCollisionDispatcher& d) {
+        if (!pair.m_algorithm || !d.needsCollision(o0, o1) || dynamicBody(o0) || dynamicBody(o1)) {
+            idlePairs.erase({o0, o1});
+            return;
+        }
+        // Records of pairs long gone are dropped now and then; any pair may lose its record.
+        if (idlePairs.size() >
+            4 * static_cast<size_t>(broadphase.getOverlappingPairCache()->getNumOverlappingPairs()) + 256)
+            idlePairs.clear();
+        idlePairs[{o0, o1}] = {pair.m_algorithm, o0->getWorldTransform(), o1->getWorldTransform(),
+                               childMovesOf(o0), childMovesOf(o1)};
     }
 
     // --- registration --------------------------------------------------------------------------------
@@ -677,6 +737,7 @@ struct PhysicsWorld::Impl {
             if (!e.body || e.body->structureDirty || !e.body->compound || e.childIndex < 0) return;
             e.childLocal = bodyPose(*e.body).inverse() * colliderPose(e);
             e.body->compound->updateChildTransform(e.childIndex, e.childLocal, true);
+            ++e.body->childMoves;
             if (e.body->body && e.body->inWorld) world.updateSingleAabb(e.body->body.get());
             return;
         }
@@ -805,8 +866,10 @@ struct PhysicsWorld::Impl {
         const uint64_t transforms = Transform::lastStamp();
         const uint64_t colliderWrites = physics::colliderWrites();
         const bool noTransformWrites = transforms == syncedTransforms;
-        const bool collidersAsLeft =
-            !full && noTransformWrites && colliderWrites == syncedColliderWrites && !entriesChanged;
+        // No setting written and nothing enlisted since: a collider's shape can only have changed
+        // with its scale, which moves its stamp.
+        const bool shapesAsLeft = colliderWrites == syncedColliderWrites && !entriesChanged;
+        const bool collidersAsLeft = !full && noTransformWrites && shapesAsLeft;
         anyAsleep = std::any_of(bodies.begin(), bodies.end(), [](const auto& b) {
             return b->body && !b->kinematic && !b->body->isActive();
         });
@@ -823,7 +886,8 @@ struct PhysicsWorld::Impl {
             ColliderEntry& e = full ? *colliders[i] : *movable[i];
             Collider& c = *e.c;
             const uint64_t stamp = e.t->worldStamp();
-            bool rebuild = !e.built || !sameShape(e, c, stamp != e.stamp);
+            const bool moved = stamp != e.stamp;
+            bool rebuild = !e.built || ((moved || !shapesAsLeft) && !sameShape(e, c, moved));
             BodyEntry* owner = e.body;
             if (stamp != e.stamp || e.ownerDirty || !e.built) {
                 owner = resolveOwner(e);
@@ -1019,11 +1083,14 @@ struct PhysicsWorld::Impl {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
             const btCollisionObject* o0 = m->getBody0();
             const btCollisionObject* o1 = m->getBody1();
+            // A trigger pair's further points of the same two colliders add nothing.
+            const ColliderEntry *lastA = nullptr, *lastB = nullptr;
             for (int j = 0; j < m->getNumContacts(); ++j) {
                 const btManifoldPoint& pt = m->getContactPoint(j);
                 if (pt.getDistance() > kContactOffset) continue;
                 ColliderEntry* ca = colliderAt(o0, pt.m_index0);
                 ColliderEntry* cb = colliderAt(o1, pt.m_index1);
+                if (ca == lastA && cb == lastB) continue;
                 if (!ca || !cb || !pairAllowed(ca, cb)) continue;
                 const bool swap = cb->key < ca->key;
                 ColliderEntry* first = swap ? cb : ca;
@@ -1039,7 +1106,10 @@ struct PhysicsWorld::Impl {
                     st.aVelocity = velocityOf(first);
                     st.bVelocity = velocityOf(second);
                 }
-                if (!st.trigger) {
+                if (st.trigger) {
+                    lastA = ca;
+                    lastB = cb;
+                } else {
                     const Vec3 normal = vec(pt.m_normalWorldOnB);  // toward o0's side
                     st.contacts.push_back(
                         {(vec(pt.getPositionWorldOnA()) + vec(pt.getPositionWorldOnB())) * 0.5f,
@@ -1049,13 +1119,22 @@ struct PhysicsWorld::Impl {
         }
 
         std::vector<PairState> enters, stays, exits;
+        stays.reserve(current.size());
+        // Both in key order: one walk finds the new pairs and the ended ones.
+        auto was = touching.begin();
         for (auto& [k, st] : current) {
-            if (!touching.count(k)) enters.push_back(st);
+            for (; was != touching.end() && was->first < k; ++was)
+                if (registered(was->second.a) && registered(was->second.b) && !keyIgnored(was->second))
+                    exits.push_back(was->second);
+            if (was != touching.end() && was->first == k)
+                ++was;
+            else
+                enters.push_back(st);
             stays.push_back(st);
         }
-        for (auto& [k, st] : touching)
-            if (!current.count(k) && registered(st.a) && registered(st.b) && !keyIgnored(st))
-                exits.push_back(st);
+        for (; was != touching.end(); ++was)
+            if (registered(was->second.a) && registered(was->second.b) && !keyIgnored(was->second))
+                exits.push_back(was->second);
         for (auto it = suspended.begin(); it != suspended.end();) {
             PairState& st = it->second;
             if (!st.a.get() || !st.b.get()) {
@@ -1087,16 +1166,28 @@ struct PhysicsWorld::Impl {
     // phase: 0 enter, 1 stay, 2 exit. Both sides hear of it, on the collider's object and on its
     // body's object; a side disabled by an earlier report hears nothing more.
     void report(const PairState& st, int phase) {
+        static constexpr Hook kTriggerHooks[3] = {Hook::TriggerEnter, Hook::TriggerStay, Hook::TriggerExit};
+        static constexpr Hook kCollisionHooks[3] = {Hook::CollisionEnter, Hook::CollisionStay,
+                                                    Hook::CollisionExit};
+        const Hook hook = st.trigger ? kTriggerHooks[phase] : kCollisionHooks[phase];
         for (int side = 0; side < 2; ++side) {
             const Ref<Collider>& selfRef = side == 0 ? st.a : st.b;
             const Ref<Collider>& otherRef = side == 0 ? st.b : st.a;
-            if (!registered(selfRef) || !registered(otherRef)) return;
-            Collider& self = *selfRef.get();
-            Collider& other = *otherRef.get();
+            Collider* selfPtr = selfRef.get();
+            Collider* otherPtr = otherRef.get();
+            if (!selfPtr || !otherPtr) return;
+            Collider& self = *selfPtr;
+            Collider& other = *otherPtr;
             const Ref<Rigidbody>& selfBody = side == 0 ? st.aBody : st.bBody;
             GameObject* targets[2] = {&self.gameObject(), nullptr};
             if (Rigidbody* rb = selfBody.get(); rb && &rb->gameObject() != targets[0])
                 targets[1] = &rb->gameObject();
+            // Most pairs touch objects with no listener: nothing to build or tell on this side.
+            // (Nothing runs before the next side, so whether both are registered can wait.)
+            if (!Dispatch::anyWants(*targets[0], hook) &&
+                !(targets[1] && Dispatch::anyWants(*targets[1], hook)))
+                continue;
+            if (!registered(selfRef) || !registered(otherRef)) return;
             Collision col;
             if (!st.trigger) {
                 col.collider = otherRef;
