@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# libFuzzer runs of everything the game reads from outside: scene and template files, assets.json,
-# project.json, the settings file and input scripts. RUNS inputs a target (CI uses a short run;
-# `RUNS=2000000 bash scripts/fuzz.sh` is a long one). New corpus entries stay in build-fuzz/corpus-*; a crash leaves its input in
-# build-fuzz/ as crash-*, to be kept under fuzz/regressions/<target>/ once fixed.
+# libFuzzer runs of everything the game reads from outside (every fuzz/fuzz_*.cpp: scene and
+# template files, assets.json, project.json, the settings file, input scripts), side by side. RUNS inputs a target (CI uses a short run;
+# `RUNS=2000000 bash scripts/fuzz.sh` is a long one). New corpus entries stay in
+# build-fuzz/corpus-*; a crash leaves its input in build-fuzz/ as crash-*, to be kept under
+# fuzz/regressions/<target>/ once fixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS="${RUNS:-20000}"
@@ -12,18 +13,40 @@ command -v clang++ > /dev/null || apt_needed="clang"
 if [ -n "$apt_needed" ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends clang libclang-rt-14-dev
 fi
+# Only the libraries and the fuzz mains: the suite's own sanitizer run is scripts/sanitize.sh.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXHOUSE_FUZZ=ON -DHEXHOUSE_BENCH=OFF \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_scene fuzz_settings fuzz_input_script fuzz_template fuzz_assets fuzz_project
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_targets
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-for target in scene settings input_script template assets project; do
-  mkdir -p "build-fuzz/corpus-$target"
+targets=()
+for src in fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+pids=()
+for target in "${targets[@]}"; do
+  name="${target#fuzz_}"
+  mkdir -p "build-fuzz/corpus-$name"
+  seeds=()
+  [ -d "fuzz/corpus/$name" ] && seeds=("../fuzz/corpus/$name")
   # JSON inputs are long enough to reach the loader's nesting limits (512 levels, 200 objects deep).
-  case "$target" in
+  case "$name" in
     settings|input_script) max_len=4096 ;;
     *) max_len=65536 ;;
   esac
-  (cd build-fuzz && "./fuzz_$target" -runs="$RUNS" -max_len="$max_len" -timeout=10 -print_final_stats=1 \
-    "corpus-$target" "../fuzz/corpus/$target" 2>&1 | grep -E "^(#|stat::number_of_executed_units|==|SUMMARY)" | tail -n 4)
+  (cd build-fuzz && "./$target" -runs="$RUNS" -max_len="$max_len" -timeout=10 -print_final_stats=1 \
+    "corpus-$name" "${seeds[@]}" > "fuzz-$name.log" 2>&1) &
+  pids+=($!)
 done
+failed=0
+for i in "${!targets[@]}"; do
+  name="${targets[$i]#fuzz_}"
+  status=0
+  wait "${pids[$i]}" || status=$?
+  echo "${targets[$i]}:"
+  grep -E "^(#|stat::number_of_executed_units|==|SUMMARY)" "build-fuzz/fuzz-$name.log" | tail -n 4 || true
+  if [ "$status" != 0 ]; then
+    echo "${targets[$i]} failed ($status); its log:"
+    tail -n 60 "build-fuzz/fuzz-$name.log"
+    failed=1
+  fi
+done
+exit "$failed"

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-bash scripts/build.sh > /dev/null
+# Only the runner and what it links: the tests and benchmarks are not needed to play.
+TARGETS=hexhouse bash scripts/build.sh > /dev/null
 # No settings file: each run starts from a fresh one and plays the same main road.
 exec ./build/hexhouse --content content "$@"

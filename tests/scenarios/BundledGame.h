@@ -104,13 +104,29 @@ struct BundledGame : fixture::World {
 };
 
 // One way through the game from a fresh install: `play` sets it up, scripts it and runs it to its end;
-// `check` asserts on the trace and the state it left. Every road's table lists its roads for the
-// test that plays each of them twice.
+// `check` asserts on the trace and the state it left.
 struct Road {
     std::string name;
     std::function<void(BundledGame&)> play;
     std::function<void(BundledGame&)> check;
 };
+// Plays the road and checks what it left, then plays it again from a fresh install with its seed and
+// script: the second play writes the same trace byte for byte. The first play serves both.
+inline void playCheckedAndTwice(const Road& road) {
+    std::vector<std::string> first;
+    {
+        BundledGame g;
+        road.play(g);
+        first = g.lines();
+        road.check(g);
+    }
+    BundledGame again;
+    road.play(again);
+    const std::vector<std::string> second = again.lines();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "line " << i;
+    EXPECT_GT(first.size(), 1u);
+}
 inline void PrintTo(const Road& road, std::ostream* os) {
     *os << road.name;
 }

@@ -250,11 +250,9 @@ namespace {
 
 class CaptureRoads : public testing::TestWithParam<size_t> {};
 
+// Each road is also played a second time for the same trace.
 TEST_P(CaptureRoads, TheCaptureEndsTheDayAndTheNextMorningComes) {
-    const scenario::Road road = scenario::captureRoads()[GetParam()];
-    BundledGame g;
-    road.play(g);
-    road.check(g);
+    scenario::playCheckedAndTwice(scenario::captureRoads()[GetParam()]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, CaptureRoads, testing::Range<size_t>(0, scenario::captureRoads().size()),

@@ -498,11 +498,9 @@ namespace {
 
 class Endings : public testing::TestWithParam<size_t> {};
 
+// Each road is also played a second time for the same trace.
 TEST_P(Endings, PlayToTheirEnd) {
-    const Road road = scenario::endingRoads()[GetParam()];
-    BundledGame g;
-    road.play(g);
-    road.check(g);
+    scenario::playCheckedAndTwice(scenario::endingRoads()[GetParam()]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, Endings, testing::Range<size_t>(0, scenario::endingRoads().size()),
