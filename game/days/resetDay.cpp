@@ -119,8 +119,9 @@ void resetDay::describe(engine::Schema<resetDay>& s) {
 
 // One door missing from the scene is logged and the rest of the house still closes and relocks.
 void resetDay::resetDays() {
-    for (const auto& [slot, clip] : kClosings)
-        game::guardedStep(*this, "resetDays", [&] { (this->*slot)->get<engine::Animation>()->play(clip); });
+    for (const auto& closing : kClosings)
+        game::guardedStep(*this, "resetDays",
+                          [&] { (this->*closing.first)->get<engine::Animation>()->play(closing.second); });
     startRoutine(SetTagDoors());
 }
 
