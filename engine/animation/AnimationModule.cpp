@@ -46,6 +46,8 @@ void AnimationModule::presentationPhase(float dt) {
 
 void installAnimationAndAudio(Engine& e) {
     e.addModule<AnimationModule>(e);
+    e.assets().addCheck("clips",
+                        [](const AssetCatalogue& a, const std::string& n) { AnimationClip::load(a, n); });
     e.registry().add<Animation>("Animation");
     e.registry().add<Animator>("Animator");
     e.registry().add<LookAtMotor>("LookAtMotor");

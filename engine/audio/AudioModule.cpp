@@ -58,6 +58,8 @@ void AudioListener::setPause(bool paused) {
 
 void installAudio(Engine& e) {
     e.addModule<AudioModule>(e);
+    e.assets().addCheck("sounds",
+                        [](const AssetCatalogue& a, const std::string& n) { AudioClip::load(a, n); });
     e.registry().add<AudioSource>("AudioSource");
     e.registry().add<AudioListener>("AudioListener");
 }

@@ -1,5 +1,7 @@
 #include "engine/content/AssetCatalogue.h"
 
+#include "engine/content/Registry.h"
+
 namespace engine {
 
 std::optional<std::string> AssetCatalogue::load(const Json& j) {
@@ -21,6 +23,25 @@ const Json& AssetCatalogue::section(const std::string& section) const {
     static const Json empty = Json::object();
     auto s = data_.find(section);
     return s == data_.end() ? empty : *s;
+}
+
+void AssetCatalogue::addCheck(const std::string& section, EntryCheck check) {
+    checks_.emplace_back(section, std::move(check));
+}
+
+std::vector<AssetCatalogue::Problem> AssetCatalogue::check() const {
+    std::vector<Problem> out;
+    for (const auto& [section, check] : checks_) {
+        const Json& s = this->section(section);
+        for (auto it = s.begin(); it != s.end(); ++it) {
+            try {
+                check(*this, it.key());
+            } catch (const FieldError& e) {
+                out.push_back({section, it.key(), e.what()});
+            }
+        }
+    }
+    return out;
 }
 
 }  // namespace engine

@@ -383,6 +383,10 @@ bool SceneBuilder::parse(const std::string& file, const std::string& text, Json&
     return true;
 }
 
+std::string SceneBuilder::position(const std::string& file, const std::string& text, size_t offset) {
+    return at(file, text, offset);
+}
+
 std::optional<std::string> SceneBuilder::loadProject(const Content& content, const std::string& text,
                                                      Json& out, bool scenesThere) {
     const std::string file = content.describe("project.json");

@@ -43,6 +43,9 @@ public:
     static std::optional<std::string> loadProject(const Content& content, const std::string& text, Json& out,
                                                   bool scenesThere = false);
 
+    // "file:line:col" of a byte offset in `text`.
+    static std::string position(const std::string& file, const std::string& text, size_t offset);
+
     static constexpr size_t kMaxJsonDepth = 512;
     static constexpr size_t kMaxObjectDepth = 200;   // objects inside objects
     static constexpr size_t kMaxObjects = 200000;    // in one scene or template

@@ -93,6 +93,31 @@ void Engine::setContent(std::unique_ptr<Content> content) {
             size_t line = 1;
             for (size_t i = 0; i < offset && i < text->size(); ++i) line += (*text)[i] == '\n';
             failed(file + ":" + std::to_string(line) + ": " + *bad);
+        } else {
+            for (const auto& p : assets_.check()) {
+                // At the field the reader's message names after the entry (sound "x".length: or
+                // material "m": "shader":), or else at the entry.
+                const std::string entry = "/" + p.section + "/" + p.name;
+                auto pos = positions.find(entry);
+                const std::string quoted = "\"" + p.name + "\"";
+                if (size_t q = p.message.find(quoted); q != std::string::npos) {
+                    size_t f = q + quoted.size();
+                    if (p.message.compare(f, 3, ": \"") == 0)
+                        f += 3;
+                    else if (p.message.compare(f, 1, ".") == 0)
+                        f += 1;
+                    else
+                        f = std::string::npos;
+                    if (f != std::string::npos) {
+                        const size_t end = p.message.find_first_of("\".:[ ", f);
+                        auto field = positions.find(entry + "/" + p.message.substr(f, end - f));
+                        if (field != positions.end()) pos = field;
+                    }
+                }
+                const std::string where =
+                    pos == positions.end() ? file : SceneBuilder::position(file, *text, pos->second);
+                failed(where + ": " + p.section + "/" + p.name + ": " + p.message);
+            }
         }
     }
 }

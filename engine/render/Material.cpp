@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include <algorithm>
+
 #include "engine/content/AssetCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -85,34 +87,40 @@ Material Material::fromCatalogue(const std::string& name, const AssetCatalogue& 
     try {
         for (auto it = j->begin(); it != j->end(); ++it) {
             const std::string& k = it.key();
-            if (k == "shader") {
-                if (!it->is_string()) throw FieldError("\"shader\": expected a shader name");
-                if (!assets.find("shaders", it->get<std::string>()))
-                    throw FieldError("\"shader\": no shader \"" + it->get<std::string>() +
-                                     "\" in assets.json \"shaders\"");
-                m.shader.name = it->get<std::string>();
-            } else if (k == "color") {
-                m.setColor(colorOf(*it));
-            } else if (k == "mainTexture") {
-                m.mainTexture = catalogueTexture(*it, assets);
-            } else if (k == "renderQueue") {
-                if (!it->is_number_integer()) throw FieldError("\"renderQueue\": expected a whole number");
-                m.renderQueue = it->get<int>();
-            } else if (k == "floats" || k == "colors" || k == "textures") {
-                if (!it->is_object())
-                    throw FieldError("\"" + k + "\": expected an object of named properties");
-                for (auto p = it->begin(); p != it->end(); ++p) {
-                    if (k == "floats") {
-                        if (!p->is_number()) throw FieldError("\"" + p.key() + "\": expected a number");
-                        m.setFloat(p.key(), p->get<float>());
-                    } else if (k == "colors") {
-                        m.setColor(p.key(), colorOf(*p));
-                    } else {
-                        m.setTexture(p.key(), catalogueTexture(*p, assets));
+            static const char* const kKeys[] = {"shader", "color",  "mainTexture", "renderQueue",
+                                                "floats", "colors", "textures"};
+            if (std::find(std::begin(kKeys), std::end(kKeys), k) == std::end(kKeys))
+                throw FieldError("unknown key \"" + k + "\"");
+            // Every message names the key at fault.
+            try {
+                if (k == "shader") {
+                    if (!it->is_string()) throw FieldError("expected a shader name");
+                    if (!assets.find("shaders", it->get<std::string>()))
+                        throw FieldError("no shader \"" + it->get<std::string>() +
+                                         "\" in assets.json \"shaders\"");
+                    m.shader.name = it->get<std::string>();
+                } else if (k == "color") {
+                    m.setColor(colorOf(*it));
+                } else if (k == "mainTexture") {
+                    m.mainTexture = catalogueTexture(*it, assets);
+                } else if (k == "renderQueue") {
+                    if (!it->is_number_integer()) throw FieldError("expected a whole number");
+                    m.renderQueue = it->get<int>();
+                } else if (k == "floats" || k == "colors" || k == "textures") {
+                    if (!it->is_object()) throw FieldError("expected an object of named properties");
+                    for (auto p = it->begin(); p != it->end(); ++p) {
+                        if (k == "floats") {
+                            if (!p->is_number()) throw FieldError("\"" + p.key() + "\": expected a number");
+                            m.setFloat(p.key(), p->get<float>());
+                        } else if (k == "colors") {
+                            m.setColor(p.key(), colorOf(*p));
+                        } else {
+                            m.setTexture(p.key(), catalogueTexture(*p, assets));
+                        }
                     }
                 }
-            } else {
-                throw FieldError("unknown key \"" + k + "\"");
+            } catch (const FieldError& e) {
+                throw FieldError("\"" + k + "\": " + e.what());
             }
         }
     } catch (const FieldError& e) {

@@ -243,6 +243,8 @@ void installUi(Engine& e) {
     e.addModule<InputModule>(e);
     e.addModule<UiModule>(e);
     e.addModule<RenderModule>(e);
+    e.assets().addCheck("materials",
+                        [](const AssetCatalogue& a, const std::string& n) { Material::fromCatalogue(n, a); });
     e.addModule<AdvertModule>(e);
     Registry& r = e.registry();
     r.add<Canvas>("Canvas");

@@ -2,6 +2,7 @@
 // ends it non-zero with the reason after the trace so far; nothing it reads is changed or lost.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "Runner.h"
@@ -220,7 +221,8 @@ TEST_F(Runner, RefusesAProjectOrAssetFileAtFaultNamingItsLine) {
         const char* what;
         const char* file;
         std::string text;
-        std::string message;  // after the content folder
+        std::string message;          // after the content folder; "@" for the line of the inserted text
+        const char* after = nullptr;  // insert `text` into the bundled file after this, among good entries
     };
     Case cases[] = {
         {"a scene there is not", "project.json", "{\n  \"scenes\": [\"Splash\",\n    \"Menu\", \"Cellar\"] }",
@@ -235,6 +237,15 @@ TEST_F(Runner, RefusesAProjectOrAssetFileAtFaultNamingItsLine) {
          "/assets.json:2: section \"sounds\" must be an object"},
         {"a number too large", "assets.json", "{ \"clips\": {\n \"idle\": { \"length\": 1e999 } } }",
          "/assets.json:2:22: clips/idle/length: number 1e999 is too large"},
+        {"a clip length that is no number", "assets.json", "    \"Broken\": { \"length\": \"long\" },",
+         "/assets.json:@:27: clips/Broken: clip \"Broken\".length: expected a number", "\"clips\": {"},
+        {"a negative sound length", "assets.json", "    \"Creak\": { \"length\": -1 },",
+         "/assets.json:@:26: sounds/Creak: sound \"Creak\".length: expected a number of seconds, not "
+         "negative",
+         "\"sounds\": {"},
+        {"a material colour of the wrong shape", "assets.json", "    \"Bad\": { \"color\": \"red\" },",
+         "/assets.json:@:23: materials/Bad: material \"Bad\": \"color\": expected a colour",
+         "\"materials\": {"},
     };
     for (auto& c : cases) {
         fs::remove_all(content);
@@ -244,6 +255,15 @@ TEST_F(Runner, RefusesAProjectOrAssetFileAtFaultNamingItsLine) {
             fs::remove_all(content / "scenes/Menu");
             fs::create_directories(content / "scenes/Menu");
             c.message = "/project.json:3:24: \"scenes\": no scene \"Menu\"";
+        } else if (c.after) {
+            std::string text = runner::readFile(content / c.file);
+            const size_t at = text.find(c.after);
+            ASSERT_NE(at, std::string::npos) << c.what;
+            const size_t end = at + std::string(c.after).size();
+            const auto line = std::count(text.begin(), text.begin() + static_cast<long>(end), '\n') + 2;
+            text.insert(end, "\n" + c.text);
+            runner::writeFile(content / c.file, text);
+            c.message.replace(c.message.find('@'), 1, std::to_string(line));
         } else {
             runner::writeFile(content / c.file, c.text);
         }
@@ -251,6 +271,14 @@ TEST_F(Runner, RefusesAProjectOrAssetFileAtFaultNamingItsLine) {
         const Outcome r = play({"--stop", "1"}, settings());
         EXPECT_EQ(r.exit, 2) << c.what << "\n" << r.err;
         EXPECT_TRUE(has(r.err, content.string() + c.message)) << c.what << "\n" << r.err;
+        if (c.after) {
+            // Its good neighbours are not reported.
+            size_t lines = 0;
+            for (size_t i = r.err.find("hexhouse: "); i != std::string::npos;
+                 i = r.err.find("hexhouse: ", i + 1))
+                ++lines;
+            EXPECT_EQ(lines, 1u) << c.what << "\n" << r.err;
+        }
         EXPECT_FALSE(has(r.out, "0.000 scene ") || has(r.out, "summary")) << c.what << "\n" << r.out;
         EXPECT_EQ(runner::snapshot(content), before) << c.what;
     }

@@ -1,6 +1,8 @@
 // Scene files: loading, switching scenes, objects kept across loads, and load errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CoreTypes.h"
 #include "support/Fixture.h"
 
@@ -55,6 +57,22 @@ TEST_F(SceneLoad, TheAssetCatalogueAndTheProjectMayCarryComments) {
     ASSERT_NE(w.engine.assets().find("sounds", "door"), nullptr);
     EXPECT_EQ(w.engine.assets().find("sounds", "door")->at("length"), 1.5);
     EXPECT_EQ(w.engine.buildList(), Strings{"Test"});
+}
+
+TEST_F(SceneLoad, TheModulesRefuseABadCatalogueEntryAtItsLineAndPassItsNeighbours) {
+    w.put("assets.json",
+          "{ \"sounds\": {\n  \"door\": { \"length\": 1 },\n  \"creak\": { \"length\": \"x\" } },\n"
+          "  \"clips\": { \"idle\": { \"length\": 1 }, \"walk\": { \"length\": -2 } },\n"
+          "  \"materials\": { \"Oak\": {}, \"Pine\": { \"renderQueue\": 1.5 } } }");
+    const Strings expected = {
+        "assets.json:4:59: clips/walk: clip \"walk\".length: must not be negative",
+        "assets.json:3:24: sounds/creak: sound \"creak\".length: expected a number of seconds, not negative",
+        "assets.json:5:54: materials/Pine: material \"Pine\": \"renderQueue\": expected a whole number"};
+    Strings got = w.engine.contentErrors();
+    std::sort(got.begin(), got.end());
+    Strings want = expected;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got, want);
 }
 
 TEST_F(SceneLoad, ASceneFolderMergesItsFilesInNameOrder) {
