@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # libFuzzer runs of everything the game reads from outside (every fuzz/fuzz_*.cpp: scene and
-# template files, assets.json, project.json, the settings file, input scripts), side by side. RUNS inputs a target (CI uses a short run;
-# `RUNS=2000000 bash scripts/fuzz.sh` is a long one). New corpus entries stay in
+# template files, assets.json, project.json, the settings file, input scripts), side by side. RUNS
+# inputs a target, or SECONDS_EACH seconds, whichever comes first (CI uses a short run;
+# `RUNS=2000000 SECONDS_EACH=0 bash scripts/fuzz.sh` is a long one). New corpus entries stay in
 # build-fuzz/corpus-*; a crash leaves its input in build-fuzz/ as crash-*, to be kept under
 # fuzz/regressions/<target>/ once fixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS="${RUNS:-20000}"
+# The JSON targets load a whole scene an input: a time bound keeps CI's run short on any machine.
+SECONDS_EACH="${SECONDS_EACH:-300}"
 apt_needed=""
 command -v clang++ > /dev/null || apt_needed="clang"
 [ -n "$(ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a 2> /dev/null)" ] || apt_needed="$apt_needed libclang-rt-14-dev"
@@ -32,7 +35,7 @@ for target in "${targets[@]}"; do
     settings|input_script) max_len=4096 ;;
     *) max_len=65536 ;;
   esac
-  (cd build-fuzz && "./$target" -runs="$RUNS" -max_len="$max_len" -timeout=10 -print_final_stats=1 \
+  (cd build-fuzz && "./$target" -runs="$RUNS" -max_total_time="$SECONDS_EACH" -max_len="$max_len" -timeout=10 -print_final_stats=1 \
     "corpus-$name" "${seeds[@]}" > "fuzz-$name.log" 2>&1) &
   pids+=($!)
 done
