@@ -19,6 +19,12 @@
 
 namespace scenario {
 
+// The hunters and their eyes in the bundled scene.
+inline constexpr const char* kHer = "HexinaParent/Hexina";
+inline constexpr const char* kHim = "GranpaParent/Granpa";
+inline constexpr const char* kHerEye = "HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye";
+inline constexpr const char* kHisEye = "GranpaParent/Granpa/GranpaModel/GranpaEye";
+
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;

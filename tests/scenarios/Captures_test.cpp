@@ -20,10 +20,10 @@ namespace {
 using engine::Vec3;
 using scenario::BundledGame;
 
-constexpr const char* kHer = "HexinaParent/Hexina";
-constexpr const char* kHim = "GranpaParent/Granpa";
-constexpr const char* kHerEye = "HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye";
-constexpr const char* kHisEye = "GranpaParent/Granpa/GranpaModel/GranpaEye";
+using scenario::kHer;
+using scenario::kHerEye;
+using scenario::kHim;
+using scenario::kHisEye;
 
 // Most roads play on the floor of the hiding places south of the house: far from every point the
 // end of a day lets a hunter get up at, so that no second catch of the frozen player follows.

@@ -25,8 +25,8 @@ using scenario::BundledGame;
 using scenario::Road;
 namespace keys = game::keys;
 
-constexpr const char* kHer = "HexinaParent/Hexina";
-constexpr const char* kHim = "GranpaParent/Granpa";
+using scenario::kHer;
+using scenario::kHim;
 
 // What a road chooses on the menu before it plays: lines of an input script without their times.
 // The difficulty toggles lock themselves once on, so practice is tapped rather than set.

@@ -136,7 +136,9 @@ TEST(HuntersInPlay, AfterAKnockOutAndRespawnTheOldManStepsAndFiresAgain) {
     ASSERT_TRUE(g.started);
     ASSERT_TRUE(g.morning(1));
     g.input({{1.0, "joystick Joystick 1 0 for 1.33"}, {3.0, "press PickUpButton"}});
-    ASSERT_TRUE(g.runUntil([&] { return fixture::shown(g, "ItemCanvas/ShootButtonHolder/ShootGunButtonHolder/ShotgunButton"); }, 5.0));
+    ASSERT_TRUE(g.runUntil(
+        [&] { return fixture::shown(g, "ItemCanvas/ShootButtonHolder/ShootGunButtonHolder/ShotgunButton"); },
+        5.0));
     g.runSeconds(1.5);
     auto him = g.at("GranpaParent/Granpa");
     auto brain = him->get<EnemyAIGrandpa>();

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kHer = "HexinaParent/Hexina";
+using scenario::kHer;
 constexpr const char* kMarker = "HexinaGranpaHearObj(Clone)";
 
 // A fresh install: settings held in memory, the runner's seed and frame rate, the bundled content.

@@ -18,9 +18,9 @@ namespace {
 using engine::Vec3;
 using scenario::BundledGame;
 
-constexpr const char* kHer = "HexinaParent/Hexina";
-constexpr const char* kHim = "GranpaParent/Granpa";
-constexpr const char* kHerEye = "HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye";
+using scenario::kHer;
+using scenario::kHerEye;
+using scenario::kHim;
 
 // A fresh install at `difficulty` with the intro off, run to the first morning's controls.
 void firstMorning(BundledGame& g, int difficulty) {

@@ -16,8 +16,8 @@ using Game = scenario::BundledGame;
 
 constexpr const char* kDoor = "StartRoomDoorFrame/StartRoomDoor";
 constexpr const char* kPadlock = "StartRoomDoorFrame/StartRoomDoor/StartRoomPadlock";
-constexpr const char* kHerEye = "HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye";
-constexpr const char* kHisEye = "GranpaParent/Granpa/GranpaModel/GranpaEye";
+using scenario::kHerEye;
+using scenario::kHisEye;
 
 // From the splash to the first morning, as the main road goes.
 const std::string kToTheFirstMorning =

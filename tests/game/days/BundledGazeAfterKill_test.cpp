@@ -5,32 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "BundledDayWorld.h"
 #include "game/days/playerCaught.h"
 #include "game/shared/SettingsKeys.h"
 #include "support/Bundled.h"
 #include "support/Fixture.h"
 
-namespace {
-
-struct Game : fixture::World {
-    Game() {
-        engine.settings().setInt(game::keys::kIntroOnOff, 1);
-        loaded = fixture::loadBundled(*this, "Scene");
-    }
-    size_t mornings() const { return engine.trace().of("show", "Canvas/JoystickParent").size(); }
-    size_t captures() const { return engine.trace().of("capture").size(); }
-    bool runUntil(const std::function<bool()>& done, double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
-            if (done()) return true;
-            runFrames(1);
-        }
-        return done();
-    }
-    playerCaught& watcher() const { return *find("Player")->get<playerCaught>(); }
-    bool loaded = false;
-};
-
-}  // namespace
+using Game = BundledDayWorld;
 
 TEST(BundledGazeAfterKill, TheNextMorningsGazeStartsFromNothing) {
     Game w;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "BundledDayWorld.h"
 #include "engine/input/InputScript.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/house/fadeUpDownTeddyMusic.h"
@@ -16,28 +17,7 @@
 #include "support/Bundled.h"
 #include "support/Fixture.h"
 
-namespace {
-
-struct Game : fixture::World {
-    Game() {
-        engine.settings().setInt(game::keys::kIntroOnOff, 1);
-        loaded = fixture::loadBundled(*this, "Scene");
-    }
-    size_t mornings() const { return engine.trace().of("show", "Canvas/JoystickParent").size(); }
-    size_t captures() const { return engine.trace().of("capture").size(); }
-    bool runUntil(const std::function<bool()>& done, double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
-            if (done()) return true;
-            runFrames(1);
-        }
-        return done();
-    }
-    EnemyAIHexina& her() const { return *find("HexinaParent/Hexina")->get<EnemyAIHexina>(); }
-    EnemyAIGrandpa& him() const { return *find("GranpaParent/Granpa")->get<EnemyAIGrandpa>(); }
-    bool loaded = false;
-};
-
-}  // namespace
+using Game = BundledDayWorld;
 
 TEST(BundledRageAfterCapture, TheMorningAfterTheRageChaseCaughtHimStartsWithoutTheRage) {
     Game w;
