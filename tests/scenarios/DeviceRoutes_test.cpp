@@ -221,4 +221,89 @@ TEST(DeviceRoutes, OnNormalThereIsNoPlankToTake) {
     EXPECT_EQ(g.count("show", "DeviceCanvas/PlankPlaceButton"), 0u);
 }
 
+// --- the water barrel and the moat -------------------------------------------------------------------
+
+// A step west of the room's door he looks down at the vase on the floor and takes it, walks west
+// along the south half and the west path into the devices yard, north and west to the water barrel
+// by the pump, turns to it, looks into it and holds the vase to its water twice.
+constexpr const char* kVaseToTheBarrel = R"(31.3  joystick Joystick 1 0 for 0.6667
+32.2  swipe    SwipeArea 0 -360 over 0.5
+33.0  press    PickUpButton
+33.4  swipe    SwipeArea 0 360 over 0.5
+34.1  joystick Joystick 0 1 for 0.3467
+34.7  joystick Joystick 1 0 for 3.8333
+38.7  joystick Joystick 0 -1 for 4.775
+43.7  joystick Joystick 1 0 for 1.3333
+45.3  swipe    SwipeArea 720 0 over 0.5
+46.0  swipe    SwipeArea 0 -352 over 0.5
+46.8  press    PickUpButton
+47.5  press    PickUpButton
+)";
+
+TEST(DeviceRoutes, AVaseHeldToTheBarrelComesAwayFullOnce) {
+    BundledGame g;
+    scenario::playRoute(g, std::string(kOutOfTheRoom) + kVaseToTheBarrel,
+                        {{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}});
+    g.runTo(49.0);
+    EXPECT_TRUE(g.controller()->get<InventorySystem>()->handvas) << "the vase stays in the hand";
+    EXPECT_TRUE(g.controller()->get<PedistalsController>()->vas1Water);
+    EXPECT_EQ(g.count("show", "ItemCanvas/Hints/VaseFullWaterText"), 1u);
+    EXPECT_EQ(g.count("sound", "vaseFill"), 1u) << "a full vase takes no more";
+    EXPECT_EQ(g.count("show", "ItemCanvas/Hints/BarrelFullWaterText"), 0u);
+    g.expectNoLogs();
+}
+
+// Without the vase the barrel only says it is full of water.
+TEST(DeviceRoutes, WithoutAVaseTheBarrelIsOnlyFullOfWater) {
+    BundledGame g;
+    scenario::playRoute(g, std::string(kOutOfTheRoom) + scenario::withoutLines(kVaseToTheBarrel, {"33.0"}),
+                        {{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}});
+    g.runTo(49.0);
+    EXPECT_FALSE(g.controller()->get<PedistalsController>()->vas1Water);
+    EXPECT_GT(g.count("show", "ItemCanvas/Hints/BarrelFullWaterText"), 0u);
+    EXPECT_EQ(g.count("show", "ItemCanvas/Hints/VaseFullWaterText"), 0u);
+}
+
+// The vase taken, he walks out onto the gravel and up the yard the way the cradle route goes, onto
+// the ring south of the moat, looks down at its water and presses twice.
+constexpr const char* kVaseToTheMoat = R"(31.3  joystick Joystick 1 0 for 0.6667
+32.2  swipe    SwipeArea 0 -360 over 0.5
+33.0  press    PickUpButton
+33.4  swipe    SwipeArea 0 360 over 0.5
+34.1  joystick Joystick -1 0 for 1.178
+35.5  joystick Joystick 0 -1 for 0.68
+36.4  joystick Joystick -1 0 for 0.682
+37.3  swipe    SwipeArea 720 0 over 0.5
+38.0  joystick Joystick -1 0 for 0.0833
+38.3  joystick Joystick 0 1 for 2.267
+40.8  joystick Joystick 1 0 for 1.735
+42.8  joystick Joystick 0 1 for 0.783
+43.8  joystick Joystick 1 0 for 2.825
+46.9  joystick Joystick 0 1 for 4.417
+51.6  joystick Joystick 1 0 for 1.8583
+53.7  swipe    SwipeArea 0 -240 over 0.5
+54.5  press    PickUpButton
+58.5  press    PickUpButton
+)";
+
+TEST(DeviceRoutes, TheMoatsWaterExaminedWithAVaseOnceAndWithoutAsOftenAsAsked) {
+    {
+        BundledGame g;
+        scenario::playRoute(g, std::string(kOutOfTheRoom) + kVaseToTheMoat,
+                            {{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}});
+        g.runTo(62.0);
+        EXPECT_EQ(g.count("show", "ItemCanvas/Messages/itsTooDangerous"), 1u);
+        EXPECT_EQ(g.count("sound", "moatMonsterGrowl"), 1u);
+        EXPECT_EQ(g.count("show", "ItemCanvas/Hints/DisgustingWaterText"), 0u);
+    }
+    {
+        BundledGame g;
+        scenario::playRoute(g, std::string(kOutOfTheRoom) + scenario::withoutLines(kVaseToTheMoat, {"33.0"}),
+                            {{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}});
+        g.runTo(62.0);
+        EXPECT_EQ(g.count("show", "ItemCanvas/Messages/itsTooDangerous"), 0u);
+        EXPECT_EQ(g.count("show", "ItemCanvas/Hints/DisgustingWaterText"), 2u);
+    }
+}
+
 }  // namespace
