@@ -76,6 +76,23 @@ TEST(CradleRoute, WithTheGhostOffTheFarewellStillPlaysWithoutItsMessage) {
     EXPECT_EQ(g.summary(), "1 day played, 0 captures, still playing (stopped in \"Scene\")");
 }
 
+// At the cradle with the teddy still in his hand he looks into it and presses: the old crib rocks
+// and creaks, once; its trigger does not stand in the way of his look.
+TEST(CradleRoute, TheCribIsExaminedOnce) {
+    BundledGame g;
+    const std::string look =
+        "57.2  swipe    SwipeArea 0 -360 over 0.5\n"
+        "58.0  press    PickUpButton\n"
+        "58.6  press    PickUpButton\n";
+    scenario::playRoute(
+        g, scenario::withoutLines(cradleScript(), {"57.2", "72.0", "72.5", "73.2", "74.0"}) + look,
+        {{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}});
+    g.runTo(59.0);
+    EXPECT_EQ(g.count("show", "ItemCanvas/Hints/OldCribText"), 1u);
+    EXPECT_EQ(g.count("sound", "cradleCreak"), 1u);
+    EXPECT_EQ(g.count("sound", "ghostSmoke"), 0u) << "looking is not laying the teddy in";
+}
+
 // Leave out one step and the cradle gives nothing.
 struct LeftOut {
     const char* name;

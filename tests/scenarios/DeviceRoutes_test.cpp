@@ -9,11 +9,15 @@
 #include <string>
 
 #include "RouteScript.h"
+#include "engine/math/Math.h"
+#include "game/house/FallluckaTrigger.h"
 #include "game/house/MathissControls.h"
 #include "game/house/PumpControl.h"
 #include "game/house/generatorController.h"
+#include "game/house/moveTunnellock.h"
 #include "game/house/placePlanka.h"
 #include "game/house/playerVevar.h"
+#include "game/house/snurrDoorControll.h"
 #include "game/items/InventorySystem.h"
 #include "game/items/PedistalsController.h"
 #include "game/shared/SettingsKeys.h"
@@ -79,6 +83,10 @@ TEST_P(GeneratorRoute, TheCableFromTheShedStartsTheGeneratorAndTheLiftRises) {
     EXPECT_GT(g.first("sound", "liftHum"), start);
     EXPECT_TRUE(g.controller()->get<MathissControls>()->mathissUppe);
     EXPECT_NEAR(g.find("MathissPlatform")->transform().position().y, 4.0f, 0.01f);
+    // Both buttons sprang back where they were pressed.
+    const auto at = [&](const char* path) { return g.find(path)->transform().position(); };
+    EXPECT_LT(engine::math::distance(at("GeneratorButtonMount/GeneratorButton"), {-30, 2.7f, 11.95f}), 0.01f);
+    EXPECT_LT(engine::math::distance(at("MathissButtonMount/MathissButton"), {-36.5f, 2.7f, 11}), 0.01f);
     EXPECT_EQ(g.summary(), kStillPlaying);
     g.expectNoLogs();
 }
@@ -208,6 +216,36 @@ TEST(DeviceRoutes, OnHardTheExtraPlankIsTakenInHandAndLaidAcrossTheGap) {
     EXPECT_FALSE(fixture::shown(g, "ItemCanvas/DropButtonHolder/DropButton"));
     EXPECT_EQ(g.summary(), kStillPlaying);
     g.expectNoLogs();
+}
+
+// From the plank, west into the turntable door's zone and its button pressed twice, the second time
+// while the door still turns; then south-east along the yard's south side, through the tunnel lock's
+// bar and over the trap hatch.
+constexpr const char* kSmallDevices = R"(47.8  joystick Joystick 0 1 for 0.1033
+48.2  joystick Joystick 1 0 for 0.6
+49.0  press    DeviceCanvas/TurntableButton
+50.0  press    DeviceCanvas/TurntableButton
+50.5  joystick Joystick -1 0 for 2.5833
+)";
+
+TEST(DeviceRoutes, TheTurntableDoorTheTunnelLockAndTheTrapHatchAlongTheYardsSouthSide) {
+    BundledGame g;
+    scenario::playRoute(g, std::string(kOutOfTheRoom) + kPlankToTheGap + kSmallDevices,
+                        {{keys::kDifficulty, 2}, {keys::kHunters, 1}, {keys::kIntroOnOff, 1}});
+    g.runTo(50.4);
+    // The door turns once; the press during its turn is refused.
+    EXPECT_TRUE(g.find("TurntableDoor")->get<snurrDoorControll>()->doorSnurrar);
+    EXPECT_EQ(g.count("sound", "turntableTurn"), 1u);
+    g.runTo(54.0);
+    EXPECT_TRUE(g.find("TunnelLockBar")->get<moveTunnellock>()->LockMoved);
+    EXPECT_EQ(g.count("sound", "tunnelLockMove"), 1u);
+    EXPECT_TRUE(g.find("TrapHatchTrigger")->get<FallluckaTrigger>()->falluckaInActive);
+    EXPECT_EQ(g.count("sound", "hatchOpen"), 1u);
+    // The door comes to rest and takes a press again; the hatch closes behind him.
+    g.runTo(63.0);
+    EXPECT_FALSE(g.find("TurntableDoor")->get<snurrDoorControll>()->doorSnurrar);
+    EXPECT_EQ(g.count("sound", "hatchClose"), 1u);
+    EXPECT_EQ(g.summary(), kStillPlaying);
 }
 
 // On Normal there is no extra plank, so the gap has nothing to take.
