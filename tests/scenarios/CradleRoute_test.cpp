@@ -32,7 +32,15 @@ engine::Ref<EnemyAIDuskmaid> ghost(const BundledGame& g) {
 TEST(CradleRoute, TheTeddyInTheCradleEndsTheGhostsHuntAndLeavesHerKey) {
     BundledGame g;
     scenario::playRoute(g, cradleScript(), {{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}});
+    // The nursery's head and figure wait for him to come in.
+    g.runTo(50.0);
+    EXPECT_FALSE(g.find("Nursery/DuskmaidHead"));
+    EXPECT_FALSE(g.find("Nursery/ApparitionHolder/DuskmaidApparition"));
+    g.runTo(57.0);
+    EXPECT_TRUE(g.find("Nursery/DuskmaidHead"));
+    EXPECT_TRUE(g.find("Nursery/ApparitionHolder/DuskmaidApparition"));
     g.runTo(kEnd);
+    EXPECT_FALSE(g.at("Nursery/ApparitionHolder/DuskmaidApparition")) << "gone 15 s after he came in";
 
     // He took the teddy, and its copy went into the cradle and faded away.
     EXPECT_EQ(g.count("sound", "teddyPickUp"), 1u);
