@@ -313,9 +313,11 @@ constexpr const char* kVaseToTheMoat = R"(31.3  joystick Joystick 1 0 for 0.6667
 36.4  joystick Joystick -1 0 for 0.682
 37.3  swipe    SwipeArea 720 0 over 0.5
 38.0  joystick Joystick -1 0 for 0.0833
-38.3  joystick Joystick 0 1 for 2.267
-40.8  joystick Joystick 1 0 for 1.735
-42.8  joystick Joystick 0 1 for 0.783
+38.3  joystick Joystick 0 1 for 1.95
+40.4  joystick Joystick 1 0 for 0.0833
+40.6  joystick Joystick 0 1 for 0.3333
+41.0  joystick Joystick 1 0 for 1.652
+42.8  joystick Joystick 0 1 for 0.7667
 43.8  joystick Joystick 1 0 for 2.825
 46.9  joystick Joystick 0 1 for 4.417
 51.6  joystick Joystick 1 0 for 1.8583
