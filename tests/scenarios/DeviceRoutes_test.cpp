@@ -20,6 +20,7 @@
 #include "game/house/snurrDoorControll.h"
 #include "game/items/InventorySystem.h"
 #include "game/items/PedistalsController.h"
+#include "game/player/FPSControllerNEW.h"
 #include "game/shared/SettingsKeys.h"
 #include "support/Bundled.h"
 
@@ -174,6 +175,39 @@ TEST(DeviceRoutes, ThePumpOpensItsBoxAndTheWinchWindsTheRopeToItsStop) {
     // Dead for good: the button is gone and the late press does nothing.
     EXPECT_FALSE(fixture::shown(g, "DeviceCanvas/WinchButton"));
     EXPECT_EQ(g.count("sound", "boxLidCreak"), creaks);
+    EXPECT_EQ(g.summary(), kStillPlaying);
+}
+
+// --- the food lift, ridden -----------------------------------------------------------------------------
+
+// After the generator route: the lift called back down, he steps onto its platform, turns to its
+// button and presses it, rides up and walks off onto the upper floor.
+constexpr const char* kRideTheLift = R"(68.0  press    DoorCanvas/OpenDoorButton
+73.0  joystick Joystick -1 0 for 0.2033
+73.5  joystick Joystick 0 1 for 0.2983
+74.0  swipe    SwipeArea 495 0 over 0.5
+74.6  swipe    SwipeArea 0 -24 over 0.2
+75.0  press    DoorCanvas/OpenDoorButton
+80.0  swipe    SwipeArea -495 24 over 0.5
+81.0  joystick Joystick 0 1 for 0.45
+)";
+
+TEST(DeviceRoutes, TheFoodLiftCarriesHimUpToItsUpperFloor) {
+    BundledGame g;
+    scenario::playRoute(g, generatorScript() + kRideTheLift,
+                        {{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}});
+    auto lift = g.controller()->get<MathissControls>();
+    g.runTo(74.5);
+    EXPECT_TRUE(lift->mathissNere) << "called back down";
+    EXPECT_TRUE(g.find("Player")->get<FPSControllerNEW>()->onElevator);
+    g.runTo(80.0);
+    EXPECT_TRUE(lift->mathissUppe);
+    EXPECT_GT(g.find("Player")->transform().position().y, 5.0f) << "he rode up with it";
+    g.runTo(83.0);
+    const engine::Vec3 at = g.find("Player")->transform().position();
+    EXPECT_GT(at.y, 5.0f);
+    EXPECT_GT(at.z, 13.5f) << "on the upper floor";
+    EXPECT_FALSE(g.find("Player")->get<FPSControllerNEW>()->onElevator);
     EXPECT_EQ(g.summary(), kStillPlaying);
 }
 
