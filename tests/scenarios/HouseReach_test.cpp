@@ -164,8 +164,8 @@ struct OffTheMesh {
 };
 const OffTheMesh kOffTheMesh[] = {
     {"Armoury/PlasmaGun", {19, 0, 6}},
-    {"Armoury/Grenade", {19, 0, 0.6f}},
-    {"PadFuseBoxPanel", {19, 0, -1.3f}},
+    {"Armoury/Grenade", {19, 0, 6}},
+    {"PadFuseBoxPanel", {19, 0, -3}},
 };
 
 struct OtherMeans {

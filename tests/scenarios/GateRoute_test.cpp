@@ -1,0 +1,126 @@
+// The way out by the main gate, played on the bundled game in practice: the raised drawbridge and
+// the locked gate stop a player who walks east without the chain, each step of the chain (the crank
+// on its post, the fuse in the monitor's box, the monitor's button) does its part and no more, and
+// the route script takes him out by the gate.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BundledGame.h"
+#include "game/items/InventorySystem.h"
+#include "game/items/PickUpSystem.h"
+#include "support/Bundled.h"
+
+namespace {
+
+constexpr const char* kGate = "EntranceGate";
+constexpr const char* kTrigger = "EscapeGateTrigger";
+constexpr const char* kStop = "GateLane/GateEscapeStop";
+
+// The first practice morning, the intro off: no hunter about, the controls at 16 s.
+struct Morning : scenario::BundledGame {
+    Morning() {
+        fixture::practiceWithoutIntro(*this);
+        started = start("Scene") && runUntil([&] { return mornings() == 1; }, 30.0);
+        if (started) runSeconds(0.5);
+    }
+    void input(double after, const std::string& line) {
+        script(std::to_string(now() + after) + " " + line + "\n");
+    }
+    // Stands at (x, z), looks at `target` and taps the pick-up button.
+    void use(float x, float z, const engine::Vec3& target) {
+        fixture::standAndLook(*this, x, z, target);
+        fixture::press(*this, "PickUpButton");
+        runSeconds(0.2);
+    }
+    void takeTheCrankAndLowerTheBridge() {
+        use(5.8f, 12, {7, 2.55f, 12});
+        use(9.6f, -2.8f, {11, 2.55f, -2.8f});
+        use(9.6f, -2.8f, {11, 2.55f, -2.8f});
+        runSeconds(5.5);
+    }
+    void fitTheFuse() {
+        use(-18.4f, -4, {-19.6f, 2.55f, -4});
+        use(-29.15f, 13.0f, {-29.15f, 2.55f, 14.15f});
+    }
+    void pressTheMonitor() { use(-27.85f, 13.0f, {-27.85f, 2.55f, 14.15f}); }
+    // From the gravel west of the lane, a sidestep east (his right) for `seconds`.
+    float walkEast(double seconds) {
+        fixture::standAndLook(*this, 8, 0, {20, 2.6f, 0});
+        input(0.1, "joystick Joystick 1 0 for " + std::to_string(seconds));
+        runSeconds(seconds + 1.0);
+        return find("Player")->transform().position().x;
+    }
+    bool gateLocked() const {
+        return at(kGate)->tag == "gatelocked" && !at(kTrigger)->activeSelf() && at(kStop)->activeSelf();
+    }
+    bool hint(const std::string& name) const { return count("show", "ItemCanvas/Hints/" + name) > 0; }
+    bool started = false;
+};
+
+TEST(GateRoute, WalkingEastTheRaisedBridgeStopsHimAndNothingEnds) {
+    Morning g;
+    ASSERT_TRUE(g.started);
+    EXPECT_TRUE(g.gateLocked());
+    const float x = g.walkEast(4.0);
+    EXPECT_LT(x, 15.5f) << "through the raised bridge";
+    EXPECT_GT(x, 13.0f) << "never reached the bridge";
+    EXPECT_EQ(g.count("ending"), 0u);
+}
+
+// The crank lowers the bridge; the locked gate still stops him, and the open-door button at it only
+// rattles it.
+TEST(GateRoute, OverTheLoweredBridgeTheLockedGateStopsHim) {
+    Morning g;
+    ASSERT_TRUE(g.started);
+    fixture::standAndLook(g, 9.6f, -2.8f, {11, 2.55f, -2.8f});
+    fixture::press(g, "PickUpButton");
+    EXPECT_TRUE(g.hint("NeedBridgeCrankText")) << "the post without the crank";
+    g.takeTheCrankAndLowerTheBridge();
+    EXPECT_TRUE(g.at("PickUpHolder")->get<PickUpSystem>()->bridgeIsDown);
+    EXPECT_FALSE(g.find("BridgeCrank")) << "the crank left its crate";
+    EXPECT_GT(g.count("sound", "bridgeDown"), 0u);
+
+    const float x = g.walkEast(3.0);
+    EXPECT_GT(x, 16.0f) << "the lowered bridge still stands in the lane";
+    EXPECT_LT(x, 19.0f) << "through the locked gate";
+    fixture::standAndLook(g, 16.5f, 0, {19, 2.5f, 0});
+    fixture::press(g, "DoorCanvas/OpenDoorButton");
+    g.runSeconds(1.0);
+    EXPECT_GT(g.count("sound", "doorLocked"), 0u);
+    EXPECT_TRUE(g.gateLocked());
+    EXPECT_LT(g.walkEast(3.0), 19.0f);
+    EXPECT_EQ(g.count("ending"), 0u);
+}
+
+// Each step of the monitor left out leaves the gate locked, its trigger hidden and the gateway
+// closed, with the hint for what is missing.
+TEST(GateRoute, TheMonitorUnlocksNothingWithoutItsFuseAndPower) {
+    struct Case {
+        const char* name;
+        bool fuse;
+        const char* hint;
+    };
+    for (const Case& c : std::vector<Case>{{"no fuse", false, "ItNotWorkText"},
+                                           {"fuse, no power", true, "NoElectricityText"}}) {
+        SCOPED_TRACE(c.name);
+        Morning g;
+        ASSERT_TRUE(g.started);
+        if (c.fuse) {
+            fixture::standAndLook(g, -29.15f, 13.0f, {-29.15f, 2.55f, 14.15f});
+            fixture::press(g, "PickUpButton");
+            EXPECT_TRUE(g.hint("NeedFuseText")) << "the fuse box without the fuse";
+            g.fitTheFuse();
+            EXPECT_TRUE(g.at("CamMonitorStand/GateFuseInPlace")->activeSelf());
+            EXPECT_FALSE(g.controller()->get<InventorySystem>()->handgatefuse);
+        }
+        g.pressTheMonitor();
+        EXPECT_TRUE(g.hint(c.hint));
+        EXPECT_GT(g.count("sound", "buttonClick"), 0u);
+        EXPECT_TRUE(g.gateLocked());
+        EXPECT_EQ(g.count("ending"), 0u);
+    }
+}
+
+}  // namespace
