@@ -35,16 +35,23 @@ struct Morning : scenario::BundledGame {
         runSeconds(0.2);
     }
     void takeTheCrankAndLowerTheBridge() {
-        use(5.8f, 12, {7, 2.55f, 12});
+        use(6, 10.8f, {6, 2.7f, 12});
         use(9.6f, -2.8f, {11, 2.55f, -2.8f});
         use(9.6f, -2.8f, {11, 2.55f, -2.8f});
         runSeconds(5.5);
     }
+    // The shed key opens the cable shed, where the fuse lies beside the cable; it goes into the
+    // monitor's box.
     void fitTheFuse() {
-        use(-18.4f, -4, {-19.6f, 2.55f, -4});
-        use(-29.15f, 13.0f, {-29.15f, 2.55f, 14.15f});
+        use(0, 5.8f, {0, 2.75f, 7.15f});
+        use(-26.0f, 14.4f, {-26.0f, 2.5f, 15.85f});
+        fixture::standAndLook(*this, -26.6f, 14.4f, {-26.6f, 2, 16});
+        fixture::press(*this, "DoorCanvas/OpenDoorButton");
+        runSeconds(2.0);
+        use(-26.4f, 18.0f, {-26.4f, 2.65f, 19.4f});
+        use(-29.15f, 11.0f, {-29.15f, 2.7f, 12.15f});
     }
-    void pressTheMonitor() { use(-27.85f, 13.0f, {-27.85f, 2.55f, 14.15f}); }
+    void pressTheMonitor() { use(-28.0f, 11.0f, {-28.0f, 2.7f, 12.15f}); }
     // From the gravel west of the lane, a sidestep east (his right) for `seconds`.
     float walkEast(double seconds) {
         fixture::standAndLook(*this, 8, 0, {20, 2.6f, 0});
@@ -108,7 +115,7 @@ TEST(GateRoute, TheMonitorUnlocksNothingWithoutItsFuseAndPower) {
         Morning g;
         ASSERT_TRUE(g.started);
         if (c.fuse) {
-            fixture::standAndLook(g, -29.15f, 13.0f, {-29.15f, 2.55f, 14.15f});
+            fixture::standAndLook(g, -29.15f, 11.0f, {-29.15f, 2.7f, 12.15f});
             fixture::press(g, "PickUpButton");
             EXPECT_TRUE(g.hint("NeedFuseText")) << "the fuse box without the fuse";
             g.fitTheFuse();
