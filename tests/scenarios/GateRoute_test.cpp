@@ -4,6 +4,7 @@
 // the route script takes him out by the gate.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,59 @@ TEST(GateRoute, TheMonitorUnlocksNothingWithoutItsFuseAndPower) {
         EXPECT_GT(g.count("sound", "buttonClick"), 0u);
         EXPECT_TRUE(g.gateLocked());
         EXPECT_EQ(g.count("ending"), 0u);
+    }
+}
+
+// The route script as the runner plays it, with a fresh settings file in practice, the intro and the
+// ghost off; `without` leaves out the one line that starts with it.
+struct Route : scenario::BundledGame {
+    explicit Route(const std::string& without = {}) {
+        fixture::practiceWithoutIntro(*this);
+        engine.settings().setInt(game::keys::kDuskmaidOnOff, 1);
+        std::istringstream lines(scenario::bundledFile("scripts/gate.txt"));
+        std::string text;
+        for (std::string line; std::getline(lines, line);)
+            if (without.empty() || line.rfind(without, 0) != 0) text += line + "\n";
+        started = script(text, "gate.txt") && start("Scene");
+    }
+    bool started = false;
+};
+
+TEST(GateRoute, TheRouteScriptTakesHimOutByTheGate) {
+    Route g;
+    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(g.runToMenu(140.0));
+    const auto endings = g.engine.trace().of("ending");
+    ASSERT_EQ(endings.size(), 1u);
+    EXPECT_EQ(endings[0].name, "gateEscape");
+    // Unlocked, then the bridge down, then the gate open, then out.
+    const double unlocked = g.first("sound", "gateUnlock"), down = g.first("sound", "bridgeDown"),
+                 opened = g.first("sound", "gateOpen");
+    EXPECT_GT(unlocked, g.first("sound", "generatorCatch"));
+    EXPECT_GT(down, unlocked);
+    EXPECT_GT(opened, down);
+    EXPECT_GT(endings[0].t, opened);
+    EXPECT_EQ(g.summary(), "1 day played, 0 captures, escaped by the gate");
+    g.expectNoLogs();
+}
+
+// The route with one of its steps left out: the gate stays shut (or locked) and he never gets out.
+TEST(GateRoute, TheRouteWithAStepLeftOutNeverGetsOut) {
+    struct Case {
+        const char* step;
+        const char* line;  // the start of the script's line that takes the step
+    };
+    for (const Case& c : std::vector<Case>{{"the generator started", "59.0  press"},
+                                           {"the fuse taken", "61.7  press"},
+                                           {"the monitor's button", "65.5  press"},
+                                           {"the crank turned", "86.2  press"},
+                                           {"the gate opened", "93.6  press"}}) {
+        SCOPED_TRACE(c.step);
+        Route g(c.line);
+        ASSERT_TRUE(g.started);
+        g.runTo(120.0);
+        EXPECT_EQ(g.count("ending"), 0u);
+        EXPECT_LT(g.find("Player")->transform().position().x, 19.0f);
     }
 }
 
