@@ -102,6 +102,29 @@ TEST(GateRoute, OverTheLoweredBridgeTheLockedGateStopsHim) {
     EXPECT_EQ(g.count("ending"), 0u);
 }
 
+// The crank in the hand shows its model; dropped, it lands in front of him with its noise, an item
+// he takes again.
+TEST(GateRoute, TheDroppedCrankIsTakenAgain) {
+    Morning g;
+    ASSERT_TRUE(g.started);
+    g.use(6, 10.8f, {6, 2.7f, 12});
+    auto hand = g.controller()->get<InventorySystem>();
+    ASSERT_TRUE(hand->handbridgecrank);
+    EXPECT_TRUE(g.at("HandHolder/BridgeCrankHand")->activeSelf());
+    // Dropped on the house's floor, which sounds.
+    fixture::standAndLook(g, -6, 12, {-6, 1, 16});
+    fixture::press(g, "DropButton");
+    g.runSeconds(1.5);
+    EXPECT_FALSE(hand->handbridgecrank);
+    EXPECT_FALSE(g.at("HandHolder/BridgeCrankHand")->activeSelf());
+    auto dropped = g.find("BridgeCrank(Clone)");
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(dropped->tag, "bridgecrank");
+    EXPECT_GT(g.count("sound", "itemDropFloor"), 0u) << "its landing is heard";
+    g.use(-6, 11, dropped->transform().position());
+    EXPECT_TRUE(hand->handbridgecrank);
+}
+
 // Each step of the monitor left out leaves the gate locked, its trigger hidden and the gateway
 // closed, with the hint for what is missing.
 TEST(GateRoute, TheMonitorUnlocksNothingWithoutItsFuseAndPower) {
