@@ -88,6 +88,8 @@ const std::vector<Place>& placesOnFoot() {
         {"Stone2", 0},
         {"EntranceGate", 0},
         {"EscapeGateTrigger", 0},
+        {"BridgeCrank", 0},
+        {"BridgePost/BridgeCrankColl", 0},
         {"TrainKey", 0},
         {"AcceleratorLever", 0},
         {"ElectricSwitch", 0},
@@ -123,6 +125,9 @@ const std::vector<Place>& placesOnFoot() {
         // The devices yard.
         {"GeneratorButton", 0},
         {"GeneratorCable_InPlaceCollider", 0},
+        {"CamMonitorStand/FusePlaceColl", 0},
+        {"CamMonitorStand/CamMonitorButton", 0},
+        {"GateFuse", 0},
         {"Pump", 0},
         {"MathissButton", 0},
         {"MathissPlatform", 0},
