@@ -32,6 +32,7 @@ using scenario::kHim;
 // The difficulty toggles lock themselves once on, so practice is tapped rather than set.
 constexpr const char* kIntroOff = "select Canvas/OptionsPanel/IntroToggle 0";
 constexpr const char* kPractice = "press Canvas/OptionsPanel/Difficulty/PracticeToggle";
+constexpr const char* kGhostOff = "select Canvas/OptionsPanel/GhostToggle 0";
 std::string hunterChoice(int choice) {
     return "select Canvas/OptionsPanel/ChooseEnemy/HunterDropdown " + std::to_string(choice);
 }
@@ -238,7 +239,7 @@ Road escapeRoad(const Escape& c) {
                 enterTheGame(g, c.choices);
                 if (!morning(g, 1)) return;
                 c.out(g);
-                if (!g.runToMenu(60.0)) ADD_FAILURE() << "the escape never returned to the menu";
+                if (!g.runToMenu(150.0)) ADD_FAILURE() << "the escape never returned to the menu";
             },
             [c](BundledGame& g) {
                 const auto endings = g.engine.trace().of("ending");
@@ -256,15 +257,10 @@ Road escapeRoad(const Escape& c) {
             }};
 }
 
-// He walks out of the yard to his right, through the open gate.
-void walkOutOfTheGate(BundledGame& g) {
-    input(g, {{0.5, "joystick Joystick 1 0 for 5"}});
-}
-
-// The bundled train script, played from this morning on: it was written for a game whose first
+// A bundled route script, played from this morning on: each was written for a game whose first
 // morning hands over the controls at 16 s.
-void rideTheTrain(BundledGame& g) {
-    std::istringstream lines(scenario::bundledFile("scripts/train.txt"));
+void playFromTheMorning(BundledGame& g, const std::string& file) {
+    std::istringstream lines(scenario::bundledFile(file));
     std::vector<Later> events;
     for (std::string text; std::getline(lines, text);) {
         std::istringstream fields(text);
@@ -275,6 +271,16 @@ void rideTheTrain(BundledGame& g) {
         events.push_back({t - 16.0, event});
     }
     input(g, events);
+}
+
+// The whole chain of the gate: the shed, the generator, the fuse and the monitor, the crank and the
+// bridge, the gate opened and walked through.
+void outByTheGate(BundledGame& g) {
+    playFromTheMorning(g, "scripts/gate.txt");
+}
+
+void rideTheTrain(BundledGame& g) {
+    playFromTheMorning(g, "scripts/train.txt");
 }
 
 // In, the engine on, then three times back and forth: the third drive forward breaks the wall.
@@ -450,12 +456,17 @@ std::vector<Road> scenario::endingRoads() {
          })
         roads.push_back(gameOverRoad(c));
     roads.push_back(escapeRoad({"gate",
-                                walkOutOfTheGate,
+                                outByTheGate,
                                 "gateEscape",
                                 "1 day played, 0 captures, escaped by the gate",
-                                {{"sound", "escapeMusic"},
+                                {{"sound", "gateUnlock"},
+                                 {"sound", "bridgeDown"},
+                                 {"sound", "gateOpen"},
+                                 {"sound", "escapeMusic"},
                                  {"show", "EscapeCanvas/EscapeBlackScreen"},
-                                 {"show", "EscapeCanvas/CongratulationsText"}}}));
+                                 {"show", "EscapeCanvas/CongratulationsText"}},
+                                // No hunter in the way of the long chain, and no ghost to turn his view.
+                                {kIntroOff, kPractice, kGhostOff}}));
     roads.push_back(escapeRoad({"train",
                                 rideTheTrain,
                                 "trainEscape",

@@ -88,6 +88,8 @@ const std::vector<Place>& placesOnFoot() {
         {"Stone2", 0},
         {"EntranceGate", 0},
         {"EscapeGateTrigger", 0},
+        {"BridgeCrank", 0},
+        {"BridgePost/BridgeCrankColl", 0},
         {"TrainKey", 0},
         {"AcceleratorLever", 0},
         {"ElectricSwitch", 0},
@@ -123,6 +125,9 @@ const std::vector<Place>& placesOnFoot() {
         // The devices yard.
         {"GeneratorButtonMount/GeneratorButton", 0},
         {"GeneratorCable_InPlaceCollider", 0},
+        {"CamMonitorStand/FusePlaceColl", 0},
+        {"CamMonitorStand/CamMonitorButton", 0},
+        {"GateFuse", 0},
         {"Pump", 0},
         {"MathissButtonMount/MathissButton", 0},
         {"MathissPlatform", 0},
@@ -167,8 +172,8 @@ struct OffTheMesh {
 };
 const OffTheMesh kOffTheMesh[] = {
     {"Armoury/PlasmaGun", {19, 0, 6}},
-    {"Armoury/Grenade", {19, 0, 0.6f}},
-    {"PadFuseBoxPanel", {19, 0, -1.3f}},
+    {"Armoury/Grenade", {19, 0, 6}},
+    {"PadFuseBoxPanel", {19, 0, -3}},
 };
 
 struct OtherMeans {

@@ -25,7 +25,7 @@ constexpr const char* kHisModel = "GranpaParent/Granpa/GranpaModel";
 
 // The game scene straight away, the intro off: the first morning hands over the controls at 16 s.
 struct InPlay : BundledGame {
-    explicit InPlay(int difficulty = 0, int ghost = 0) {
+    explicit InPlay(int difficulty = 0, int ghost = 0, uint64_t seed = 1) : BundledGame(seed) {
         engine.settings().setInt(game::keys::kIntroOnOff, 1);
         engine.settings().setInt(game::keys::kDifficulty, difficulty);
         engine.settings().setInt(game::keys::kDuskmaidOnOff, ghost);
@@ -87,7 +87,8 @@ TEST(HuntersInPlay, HerStepsAreHeardWhileSheWalksAndNotInPractice) {
 // He lies down on his sofa on his own rounds; a player who then walks up to the sofa, in his view
 // and within his touch, is let be until he wakes, and caught soon after.
 TEST(HuntersInPlay, AsleepOnHisSofaHeNeitherFollowsNorStrikesAPlayerInFrontOfIt) {
-    InPlay g(0, 1);
+    // A seed whose rounds take him to the sofa within the first minutes.
+    InPlay g(0, 1, 2);
     ASSERT_TRUE(g.started);
     auto him = g.at("GranpaParent/Granpa")->get<EnemyAIGrandpa>();
     // The player keeps to the room he wakes in meanwhile.

@@ -216,8 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
     Bundled, EscapeEndings,
     testing::Values(
         // He walks out through the gate.
-        EscapeCase{"Gate",
-                   [](Bundled& g) { g.find("Player")->transform().setPosition(engine::Vec3(19.8, 1.4, 0)); },
+        EscapeCase{"Gate", [](Bundled& g) { g.controller()->get<CheckExitDoors>()->CheckGateEscape(); },
                    "gateEscape", "escaped by the gate"},
         EscapeCase{"Train",
                    [](Bundled& g) {
