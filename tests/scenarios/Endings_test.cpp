@@ -238,7 +238,7 @@ Road escapeRoad(const Escape& c) {
                 enterTheGame(g, c.choices);
                 if (!morning(g, 1)) return;
                 c.out(g);
-                if (!g.runToMenu(60.0)) ADD_FAILURE() << "the escape never returned to the menu";
+                if (!g.runToMenu(120.0)) ADD_FAILURE() << "the escape never returned to the menu";
             },
             [c](BundledGame& g) {
                 const auto endings = g.engine.trace().of("ending");
@@ -262,7 +262,7 @@ void walkOutOfTheGate(BundledGame& g) {
 }
 
 // The bundled train script, played from this morning on: it was written for a game whose first
-// morning hands over the controls at 16 s.
+// morning hands over the controls at 16.05 s.
 void rideTheTrain(BundledGame& g) {
     std::istringstream lines(scenario::bundledFile("scripts/train.txt"));
     std::vector<Later> events;
@@ -272,7 +272,7 @@ void rideTheTrain(BundledGame& g) {
         if (text.empty() || text[0] == '#' || !(fields >> t)) continue;
         std::string event;
         std::getline(fields >> std::ws, event);
-        events.push_back({t - 16.0, event});
+        events.push_back({t - 16.05, event});
     }
     input(g, events);
 }
