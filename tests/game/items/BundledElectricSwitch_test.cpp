@@ -48,7 +48,8 @@ TEST(BundledElectricSwitch, TakenFromItsHookAndFittedIntoThePowerBox) {
     EXPECT_FALSE(w.find("HandHolder/ElectricSwitchHand"));
     EXPECT_FALSE(w.find("Subway_ElectricityBox/ElectricSwitchPlace"));
     EXPECT_TRUE(w.find("Subway_ElectricityBox/ElectricSwitchInPlace"));
-    EXPECT_TRUE(w.find("Subway_ElectricityBox/ElectricSwitchInPlace/ElectricalLeverOff")) << "the third lever";
+    EXPECT_TRUE(w.find("Subway_ElectricityBox/ElectricSwitchInPlace/ElectricalLeverOff"))
+        << "the third lever";
     EXPECT_FALSE(w.find("ItemCanvas/DropButtonHolder/DropButton"));
     EXPECT_FALSE(w.engine.trace().of("sound", "placeObject").empty());
     EXPECT_EQ(w.engine.trace().of("sound", "placeObject").size(), 1u);
