@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BundledGame.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/Renderer.h"
 #include "game/days/CheckExitDoors.h"
 #include "game/hunters/TicketRobotScript.h"
@@ -141,4 +142,27 @@ TEST(TrainRoute, WithAStepLeftOutTheTrainDoesNotTakeHim) {
         }
         EXPECT_EQ(g.summary(), "1 day played, 0 captures, still playing (stopped in \"Scene\")");
     }
+}
+
+// The hunters' paths: shut out of the train until the robot activates its doors, then let in.
+TEST(TrainRoute, TheHuntersFindNoWayIntoTheTrainUntilItsDoorsAreActivated) {
+    Station g(scenario::bundledFile("scripts/train.txt"));
+    ASSERT_TRUE(g.ok);
+    g.runTo(17.0);
+    // A walker of the hunters' size on the platform, bound for the driver's cab.
+    auto walker = g.engine.createObject("TrainWalker");
+    walker->transform().setPosition({15, 0.1f, -15.5f});
+    auto agent = walker->add<engine::NavMeshAgent>();
+    g.runFrames(1);
+    ASSERT_TRUE(agent->isOnNavMesh());
+    const engine::Vec3 cab{17.5f, 0, -19.2f};
+    const auto wayIn = [&] {
+        const auto hit = engine::samplePosition(cab, 0.3f);
+        return hit && agent->setDestination(hit->position) && agent->pathComplete;
+    };
+    EXPECT_FALSE(wayIn());
+    agent->speed = 0;
+    ASSERT_TRUE(g.runUntil([&] { return g.count("sound", "trainDoorOpen") >= 2; }, 60.0));
+    g.runFrames(2);
+    EXPECT_TRUE(wayIn());
 }
