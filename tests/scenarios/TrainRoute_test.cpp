@@ -34,7 +34,9 @@ std::string without(std::string script, std::initializer_list<const char*> times
 // A fresh install set to practice with the intro off, as the script's header asks, straight into
 // the game scene as `hexhouse --scene Scene` plays it.
 struct Station : BundledGame {
-    explicit Station(const std::string& script) {
+    // `cycle`: where the item-layout cycle stands, as earlier games left it (0: a fresh install).
+    explicit Station(const std::string& script, int cycle = 0) {
+        if (cycle) engine.settings().setInt(keys::kRandomLayout, cycle);
         engine.settings().setInt(keys::kDifficulty, 4);
         engine.settings().setInt(keys::kIntroOnOff, 1);
         ok = this->script(script, "train.txt") && start("Scene");
@@ -108,12 +110,15 @@ struct Missing {
     std::initializer_list<const char*> skipped;  // lines of the script left out, by their times
     const char* hint;                            // shown on the way; none when nothing answers
     bool doorsOpen;                              // the robot opened the train all the same
+    int cycle = 0;                               // the item-layout cycle before the game
 };
 
 TEST(TrainRoute, WithAStepLeftOutTheTrainDoesNotTakeHim) {
     const Missing cases[] = {
         // The slot wants a coin; no ticket, so the robot never opens the train.
         {"no coin", {"40.4"}, "ItemCanvas/Hints/NeedAcoinText", false},
+        // The third layout puts the safe key in the coconut, not the coin.
+        {"a layout without the coin", {}, "ItemCanvas/Hints/NeedAcoinText", false, 2},
         // The ticket left in its tray: the robot keeps its alarm up and the doors shut.
         {"no ticket", {"50"}, nullptr, false},
         // The spare switch left on its hook: two levers do not power the train.
@@ -125,7 +130,7 @@ TEST(TrainRoute, WithAStepLeftOutTheTrainDoesNotTakeHim) {
     };
     for (const Missing& c : cases) {
         SCOPED_TRACE(c.what);
-        Station g(without(scenario::bundledFile("scripts/train.txt"), c.skipped));
+        Station g(without(scenario::bundledFile("scripts/train.txt"), c.skipped), c.cycle);
         ASSERT_TRUE(g.ok);
         g.runTo(90.0);
         EXPECT_EQ(g.count("ending"), 0u);
