@@ -135,9 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
               [](Rooms& w) { return w.sounds("doorLocked") > 0 && w.at("PedistalLucka"); }},
         Press{"ElectricityBoxDoor",
               "Subway_ElectricityBox/Subway_ElectricityBoxDoor",
-              11.75f,
-              -15.5f,
-              {11.75f, 2.75f, -17.63f},
+              15.5f,
+              -16.22f,
+              {18.65f, 3.5f, -16.22f},
               [](Rooms& w) {
                   auto door = w.at("Subway_ElectricityBox/Subway_Station");
                   return door && !door->get<engine::Rigidbody>()->isKinematic;

@@ -1,6 +1,7 @@
-// The station's spare switch as the bundled game scene has it: taken from the platform's north
-// side and fitted into its socket over the power box's levers; the socket without it asks for
-// something, and a dropped one lands as a copy that can be taken again.
+// The station's spare switch as the bundled game scene has it: taken from its hook on the
+// platform's end wall and fitted into the power box's empty socket, where it stands as the box's
+// third lever; the socket without it asks for something, and a dropped one lands as a copy that
+// can be taken again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,15 +21,15 @@ struct BundledSwitch : fixture::World {
         hand = find("GameController")->get<InventorySystem>();
     }
     void take() {
-        fixture::standAndLook(*this, 12.5f, -15.5f, kSwitch);
+        fixture::standAndLook(*this, 16.5f, kSwitch.z, kSwitch);
         fixture::press(*this, "PickUpButton");
     }
-    void lookAtSocket() { fixture::standAndLook(*this, 10.7f, -15.5f, kSocket); }
+    void lookAtSocket() { fixture::standAndLook(*this, 16.5f, kSocket.z, kSocket); }
     bool loaded = false;
     engine::Ref<InventorySystem> hand;
 
-    static constexpr engine::Vec3 kSwitch{12.5f, 2.75f, -13.3f};
-    static constexpr engine::Vec3 kSocket{10.7f, 3.06f, -17.65f};
+    static constexpr engine::Vec3 kSwitch{18.9f, 2.75f, -15.02f};
+    static constexpr engine::Vec3 kSocket{18.85f, 2.75f, -15.62f};
 };
 
 }  // namespace
@@ -47,6 +48,8 @@ TEST(BundledElectricSwitch, TakenFromItsHookAndFittedIntoThePowerBox) {
     EXPECT_FALSE(w.find("HandHolder/ElectricSwitchHand"));
     EXPECT_FALSE(w.find("Subway_ElectricityBox/ElectricSwitchPlace"));
     EXPECT_TRUE(w.find("Subway_ElectricityBox/ElectricSwitchInPlace"));
+    EXPECT_TRUE(w.find("Subway_ElectricityBox/ElectricSwitchInPlace/ElectricalLeverOff"))
+        << "the third lever";
     EXPECT_FALSE(w.find("ItemCanvas/DropButtonHolder/DropButton"));
     EXPECT_FALSE(w.engine.trace().of("sound", "placeObject").empty());
     EXPECT_EQ(w.engine.trace().of("sound", "placeObject").size(), 1u);

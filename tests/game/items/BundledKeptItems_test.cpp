@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/input/InputScript.h"
+#include "game/hunters/TicketRobotScript.h"
 #include "game/items/InventorySystem.h"
 #include "support/Bundled.h"
 #include "support/Fixture.h"
@@ -44,15 +45,18 @@ TEST(BundledKeptItems, TheDoorActivatorAtItsSensorStaysInTheHandWithItsDropButto
     Bundled w(true);
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
-    // South, at the activator before the sensor.
-    auto player = w.find("Player");
-    player->transform().setPosition(engine::Vec3(13, 1.4f, -14));
-    player->transform().setRotation(engine::math::euler(engine::Vec3(0, 180, 0)));
-    w.runFrames(2);
+    // The activator the robot drops when its third hit (the shot's own call) brings it down.
+    auto robot = w.find("SubwayRobotParent")->get<TicketRobotScript>();
+    for (int hit = 0; hit < 3; ++hit) robot->RobotGetShot();
+    w.runSeconds(2);
+    ASSERT_TRUE(w.find("RobotDoorActivator"));
+    const engine::Vec3 lying = w.find("RobotDoorActivator")->transform().position();
+    fixture::standAndLook(w, lying.x, lying.z + 3, lying);  // from the north, clear of the robot
     fixture::press(w, "PickUpButton");
     ASSERT_TRUE(w.hand().handdooractivator);
     ASSERT_TRUE(fixture::shown(w, kDrop));
-    fixture::press(w, "PickUpButton");  // the sensor, now that nothing stands before it
+    fixture::standAndLook(w, 13, -15.5f, {13, 2.75f, -17.9f});  // the sensor on the train's side
+    fixture::press(w, "PickUpButton");
     ASSERT_TRUE(w.find("ActivateDoorsOK"));
     EXPECT_TRUE(w.hand().handdooractivator);
     EXPECT_TRUE(fixture::shown(w, kDrop));

@@ -119,13 +119,21 @@ TEST(BundledUseTargets, TheDoorActivatorOpensBothTrainPairsAndLetsTheHuntersThro
     Bundled w(true);
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
-    w.playerLooks({13, 1.4f, -14}, 180);  // south, at the activator before the sensor
+    // The third hit (the shot's own call) brings the robot down, and its activator falls off.
+    auto robot = w.find("SubwayRobotParent")->get<TicketRobotScript>();
+    for (int hit = 0; hit < 3; ++hit) robot->RobotGetShot();
+    w.runSeconds(2);
+    auto activator = w.find("RobotDoorActivator");
+    ASSERT_TRUE(activator);
+    EXPECT_LT(activator->transform().position().y, 0.6f) << "on the platform";
+    const engine::Vec3 lying = activator->transform().position();
+    fixture::standAndLook(w, lying.x, lying.z + 3, lying);  // from the north, clear of the robot
     ASSERT_TRUE(w.find("ItemCanvas/Labels/dooractivatorText"));
     w.press();
     auto hand = w.find("GameController")->get<InventorySystem>();
     ASSERT_TRUE(hand->handdooractivator);
-    w.runFrames(2);
-    w.press();  // the sensor, now that nothing stands before it
+    fixture::standAndLook(w, 13, -15.5f, {13, 2.75f, -17.9f});  // the sensor on the train's side
+    w.press();
     EXPECT_TRUE(w.find("ActivateDoorsOK"));
     EXPECT_TRUE(hand->handdooractivator) << "kept";
     EXPECT_TRUE(w.find("SubwayRobotParent")->get<TicketRobotScript>()->AfterDoorsActivated);
