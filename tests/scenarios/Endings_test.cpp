@@ -258,7 +258,7 @@ Road escapeRoad(const Escape& c) {
 }
 
 // A bundled route script, played from this morning on: each was written for a game whose first
-// morning hands over the controls at 16.05 s.
+// morning hands over the controls at 16 s.
 void playFromTheMorning(BundledGame& g, const std::string& file) {
     std::istringstream lines(scenario::bundledFile(file));
     std::vector<Later> events;
@@ -268,7 +268,7 @@ void playFromTheMorning(BundledGame& g, const std::string& file) {
         if (text.empty() || text[0] == '#' || !(fields >> t)) continue;
         std::string event;
         std::getline(fields >> std::ws, event);
-        events.push_back({t - 16.05, event});
+        events.push_back({t - 16.0, event});
     }
     input(g, events);
 }
