@@ -144,14 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
 // --- the pump and the well, next to the generator ----------------------------------------------------
 
 // After the generator route: a step east to the pump and its button held until the box's lid has
-// turned open, then north to the well's crank and its button held until the rope's end meets its
+// turned open, then east past the camera monitor, north to the tool shed's wall and west to the well's crank and its button held until the rope's end meets its
 // stop, after which the winch is dead.
 constexpr const char* kPumpAndWell = R"(64.0  joystick Joystick 1 0 for 0.4133
 64.8  hold     DeviceCanvas/PumpButton for 26
-91.5  joystick Joystick 1 0 for 0.8917
-92.6  joystick Joystick 0 1 for 1.0817
-94.0  joystick Joystick -1 0 for 0.0917
-94.5  hold     DeviceCanvas/WinchButton for 8
+91.5  joystick Joystick 1 0 for 1.16
+92.9  joystick Joystick 0 1 for 0.915
+94.0  joystick Joystick -1 0 for 0.3667
+94.6  joystick Joystick 0 1 for 0.18
+95.0  hold     DeviceCanvas/WinchButton for 8
 104.0 press    DeviceCanvas/WinchButton
 )";
 
