@@ -1,0 +1,127 @@
+// The wardrobes as a player uses them: he opens one with the open-door button, steps in, pulls the
+// door to behind him and is hidden from the hunters; he opens it again from inside and steps out.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/hunters/EnemyAIGrandpa.h"
+#include "game/hunters/EnemyAIHexina.h"
+#include "game/shared/SettingsKeys.h"
+#include "scenarios/BundledGame.h"
+
+namespace {
+
+using scenario::BundledGame;
+
+constexpr const char* kDoorButton = "DoorCanvas/OpenDoorButton";
+
+bool onScreen(const BundledGame& g, const std::string& path) {
+    auto o = g.at(path);
+    return o && o->activeInHierarchy();
+}
+
+void input(BundledGame& g, const std::string& event, double run) {
+    char at[32];
+    std::snprintf(at, sizeof at, "%.3f ", g.now() + 0.05);
+    ASSERT_TRUE(g.script(at + event + "\n"));
+    g.runSeconds(run);
+}
+
+// Turns his view a little at a time until the open-door button offers `door` in its state `tag`
+// and he faces along `facing` (on the ground; any way when it is zero), so that walking ahead takes
+// him through it.
+bool turnToTheDoor(BundledGame& g, const engine::Ref<engine::GameObject>& door, const char* tag,
+                   const engine::Vec3& facing, int dx) {
+    const auto ahead = [&] {
+        engine::Vec3 f = g.find("Player/Head/Main Camera")->transform().forward();
+        f.y = 0;
+        return facing == engine::Vec3(0) || glm::dot(engine::math::normalized(f), facing) > 0.97f;
+    };
+    for (int i = 0; i < 120; ++i) {
+        if (onScreen(g, kDoorButton) && door->tag == tag && ahead()) return true;
+        input(g, "swipe SwipeArea " + std::to_string(dx) + " 0 over 0.1", 0.2);
+    }
+    return false;
+}
+
+bool hidden(const BundledGame& g) {
+    return g.find("HexinaParent/Hexina")->get<EnemyAIHexina>()->playerHiding &&
+           g.find("GranpaParent/Granpa")->get<EnemyAIGrandpa>()->playerHiding;
+}
+
+struct Walk {
+    const char* name;
+    const char* door;                // the wardrobe's door
+    std::vector<std::string> there;  // from the wake-up to in front of its door, facing it
+    engine::Vec3 front;              // where that leaves him
+    engine::Vec3 in;                 // the way in, out of it the other way
+};
+
+// From the wake-up to each wardrobe on foot: in, shut, open, out.
+TEST(Wardrobes, HeStepsIntoEachWardrobeShutsItAndIsHidden) {
+    const Walk walks[] = {
+        // Out of the start room east, south down the gravel and across the south yard.
+        {"the hiding grounds' wardrobe",
+         "HidingWardrobe/HidingWardrobeDoor",
+         {"joystick Joystick 1 0 for 1.17", "joystick Joystick 0 -1 for 9.4", "joystick Joystick 1 0 for 0.83"},
+         {12, 0, -36.5f},
+         {0, 0, -1}},
+        // West across the floor, north to the west room's house door, through it, and up to the
+        // wardrobe from the east.
+        {"the west room's wardrobe",
+         "Wardrobe/WardrobeDoor",
+         {"joystick Joystick -1 0 for 1.92", "joystick Joystick 0 1 for 1.33", "open HouseDoor1",
+          "joystick Joystick 0 1 for 0.8", "joystick Joystick 1 0 for 0.58"},
+         {-16, 0, 11.5f},
+         {-1, 0, 0}},
+    };
+    for (const Walk& w : walks) {
+        SCOPED_TRACE(w.name);
+        BundledGame g;
+        g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
+        g.engine.settings().setInt(game::keys::kDifficulty, 4);
+        ASSERT_TRUE(g.start("Scene"));
+        ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
+        g.runSeconds(0.5);
+        auto door = g.find(w.door);
+        ASSERT_TRUE(door);
+        for (const std::string& step : w.there) {
+            if (step.rfind("open ", 0) == 0) {
+                auto houseDoor = g.find(step.substr(5));
+                ASSERT_TRUE(turnToTheDoor(g, houseDoor, "innerdoorclosed", {-1, 0, 0}, -20)) << step;
+                input(g, "press OpenDoorButton", 1.0);
+                ASSERT_EQ(houseDoor->tag, "innerdooropen") << step;
+                continue;
+            }
+            const double seconds = std::stod(step.substr(step.rfind(' ') + 1));
+            input(g, step, seconds + 0.4);
+        }
+        const auto& at = g.find("Player")->transform().position();
+        ASSERT_NEAR(at.x, w.front.x, 1.0f);
+        ASSERT_NEAR(at.z, w.front.z, 1.0f);
+        EXPECT_FALSE(hidden(g));
+
+        ASSERT_TRUE(turnToTheDoor(g, door, "gardeclosed", w.in, 20)) << "turning round never met the wardrobe";
+        input(g, "press OpenDoorButton", 1.0);
+        EXPECT_EQ(door->tag, "gardeopen");
+        input(g, "joystick Joystick 0 1 for 0.6", 1.0);
+        EXPECT_TRUE(hidden(g)) << "not hidden inside";
+
+        // Turned round inside, he pulls the door to: it swings on its hinge across the way out.
+        ASSERT_TRUE(turnToTheDoor(g, door, "gardeopen", engine::Vec3(0), 20))
+            << "the open door is out of his reach inside";
+        input(g, "press OpenDoorButton", 1.0);
+        EXPECT_EQ(door->tag, "gardeclosed");
+        EXPECT_TRUE(hidden(g));
+
+        ASSERT_TRUE(turnToTheDoor(g, door, "gardeclosed", -w.in, 20));
+        input(g, "press OpenDoorButton", 1.0);
+        EXPECT_EQ(door->tag, "gardeopen");
+        input(g, "joystick Joystick 0 1 for 0.8", 1.0);
+        EXPECT_FALSE(hidden(g)) << "still hidden out of it";
+    }
+}
+
+}  // namespace
