@@ -1,7 +1,9 @@
-// The wardrobes as a player uses them: he opens one with the open-door button, steps in, pulls the
-// door to behind him and is hidden from the hunters; he opens it again from inside and steps out.
+// The house's furniture as a player uses it: he opens a wardrobe with the open-door button, steps in,
+// pulls the door to behind him and is hidden from the hunters, opens it again from inside and steps
+// out; he pulls the chest of drawers' drawer out and pushes it back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -60,7 +62,7 @@ struct Walk {
 };
 
 // From the wake-up to each wardrobe on foot: in, shut, open, out.
-TEST(Wardrobes, HeStepsIntoEachWardrobeShutsItAndIsHidden) {
+TEST(Furniture, HeStepsIntoEachWardrobeShutsItAndIsHidden) {
     const Walk walks[] = {
         // Out of the start room east, south down the gravel and across the south yard.
         {"the hiding grounds' wardrobe",
@@ -122,6 +124,41 @@ TEST(Wardrobes, HeStepsIntoEachWardrobeShutsItAndIsHidden) {
         input(g, "joystick Joystick 0 1 for 0.8", 1.0);
         EXPECT_FALSE(hidden(g)) << "still hidden out of it";
     }
+}
+
+// North across the floor to the chest of drawers by the east wall: he turns to it, looks down
+// at its top drawer and pulls it out, then pushes it back in.
+TEST(Furniture, HePullsTheChestsDrawerOutAndPushesItBack) {
+    BundledGame g;
+    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
+    g.engine.settings().setInt(game::keys::kDifficulty, 4);
+    ASSERT_TRUE(g.start("Scene"));
+    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
+    g.runSeconds(0.5);
+    auto drawer = g.find("ChestOfDrawers/TopDrawer");
+    ASSERT_TRUE(drawer);
+    // Up the free way between the key board and the code safe, then east to the chest.
+    input(g, "joystick Joystick 1 0 for 0.25", 0.6);
+    input(g, "joystick Joystick 0 1 for 1.92", 2.3);
+    input(g, "joystick Joystick 1 0 for 0.28", 0.6);
+    const auto& at = g.find("Player")->transform().position();
+    ASSERT_NEAR(at.x, 3.0f, 0.5f);
+    ASSERT_NEAR(at.z, 12.0f, 1.0f);
+    // He turns east, then looks down a little at a time until the drawer is offered.
+    for (int i = 0; i < 120; ++i) {
+        engine::Vec3 f = g.find("Player/Head/Main Camera")->transform().forward();
+        if (f.x > 0.97f * std::sqrt(f.x * f.x + f.z * f.z)) break;
+        input(g, "swipe SwipeArea 20 0 over 0.1", 0.2);
+    }
+    for (int i = 0; i < 40 && !onScreen(g, kDoorButton); ++i) input(g, "swipe SwipeArea 0 -30 over 0.1", 0.2);
+    ASSERT_TRUE(onScreen(g, kDoorButton)) << "looking down never met the drawer";
+    EXPECT_EQ(drawer->tag, "drawerInne");
+    input(g, "press OpenDoorButton", 1.0);
+    EXPECT_EQ(drawer->tag, "drawerUte") << "not pulled out";
+    for (int i = 0; i < 20 && !(onScreen(g, kDoorButton) && drawer->tag == "drawerUte"); ++i)
+        input(g, "swipe SwipeArea 0 -20 over 0.1", 0.2);
+    input(g, "press OpenDoorButton", 1.0);
+    EXPECT_EQ(drawer->tag, "drawerInne") << "not pushed back";
 }
 
 }  // namespace
