@@ -1,0 +1,63 @@
+// The props that stand loose about the house, as a player meets them: each stays on its stand until
+// he walks into it, then it falls to its floor and its noise maker calls its hunters to the spot.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/shared/SettingsKeys.h"
+#include "scenarios/BundledGame.h"
+
+namespace {
+
+using scenario::BundledGame;
+
+struct Prop {
+    const char* name;
+    const char* marker;              // the marker its landing leaves
+    std::vector<std::string> walk;   // from the wake-up into it
+};
+
+TEST(FallingProps, EachStaysOnItsStandUntilHeWalksIntoItThenFallsAndCallsItsHunters) {
+    const Prop props[] = {
+        // South-west past the start room's corner, straight down onto the toy.
+        {"BabyToy", "TempNavObjects(Clone)", {"joystick Joystick -1 0 for 0.33", "joystick Joystick 0 -1 for 2.6"}},
+        // South-east, down the house's east side onto the jug by the south wall.
+        {"FallingJug", "HexinaGranpaHearObj(Clone)", {"joystick Joystick 1 0 for 0.33", "joystick Joystick 0 -1 for 4.6"}},
+        // West across the floor, then down onto the old man's cup.
+        {"GranpaCup", "TempNavObjectsGranpa(Clone)", {"joystick Joystick -1 0 for 1.67", "joystick Joystick 0 -1 for 1.2"}},
+        // South, then west along the room, clear of the board the hunters break, into the plate.
+        {"FallingPlate", "TempNavObjects(Clone)",
+         {"joystick Joystick -1 0 for 0.5", "joystick Joystick 0 -1 for 1.8", "joystick Joystick -1 0 for 2.3"}},
+        // South down to the south wing, west clear of the motion detector, then up into the vase.
+        {"FallingVase", "TempNavObjects(Clone)",
+         {"joystick Joystick -1 0 for 0.5", "joystick Joystick 0 -1 for 3.4", "joystick Joystick -1 0 for 1.83",
+          "joystick Joystick 0 1 for 0.6"}},
+    };
+    for (const Prop& p : props) {
+        SCOPED_TRACE(p.name);
+        BundledGame g;
+        g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
+        g.engine.settings().setInt(game::keys::kDifficulty, 4);
+        ASSERT_TRUE(g.start("Scene"));
+        ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
+        auto prop = g.find(p.name);
+        ASSERT_TRUE(prop);
+        const float stand = prop->transform().position().y;
+        g.runSeconds(1.0);
+        EXPECT_NEAR(prop->transform().position().y, stand, 0.01f) << "it fell of itself";
+        EXPECT_GT(stand, 1.0f) << "not at hip height";
+        for (const std::string& step : p.walk) {
+            char at[32];
+            std::snprintf(at, sizeof at, "%.3f ", g.now() + 0.05);
+            ASSERT_TRUE(g.script(at + step + "\n"));
+            g.runSeconds(std::stod(step.substr(step.rfind(' ') + 1)) + 0.2);
+        }
+        ASSERT_TRUE(g.runUntil([&] { return static_cast<bool>(g.find(p.marker)); }, 3.0)) << "no call for its hunters";
+        EXPECT_LT(g.find(p.marker)->transform().position().y, 0.5f) << "called from its stand, not its floor";
+        if (g.find(p.name)) EXPECT_LT(g.find(p.name)->transform().position().y, 0.5f);
+    }
+}
+
+}  // namespace
