@@ -8,6 +8,7 @@
 
 #include "game/shared/SettingsKeys.h"
 #include "scenarios/BundledGame.h"
+#include "scenarios/WayOut.h"
 
 namespace {
 
@@ -20,20 +21,20 @@ struct Prop {
 };
 
 TEST(FallingProps, EachStaysOnItsStandUntilHeWalksIntoItThenFallsAndCallsItsHunters) {
+    // Each walk starts where the way out of the start room leaves him, facing south: "0 1" walks
+    // south, "1 0" west.
     const Prop props[] = {
-        // South-west past the start room's corner, straight down onto the toy.
-        {"BabyToy", "TempNavObjects(Clone)", {"joystick Joystick -1 0 for 0.33", "joystick Joystick 0 -1 for 2.6"}},
-        // South-east, down the house's east side onto the jug by the south wall.
-        {"FallingJug", "HexinaGranpaHearObj(Clone)", {"joystick Joystick 1 0 for 0.33", "joystick Joystick 0 -1 for 4.6"}},
-        // West across the floor, then down onto the old man's cup.
-        {"GranpaCup", "TempNavObjectsGranpa(Clone)", {"joystick Joystick -1 0 for 1.67", "joystick Joystick 0 -1 for 1.2"}},
-        // South, then west along the room, clear of the board the hunters break, into the plate.
-        {"FallingPlate", "TempNavObjects(Clone)",
-         {"joystick Joystick -1 0 for 0.5", "joystick Joystick 0 -1 for 1.8", "joystick Joystick -1 0 for 2.3"}},
-        // South down to the south wing, west clear of the motion detector, then up into the vase.
+        // A step west, then straight down onto the toy.
+        {"BabyToy", "TempNavObjects(Clone)", {"joystick Joystick 1 0 for 0.33", "joystick Joystick 0 1 for 1.3"}},
+        // A step east, then down the floor onto the jug by the south wall.
+        {"FallingJug", "HexinaGranpaHearObj(Clone)", {"joystick Joystick -1 0 for 0.33", "joystick Joystick 0 1 for 2.6"}},
+        // West along the room into the old man's cup.
+        {"GranpaCup", "TempNavObjectsGranpa(Clone)", {"joystick Joystick 1 0 for 1.8"}},
+        // South, then west, clear of the board the hunters break, into the plate.
+        {"FallingPlate", "TempNavObjects(Clone)", {"joystick Joystick 0 1 for 0.6", "joystick Joystick 1 0 for 2.7"}},
+        // South to the south wing, west clear of the motion detector, then back up into the vase.
         {"FallingVase", "TempNavObjects(Clone)",
-         {"joystick Joystick -1 0 for 0.5", "joystick Joystick 0 -1 for 3.4", "joystick Joystick -1 0 for 1.83",
-          "joystick Joystick 0 1 for 0.6"}},
+         {"joystick Joystick 0 1 for 1.67", "joystick Joystick 1 0 for 2.33", "joystick Joystick 0 -1 for 0.6"}},
     };
     for (const Prop& p : props) {
         SCOPED_TRACE(p.name);
@@ -48,6 +49,8 @@ TEST(FallingProps, EachStaysOnItsStandUntilHeWalksIntoItThenFallsAndCallsItsHunt
         g.runSeconds(1.0);
         EXPECT_NEAR(prop->transform().position().y, stand, 0.01f) << "it fell of itself";
         EXPECT_GT(stand, 1.0f) << "not at hip height";
+        ASSERT_TRUE(scenario::leaveTheStartRoom(g));
+        EXPECT_FALSE(g.find(p.marker)) << "called before he came";
         for (const std::string& step : p.walk) {
             char at[32];
             std::snprintf(at, sizeof at, "%.3f ", g.now() + 0.05);
