@@ -12,6 +12,7 @@
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/shared/SettingsKeys.h"
 #include "scenarios/BundledGame.h"
+#include "scenarios/WayOut.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ bool turnToTheDoor(BundledGame& g, const engine::Ref<engine::GameObject>& door, 
     const auto ahead = [&] {
         engine::Vec3 f = g.find("Player/Head/Main Camera")->transform().forward();
         f.y = 0;
-        return facing == engine::Vec3(0) || glm::dot(engine::math::normalized(f), facing) > 0.97f;
+        return facing == engine::Vec3(0) || glm::dot(engine::math::normalized(f), facing) > 0.995f;
     };
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 240; ++i) {
         if (onScreen(g, kDoorButton) && door->tag == tag && ahead()) return true;
         input(g, "swipe SwipeArea " + std::to_string(dx) + " 0 over 0.1", 0.2);
     }
@@ -63,19 +64,23 @@ struct Walk {
 
 // From the wake-up to each wardrobe on foot: in, shut, open, out.
 TEST(Furniture, HeStepsIntoEachWardrobeShutsItAndIsHidden) {
+    // Each walk starts where the way out of the start room leaves him, facing south: "0 1" walks
+    // south, "1 0" west, "-1 0" east, "0 -1" back north.
     const Walk walks[] = {
-        // Out of the start room east, south down the gravel and across the south yard.
+        // South past the east wall's window stretch, east onto the gravel, south down it and
+        // across the south yard.
         {"the hiding grounds' wardrobe",
          "HidingWardrobe/HidingWardrobeDoor",
-         {"joystick Joystick 1 0 for 1.17", "joystick Joystick 0 -1 for 9.4", "joystick Joystick 1 0 for 0.83"},
+         {"joystick Joystick 0 1 for 0.73", "joystick Joystick -1 0 for 1.17", "joystick Joystick 0 1 for 4.75",
+          "joystick Joystick -1 0 for 0.78"},
          {12, 0, -36.5f},
          {0, 0, -1}},
-        // West across the floor, north to the west room's house door, through it, and up to the
-        // wardrobe from the east.
+        // West, back north beside the loft to the west room's house door, through it, and up to
+        // the wardrobe from the east.
         {"the west room's wardrobe",
          "Wardrobe/WardrobeDoor",
-         {"joystick Joystick -1 0 for 1.92", "joystick Joystick 0 1 for 1.33", "open HouseDoor1",
-          "joystick Joystick 0 1 for 0.8", "joystick Joystick 1 0 for 0.58"},
+         {"joystick Joystick 1 0 for 0.83", "joystick Joystick 0 -1 for 2.9", "joystick Joystick 1 0 for 1.08",
+          "open HouseDoor1", "joystick Joystick 0 1 for 0.8", "joystick Joystick 1 0 for 0.58"},
          {-16, 0, 11.5f},
          {-1, 0, 0}},
     };
@@ -89,10 +94,11 @@ TEST(Furniture, HeStepsIntoEachWardrobeShutsItAndIsHidden) {
         g.runSeconds(0.5);
         auto door = g.find(w.door);
         ASSERT_TRUE(door);
+        ASSERT_TRUE(scenario::leaveTheStartRoom(g));
         for (const std::string& step : w.there) {
             if (step.rfind("open ", 0) == 0) {
                 auto houseDoor = g.find(step.substr(5));
-                ASSERT_TRUE(turnToTheDoor(g, houseDoor, "innerdoorclosed", {-1, 0, 0}, -20)) << step;
+                ASSERT_TRUE(turnToTheDoor(g, houseDoor, "innerdoorclosed", {-1, 0, 0}, -10)) << step;
                 input(g, "press OpenDoorButton", 1.0);
                 ASSERT_EQ(houseDoor->tag, "innerdooropen") << step;
                 continue;
@@ -105,10 +111,10 @@ TEST(Furniture, HeStepsIntoEachWardrobeShutsItAndIsHidden) {
         ASSERT_NEAR(at.z, w.front.z, 1.0f);
         EXPECT_FALSE(hidden(g));
 
-        ASSERT_TRUE(turnToTheDoor(g, door, "gardeclosed", w.in, 20)) << "turning round never met the wardrobe";
+        ASSERT_TRUE(turnToTheDoor(g, door, "gardeclosed", w.in, 10)) << "turning round never met the wardrobe";
         input(g, "press OpenDoorButton", 1.0);
         EXPECT_EQ(door->tag, "gardeopen");
-        input(g, "joystick Joystick 0 1 for 0.6", 1.0);
+        input(g, "joystick Joystick 0 1 for 0.9", 1.2);
         EXPECT_TRUE(hidden(g)) << "not hidden inside";
 
         // Turned round inside, he pulls the door to: it swings on its hinge across the way out.
@@ -118,7 +124,7 @@ TEST(Furniture, HeStepsIntoEachWardrobeShutsItAndIsHidden) {
         EXPECT_EQ(door->tag, "gardeclosed");
         EXPECT_TRUE(hidden(g));
 
-        ASSERT_TRUE(turnToTheDoor(g, door, "gardeclosed", -w.in, 20));
+        ASSERT_TRUE(turnToTheDoor(g, door, "gardeclosed", -w.in, 10));
         input(g, "press OpenDoorButton", 1.0);
         EXPECT_EQ(door->tag, "gardeopen");
         input(g, "joystick Joystick 0 1 for 0.8", 1.0);
@@ -126,7 +132,7 @@ TEST(Furniture, HeStepsIntoEachWardrobeShutsItAndIsHidden) {
     }
 }
 
-// North across the floor to the chest of drawers by the east wall: he turns to it, looks down
+// Across the floor to the chest of drawers by the east wall: he turns to it, looks down
 // at its top drawer and pulls it out, then pushes it back in.
 TEST(Furniture, HePullsTheChestsDrawerOutAndPushesItBack) {
     BundledGame g;
@@ -137,10 +143,12 @@ TEST(Furniture, HePullsTheChestsDrawerOutAndPushesItBack) {
     g.runSeconds(0.5);
     auto drawer = g.find("ChestOfDrawers/TopDrawer");
     ASSERT_TRUE(drawer);
-    // Up the free way between the key board and the code safe, then east to the chest.
-    input(g, "joystick Joystick 1 0 for 0.25", 0.6);
-    input(g, "joystick Joystick 0 1 for 1.92", 2.3);
-    input(g, "joystick Joystick 1 0 for 0.28", 0.6);
+    // Out of the start room, west, back north beside the loft and past the key board, then east
+    // along the room to the chest.
+    ASSERT_TRUE(scenario::leaveTheStartRoom(g));
+    input(g, "joystick Joystick 1 0 for 0.83", 1.2);
+    input(g, "joystick Joystick 0 -1 for 3.9", 4.3);
+    input(g, "joystick Joystick -1 0 for 1.37", 1.8);
     const auto& at = g.find("Player")->transform().position();
     ASSERT_NEAR(at.x, 3.0f, 0.5f);
     ASSERT_NEAR(at.z, 12.0f, 1.0f);
