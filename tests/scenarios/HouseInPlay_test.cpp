@@ -205,15 +205,14 @@ TEST(HouseInPlay, ThePlayerBrushingPastTheBabyToyBringsItDownAndItCallsTheOldWom
 }
 
 // The controls that belong to one spot of the house: none is on screen on the first morning, each
-// shows while the player stands at its spot and goes when he leaves it.
+// shows while the player stands at its spot and goes when he leaves it. The house coffin's and the
+// turntable's are walked to in SpotButtons_test.cpp.
 TEST(HouseInPlay, EachControlOfASpotShowsOnlyAtThatSpot) {
     const struct {
         const char* control;
         Vec3 spot;
     } cases[] = {
-        {"Hud/BedButtons/CoffinButton", {8, 1.4f, -47.5f}},
         {"Hud/BedButtons/BackyardCoffinButton", {14.5f, 1.4f, -51}},
-        {"DeviceCanvas/TurntableButton", {-42, 1.4f, -12.8f}},
         {"IronMaidenLever/SpakCollider/SpakButton", {-6.5f, -3.6f, -16.5f}},
         {"PlasmaCanvas/GasGauge", {28.6f, 1.4f, 6}},
         {"PlasmaCanvas/AmmoNumber", {28.6f, 1.4f, 6}},
