@@ -10,6 +10,8 @@
 
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
+#include "game/items/InventorySystem.h"
+#include "game/player/FPSControllerNEW.h"
 #include "game/shared/SettingsKeys.h"
 #include "scenarios/BundledGame.h"
 #include "scenarios/WayOut.h"
@@ -167,6 +169,29 @@ TEST(Furniture, HePullsTheChestsDrawerOutAndPushesItBack) {
         input(g, "swipe SwipeArea 0 -20 over 0.1", 0.2);
     input(g, "press OpenDoorButton", 1.0);
     EXPECT_EQ(drawer->tag, "drawerInne") << "not pushed back";
+}
+
+// Out of the start room a few steps west, he looks down at the vase standing on the floor ahead of
+// him and takes it.
+TEST(Furniture, HeTakesTheFloorVaseStanding) {
+    BundledGame g;
+    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
+    g.engine.settings().setInt(game::keys::kDifficulty, 4);
+    ASSERT_TRUE(g.start("Scene"));
+    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
+    g.runSeconds(0.5);
+    ASSERT_TRUE(g.find("Vase"));
+    ASSERT_TRUE(scenario::leaveTheStartRoom(g));
+    input(g, "joystick Joystick 1 0 for 0.67", 1.0);
+    const auto& at = g.find("Player")->transform().position();
+    ASSERT_NEAR(at.x, -4.0f, 0.5f);
+    EXPECT_FALSE(g.find("Player")->get<FPSControllerNEW>()->playerCrouch);
+    for (int i = 0; i < 40 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i) input(g, "swipe SwipeArea 0 -20 over 0.1", 0.2);
+    ASSERT_TRUE(onScreen(g, "ItemCanvas/PickUpButton")) << "looking down never met the vase";
+    EXPECT_TRUE(onScreen(g, "ItemCanvas/Labels/vasText"));
+    input(g, "press PickUpButton", 0.5);
+    EXPECT_TRUE(g.controller()->get<InventorySystem>()->handvas);
+    EXPECT_FALSE(g.find("Vase")) << "still on the floor";
 }
 
 }  // namespace
