@@ -16,8 +16,8 @@ using scenario::BundledGame;
 
 struct Prop {
     const char* name;
-    const char* marker;              // the marker its landing leaves
-    std::vector<std::string> walk;   // from the wake-up into it
+    const char* marker;             // the marker its landing leaves
+    std::vector<std::string> walk;  // from the wake-up into it
 };
 
 TEST(FallingProps, EachStaysOnItsStandUntilHeWalksIntoItThenFallsAndCallsItsHunters) {
@@ -25,16 +25,24 @@ TEST(FallingProps, EachStaysOnItsStandUntilHeWalksIntoItThenFallsAndCallsItsHunt
     // south, "1 0" west.
     const Prop props[] = {
         // A step west, then straight down onto the toy.
-        {"BabyToy", "TempNavObjects(Clone)", {"joystick Joystick 1 0 for 0.33", "joystick Joystick 0 1 for 1.3"}},
+        {"BabyToy",
+         "TempNavObjects(Clone)",
+         {"joystick Joystick 1 0 for 0.33", "joystick Joystick 0 1 for 1.3"}},
         // A step east, then down the floor onto the jug by the south wall.
-        {"FallingJug", "HexinaGranpaHearObj(Clone)", {"joystick Joystick -1 0 for 0.33", "joystick Joystick 0 1 for 2.6"}},
+        {"FallingJug",
+         "HexinaGranpaHearObj(Clone)",
+         {"joystick Joystick -1 0 for 0.33", "joystick Joystick 0 1 for 2.6"}},
         // West along the room into the old man's cup.
         {"GranpaCup", "TempNavObjectsGranpa(Clone)", {"joystick Joystick 1 0 for 1.8"}},
         // South, then west, clear of the board the hunters break, into the plate.
-        {"FallingPlate", "TempNavObjects(Clone)", {"joystick Joystick 0 1 for 0.6", "joystick Joystick 1 0 for 2.7"}},
+        {"FallingPlate",
+         "TempNavObjects(Clone)",
+         {"joystick Joystick 0 1 for 0.6", "joystick Joystick 1 0 for 2.7"}},
         // South to the south wing, west clear of the motion detector, then back up into the vase.
-        {"FallingVase", "TempNavObjects(Clone)",
-         {"joystick Joystick 0 1 for 1.67", "joystick Joystick 1 0 for 2.33", "joystick Joystick 0 -1 for 0.6"}},
+        {"FallingVase",
+         "TempNavObjects(Clone)",
+         {"joystick Joystick 0 1 for 1.67", "joystick Joystick 1 0 for 2.33",
+          "joystick Joystick 0 -1 for 0.6"}},
     };
     for (const Prop& p : props) {
         SCOPED_TRACE(p.name);
@@ -57,9 +65,13 @@ TEST(FallingProps, EachStaysOnItsStandUntilHeWalksIntoItThenFallsAndCallsItsHunt
             ASSERT_TRUE(g.script(at + step + "\n"));
             g.runSeconds(std::stod(step.substr(step.rfind(' ') + 1)) + 0.2);
         }
-        ASSERT_TRUE(g.runUntil([&] { return static_cast<bool>(g.find(p.marker)); }, 3.0)) << "no call for its hunters";
+        ASSERT_TRUE(g.runUntil([&] { return static_cast<bool>(g.find(p.marker)); }, 3.0))
+            << "no call for its hunters";
         EXPECT_LT(g.find(p.marker)->transform().position().y, 0.5f) << "called from its stand, not its floor";
-        if (g.find(p.name)) EXPECT_LT(g.find(p.name)->transform().position().y, 0.5f);
+        // The jug is gone 5 s after its landing; the others lie where they fell.
+        if (auto fallen = g.find(p.name)) {
+            EXPECT_LT(fallen->transform().position().y, 0.5f);
+        }
     }
 }
 

@@ -73,16 +73,17 @@ TEST(Furniture, HeStepsIntoEachWardrobeShutsItAndIsHidden) {
         // across the south yard.
         {"the hiding grounds' wardrobe",
          "HidingWardrobe/HidingWardrobeDoor",
-         {"joystick Joystick 0 1 for 0.73", "joystick Joystick -1 0 for 1.17", "joystick Joystick 0 1 for 4.75",
-          "joystick Joystick -1 0 for 0.78"},
+         {"joystick Joystick 0 1 for 0.73", "joystick Joystick -1 0 for 1.17",
+          "joystick Joystick 0 1 for 4.75", "joystick Joystick -1 0 for 0.78"},
          {12, 0, -36.5f},
          {0, 0, -1}},
         // West, back north beside the loft to the west room's house door, through it, and up to
         // the wardrobe from the east.
         {"the west room's wardrobe",
          "Wardrobe/WardrobeDoor",
-         {"joystick Joystick 1 0 for 0.83", "joystick Joystick 0 -1 for 2.9", "joystick Joystick 1 0 for 1.08",
-          "open HouseDoor1", "joystick Joystick 0 1 for 0.8", "joystick Joystick 1 0 for 0.58"},
+         {"joystick Joystick 1 0 for 0.83", "joystick Joystick 0 -1 for 2.9",
+          "joystick Joystick 1 0 for 1.08", "open HouseDoor1", "joystick Joystick 0 1 for 0.8",
+          "joystick Joystick 1 0 for 0.58"},
          {-16, 0, 11.5f},
          {-1, 0, 0}},
     };
@@ -113,7 +114,8 @@ TEST(Furniture, HeStepsIntoEachWardrobeShutsItAndIsHidden) {
         ASSERT_NEAR(at.z, w.front.z, 1.0f);
         EXPECT_FALSE(hidden(g));
 
-        ASSERT_TRUE(turnToTheDoor(g, door, "gardeclosed", w.in, 10)) << "turning round never met the wardrobe";
+        ASSERT_TRUE(turnToTheDoor(g, door, "gardeclosed", w.in, 10))
+            << "turning round never met the wardrobe";
         input(g, "press OpenDoorButton", 1.0);
         EXPECT_EQ(door->tag, "gardeopen");
         input(g, "joystick Joystick 0 1 for 0.9", 1.2);
@@ -186,12 +188,43 @@ TEST(Furniture, HeTakesTheFloorVaseStanding) {
     const auto& at = g.find("Player")->transform().position();
     ASSERT_NEAR(at.x, -4.0f, 0.5f);
     EXPECT_FALSE(g.find("Player")->get<FPSControllerNEW>()->playerCrouch);
-    for (int i = 0; i < 40 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i) input(g, "swipe SwipeArea 0 -20 over 0.1", 0.2);
+    for (int i = 0; i < 40 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i)
+        input(g, "swipe SwipeArea 0 -20 over 0.1", 0.2);
     ASSERT_TRUE(onScreen(g, "ItemCanvas/PickUpButton")) << "looking down never met the vase";
     EXPECT_TRUE(onScreen(g, "ItemCanvas/Labels/vasText"));
     input(g, "press PickUpButton", 0.5);
     EXPECT_TRUE(g.controller()->get<InventorySystem>()->handvas);
     EXPECT_FALSE(g.find("Vase")) << "still on the floor";
+}
+
+// Down the floor and across the south yard into the two-door wardrobe of the hiding grounds: its
+// doors shut behind him and hold him to a crawl, its button lets him out at a run.
+TEST(Furniture, TheTwoDoorWardrobeShutsHimInAndItsButtonLetsHimOut) {
+    BundledGame g;
+    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
+    g.engine.settings().setInt(game::keys::kDifficulty, 4);
+    ASSERT_TRUE(g.start("Scene"));
+    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
+    g.runSeconds(0.5);
+    auto left = g.find("Wardrobe2/GarderobV");
+    auto right = g.find("Wardrobe2/GarderobH");
+    ASSERT_TRUE(left && right);
+    const char* button = "HidingCanvas/WardrobeDoorButton";
+    ASSERT_TRUE(scenario::leaveTheStartRoom(g));
+    EXPECT_FALSE(onScreen(g, button));
+    // Facing south: a step east, clear of the jug's stand, then straight down into it.
+    input(g, "joystick Joystick -1 0 for 0.47", 0.8);
+    input(g, "joystick Joystick 0 1 for 6.0", 6.4);
+    auto controller = g.find("Player")->get<FPSControllerNEW>();
+    EXPECT_EQ(left->tag, "garderobDoorV") << "the doors did not shut behind him";
+    EXPECT_EQ(right->tag, "garderobDoorH");
+    EXPECT_EQ(controller->forwardSpeed, 1.0f) << "not held to a crawl";
+    ASSERT_TRUE(onScreen(g, button)) << "no way out offered";
+    input(g, "press WardrobeDoorButton", 0.5);
+    EXPECT_EQ(left->tag, "Untagged");
+    EXPECT_EQ(right->tag, "Untagged");
+    EXPECT_EQ(controller->forwardSpeed, 8.0f) << "not let out at a run";
+    EXPECT_FALSE(onScreen(g, button));
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST(LookButtons, AtTheWakeUpAndAfterTheOptionsEachShowsOnlyForWhatHeLooksAt) {
     EXPECT_FALSE(onScreen(g, "ItemCanvas/MittenRing"));
     input(g, "press Hud/OptionButton", 0.3);
     ASSERT_TRUE(onScreen(g, "OptionMenuCanvas/OptionMenu"));
-    for (const char* control : kLookControls) EXPECT_FALSE(onScreen(g, control)) << control << " over the options";
+    for (const char* control : kLookControls)
+        EXPECT_FALSE(onScreen(g, control)) << control << " over the options";
     input(g, "press OptionMenuCanvas/OptionMenu/CloseOptionMenu", 0.3);
     EXPECT_TRUE(onScreen(g, "DoorCanvas/OpenDoorButton")) << "not back at the door after the options";
     EXPECT_FALSE(onScreen(g, "ItemCanvas/PickUpButton")) << "handed back by the options";
@@ -70,7 +71,8 @@ TEST(LookButtons, AtTheWakeUpAndAfterTheOptionsEachShowsOnlyForWhatHeLooksAt) {
     EXPECT_FALSE(onScreen(g, "DoorCanvas/OpenDoorButton")) << "kept while he looks at the ceiling";
     input(g, "press Hud/OptionButton", 0.3);
     input(g, "press OptionMenuCanvas/OptionMenu/CloseOptionMenu", 0.3);
-    for (const char* control : kLookControls) EXPECT_FALSE(onScreen(g, control)) << control << " after the options";
+    for (const char* control : kLookControls)
+        EXPECT_FALSE(onScreen(g, control)) << control << " after the options";
 }
 
 // With empty hands he walks out of the start room, south past the window stretch, east onto the
@@ -95,8 +97,9 @@ TEST(LookButtons, TheFourthBedGivesBackNoDropOrFireButtonToEmptyHands) {
     ASSERT_TRUE(g.find("Player")) << "still under the bed";
     EXPECT_TRUE(onScreen(g, "ItemCanvas/DropButtonHolder"));
     EXPECT_TRUE(onScreen(g, "ItemCanvas/ShootButtonHolder"));
-    for (const char* button : {"ItemCanvas/DropButtonHolder/DropButton", "ItemCanvas/ShootButtonHolder/SlingshotButton",
-                               "ItemCanvas/ShootButtonHolder/ShootGunButtonHolder/ShotgunButton"})
+    for (const char* button :
+         {"ItemCanvas/DropButtonHolder/DropButton", "ItemCanvas/ShootButtonHolder/SlingshotButton",
+          "ItemCanvas/ShootButtonHolder/ShootGunButtonHolder/ShotgunButton"})
         EXPECT_FALSE(onScreen(g, button)) << button;
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "game/hunters/MoatMonsterControls.h"
-#include "game/shared/SettingsKeys.h"
 #include "game/items/InventorySystem.h"
 #include "game/player/CameraFollowExample.h"
+#include "game/shared/SettingsKeys.h"
 #include "scenarios/BundledGame.h"
 #include "scenarios/WayOut.h"
 
@@ -38,7 +38,8 @@ void press(BundledGame& g, const std::string& control) {
 
 void walk(BundledGame& g, const std::string& pad, double seconds) {
     char line[96];
-    std::snprintf(line, sizeof line, "%.3f joystick Joystick %s for %.3f\n", g.now() + 0.05, pad.c_str(), seconds);
+    std::snprintf(line, sizeof line, "%.3f joystick Joystick %s for %.3f\n", g.now() + 0.05, pad.c_str(),
+                  seconds);
     ASSERT_TRUE(g.script(line));
     g.runSeconds(seconds + 0.2);
 }
@@ -73,7 +74,8 @@ TEST(MoatEdge, TheMonsterRisesOutOfReachAndWadesOverHoweverFarHeStepsIn) {
         ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 15.0)) << "it never took him";
         EXPECT_EQ(g.engine.trace().of("capture").front().name, "monsterTakePlayer");
         EXPECT_GT(g.first("capture", "monsterTakePlayer") - woke, 1.7) << "seized before it had risen";
-        EXPECT_GT(engine::math::distance(monster->transform().position(), surfaced), 1.0f) << "it never waded";
+        EXPECT_GT(engine::math::distance(monster->transform().position(), surfaced), 1.0f)
+            << "it never waded";
     }
 }
 
@@ -101,8 +103,8 @@ TEST(MoatEdge, AtTheMoatsWaterTheVaseInHandIsToldItIsTooDangerous) {
     const struct {
         const char* pad;
         double seconds;
-    } steps[] = {{"0 1", 0.6},  {"-1 0", 1.83}, {"0 -1", 6.4},
-                 {"-1 0", 4.25}, {"0 -1", 6.5},  {"-1 0", 1.2}, {"0 -1", 0.86}};
+    } steps[] = {{"0 1", 0.6},  {"-1 0", 1.83}, {"0 -1", 6.4}, {"-1 0", 4.25},
+                 {"0 -1", 6.5}, {"-1 0", 1.2},  {"0 -1", 0.86}};
     for (const auto& step : steps) walk(g, step.pad, step.seconds);
     const auto& p = g.find("Player")->transform().position();
     ASSERT_NEAR(p.z, 45.0f, 1.0f);

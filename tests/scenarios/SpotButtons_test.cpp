@@ -23,10 +23,10 @@ bool onScreen(const BundledGame& g, const std::string& path) {
 
 struct Spot {
     const char* name;
-    const char* button;              // its full path
-    const char* press;               // the name a press takes
-    std::vector<std::string> walk;   // from the start room's door, facing south
-    float x, z;                      // where the walk leaves him
+    const char* button;             // its full path
+    const char* press;              // the name a press takes
+    std::vector<std::string> walk;  // from the start room's door, facing south
+    float x, z;                     // where the walk leaves him
 };
 
 TEST(SpotButtons, EachShowsOnlyAtItsSpotOnTheWayThereAndWorksThere) {
@@ -37,8 +37,8 @@ TEST(SpotButtons, EachShowsOnlyAtItsSpotOnTheWayThereAndWorksThere) {
         {"the house coffin",
          "Hud/BedButtons/CoffinButton",
          "CoffinButton",
-         {"joystick Joystick 0 1 for 0.73", "joystick Joystick -1 0 for 1.17", "joystick Joystick 0 1 for 6.7",
-          "joystick Joystick -1 0 for 0.17"},
+         {"joystick Joystick 0 1 for 0.73", "joystick Joystick -1 0 for 1.17",
+          "joystick Joystick 0 1 for 6.7", "joystick Joystick -1 0 for 0.17"},
          8,
          -48.2f},
         // A step south, west across the floor between the ledge's tower and the old man's cup, out
@@ -47,8 +47,8 @@ TEST(SpotButtons, EachShowsOnlyAtItsSpotOnTheWayThereAndWorksThere) {
         {"the turntable door",
          "DeviceCanvas/TurntableButton",
          "TurntableButton",
-         {"joystick Joystick 0 1 for 0.18", "joystick Joystick 1 0 for 7.38", "joystick Joystick 0 1 for 1.38",
-          "joystick Joystick -1 0 for 0.38"},
+         {"joystick Joystick 0 1 for 0.18", "joystick Joystick 1 0 for 7.38",
+          "joystick Joystick 0 1 for 1.38", "joystick Joystick -1 0 for 0.38"},
          -42,
          -13},
     };

@@ -49,8 +49,8 @@ TEST(BundledHexina, SheSetsOutOnHerPatrol) {
 
 namespace {
 
-// The noise road on the bundled content: a prop is pushed off its stand, lands on the house floor, and she goes
-// to its marker, searches there and leaves a trap behind on her rounds.
+// The noise road on the bundled content: a prop is pushed off its stand, lands on the house floor, and she
+// goes to its marker, searches there and leaves a trap behind on her rounds.
 TEST(BundledHexina, AFallingVaseSendsHerToItsMarkerToSearchAndLeaveATrap) {
     BundledWorld w;
     ASSERT_TRUE(w.loaded);
