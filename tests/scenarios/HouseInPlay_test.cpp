@@ -180,8 +180,8 @@ TEST(HouseInPlay, AHunterSeesAPlayerInTheDarkCornerOnlyWithinTheNarrowedSight) {
     EXPECT_EQ(eye->seeRange, 65.0f) << "seen only once out of the dark";
 }
 
-// He walks from the start room south-west beneath the baby toy on its shelf: it comes down on its
-// balcony patch and calls the old woman to the spot.
+// He walks from the start room south-west into the baby toy on its stand: he pushes it off onto its
+// balcony patch and it calls the old woman to the spot.
 TEST(HouseInPlay, ThePlayerBrushingPastTheBabyToyBringsItDownAndItCallsTheOldWoman) {
     // The old man plays, on his rounds out on the gravel; the old woman, unseen, keeps her own
     // rounds, which on this seed's first morning keep her out of the south half.
@@ -197,7 +197,7 @@ TEST(HouseInPlay, ThePlayerBrushingPastTheBabyToyBringsItDownAndItCallsTheOldWom
     input(g, "joystick Joystick -1 0 for 0.33", 0.5);
     g.runSeconds(1.0);
     EXPECT_EQ(toy->transform().position().y, shelf) << "it fell of itself";
-    input(g, "joystick Joystick 0 -1 for 2.3", 2.4);
+    input(g, "joystick Joystick 0 -1 for 2.6", 2.7);
     ASSERT_TRUE(g.runUntil([&] { return static_cast<bool>(g.find("TempNavObjects(Clone)")); }, 3.0))
         << "no call for the old woman";
     EXPECT_LT(toy->transform().position().y, 0.5f);
@@ -205,15 +205,14 @@ TEST(HouseInPlay, ThePlayerBrushingPastTheBabyToyBringsItDownAndItCallsTheOldWom
 }
 
 // The controls that belong to one spot of the house: none is on screen on the first morning, each
-// shows while the player stands at its spot and goes when he leaves it.
+// shows while the player stands at its spot and goes when he leaves it. The house coffin's and the
+// turntable's are walked to in SpotButtons_test.cpp.
 TEST(HouseInPlay, EachControlOfASpotShowsOnlyAtThatSpot) {
     const struct {
         const char* control;
         Vec3 spot;
     } cases[] = {
-        {"Hud/BedButtons/CoffinButton", {8, 1.4f, -47.5f}},
         {"Hud/BedButtons/BackyardCoffinButton", {14.5f, 1.4f, -51}},
-        {"DeviceCanvas/TurntableButton", {-42, 1.4f, -12.8f}},
         {"IronMaidenLever/SpakCollider/SpakButton", {-6.5f, -3.6f, -16.5f}},
         {"PlasmaCanvas/GasGauge", {28.6f, 1.4f, 6}},
         {"PlasmaCanvas/AmmoNumber", {28.6f, 1.4f, 6}},

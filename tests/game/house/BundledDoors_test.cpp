@@ -22,10 +22,14 @@ namespace {
 struct BundledWorld : fixture::World {
     // Without the day flow the hunters are out from the start rather than kept in until the first
     // morning.
+    // With the day flow he stands in the first morning, with his controls: before it the door
+    // system's canvas is off with the rest of them.
     explicit BundledWorld(bool dayFlow = true) {
+        if (dayFlow) fixture::practiceWithoutIntro(*this);
         loaded = fixture::loadBundled(*this, "Scene");
         if (loaded && !dayFlow) find("GameController")->get<StartNewDay>()->setEnabled(false);
         runFrames(1);  // the player is placed at his spawn point
+        if (loaded && dayFlow) runSeconds(16.5);
     }
     // The player stands at `at` looking along `yaw` (degrees; -90 is west, toward the wall).
     void playerLooks(const engine::Vec3& at, float yaw = -90.0f) {

@@ -240,22 +240,21 @@ TEST(BundledHunterExtras, StonesTakeOutTheFuseBoxScrewsAndThePanelDrops) {
     fixture::expectNoLogs(w);
 }
 
-TEST(BundledHunterExtras, TheMoatsEastBankWakesTheMonsterAndSendsItsYoungOneWading) {
+// The east bank wakes the monster; its rising rig, its second model, steps as it comes up.
+TEST(BundledHunterExtras, TheMoatsEastBankWakesTheMonsterAndItsRisingRigSteps) {
     Extras w;
     ASSERT_TRUE(w.loaded);
     auto monster = w.find("MoatMonster")->get<MoatMonsterControls>();
     EXPECT_FALSE(monster->huntPlayer);
-    const float lies = w.where("MoatMonsterYoung").x;
     w.playerAt(w.where("MoatBankTrigger") + engine::Vec3(0, 0.4f, 0));
     EXPECT_TRUE(monster->huntPlayer);
-    // Held, so that it does not come for him meanwhile.
-    monster->setEnabled(false);
-    w.runSeconds(4.0);
-    EXPECT_LT(w.where("MoatMonsterYoung").x, lies - 7.0f);
+    w.runSeconds(1.8);
+    EXPECT_TRUE(monster->huntingPlayer) << "it never rose";
     int steps = 0;
     for (const auto& e : w.engine.trace().events())
-        if (e.kind == "sound" && e.detail == "MoatMonsterYoung") ++steps;
-    EXPECT_EQ(steps, 4) << "a step at each of its clip's four events";
+        if (e.kind == "sound" && e.detail == "MoatMonster/MonsterRise") ++steps;
+    EXPECT_EQ(steps, 2) << "a step at each of the rise's two events";
+    EXPECT_EQ(w.engine.trace().of("capture").size(), 0u) << "seized from the bank";
     fixture::expectNoLogs(w);
 }
 

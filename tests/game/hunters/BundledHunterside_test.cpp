@@ -40,8 +40,9 @@ TEST(BundledHunterside, EachFallingPropLeavesItsHuntersMarkerOnItsOwnFloor) {
         BundledWorld w;
         ASSERT_TRUE(w.loaded);
         w.runSeconds(1.0);
-        EXPECT_FALSE(w.find(c.marker)) << c.prop << ": held until let go";
-        w.find(c.prop)->get<engine::Rigidbody>()->isKinematic = false;
+        EXPECT_FALSE(w.find(c.marker)) << c.prop << ": on its stand until pushed";
+        // The push the player's capsule gives a loose body.
+        w.find(c.prop)->get<engine::Rigidbody>()->velocity = {2, 0, 0};
         w.runSeconds(1.5);
         auto marker = w.find(c.marker);
         ASSERT_TRUE(marker) << c.prop;

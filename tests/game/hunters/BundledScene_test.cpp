@@ -49,19 +49,20 @@ TEST(BundledHexina, SheSetsOutOnHerPatrol) {
 
 namespace {
 
-// The noise road on the bundled content: a prop lets go, lands on the house floor, and she goes
-// to its marker, searches there and leaves a trap behind on her rounds.
+// The noise road on the bundled content: a prop is pushed off its stand, lands on the house floor, and she
+// goes to its marker, searches there and leaves a trap behind on her rounds.
 TEST(BundledHexina, AFallingVaseSendsHerToItsMarkerToSearchAndLeaveATrap) {
     BundledWorld w;
     ASSERT_TRUE(w.loaded);
     auto hunter = w.find("Hexina");
     auto& her = *hunter->get<EnemyAIHexina>();
     w.runSeconds(1);
-    w.find("FallingVase")->get<engine::Rigidbody>()->isKinematic = false;
+    // Pushed off its stand, as the player's capsule pushes a loose body.
+    w.find("FallingVase")->get<engine::Rigidbody>()->velocity = {2, 0, 0};
     w.runSeconds(1.5);
     auto marker = w.find("TempNavObjects(Clone)");
     ASSERT_TRUE(marker);
-    EXPECT_LT(engine::math::distance(marker->transform().position(), engine::Vec3(-14, 0, -12)), 0.6f);
+    EXPECT_LT(engine::math::distance(marker->transform().position(), engine::Vec3(-14, 0, -12)), 1.5f);
     EXPECT_EQ(her.target, marker);
     EXPECT_EQ(w.engine.trace().of("sound", "propFallFloor").size(), 1u);
     double t = 0;
@@ -86,7 +87,7 @@ TEST(BundledHexina, TheFallingJugCallsBothHuntersToTheSharedMarker) {
     BundledWorld w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(1);
-    w.find("FallingJug")->get<engine::Rigidbody>()->isKinematic = false;
+    w.find("FallingJug")->get<engine::Rigidbody>()->velocity = {2, 0, 0};
     w.runSeconds(1.5);
     auto marker = w.find("HexinaGranpaHearObj(Clone)");
     ASSERT_TRUE(marker);

@@ -1,6 +1,6 @@
-// The pick-up button in the bundled game: the morning and the in-game options put it up with the
-// other controls, and the look-at ray takes it down again at whatever in view is no item; a press,
-// and only a press, takes the item.
+// The pick-up button in the bundled game: the morning and the in-game options hand back its canvas
+// with the other controls, and the button itself shows only while the look-at ray meets an item;
+// a press, and only a press, takes the item.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,7 +32,7 @@ TEST(BundledPickUpButton, AfterTheMorningAndTheOptionsANeutralSurfaceTakesItDown
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
     ASSERT_TRUE(fixture::shown(w, "Canvas/JoystickParent")) << "the morning has handed over";
-    EXPECT_GE(w.shows(), 1u) << "put up with the other controls";
+    EXPECT_EQ(w.shows(), 0u) << "put up at the morning with nothing in view";
 
     // Up to the shed key on its board, as the bundled script walks him: it is up, and stays up,
     // but nothing is taken until he presses.
@@ -52,8 +52,7 @@ TEST(BundledPickUpButton, AfterTheMorningAndTheOptionsANeutralSurfaceTakesItDown
     w.runSeconds(0.5);
     EXPECT_FALSE(w.up()) << "and kept down";
 
-    // The options put it back up with the other controls on closing; the platform in view takes
-    // it down again at once.
+    // Closing the options hands its canvas back, and with the platform in view it stays down.
     fixture::press(w, "Hud/OptionButton");
     ASSERT_TRUE(fixture::shown(w, "OptionMenuCanvas/OptionMenu"));
     fixture::press(w, "OptionMenuCanvas/OptionMenu/CloseOptionMenu");
