@@ -338,7 +338,7 @@ TEST(DeviceRoutes, WithoutAVaseTheBarrelIsOnlyFullOfWater) {
 }
 
 // The vase taken, he walks out onto the gravel and up the yard the way the cradle route goes, onto
-// the ring south of the moat, looks down at its water and presses twice.
+// the ring south of the moat, looks down steeply at its water and presses twice.
 constexpr const char* kVaseToTheMoat = R"(31.3  joystick Joystick 1 0 for 0.6667
 32.2  swipe    SwipeArea 0 -360 over 0.5
 33.0  press    PickUpButton
@@ -354,11 +354,11 @@ constexpr const char* kVaseToTheMoat = R"(31.3  joystick Joystick 1 0 for 0.6667
 41.0  joystick Joystick 1 0 for 1.652
 42.8  joystick Joystick 0 1 for 0.7667
 43.8  joystick Joystick 1 0 for 2.825
-46.9  joystick Joystick 0 1 for 4.417
-51.6  joystick Joystick 1 0 for 1.8583
-53.7  swipe    SwipeArea 0 -240 over 0.5
-54.5  press    PickUpButton
-58.5  press    PickUpButton
+46.9  joystick Joystick 0 1 for 4.717
+51.9  joystick Joystick 1 0 for 1.8583
+54.0  swipe    SwipeArea 0 -480 over 0.5
+54.8  press    PickUpButton
+58.8  press    PickUpButton
 )";
 
 TEST(DeviceRoutes, TheMoatsWaterExaminedWithAVaseOnceAndWithoutAsOftenAsAsked) {
