@@ -238,7 +238,8 @@ Road escapeRoad(const Escape& c) {
                 enterTheGame(g, c.choices);
                 if (!morning(g, 1)) return;
                 c.out(g);
-                if (!g.runToMenu(60.0)) ADD_FAILURE() << "the escape never returned to the menu";
+                // The car road finds and fits every part on foot first.
+                if (!g.runToMenu(120.0)) ADD_FAILURE() << "the escape never returned to the menu";
             },
             [c](BundledGame& g) {
                 const auto endings = g.engine.trace().of("ending");
@@ -261,10 +262,10 @@ void walkOutOfTheGate(BundledGame& g) {
     input(g, {{0.5, "joystick Joystick 1 0 for 5"}});
 }
 
-// The bundled train script, played from this morning on: it was written for a game whose first
-// morning hands over the controls at 16 s.
-void rideTheTrain(BundledGame& g) {
-    std::istringstream lines(scenario::bundledFile("scripts/train.txt"));
+// A bundled script's lines from this morning on, for a script written for a game whose first
+// morning hands over the controls at `controlsAt` s.
+std::vector<Later> fromThisMorning(const std::string& file, double controlsAt) {
+    std::istringstream lines(scenario::bundledFile(file));
     std::vector<Later> events;
     for (std::string text; std::getline(lines, text);) {
         std::istringstream fields(text);
@@ -272,22 +273,21 @@ void rideTheTrain(BundledGame& g) {
         if (text.empty() || text[0] == '#' || !(fields >> t)) continue;
         std::string event;
         std::getline(fields >> std::ws, event);
-        events.push_back({t - 16.0, event});
+        events.push_back({t - controlsAt, event});
     }
-    input(g, events);
+    return events;
 }
 
-// In, the engine on, then three times back and forth: the third drive forward breaks the wall.
+// The bundled train script, played from this morning on: it was written for a game whose first
+// morning hands over the controls at 16 s.
+void rideTheTrain(BundledGame& g) {
+    input(g, fromThisMorning("scripts/train.txt", 16.0));
+}
+
+// The bundled car script: every part, the key and the screws found and fitted, the garage door
+// opened, then three drives into the wall.
 void driveOutThroughTheWall(BundledGame& g) {
-    std::vector<Later> presses = {{0.5, "press CarCanvas/CarDoorButton"},
-                                  {1.0, "press CarCanvas/StartButton"}};
-    double t = 2.0;
-    for (int drive = 0; drive < 3; ++drive) {
-        presses.push_back({t, "press CarCanvas/ReverseButton"});
-        presses.push_back({t + 4.0, "press CarCanvas/ForwardButton"});
-        t += 8.5;
-    }
-    input(g, presses);
+    input(g, fromThisMorning("scripts/car.txt", 16.05));
 }
 
 // --- the end cut-scene -------------------------------------------------------------------------------
