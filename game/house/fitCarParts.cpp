@@ -2,6 +2,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/core/Log.h"
+#include "game/house/DeviceVocabulary.h"
 #include "game/house/carPart.h"
 #include "game/house/checkTheCar.h"
 
@@ -15,10 +16,13 @@ struct Part {
     engine::Ref<engine::GameObject> fitCarParts::*inPlace;
 };
 constexpr Part kParts[] = {
-    {"battery", &fitCarParts::haveBattery, &checkTheCar::batteryOK, &fitCarParts::batteryInPlace},
-    {"topplock", &fitCarParts::haveTopplock, &checkTheCar::topplockOK, &fitCarParts::topplockInPlace},
-    {"sparkplug", &fitCarParts::haveSparkplug, &checkTheCar::sparkplugOK, &fitCarParts::sparkplugInPlace},
-    {"fuel", &fitCarParts::haveFuel, &checkTheCar::fuelOK, &fitCarParts::fuelInPlace},
+    {game::devices::carParts::kBattery, &fitCarParts::haveBattery, &checkTheCar::batteryOK,
+     &fitCarParts::batteryInPlace},
+    {game::devices::carParts::kTopplock, &fitCarParts::haveTopplock, &checkTheCar::topplockOK,
+     &fitCarParts::topplockInPlace},
+    {game::devices::carParts::kSparkplug, &fitCarParts::haveSparkplug, &checkTheCar::sparkplugOK,
+     &fitCarParts::sparkplugInPlace},
+    {game::devices::carParts::kFuel, &fitCarParts::haveFuel, &checkTheCar::fuelOK, &fitCarParts::fuelInPlace},
 };
 }  // namespace
 
@@ -44,10 +48,10 @@ void fitCarParts::describe(engine::Schema<fitCarParts>& s) {
 
 bool fitCarParts::take(const std::string& kind, engine::GameObject* label) {
     bool known = false;
-    if (kind == "carkey") {
+    if (kind == game::devices::carParts::kCarKey) {
         car->playerHaveCarKey = true;
         known = true;
-    } else if (kind == "screw") {
+    } else if (kind == game::devices::carParts::kScrew) {
         screws += 1.0f;
         known = true;
     } else {
