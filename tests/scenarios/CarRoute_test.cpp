@@ -4,6 +4,7 @@
 // leaves the car in the garage.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ struct Escape {
     int difficulty;
     const char* endText;  // on the escape camera the broken wall shows
 };
+void PrintTo(const Escape& c, std::ostream* os) {
+    *os << "difficulty " << c.difficulty;
+}
 
 class CarRouteEscape : public testing::TestWithParam<Escape> {};
 
@@ -109,6 +113,10 @@ const LeftOut kLeftOut[] = {
     {"the car key", {"54.6"}, "CarCanvas/NeedCarKeyText"},
 };
 
+void PrintTo(const LeftOut& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CarRouteLeftOut : public testing::TestWithParam<LeftOut> {};
 
 TEST_P(CarRouteLeftOut, LeavesTheCarInTheGarage) {
@@ -139,13 +147,14 @@ TEST(CarRoute, NoCarButtonBeforeTheCar) {
               "CarCanvas/ForwardButton", "CarPartsCanvas/TakePartButton", "CarPartsCanvas/FitPartsButton"})
             script += std::to_string(t) + " press " + b + "\n";
     BundledGame g;
-    // In practice: no hunter ends the wait at the car.
     playFromTheFirstMorning(g, script, kPractice);
     EXPECT_EQ(g.count("ending"), 0u);
     EXPECT_EQ(g.count("sound", "carEngineStart"), 0u);
-    for (const char* b :
-         {"CarCanvas/CarDoorButton", "CarPartsCanvas/TakePartButton", "CarPartsCanvas/FitPartsButton"})
+    for (const char* b : {"CarCanvas/CarDoorButton", "CarCanvas/StartButton", "CarPartsCanvas/TakePartButton",
+                          "CarPartsCanvas/FitPartsButton"}) {
         EXPECT_EQ(g.count("show", b), 0u) << b;
+        EXPECT_FALSE(g.find(b)) << b;
+    }
 }
 
 }  // namespace

@@ -101,7 +101,12 @@ TEST(FitCarParts, TheTakeButtonShowsAtAPartAndTakesItAway) {
     EXPECT_TRUE(g.parts().haveBattery);
     EXPECT_FALSE(g.car().batteryOK) << "carried, not yet fitted";
     EXPECT_TRUE(g.shown("Label"));
-    g.w.runSeconds(3.2);
+    // A part taken while a name shows keeps its own name up its full time.
+    g.w.runSeconds(2);
+    g.takeAt(20);
+    g.w.runSeconds(1.2);
+    EXPECT_TRUE(g.shown("Label"));
+    g.w.runSeconds(2);
     EXPECT_FALSE(g.shown("Label"));
     // Six screws in one spot: one press each, the button stays until the last.
     g.standAt(60);
