@@ -102,15 +102,15 @@ struct LeftOut {
 
 // The take presses at each part, the fit and the garage door; the screws lie three a spot.
 const LeftOut kLeftOut[] = {
-    {"the spark plug", {"33.6"}, "CarCanvas/CanNotStartCarText"},
-    {"one screw", {"37.9"}, "CarCanvas/CanNotStartCarText"},
-    {"the petrol", {"40.4"}, "CarCanvas/CanNotStartCarText"},
-    {"the cylinder head", {"43.6"}, "CarCanvas/CanNotStartCarText"},
-    {"the battery", {"46.6"}, "CarCanvas/CanNotStartCarText"},
-    {"three screws", {"48.2", "48.6", "49"}, "CarCanvas/CanNotStartCarText"},
-    {"the fitting", {"51.2"}, "CarCanvas/CanNotStartCarText"},
-    {"the garage door", {"51.6"}, "CarCanvas/OpenDoorFirstText"},
-    {"the car key", {"54.6"}, "CarCanvas/NeedCarKeyText"},
+    {"the spark plug", {"33.9"}, "CarCanvas/CanNotStartCarText"},
+    {"one screw", {"38.2"}, "CarCanvas/CanNotStartCarText"},
+    {"the petrol", {"41.1"}, "CarCanvas/CanNotStartCarText"},
+    {"the cylinder head", {"44.3"}, "CarCanvas/CanNotStartCarText"},
+    {"the battery", {"47.3"}, "CarCanvas/CanNotStartCarText"},
+    {"three screws", {"48.9", "49.3", "49.7"}, "CarCanvas/CanNotStartCarText"},
+    {"the fitting", {"51.9"}, "CarCanvas/CanNotStartCarText"},
+    {"the garage door", {"52.3"}, "CarCanvas/OpenDoorFirstText"},
+    {"the car key", {"55.3"}, "CarCanvas/NeedCarKeyText"},
 };
 
 void PrintTo(const LeftOut& c, std::ostream* os) {
