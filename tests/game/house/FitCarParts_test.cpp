@@ -39,6 +39,9 @@ std::string scene() {
         "nothingToFitText": "@NothingToFit", "needTopplockText": "@NeedHead" } ] },
   { "name": "Player", "tag": "Player", "position": [-20, 1, 0], "components": [
       { "type": "CharacterController", "height": 2, "radius": 0.4 } ] },
+  { "name": "Hunter", "position": [-40, 1, 0], "components": [
+      { "type": "CapsuleCollider", "height": 2, "radius": 0.4 },
+      { "type": "Rigidbody", "isKinematic": true, "useGravity": false } ] },
   { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
       { "name": "Take", "active": false, "components": [ { "type": "Button", "onClick": [
           { "target": "@GameController#fitCarParts", "op": "takePart" } ] } ] },
@@ -90,6 +93,9 @@ struct Garage {
 TEST(FitCarParts, TheTakeButtonShowsAtAPartAndTakesItAway) {
     Garage g;
     EXPECT_FALSE(g.shown("Canvas/Take"));
+    g.w.find("Hunter")->transform().setPosition(engine::Vec3(10, 1, 0));
+    g.w.runFrames(2);
+    EXPECT_FALSE(g.shown("Canvas/Take")) << "only the player's own steps bring a part in reach";
     g.standAt(10);
     EXPECT_TRUE(g.shown("Canvas/Take"));
     g.standAt(-20);
