@@ -61,10 +61,7 @@ bool fitCarParts::take(const std::string& kind, engine::GameObject* label) {
                 known = true;
             }
     }
-    if (!known) {
-        engine::logError("fitCarParts: no car part of the kind \"" + kind + "\"");
-        return false;
-    }
+    if (!known) return false;
     if (label) {
         if (shownLabel) shownLabel->setActive(false);
         shownLabel = engine::Ref<engine::GameObject>(label);
@@ -88,6 +85,10 @@ void fitCarParts::takePart() {
         if (take(part.kind, part.label ? part.label.get() : nullptr)) {
             reach.pop_back();
             part.gameObject().setActive(false);
+        } else {
+            engine::logError("carPart on " + part.gameObject().path() +
+                             ": the car takes no part of the kind \"" + part.kind +
+                             "\"; it stays where it lies");
         }
     }
     takeButton->setActive(!reach.empty());

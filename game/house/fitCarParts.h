@@ -24,10 +24,10 @@ public:
     engine::Ref<engine::GameObject> takeButton;     // shown while a part is in reach
     engine::Ref<engine::GameObject> nothingToFitText, needTopplockText;
 
-    // A part taken: "battery", "topplock", "sparkplug", "fuel", "carkey" or "screw". False, with a
-    // log line, for a kind the car has no use for.
+    // A part taken: "battery", "topplock", "sparkplug", "fuel", "carkey" or "screw". False for a
+    // kind the car has no use for.
     bool take(const std::string& kind, engine::GameObject* label = nullptr);
-    void takePart();  // the take button: the part the player came to last
+    void takePart();  // the take button: the part the player came to last; logs a part of no kind
     void fitParts();  // the fit button at the bonnet
     void inReach(carPart& part, bool near);
 

@@ -128,6 +128,7 @@ TEST(FitCarParts, TheTakeButtonShowsAtAPartAndTakesItAway) {
     EXPECT_TRUE(g.shown("Canvas/Take"));
     ASSERT_EQ(g.w.logs().size(), 1u);
     EXPECT_NE(g.w.logs()[0].find("\"wheel\""), std::string::npos) << g.w.logs()[0];
+    EXPECT_NE(g.w.logs()[0].find("Odd"), std::string::npos) << g.w.logs()[0];
 }
 
 struct Found {
