@@ -14,6 +14,16 @@ inline constexpr char kStopRope[] = "stoprope";    // the rope's end
 inline constexpr char kCar[] = "car";
 }  // namespace tags
 
+// The kinds of the car's loose parts, as the scene's parts name them.
+namespace carParts {
+inline constexpr char kBattery[] = "battery";
+inline constexpr char kTopplock[] = "topplock";  // the cylinder head
+inline constexpr char kSparkplug[] = "sparkplug";
+inline constexpr char kFuel[] = "fuel";
+inline constexpr char kCarKey[] = "carkey";
+inline constexpr char kScrew[] = "screw";  // one cylinder-head screw
+}  // namespace carParts
+
 namespace clips {
 inline constexpr char kMathissUpp[] = "MathissUpp";
 inline constexpr char kMathissNer[] = "MathissNer";

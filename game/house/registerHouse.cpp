@@ -108,10 +108,13 @@
 #include "game/house/camLampBlink.h"
 #include "game/house/carBackSensor.h"
 #include "game/house/carFrontSensor.h"
+#include "game/house/carPart.h"
 #include "game/house/carbumberTrigger.h"
 #include "game/house/checkTheCar.h"
 #include "game/house/destroyCarDoor.h"
+#include "game/house/fitCarParts.h"
 #include "game/house/forwardCar.h"
+#include "game/house/garageDoorWatch.h"
 #include "game/house/generatorSound.h"
 #include "game/house/insideCarButton.h"
 #include "game/house/killByHiss.h"
@@ -334,6 +337,9 @@ void registerHouse(engine::Engine& e) {
     e.registry().add<carBackSensor>("carBackSensor");
     e.registry().add<carbumberTrigger>("carbumberTrigger");
     e.registry().add<destroyCarDoor>("destroyCarDoor");
+    e.registry().add<fitCarParts>("fitCarParts");
+    e.registry().add<carPart>("carPart");
+    e.registry().add<garageDoorWatch>("garageDoorWatch");
 
     // The small house scripts.
     e.registry().add<ignoreCollider>("ignoreCollider");

@@ -239,6 +239,7 @@ Road escapeRoad(const Escape& c) {
                 enterTheGame(g, c.choices);
                 if (!morning(g, 1)) return;
                 c.out(g);
+                // The car road finds and fits every part on foot first; the gate road's chain is long too.
                 if (!g.runToMenu(150.0)) ADD_FAILURE() << "the escape never returned to the menu";
             },
             [c](BundledGame& g) {
@@ -257,9 +258,9 @@ Road escapeRoad(const Escape& c) {
             }};
 }
 
-// A bundled route script, played from this morning on: each was written for a game whose first
-// morning hands over the controls at 16 s.
-void playFromTheMorning(BundledGame& g, const std::string& file) {
+// A bundled script's lines from this morning on, for a script written for a game whose first
+// morning hands over the controls at `controlsAt` s.
+std::vector<Later> fromThisMorning(const std::string& file, double controlsAt) {
     std::istringstream lines(scenario::bundledFile(file));
     std::vector<Later> events;
     for (std::string text; std::getline(lines, text);) {
@@ -268,32 +269,26 @@ void playFromTheMorning(BundledGame& g, const std::string& file) {
         if (text.empty() || text[0] == '#' || !(fields >> t)) continue;
         std::string event;
         std::getline(fields >> std::ws, event);
-        events.push_back({t - 16.0, event});
+        events.push_back({t - controlsAt, event});
     }
-    input(g, events);
+    return events;
 }
 
 // The whole chain of the gate: the shed, the generator, the fuse and the monitor, the crank and the
 // bridge, the gate opened and walked through.
 void outByTheGate(BundledGame& g) {
-    playFromTheMorning(g, "scripts/gate.txt");
+    input(g, fromThisMorning("scripts/gate.txt", 16.0));
 }
 
+// The whole chain of the train: the coin, the ticket, the robot, the power, the key and the lever.
 void rideTheTrain(BundledGame& g) {
-    playFromTheMorning(g, "scripts/train.txt");
+    input(g, fromThisMorning("scripts/train.txt", 16.0));
 }
 
-// In, the engine on, then three times back and forth: the third drive forward breaks the wall.
+// The bundled car script: every part, the key and the screws found and fitted, the garage door
+// opened, then three drives into the wall.
 void driveOutThroughTheWall(BundledGame& g) {
-    std::vector<Later> presses = {{0.5, "press CarCanvas/CarDoorButton"},
-                                  {1.0, "press CarCanvas/StartButton"}};
-    double t = 2.0;
-    for (int drive = 0; drive < 3; ++drive) {
-        presses.push_back({t, "press CarCanvas/ReverseButton"});
-        presses.push_back({t + 4.0, "press CarCanvas/ForwardButton"});
-        t += 8.5;
-    }
-    input(g, presses);
+    input(g, fromThisMorning("scripts/car.txt", 16.05));
 }
 
 // --- the end cut-scene -------------------------------------------------------------------------------

@@ -5,33 +5,18 @@
 #include <string>
 
 #include "engine/input/InputScript.h"
-#include "game/days/StartNewDay.h"
 #include "game/shared/SettingsKeys.h"
 #include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
 
-// The player sits in the car and drives it back and forth three times; the third forward drive
-// breaks through the wall.
-constexpr char kDriveOut[] = R"(
-0.1  press CarCanvas/CarDoorButton
-0.2  press CarCanvas/StartButton
-1.5  press CarCanvas/ReverseButton
-5.5  press CarCanvas/ForwardButton
-10   press CarCanvas/ReverseButton
-14   press CarCanvas/ForwardButton
-18.5 press CarCanvas/ReverseButton
-22.5 press CarCanvas/ForwardButton
-)";
-
 struct BundledCar : fixture::World {
     explicit BundledCar(int difficulty) {
         engine.settings().setInt(game::keys::kDifficulty, difficulty);
+        engine.settings().setInt(game::keys::kIntroOnOff, 1);
         engine.settings().setInt(game::keys::kTeddyInPlace, 1);
         loaded = fixture::loadBundled(*this, "Scene");
-        // No morning: the car's buttons are the player's only controls here.
-        if (loaded) find("GameController")->get<StartNewDay>()->setEnabled(false);
     }
     bool loaded = false;
 };
@@ -53,8 +38,10 @@ TEST(BundledCarEscapeEnd, TheShownEscapeCameraRunsItsEndingToTheMenu) {
         SCOPED_TRACE(e.camera);
         BundledCar w(e.difficulty);
         ASSERT_TRUE(w.loaded);
-        ASSERT_FALSE(engine::startInputScript(w.engine, kDriveOut, "drive-out"));
-        for (int frame = 0; frame < 30 * 60 && fixture::first(w, "ending", "carEscape") < 0; ++frame)
+        // The player finds and fits every part, opens the garage door and drives three times into
+        // the wall behind it.
+        ASSERT_FALSE(engine::startInputScript(w.engine, fixture::bundledScript("car.txt"), "car.txt"));
+        for (int frame = 0; frame < 110 * 60 && fixture::first(w, "ending", "carEscape") < 0; ++frame)
             w.runFrames(1);
         const double broken = fixture::first(w, "ending", "carEscape");
         ASSERT_GT(broken, 0) << "the third forward drive breaks the wall";

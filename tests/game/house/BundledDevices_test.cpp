@@ -1,5 +1,5 @@
 // The devices as the bundled game scene sets them up: the generator and the lift through the door
-// system's buttons, the pump, the winch, and the car driven out through the wall to the ending.
+// system's buttons, the pump, the winch, and the car unfitted behind its shut garage door.
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animation.h"
@@ -9,6 +9,7 @@
 #include "game/house/OpenDoorsSystem.h"
 #include "game/house/PumpControl.h"
 #include "game/house/carFrontSensor.h"
+#include "game/house/checkTheCar.h"
 #include "game/house/generatorController.h"
 #include "game/house/playerVevar.h"
 #include "support/Bundled.h"
@@ -64,24 +65,37 @@ TEST(BundledDevices, ThePumpAndTheWinchShowTheirButtonsWhenLookedAt) {
     EXPECT_TRUE(w.logs().empty());
 }
 
-TEST(BundledDevices, TheCarDrivesOutThroughTheWallAndTheEndingReturnsToTheMenu) {
+// The car waits unfitted behind its shut garage door; its door button belongs to the driver's door.
+TEST(BundledDevices, TheCarStandsUnfittedBehindItsShutDoorAndItsButtonShowsAtTheDriversDoor) {
     BundledYard w;
     ASSERT_TRUE(w.loaded);
+    auto car = w.find("GameController")->get<checkTheCar>();
+    auto front = w.find("CarFrontSensor")->get<carFrontSensor>();
+    EXPECT_FALSE(car->batteryOK || car->topplockOK || car->sparkplugOK || car->fuelOK ||
+                 car->playerHaveCarKey);
+    EXPECT_EQ(car->topplocksskruvar, 0.0f);
+    EXPECT_FALSE(front->garagedoorOpen);
+    EXPECT_FALSE(fixture::shown(w, "CarCanvas/CarDoorButton"));
+
+    fixture::standAndLook(w, -40.3f, 10, engine::Vec3(-42, 1, 10));  // at the driver's door
     fixture::click(w, "CarCanvas/CarDoorButton");
     fixture::click(w, "CarCanvas/StartButton");
     w.runSeconds(1);
-    for (int i = 0; i < 3; ++i) {
-        fixture::click(w, "CarCanvas/ReverseButton");
-        w.runSeconds(4);
-        fixture::click(w, "CarCanvas/ForwardButton");
-        w.runSeconds(4.5);
-    }
-    EXPECT_FALSE(fixture::found(w, "/BrickWall"));  // the garage wall, not the yard's loose panel
-    EXPECT_TRUE(fixture::found(w, "CarEscapeCam"));
-    EXPECT_FALSE(engine::renderSettings().fog);
-    w.runSeconds(12);
-    EXPECT_FALSE(w.engine.trace().of("scene", "Menu").empty());
-    EXPECT_TRUE(w.logs().empty());
+    EXPECT_TRUE(fixture::shown(w, "CarCanvas/CanNotStartCarText"));
+    EXPECT_FALSE(car->engineOn);
+    fixture::click(w, "CarCanvas/CarDoorButton");  // out again, where he got in
+    EXPECT_TRUE(fixture::shown(w, "CarCanvas/CarDoorButton"));
+    fixture::standAndLook(w, -30, -5, engine::Vec3(-30, 1, -8));
+    EXPECT_FALSE(fixture::shown(w, "CarCanvas/CarDoorButton"));
+
+    // The garage door is a house door: open, the front sensor sees it open.
+    auto doors = w.find("DoorHolder")->get<OpenDoorsSystem>();
+    fixture::standAndLook(w, -40.5f, 13.6f, engine::Vec3(-40.5f, 1.5f, 14.5f));
+    doors->openTheDoor = true;
+    w.runSeconds(1.2);
+    EXPECT_EQ(w.find("GarageDoor")->tag, "innerdooropen");
+    EXPECT_TRUE(front->garagedoorOpen);
+    EXPECT_TRUE(w.logs().empty()) << w.logs().front();
 }
 
 }  // namespace
