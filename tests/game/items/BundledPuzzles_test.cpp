@@ -27,8 +27,9 @@ using items_test::objectAt;
 // The bundled game scene with the intro off: the player has his controls from 16 s on.
 struct Bundled {
     fixture::World w;
-    Bundled() {
+    explicit Bundled(bool practice = false) {
         w.engine.settings().setInt("introOnOff", 1);
+        if (practice) w.engine.settings().setInt("DifficultyData", 4);
         fixture::loadBundled(w, "Scene");
     }
     void play(const std::string& script, const std::string& name = "test script") {
@@ -116,13 +117,19 @@ TEST(BundledPuzzles, PressingTheDrawnDotsOnThePanelMovesThePainting) {
 }
 
 TEST(BundledPuzzles, ATapOnTheTileBesideTheGapSlidesIt) {
-    Bundled b;
+    // In practice: no hunter comes by while he walks round.
+    Bundled b(true);
     b.w.runSeconds(16.5);
+    // Out of the room he wakes in, and round it to stand before the board.
+    b.play(fixture::outOfTheStartRoom(b.w.engine.time().unscaledTime()) +
+           fixture::roundToTheShedKey(b.w.engine.time().unscaledTime() + fixture::kOutOfTheStartRoom));
+    b.w.runSeconds(fixture::kOutOfTheStartRoom + fixture::kRoundToTheShedKey + 0.5);
     auto tile = b.w.find("PlattaBoard/Platta11");
     ASSERT_TRUE(tile);
     EXPECT_TRUE(tile->get<plattaflyttas>()->V) << "its side towards the gap";
     const engine::Vec2 at = screenPointOf(tile->transform().position());
-    b.play("17 touch " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n");
+    b.play(std::to_string(b.w.engine.time().unscaledTime() + 0.5) + " touch " + std::to_string(at.x) + " " +
+           std::to_string(at.y) + "\n");
     b.w.runSeconds(1);
     EXPECT_NEAR(tile->transform().localPosition().x, 0.5f, 1e-4f);
     EXPECT_EQ(b.w.engine.trace().of("sound", "tileSlide").size(), 1u);

@@ -51,7 +51,8 @@ TEST(BundledLadder, TheLadderScriptClimbsOntoTheLoft) {
     std::stringstream text;
     text << file.rdbuf();
     s.play(text.str());
-    s.w.runSeconds(9.0);
+    // Out of the room he wakes in first; on the loft 3 s after his last step.
+    s.w.runSeconds(25.0);
     EXPECT_TRUE(s.traced("show", "Canvas/ClimbButton"));
     EXPECT_TRUE(s.traced("sound", "ladderClimb"));
     EXPECT_TRUE(s.traced("show", "Canvas/NeedToGetOutText"));
