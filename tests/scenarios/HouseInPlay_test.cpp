@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/physics/CharacterController.h"
+#include "engine/ui/Image.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyEyeGranpa.h"
 #include "game/hunters/MoatMonsterControls.h"
@@ -30,6 +31,11 @@ bool toFirstMorning(BundledGame& g) {
     return true;
 }
 
+bool onScreen(const BundledGame& g, const std::string& path) {
+    auto o = g.at(path);
+    return o && o->activeInHierarchy();
+}
+
 // One input event, `after` seconds from now, played out for `run` seconds.
 void input(BundledGame& g, const std::string& event, double run) {
     char at[32];
@@ -38,11 +44,22 @@ void input(BundledGame& g, const std::string& event, double run) {
     g.runSeconds(run);
 }
 
-// Out of the walled room he wakes in, as a player gets out (on a later morning the lockpick is his
-// already); played out until he stands south of its door, facing south.
-void leaveTheStartRoom(BundledGame& g, bool lockpickTaken = false) {
-    ASSERT_TRUE(g.script(fixture::outOfTheStartRoom(g.now(), lockpickTaken)));
-    g.runSeconds(fixture::kOutOfTheStartRoom + 0.3);
+// Out of the walled room he wakes in, as a player gets out; played out until he stands south of its
+// door, facing south. After a day's end his view sits lower: he looks up a little to the lockpick
+// on its shelf, and again to the padlock.
+void leaveTheStartRoom(BundledGame& g) {
+    const auto holdButtonUp = [&] {
+        return g.find("Hud/LockpickButton/HoldButton")->get<engine::Image>()->enabled();
+    };
+    for (int i = 0; i < 20 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i)
+        input(g, "swipe SwipeArea 0 15 over 0.1", 0.2);
+    input(g, "press PickUpButton", 0.5);
+    input(g, "swipe SwipeArea 720 0 over 0.5", 0.8);
+    for (int i = 0; i < 20 && !holdButtonUp(); ++i) input(g, "swipe SwipeArea 0 15 over 0.1", 0.2);
+    ASSERT_TRUE(holdButtonUp()) << "the padlock gives no hold";
+    input(g, "hold HoldButton for 10.5", 11.0);
+    input(g, "press DoorCanvas/OpenDoorButton", 1.4);
+    input(g, "joystick Joystick 0 1 for 0.6", 1.0);
     ASSERT_LT(g.find("Player")->transform().position().z, -3.0f) << "still in the room";
 }
 
@@ -58,16 +75,11 @@ void roundToTheRoomsEastSide(BundledGame& g) {
     g.runSeconds(2.7);
 }
 
-bool onScreen(const BundledGame& g, const std::string& path) {
-    auto o = g.at(path);
-    return o && o->activeInHierarchy();
-}
-
 // Out of the start room and round it, east across the gravel, then a few steps north to the
 // slingshot lying on the ground ahead of him; he looks down by swiping, a little at a time, until
 // the pick-up button offers it, and takes it.
-void takeTheSlingshotStanding(BundledGame& g, bool lockpickTaken = false) {
-    leaveTheStartRoom(g, lockpickTaken);
+void takeTheSlingshotStanding(BundledGame& g) {
+    leaveTheStartRoom(g);
     roundToTheRoomsEastSide(g);
     input(g, "joystick Joystick 1 0 for 1.04", 1.3);
     input(g, "joystick Joystick 0 1 for 0.687", 1.0);
@@ -75,8 +87,8 @@ void takeTheSlingshotStanding(BundledGame& g, bool lockpickTaken = false) {
     ASSERT_NEAR(at.x, 10.5f, 1.0f);
     ASSERT_LT(at.z, 5.5f);
     EXPECT_FALSE(g.find("Player")->get<FPSControllerNEW>()->playerCrouch);
-    for (int i = 0; i < 40 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i)
-        input(g, "swipe SwipeArea 0 -30 over 0.1", 0.2);
+    for (int i = 0; i < 80 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i)
+        input(g, "swipe SwipeArea 0 -15 over 0.1", 0.2);
     ASSERT_TRUE(onScreen(g, "ItemCanvas/PickUpButton")) << "looking down never met the slingshot";
     input(g, "press PickUpButton", 0.5);
     EXPECT_TRUE(g.controller()->get<InventorySystem>()->handslingshot);
@@ -101,7 +113,7 @@ TEST(HouseInPlay, AStandingPlayerTakesTheSlingshotOffTheGroundOnTheSecondMorning
     ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 2; }, 40.0)) << "no second morning";
     g.runSeconds(0.5);
     EXPECT_NEAR(g.find("Player")->get<engine::CharacterController>()->radius, 0.2f, 1e-4f);
-    takeTheSlingshotStanding(g, true);
+    takeTheSlingshotStanding(g);  // the first day ended before he took the lockpick
 }
 
 // He walks from the start room down past the house's south edge and across the south yard to the
@@ -224,7 +236,7 @@ TEST(HouseInPlay, ThePlayerBrushingPastTheBabyToyBringsItDownAndItCallsTheOldWom
     input(g, "joystick Joystick 1 0 for 0.33", 0.5);
     g.runSeconds(1.0);
     EXPECT_EQ(toy->transform().position().y, shelf) << "it fell of itself";
-    input(g, "joystick Joystick 0 1 for 1.713", 1.8);
+    input(g, "joystick Joystick 0 1 for 0.9467", 1.8);
     ASSERT_TRUE(g.runUntil([&] { return static_cast<bool>(g.find("TempNavObjects(Clone)")); }, 3.0))
         << "no call for the old woman";
     EXPECT_LT(toy->transform().position().y, 0.5f);

@@ -25,7 +25,7 @@ constexpr const char* kHisModel = "GranpaParent/Granpa/GranpaModel";
 
 // The game scene straight away, the intro off: the first morning hands over the controls at 16 s.
 struct InPlay : BundledGame {
-    explicit InPlay(int difficulty = 0, int ghost = 0) {
+    explicit InPlay(int difficulty = 0, int ghost = 0, uint64_t seed = 1) : BundledGame(seed) {
         engine.settings().setInt(game::keys::kIntroOnOff, 1);
         engine.settings().setInt(game::keys::kDifficulty, difficulty);
         engine.settings().setInt(game::keys::kDuskmaidOnOff, ghost);
@@ -87,7 +87,8 @@ TEST(HuntersInPlay, HerStepsAreHeardWhileSheWalksAndNotInPractice) {
 // He lies down on his sofa on his own rounds; a player who then walks up to the sofa, in his view
 // and within his touch, is let be until he wakes, and caught soon after.
 TEST(HuntersInPlay, AsleepOnHisSofaHeNeitherFollowsNorStrikesAPlayerInFrontOfIt) {
-    InPlay g(0, 1);
+    // On this seed his rounds take him to the sofa within the first minute.
+    InPlay g(0, 1, 2);
     ASSERT_TRUE(g.started);
     auto him = g.at("GranpaParent/Granpa")->get<EnemyAIGrandpa>();
     // The player keeps to the room he wakes in meanwhile.
@@ -132,13 +133,23 @@ TEST(HuntersInPlay, HisExactShotAtAStandingPlayerInTheMiddleOfHisRangeHits) {
 // falls, his message shows for 5 s, and he gets up again later, walking with his steps heard. Unarmed
 // then, he takes the player; armed again the next day, he fires once more.
 TEST(HuntersInPlay, AfterAKnockOutAndRespawnTheOldManStepsAndFiresAgain) {
-    InPlay g(3, 1);
+    // On this seed the old man's rounds keep him far enough off on the second morning for his gun.
+    InPlay g(3, 1, 3);
     ASSERT_TRUE(g.started);
     ASSERT_TRUE(g.morning(1));
-    g.input({{1.0, "joystick Joystick 1 0 for 1.33"}, {3.0, "press PickUpButton"}});
+    // Out of the room he wakes in, round it and out to the gun cabinet, as the bundled shotgun
+    // script walks him.
+    const double out = g.now() + fixture::kOutOfTheStartRoom;
+    char round[256];
+    std::snprintf(round, sizeof round,
+                  "%.3f swipe SwipeArea 720 0 over 0.5\n%.3f joystick Joystick 1 0 for 0.7\n"
+                  "%.3f joystick Joystick 0 1 for 0.5867\n%.3f joystick Joystick 1 0 for 0.6333\n"
+                  "%.3f press PickUpButton\n",
+                  out + 0.4, out + 1.2, out + 2.2, out + 3.2, out + 4.4);
+    ASSERT_TRUE(g.script(fixture::outOfTheStartRoom(g.now()) + round));
     ASSERT_TRUE(g.runUntil(
         [&] { return fixture::shown(g, "ItemCanvas/ShootButtonHolder/ShootGunButtonHolder/ShotgunButton"); },
-        5.0));
+        fixture::kOutOfTheStartRoom + 6.0));
     g.runSeconds(1.5);
     auto him = g.at("GranpaParent/Granpa");
     auto brain = him->get<EnemyAIGrandpa>();
