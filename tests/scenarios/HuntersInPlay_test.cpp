@@ -25,8 +25,10 @@ constexpr const char* kHisModel = "GranpaParent/Granpa/GranpaModel";
 
 // The game scene straight away, the intro off: the first morning hands over the controls at 16 s.
 struct InPlay : BundledGame {
-    explicit InPlay(int difficulty = 0, int ghost = 0, uint64_t seed = 1) : BundledGame(seed) {
+    explicit InPlay(int difficulty = 0, int ghost = 0, uint64_t seed = 1, int hunters = 0)
+        : BundledGame(seed) {
         engine.settings().setInt(game::keys::kIntroOnOff, 1);
+        engine.settings().setInt(game::keys::kHunters, hunters);
         engine.settings().setInt(game::keys::kDifficulty, difficulty);
         engine.settings().setInt(game::keys::kDuskmaidOnOff, ghost);
         started = start("Scene");
@@ -112,7 +114,8 @@ TEST(HuntersInPlay, AsleepOnHisSofaHeNeitherFollowsNorStrikesAPlayerInFrontOfIt)
 // The player steps into his view 10 m ahead of him and stands: he follows, aims and fires from the
 // middle of his range, where every shot aims straight at the player, and it meets him.
 TEST(HuntersInPlay, HisExactShotAtAStandingPlayerInTheMiddleOfHisRangeHits) {
-    InPlay g(0, 1);
+    // The old man alone: she would come to the player on some mornings before he fires.
+    InPlay g(0, 1, 1, 2);
     ASSERT_TRUE(g.started);
     ASSERT_TRUE(g.morning(1));
     auto him = g.at("GranpaParent/Granpa");
@@ -133,8 +136,7 @@ TEST(HuntersInPlay, HisExactShotAtAStandingPlayerInTheMiddleOfHisRangeHits) {
 // falls, his message shows for 5 s, and he gets up again later, walking with his steps heard. Unarmed
 // then, he takes the player; armed again the next day, he fires once more.
 TEST(HuntersInPlay, AfterAKnockOutAndRespawnTheOldManStepsAndFiresAgain) {
-    // On this seed the old man's rounds keep him far enough off on the second morning for his gun.
-    InPlay g(3, 1, 3);
+    InPlay g(3, 1);
     ASSERT_TRUE(g.started);
     ASSERT_TRUE(g.morning(1));
     // Out of the room he wakes in, round it and out to the gun cabinet, as the bundled shotgun
