@@ -55,7 +55,8 @@ engine::Vec2 screenPointOf(const engine::Vec3& world) {
 }
 
 TEST(BundledPuzzles, TheSafeScriptEntersTheNotesCodeAndOpensTheSafe) {
-    Bundled b;
+    // In practice, as the script is played: no hunter comes by while he walks round to the safe.
+    Bundled b(true);
     auto safe = b.w.find("SafeLock")->get<SafeLockController>();
     b.w.runSeconds(16.5);
     const std::string code = std::to_string(static_cast<int>(safe->SafeNumber1)) +
@@ -80,7 +81,8 @@ TEST(BundledPuzzles, TheSafeScriptEntersTheNotesCodeAndOpensTheSafe) {
             << "the note shows the code";
     }
     EXPECT_FALSE(safe->safeDoorOpen);
-    b.w.runSeconds(2);
+    // Out of the room he wakes in, round it to the safe, and the four presses.
+    b.w.runSeconds(20.5);
     ASSERT_TRUE(safe->safeDoorOpen) << code;
     EXPECT_TRUE(b.w.find("CodeSafe/CodeSafeDoor")->get<engine::Animation>()->isPlaying("safedoorOpen"));
     EXPECT_EQ(b.w.engine.trace().of("sound", "safeDoorOpen").size(), 1u);
