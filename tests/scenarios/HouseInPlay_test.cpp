@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/physics/CharacterController.h"
+#include "engine/ui/Image.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyEyeGranpa.h"
 #include "game/hunters/MoatMonsterControls.h"
@@ -13,6 +14,7 @@
 #include "game/player/FPSControllerNEW.h"
 #include "game/shared/SettingsKeys.h"
 #include "scenarios/BundledGame.h"
+#include "support/Bundled.h"
 
 namespace {
 
@@ -29,6 +31,11 @@ bool toFirstMorning(BundledGame& g) {
     return true;
 }
 
+bool onScreen(const BundledGame& g, const std::string& path) {
+    auto o = g.at(path);
+    return o && o->activeInHierarchy();
+}
+
 // One input event, `after` seconds from now, played out for `run` seconds.
 void input(BundledGame& g, const std::string& event, double run) {
     char at[32];
@@ -37,23 +44,51 @@ void input(BundledGame& g, const std::string& event, double run) {
     g.runSeconds(run);
 }
 
-bool onScreen(const BundledGame& g, const std::string& path) {
-    auto o = g.at(path);
-    return o && o->activeInHierarchy();
+// Out of the walled room he wakes in, as a player gets out; played out until he stands south of its
+// door, facing south. After a day's end his view sits lower: he looks up a little to the lockpick
+// on its shelf, and again to the padlock.
+void leaveTheStartRoom(BundledGame& g) {
+    const auto holdButtonUp = [&] {
+        return g.find("Hud/LockpickButton/HoldButton")->get<engine::Image>()->enabled();
+    };
+    for (int i = 0; i < 20 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i)
+        input(g, "swipe SwipeArea 0 15 over 0.1", 0.2);
+    input(g, "press PickUpButton", 0.5);
+    input(g, "swipe SwipeArea 720 0 over 0.5", 0.8);
+    for (int i = 0; i < 20 && !holdButtonUp(); ++i) input(g, "swipe SwipeArea 0 15 over 0.1", 0.2);
+    ASSERT_TRUE(holdButtonUp()) << "the padlock gives no hold";
+    input(g, "hold HoldButton for 10.5", 11.0);
+    input(g, "press DoorCanvas/OpenDoorButton", 1.4);
+    input(g, "joystick Joystick 0 1 for 0.6", 1.0);
+    ASSERT_LT(g.find("Player")->transform().position().z, -3.0f) << "still in the room";
 }
 
-// From the start room east across the gravel, then a few steps north to the slingshot lying on
-// the ground ahead of him; he looks down by swiping, a little at a time, until the pick-up button
-// offers it, and takes it.
+// From south of its door round the room's south-east corner to its east side: he stands at about
+// (4.2, 0), facing north.
+void roundToTheRoomsEastSide(BundledGame& g) {
+    char lines[256];
+    std::snprintf(lines, sizeof lines,
+                  "%.3f swipe SwipeArea 720 0 over 0.5\n%.3f joystick Joystick 1 0 for 0.7\n"
+                  "%.3f joystick Joystick 0 1 for 0.5867\n",
+                  g.now() + 0.05, g.now() + 0.85, g.now() + 1.85);
+    ASSERT_TRUE(g.script(lines));
+    g.runSeconds(2.7);
+}
+
+// Out of the start room and round it, east across the gravel, then a few steps north to the
+// slingshot lying on the ground ahead of him; he looks down by swiping, a little at a time, until
+// the pick-up button offers it, and takes it.
 void takeTheSlingshotStanding(BundledGame& g) {
-    input(g, "joystick Joystick 1 0 for 1.75", 2.0);
-    input(g, "joystick Joystick 0 1 for 0.7", 1.0);
+    leaveTheStartRoom(g);
+    roundToTheRoomsEastSide(g);
+    input(g, "joystick Joystick 1 0 for 1.04", 1.3);
+    input(g, "joystick Joystick 0 1 for 0.687", 1.0);
     const auto& at = g.find("Player")->transform().position();
     ASSERT_NEAR(at.x, 10.5f, 1.0f);
     ASSERT_LT(at.z, 5.5f);
     EXPECT_FALSE(g.find("Player")->get<FPSControllerNEW>()->playerCrouch);
-    for (int i = 0; i < 40 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i)
-        input(g, "swipe SwipeArea 0 -30 over 0.1", 0.2);
+    for (int i = 0; i < 80 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i)
+        input(g, "swipe SwipeArea 0 -15 over 0.1", 0.2);
     ASSERT_TRUE(onScreen(g, "ItemCanvas/PickUpButton")) << "looking down never met the slingshot";
     input(g, "press PickUpButton", 0.5);
     EXPECT_TRUE(g.controller()->get<InventorySystem>()->handslingshot);
@@ -78,7 +113,7 @@ TEST(HouseInPlay, AStandingPlayerTakesTheSlingshotOffTheGroundOnTheSecondMorning
     ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 2; }, 40.0)) << "no second morning";
     g.runSeconds(0.5);
     EXPECT_NEAR(g.find("Player")->get<engine::CharacterController>()->radius, 0.2f, 1e-4f);
-    takeTheSlingshotStanding(g);
+    takeTheSlingshotStanding(g);  // the first day ended before he took the lockpick
 }
 
 // He walks from the start room down past the house's south edge and across the south yard to the
@@ -93,7 +128,9 @@ TEST(HouseInPlay, TheBackyardCoffinsButtonShowsOnlyAtTheBackyardCoffin) {
     EXPECT_TRUE(g.find("Player"));
     EXPECT_NEAR(g.find("Player")->transform().position().z, 0.0f, 0.1f);
 
-    input(g, "joystick Joystick 1 0 for 1.17", 1.5);
+    leaveTheStartRoom(g);
+    roundToTheRoomsEastSide(g);
+    input(g, "joystick Joystick 1 0 for 0.4667", 0.8);
     bool shownOnTheWay = false;
     const auto watch = [&] { shownOnTheWay = shownOnTheWay || onScreen(g, button); };
     char walk[64];
@@ -194,10 +231,12 @@ TEST(HouseInPlay, ThePlayerBrushingPastTheBabyToyBringsItDownAndItCallsTheOldWom
     auto toy = g.find("BabyToy");
     ASSERT_TRUE(toy);
     const float shelf = toy->transform().position().y;
-    input(g, "joystick Joystick -1 0 for 0.33", 0.5);
+    leaveTheStartRoom(g);
+    // Facing south, his right is west.
+    input(g, "joystick Joystick 1 0 for 0.33", 0.5);
     g.runSeconds(1.0);
     EXPECT_EQ(toy->transform().position().y, shelf) << "it fell of itself";
-    input(g, "joystick Joystick 0 -1 for 2.6", 2.7);
+    input(g, "joystick Joystick 0 1 for 1.6", 1.8);
     ASSERT_TRUE(g.runUntil([&] { return static_cast<bool>(g.find("TempNavObjects(Clone)")); }, 3.0))
         << "no call for the old woman";
     EXPECT_LT(toy->transform().position().y, 0.5f);

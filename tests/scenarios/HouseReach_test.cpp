@@ -3,14 +3,18 @@
 // lift, water or the train, and are listed below with the reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/shared/SettingsKeys.h"
 #include "scenarios/BundledGame.h"
+#include "support/Bundled.h"
 
 namespace {
 
@@ -258,6 +262,140 @@ bool groundAllTheWay(const Vec3& from, const Vec3& to, std::string& why) {
         return false;
     }
     return true;
+}
+
+// Where the plan joins two areas edge to edge, a straight walk across the join, at both ends of
+// its span where it is more than a doorway.
+struct Join {
+    const char* what;
+    Vec3 from, to;
+};
+const Join kJoins[] = {
+    // Through the gap in the house's west wall, from under the ledge, onto the west path.
+    {"house to west path, south end", {-11, 0, -2.5f}, {-22, 0, -2.5f}},
+    {"house to west path, north end", {-11, 0, 0.5f}, {-22, 0, 0.5f}},
+    {"west path to devices yard", {-22, 0, -1}, {-28, 0, -1}},
+    {"devices yard to creature path", {-42, 0, -0.5f}, {-49, 0, -0.5f}},
+    {"house to north wing corridor, west", {-18, 0, 18}, {-18, 0, 22}},
+    {"house to north wing corridor, east", {3, 0, 18}, {3, 0, 22}},
+    {"south yard up the cellar stair's head", {-2, 0, -34}, {-2, 0, -31}},
+    {"moat path to moat ring, west end", {33.6f, 0, 38}, {33.6f, 0, 44}},
+    {"moat path to moat ring, east end", {37.4f, 0, 38}, {37.4f, 0, 44}},
+};
+
+TEST(HouseReach, EachJoinOfThePlanIsWalkedStraightAcross) {
+    Reach g;
+    ASSERT_TRUE(g.start());
+    for (const Join& j : kJoins) {
+        std::string why;
+        EXPECT_TRUE(groundAllTheWay(j.from, j.to, why)) << j.what << ": " << why;
+    }
+}
+
+// The house's floor and its north wing lie inside the floor zones by which a knocked-out hunter
+// finds the player's floor: the first floor's band covers every room of the ground floor.
+TEST(HouseReach, TheFirstFloorZoneCoversTheGroundFloorAndTheNorthWing) {
+    Reach g;
+    ASSERT_TRUE(g.start());
+    auto zone = g.at("FloorZones/FirstFloorZone");
+    ASSERT_TRUE(zone);
+    std::vector<Vec3> corners;
+    std::vector<int> indices;
+    zone->get<engine::BoxCollider>()->appendWorldTriangles(corners, indices);
+    ASSERT_FALSE(corners.empty());
+    Vec3 lo = corners[0], hi = corners[0];
+    for (const Vec3& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    for (const char* spot : {"PlayerSpawn", "Piano", "NorthWing/NightTable", "NorthWing/ClothesLocker",
+                             "NorthWing/Spola", "CrowbarDoor", "WeaponLocker"}) {
+        auto o = g.at(spot);
+        ASSERT_TRUE(o) << spot;
+        const Vec3 p = o->transform().position();
+        EXPECT_TRUE(p.x > lo.x && p.x < hi.x && p.z > lo.z && p.z < hi.z) << spot << " lies outside";
+    }
+}
+
+// Out of the start room, west across the floor to the house's west wall, then along it south and
+// north, pressing into it where it stands: the wall holds him, and the gap in it is the west
+// path's floor, so he never falls. Then out through the gap and along the walled west path to the
+// devices yard.
+TEST(HouseReach, AlongTheWestWallHeNeverFallsAndThroughItsGapHeWalksOnToTheDevicesYard) {
+    Reach g;
+    ASSERT_TRUE(g.start());
+    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
+    ASSERT_TRUE(g.script(fixture::outOfTheStartRoom(g.now())));
+    g.runSeconds(fixture::kOutOfTheStartRoom);
+    float west = 0, north = -100, south = 100;
+    const auto player = [&] { return g.find("Player")->transform().position(); };
+    const auto walk = [&](const std::string& line, double seconds) {
+        char at[32];
+        std::snprintf(at, sizeof at, "%.3f ", g.now() + 0.05);
+        ASSERT_TRUE(g.script(at + line + "\n"));
+        g.runUntil([] { return false; }, seconds,
+                   [&] {
+                       if (!g.find("Player")) return;
+                       west = std::min(west, player().x);
+                       if (player().x < -19)
+                           north = std::max(north, player().z), south = std::min(south, player().z);
+                   });
+    };
+    walk("swipe SwipeArea 720 0 over 0.5", 0.8);     // north again
+    walk("joystick Joystick -1 0 for 3.5", 3.7);     // west to the wall, south of the gap
+    walk("joystick Joystick -0.4 -1 for 3.5", 5.0);  // south along it, backing up
+    char past[64];  // north past the gap, clear of the wall, then on along it
+    std::snprintf(past, sizeof past, "joystick Joystick 0 1 for %.3f", (2.0f - player().z) / 6.0f);
+    walk(past, (2.0f - player().z) / 6.0f + 0.3);
+    walk("joystick Joystick -0.4 1 for 1.5", 1.7);
+    ASSERT_TRUE(g.find("Player")) << "he fell";
+    EXPECT_EQ(g.count("capture"), 0u) << "he fell";
+    EXPECT_GT(west, -20.0f) << "through the wall";
+    EXPECT_GT(north, 3.0f) << "he never walked along the wall past the gap";
+    EXPECT_LT(south, -12.0f) << "he never walked along the wall south of the gap";
+
+    // Back to the gap, backing up, then west through it.
+    char back[64];
+    std::snprintf(back, sizeof back, "joystick Joystick 0 -1 for %.3f", (player().z + 1.0f) / 4.0f);
+    walk(back, (player().z + 1.0f) / 4.0f + 0.3);
+    walk("joystick Joystick -1 0 for 1.5", 1.8);
+    const Vec3 p = player();
+    EXPECT_LT(p.x, -25.0f) << "the west path did not take him to the devices yard: " << p.x << ", " << p.z;
+    EXPECT_EQ(g.count("capture"), 0u);
+}
+
+// The north wing's corridor ends at its north wall (z 24) and the nine doors in it: out of the
+// start room and up the house past the key board, he stops at a closed door, opens it and walks
+// into the room behind it.
+TEST(HouseReach, ThroughACorridorDoorHeWalksIntoItsRoomInTheNorthWing) {
+    Reach g;
+    ASSERT_TRUE(g.start());
+    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
+    const double out = g.now() + fixture::kOutOfTheStartRoom;
+    char walk[512];
+    std::snprintf(walk, sizeof walk,
+                  "%.3f swipe SwipeArea 720 0 over 0.5\n"
+                  "%.3f joystick Joystick 1 0 for 0.7\n"     // round the room's south-east corner
+                  "%.3f joystick Joystick 0 1 for 1.2367\n"  // up past the code safe
+                  "%.3f joystick Joystick -1 0 for 0.5\n"    // west of the fireplace
+                  "%.3f joystick Joystick 0 1 for 3.3\n",    // north up to the corridor's wall
+                  out + 0.4, out + 1.2, out + 2.2, out + 3.9, out + 4.9);
+    ASSERT_TRUE(g.script(fixture::outOfTheStartRoom(g.now()) + walk));
+    g.runSeconds(fixture::kOutOfTheStartRoom + 8.8);
+    auto door = g.at("NorthWing/DoorFrame11/HouseDoor11");
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->tag, "innerdoorclosed");
+    const float wall = g.find("Player")->transform().position().z;
+    EXPECT_GT(wall, 22.5f) << "he never reached the corridor";
+    EXPECT_LT(wall, 24.0f) << "through the closed door";
+    std::snprintf(walk, sizeof walk,
+                  "%.3f press DoorCanvas/OpenDoorButton\n%.3f joystick Joystick 0 1 for 1\n", g.now() + 0.1,
+                  g.now() + 1.1);
+    ASSERT_TRUE(g.script(walk));
+    g.runSeconds(2.5);
+    EXPECT_EQ(door->tag, "innerdooropen");
+    EXPECT_GT(g.find("Player")->transform().position().z, 25.0f) << "not in the room behind the door";
+    EXPECT_EQ(g.count("capture"), 0u);
 }
 
 TEST(HouseReach, TheGroundsOffTheHuntersMeshAreWalkedOntoFromTheGravel) {

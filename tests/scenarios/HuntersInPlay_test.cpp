@@ -25,8 +25,10 @@ constexpr const char* kHisModel = "GranpaParent/Granpa/GranpaModel";
 
 // The game scene straight away, the intro off: the first morning hands over the controls at 16 s.
 struct InPlay : BundledGame {
-    explicit InPlay(int difficulty = 0, int ghost = 0, uint64_t seed = 1) : BundledGame(seed) {
+    explicit InPlay(int difficulty = 0, int ghost = 0, uint64_t seed = 1, int hunters = 0)
+        : BundledGame(seed) {
         engine.settings().setInt(game::keys::kIntroOnOff, 1);
+        engine.settings().setInt(game::keys::kHunters, hunters);
         engine.settings().setInt(game::keys::kDifficulty, difficulty);
         engine.settings().setInt(game::keys::kDuskmaidOnOff, ghost);
         started = start("Scene");
@@ -87,7 +89,7 @@ TEST(HuntersInPlay, HerStepsAreHeardWhileSheWalksAndNotInPractice) {
 // He lies down on his sofa on his own rounds; a player who then walks up to the sofa, in his view
 // and within his touch, is let be until he wakes, and caught soon after.
 TEST(HuntersInPlay, AsleepOnHisSofaHeNeitherFollowsNorStrikesAPlayerInFrontOfIt) {
-    // A seed whose rounds take him to the sofa within the first minutes.
+    // On this seed his rounds take him to the sofa within the first minute.
     InPlay g(0, 1, 2);
     ASSERT_TRUE(g.started);
     auto him = g.at("GranpaParent/Granpa")->get<EnemyAIGrandpa>();
@@ -112,7 +114,8 @@ TEST(HuntersInPlay, AsleepOnHisSofaHeNeitherFollowsNorStrikesAPlayerInFrontOfIt)
 // The player steps into his view 10 m ahead of him and stands: he follows, aims and fires from the
 // middle of his range, where every shot aims straight at the player, and it meets him.
 TEST(HuntersInPlay, HisExactShotAtAStandingPlayerInTheMiddleOfHisRangeHits) {
-    InPlay g(0, 1);
+    // The old man alone: she would come to the player on some mornings before he fires.
+    InPlay g(0, 1, 1, 2);
     ASSERT_TRUE(g.started);
     ASSERT_TRUE(g.morning(1));
     auto him = g.at("GranpaParent/Granpa");
@@ -136,10 +139,19 @@ TEST(HuntersInPlay, AfterAKnockOutAndRespawnTheOldManStepsAndFiresAgain) {
     InPlay g(3, 1);
     ASSERT_TRUE(g.started);
     ASSERT_TRUE(g.morning(1));
-    g.input({{1.0, "joystick Joystick 1 0 for 1.33"}, {3.0, "press PickUpButton"}});
+    // Out of the room he wakes in, round it and out to the gun cabinet, as the bundled shotgun
+    // script walks him.
+    const double out = g.now() + fixture::kOutOfTheStartRoom;
+    char round[256];
+    std::snprintf(round, sizeof round,
+                  "%.3f swipe SwipeArea 720 0 over 0.5\n%.3f joystick Joystick 1 0 for 0.7\n"
+                  "%.3f joystick Joystick 0 1 for 0.5867\n%.3f joystick Joystick 1 0 for 0.6333\n"
+                  "%.3f press PickUpButton\n",
+                  out + 0.4, out + 1.2, out + 2.2, out + 3.2, out + 4.4);
+    ASSERT_TRUE(g.script(fixture::outOfTheStartRoom(g.now()) + round));
     ASSERT_TRUE(g.runUntil(
         [&] { return fixture::shown(g, "ItemCanvas/ShootButtonHolder/ShootGunButtonHolder/ShotgunButton"); },
-        5.0));
+        fixture::kOutOfTheStartRoom + 6.0));
     g.runSeconds(1.5);
     auto him = g.at("GranpaParent/Granpa");
     auto brain = him->get<EnemyAIGrandpa>();

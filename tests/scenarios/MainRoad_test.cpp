@@ -36,8 +36,8 @@ TEST(MainRoad, FromTheSplashToTheNextMorningThroughOneCapture) {
     EXPECT_EQ(g.day()->DayCounter, 1.0f);
     EXPECT_EQ(g.count("show", "DayCanvas/DayPicture"), 1u);
 
-    // The key is taken and dropped; its fall on the floor calls her to the spot, where she sees
-    // the player and takes him.
+    // Out of the locked room he wakes in with the lockpick; then the key is taken and dropped; its fall on
+    // the floor calls her to the spot, where she sees the player and takes him.
     bool heard = false, toMarker = false, seen = false;
     auto her = g.find(kHer)->get<EnemyAIHexina>();
     const auto watch = [&] {
@@ -46,7 +46,7 @@ TEST(MainRoad, FromTheSplashToTheNextMorningThroughOneCapture) {
         toMarker = toMarker || (her->target && her->target->name == kMarker);
         seen = seen || her->seePlayer;
     };
-    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 20.0, watch));
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 40.0, watch));
     EXPECT_GE(g.count("sound", "itemPickUp"), 1u);
     const double drop = g.first("sound", "itemDropFloor");
     ASSERT_GT(drop, 0.0);
@@ -65,7 +65,7 @@ TEST(MainRoad, FromTheSplashToTheNextMorningThroughOneCapture) {
     EXPECT_EQ(g.day()->DayCounter, 2.0f);
     EXPECT_EQ(g.count("show", "DayCanvas/DayPicture"), 2u);
     EXPECT_EQ(g.count("hide", "DayCanvas/DayPicture/Day2"), 1u);
-    g.runTo(78.0);
+    g.runTo(95.0);
     EXPECT_EQ(g.engine.sceneName(), "Scene");
     EXPECT_EQ(g.count("capture"), 1u);
     g.expectNoLogs();
@@ -126,7 +126,7 @@ TEST(MainRoad, TheSameSeedAndScriptGiveTheSameTrace) {
     for (auto& run : runs) {
         Game g(7);
         ASSERT_TRUE(g.playRoad());
-        g.runTo(78.0);
+        g.runTo(95.0);
         run = g.lines();
     }
     ASSERT_EQ(runs[0].size(), runs[1].size());

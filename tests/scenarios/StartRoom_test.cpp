@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "BundledGame.h"
+#include "engine/ui/Image.h"
 #include "game/hunters/EnemyEye.h"
 #include "game/hunters/EnemyEyeGranpa.h"
-#include "engine/ui/Image.h"
 #include "game/items/LockpickDoor.h"
 #include "support/Bundled.h"
 
@@ -101,11 +101,27 @@ TEST(StartRoom, TheLockpickOnItsShelfAndThePickedPadlockLetHimOut) {
     EXPECT_LT(p.z, -2.5f) << "out through the door, on its south side";
 }
 
-// The old woman, kept off while the door was locked, takes him in the room once he has opened it.
+// The old woman, kept off while the door was locked, takes him in the room once he has opened it:
+// he fetches the shed key from its board round the room, comes back in and drops it, and its fall
+// calls her to him.
 TEST(StartRoom, OnceHeHasUnlockedItsDoorTheOldWomanCatchesHimInside) {
     Morning g;
     ASSERT_TRUE(g.started);
-    g.input({{0.1, kTakeTheLockpick}, {0.6, kTurnToTheDoor}, {1.5, kPickTheLock}, {12.5, kOpenTheDoor}});
+    g.input({{0.1, kTakeTheLockpick},
+             {0.6, kTurnToTheDoor},
+             {1.5, kPickTheLock},
+             {12.5, kOpenTheDoor},
+             {14.0, "joystick Joystick 0 1 for 0.6"},  // out through the door
+             {15.0, kTurnToTheDoor},                   // north again
+             {15.8, "joystick Joystick 1 0 for 0.7"},  // round the room's south-east corner
+             {16.8, "joystick Joystick 0 1 for 1.3367"},
+             {18.5, "joystick Joystick -1 0 for 0.7"},  // before the key board
+             {19.7, "press PickUpButton"},
+             {20.5, "joystick Joystick 1 0 for 0.7"},  // and back the same way
+             {21.5, "joystick Joystick 0 -1 for 2"},   // backing up is slower
+             {23.8, "joystick Joystick -1 0 for 0.7"},
+             {24.8, "joystick Joystick 0 1 for 0.6"},  // in through the door
+             {25.8, "press DropButton"}});
     double unlocked = -1.0;
     engine::Vec3 caughtAt{};
     bool hiddenAfter = false;

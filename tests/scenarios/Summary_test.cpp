@@ -119,7 +119,7 @@ TEST(BundledSummary, TheMainRoadEndsStillPlayingAfterOneCaptureByTheOldWoman) {
     ASSERT_FALSE(engine::startInputScript(g.engine, road, "main-road.txt"));
     ASSERT_TRUE(g.start("Splash"));
     // As the runner plays it: 5 s after the script's last event.
-    g.runSeconds(81.0);
+    g.runSeconds(95.0);
     EXPECT_EQ(g.summary(),
               "2 days played, 1 capture (hexinaTakePlayer), still playing (stopped in \"Scene\")");
     g.expectNoLogs();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "engine/content/Content.h"
 #include "engine/input/InputScript.h"
@@ -46,6 +47,36 @@ inline void standAndLook(World& w, float x, float z, const engine::Vec3& target)
     camera.setRotation(engine::math::lookRotation(target - camera.position()));
     w.runFrames(2);
 }
+
+// The input lines that take a player out of the walled room he wakes in, from `t0`, the moment his
+// controls come: the lockpick off the shelf he faces, round to the padlock on the door behind him,
+// held until it gives, the door opened, and out. Add `kOutOfTheStartRoom` to `t0` for when he
+// stands south of the door at about (0, -3.5), facing south. On a later morning the lockpick is his
+// already (`lockpickTaken`), and the door is locked again.
+inline std::string outOfTheStartRoom(double t0, bool lockpickTaken = false) {
+    std::string lines = lockpickTaken ? "" : std::to_string(t0 + 0.6) + " press PickUpButton\n";
+    for (const auto& [after, line] : {std::pair<double, const char*>{1.1, "swipe SwipeArea 720 0 over 0.5"},
+                                      {2.0, "hold HoldButton for 10.5"},
+                                      {13.0, "press DoorCanvas/OpenDoorButton"},
+                                      {14.45, "joystick Joystick 0 1 for 0.6"}})
+        lines += std::to_string(t0 + after) + " " + line + "\n";
+    return lines;
+}
+inline constexpr double kOutOfTheStartRoom = 15.1;
+
+// From there, as the bundled scripts go: turned north again, round the room's south-east corner and
+// up its east side, past the code safe and the firewood, then left to stand before the shed key on
+// its board at about (0, 4.5), facing north, `kRoundToTheShedKey` after `t`.
+inline std::string roundToTheShedKey(double t) {
+    std::string lines;
+    for (const auto& [after, line] : {std::pair<double, const char*>{0.4, "swipe SwipeArea 720 0 over 0.5"},
+                                      {1.2, "joystick Joystick 1 0 for 0.7"},
+                                      {2.2, "joystick Joystick 0 1 for 1.3367"},
+                                      {3.9, "joystick Joystick -1 0 for 0.7"}})
+        lines += std::to_string(t + after) + " " + line + "\n";
+    return lines;
+}
+inline constexpr double kRoundToTheShedKey = 4.7;
 
 // The text of a bundled input script (content/scripts/<name>).
 inline std::string bundledScript(const std::string& name) {

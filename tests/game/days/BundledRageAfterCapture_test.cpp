@@ -22,10 +22,15 @@ using Game = BundledDayWorld;
 TEST(BundledRageAfterCapture, TheMorningAfterTheRageChaseCaughtHimStartsWithoutTheRage) {
     Game w;
     ASSERT_TRUE(w.loaded);
-    // The bundled shotgun walk: out to the gun cabinet, and the gun taken.
-    ASSERT_FALSE(
-        engine::startInputScript(w.engine, "17 joystick Joystick 1 0 for 1.33\n19 press PickUpButton\n"));
-    w.runSeconds(20);
+    // The bundled shotgun walk: out of the room he wakes in, round it to the gun cabinet, and the
+    // gun taken.
+    ASSERT_FALSE(engine::startInputScript(w.engine, fixture::outOfTheStartRoom(16.05) +
+                                                        "31.5 swipe SwipeArea 720 0 over 0.5\n"
+                                                        "32.3 joystick Joystick 1 0 for 0.7\n"
+                                                        "33.3 joystick Joystick 0 1 for 0.5867\n"
+                                                        "34.3 joystick Joystick 1 0 for 0.6333\n"
+                                                        "35.5 press PickUpButton\n"));
+    w.runSeconds(36);
     ASSERT_TRUE(w.find("GameController")->get<InventorySystem>()->handshotgun);
     // Before the crow's nest, and a shot into it: the crow's death enrages both.
     const engine::Vec3 nest = w.find("CrowNest")->transform().position();

@@ -17,8 +17,9 @@ namespace {
 
 // The game scene with the intro off: the player has his controls from 16 s on.
 struct Bundled : fixture::World {
-    Bundled() {
+    explicit Bundled(bool practice = false) {
         engine.settings().setInt("introOnOff", 1);
+        if (practice) engine.settings().setInt("DifficultyData", 4);
         fixture::loadBundled(*this, "Scene");
     }
     InventorySystem& hand() { return *find("GameController")->get<InventorySystem>(); }
@@ -35,7 +36,8 @@ struct Bundled : fixture::World {
 TEST(BundledWeapons, TheScriptedPlayerTakesTheShotgunAndBlowsUpTheGasCan) {
     Bundled w;
     ASSERT_FALSE(engine::startInputScript(w.engine, fixture::bundledScript("shotgun.txt"), "shotgun.txt"));
-    w.runSeconds(16.5);
+    // Out of the room he wakes in, and up to the gun cabinet.
+    w.runSeconds(33.0);
     const float shells = w.find("GameController")->get<checkShotgun>()->HowMuchAmmo;
     ASSERT_GE(shells, 1.0f) << "the gun starts with one or two";
     EXPECT_FALSE(w.hand().handshotgun);
@@ -63,14 +65,22 @@ TEST(BundledWeapons, TheScriptedPlayerTakesTheShotgunAndBlowsUpTheGasCan) {
 }
 
 TEST(BundledWeapons, AStoneFromTheSlingshotStopsAtTheFirstWallItMeets) {
-    Bundled w;
+    // In practice: no hunter comes by while he walks round.
+    Bundled w(true);
     w.runSeconds(16.5);
+    // Out of the room he wakes in, and round it to face the key board a few steps ahead.
+    ASSERT_FALSE(engine::startInputScript(
+        w.engine,
+        fixture::outOfTheStartRoom(16.5) + fixture::roundToTheShedKey(16.5 + fixture::kOutOfTheStartRoom)));
+    w.runSeconds(fixture::kOutOfTheStartRoom + fixture::kRoundToTheShedKey + 0.5);
     w.hand().handslingshot = true;
     auto sling = w.find("GameController")->get<CheckSlingshot>();
     sling->HowMuchStones = 1;
     fixture::belowShown(w, "ItemCanvas/ShootButtonHolder/SlingshotButton")->setActive(true);
     w.runFrames(1);  // the button's start hooks up its click
-    fixture::belowShown(w, "ItemCanvas/ShootButtonHolder/SlingshotButton")->get<engine::Button>()->onClick.invoke();
+    fixture::belowShown(w, "ItemCanvas/ShootButtonHolder/SlingshotButton")
+        ->get<engine::Button>()
+        ->onClick.invoke();
     w.runFrames(1);
     EXPECT_EQ(sling->HowMuchStones, 0.0f);
     EXPECT_EQ(w.sounds("slingshotShot"), 1);

@@ -75,9 +75,15 @@ TEST(BundledGhost, OnTheSecondDaySheGazesAndKillsAsOnTheFirst) {
         const double morning = w.engine.time().unscaledTime();
         w.runSeconds(3.0);
         w.huntersStandDown();
-        // He sidesteps out of the room he wakes in, clear of the key board, and waits there.
+        // He gets out of the room he wakes in, goes round it and sidesteps east, clear of the key
+        // board, and waits there.
+        const double out = w.engine.time().unscaledTime() + fixture::kOutOfTheStartRoom;
         ASSERT_FALSE(engine::startInputScript(
-            w.engine, std::to_string(w.engine.time().unscaledTime()) + " joystick Joystick 1 0 for 1\n"));
+            w.engine, fixture::outOfTheStartRoom(w.engine.time().unscaledTime(), day > 1) +
+                          std::to_string(out + 0.4) + " swipe SwipeArea 720 0 over 0.5\n" +
+                          std::to_string(out + 1.2) + " joystick Joystick 1 0 for 0.7\n" +
+                          std::to_string(out + 2.2) + " joystick Joystick 0 1 for 0.5867\n" +
+                          std::to_string(out + 3.2) + " joystick Joystick 1 0 for 0.3\n"));
         const size_t gazes = w.engine.trace().of("sound", "ghostSeeNear").size();
         while (w.engine.trace().of("capture").size() < day && w.engine.time().unscaledTime() < morning + 90)
             w.runFrames(1);

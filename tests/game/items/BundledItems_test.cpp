@@ -100,17 +100,20 @@ TEST(BundledItems, ThePickUpAndTheHubShareEveryLabelAndHint) {
 TEST(BundledItems, TheScriptedPlayerTakesTheShedKeyAndDropsItInFrontOfHim) {
     fixture::World w;
     // Without the intro the player has his controls from 16 s on; the script starts then.
-    w.engine.settings().setInt("introOnOff", 1);
+    // In practice, as the script is played: no hunter about.
+    fixture::practiceWithoutIntro(w);
     ASSERT_TRUE(fixture::loadBundled(w, "Scene"));
     const auto script = fixture::bundledScript("pickup-key.txt");
     ASSERT_FALSE(engine::startInputScript(w.engine, script, "pickup-key.txt"));
     auto hand = w.find("GameController")->get<InventorySystem>();
-    w.runSeconds(16.5);
+    // Out of the room he wakes in, and round it to the key board.
+    w.runSeconds(35.5);
     EXPECT_FALSE(hand->handshedkey);
-    w.runSeconds(3);
+    const size_t pickUps = w.engine.trace().of("sound", "itemPickUp").size();  // the lockpick's
+    w.runSeconds(1);
     EXPECT_TRUE(hand->handshedkey);
     EXPECT_FALSE(w.find("ShedKey"));
-    EXPECT_EQ(w.engine.trace().of("sound", "itemPickUp").size(), 1u);
+    EXPECT_EQ(w.engine.trace().of("sound", "itemPickUp").size(), pickUps + 1);
     w.runSeconds(2);
     EXPECT_FALSE(hand->handshedkey);
     auto copy = w.find("ShedKey(Clone)");

@@ -27,11 +27,12 @@ struct Bundled : fixture::World {
 }  // namespace
 
 TEST(BundledKeptItems, TheMatchesThatLightTheFireStayInTheHandWithTheirDropButton) {
-    Bundled w(false);
+    Bundled w(true);
     ASSERT_TRUE(w.loaded);
     ASSERT_FALSE(
         engine::startInputScript(w.engine, fixture::bundledScript("light-fire.txt"), "light-fire.txt"));
-    w.runSeconds(21);
+    // Out of the room he wakes in, round it, and the firewood laid; the matches taken.
+    w.runSeconds(38.3);
     ASSERT_TRUE(w.hand().handmatches);
     ASSERT_TRUE(fixture::shown(w, kDrop));
     w.runSeconds(1.5);  // the press at the laid firewood

@@ -34,10 +34,13 @@ TEST(BundledPickUpButton, AfterTheMorningAndTheOptionsANeutralSurfaceTakesItDown
     ASSERT_TRUE(fixture::shown(w, "Canvas/JoystickParent")) << "the morning has handed over";
     EXPECT_EQ(w.shows(), 0u) << "put up at the morning with nothing in view";
 
-    // Up to the shed key on its board, as the bundled script walks him: it is up, and stays up,
-    // but nothing is taken until he presses.
-    ASSERT_FALSE(engine::startInputScript(w.engine, "0 joystick Joystick 0 1 for 0.6\n"));
-    w.runSeconds(1.5);
+    // Out of the room he wakes in and up to the shed key on its board, as the bundled script walks
+    // him: it is up, and stays up, but nothing is taken until he presses.
+    ASSERT_FALSE(engine::startInputScript(
+        w.engine,
+        fixture::outOfTheStartRoom(w.engine.time().unscaledTime()) +
+            fixture::roundToTheShedKey(w.engine.time().unscaledTime() + fixture::kOutOfTheStartRoom)));
+    w.runSeconds(fixture::kOutOfTheStartRoom + fixture::kRoundToTheShedKey + 1.0);
     EXPECT_TRUE(w.up());
     EXPECT_TRUE(fixture::shown(w, "ItemCanvas/Labels/shedkeyText"));
     EXPECT_TRUE(fixture::found(w, "ShedKey"));

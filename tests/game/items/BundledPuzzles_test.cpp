@@ -27,8 +27,9 @@ using items_test::objectAt;
 // The bundled game scene with the intro off: the player has his controls from 16 s on.
 struct Bundled {
     fixture::World w;
-    Bundled() {
+    explicit Bundled(bool practice = false) {
         w.engine.settings().setInt("introOnOff", 1);
+        if (practice) w.engine.settings().setInt("DifficultyData", 4);
         fixture::loadBundled(w, "Scene");
     }
     void play(const std::string& script, const std::string& name = "test script") {
@@ -54,7 +55,8 @@ engine::Vec2 screenPointOf(const engine::Vec3& world) {
 }
 
 TEST(BundledPuzzles, TheSafeScriptEntersTheNotesCodeAndOpensTheSafe) {
-    Bundled b;
+    // In practice, as the script is played: no hunter comes by while he walks round to the safe.
+    Bundled b(true);
     auto safe = b.w.find("SafeLock")->get<SafeLockController>();
     b.w.runSeconds(16.5);
     const std::string code = std::to_string(static_cast<int>(safe->SafeNumber1)) +
@@ -79,7 +81,8 @@ TEST(BundledPuzzles, TheSafeScriptEntersTheNotesCodeAndOpensTheSafe) {
             << "the note shows the code";
     }
     EXPECT_FALSE(safe->safeDoorOpen);
-    b.w.runSeconds(2);
+    // Out of the room he wakes in, round it to the safe, and the four presses.
+    b.w.runSeconds(20.5);
     ASSERT_TRUE(safe->safeDoorOpen) << code;
     EXPECT_TRUE(b.w.find("CodeSafe/CodeSafeDoor")->get<engine::Animation>()->isPlaying("safedoorOpen"));
     EXPECT_EQ(b.w.engine.trace().of("sound", "safeDoorOpen").size(), 1u);
@@ -116,13 +119,19 @@ TEST(BundledPuzzles, PressingTheDrawnDotsOnThePanelMovesThePainting) {
 }
 
 TEST(BundledPuzzles, ATapOnTheTileBesideTheGapSlidesIt) {
-    Bundled b;
+    // In practice: no hunter comes by while he walks round.
+    Bundled b(true);
     b.w.runSeconds(16.5);
+    // Out of the room he wakes in, and round it to stand before the board.
+    b.play(fixture::outOfTheStartRoom(b.w.engine.time().unscaledTime()) +
+           fixture::roundToTheShedKey(b.w.engine.time().unscaledTime() + fixture::kOutOfTheStartRoom));
+    b.w.runSeconds(fixture::kOutOfTheStartRoom + fixture::kRoundToTheShedKey + 0.5);
     auto tile = b.w.find("PlattaBoard/Platta11");
     ASSERT_TRUE(tile);
     EXPECT_TRUE(tile->get<plattaflyttas>()->V) << "its side towards the gap";
     const engine::Vec2 at = screenPointOf(tile->transform().position());
-    b.play("17 touch " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n");
+    b.play(std::to_string(b.w.engine.time().unscaledTime() + 0.5) + " touch " + std::to_string(at.x) + " " +
+           std::to_string(at.y) + "\n");
     b.w.runSeconds(1);
     EXPECT_NEAR(tile->transform().localPosition().x, 0.5f, 1e-4f);
     EXPECT_EQ(b.w.engine.trace().of("sound", "tileSlide").size(), 1u);

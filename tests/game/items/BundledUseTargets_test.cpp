@@ -43,7 +43,8 @@ struct Bundled : fixture::World {
 }  // namespace
 
 TEST(BundledUseTargets, TheScriptedPlayerLaysTheFireAndLightsItAndItBurnsTwoMinutes) {
-    Bundled w;
+    // In practice, as the script is played: no hunter stands in his way.
+    Bundled w(true);
     ASSERT_TRUE(w.loaded);
     // No capture ends the day, and with it the fire, within the two minutes.
     w.find("Player")->getInChildren<playerCaught>(true)->setEnabled(false);
@@ -53,6 +54,8 @@ TEST(BundledUseTargets, TheScriptedPlayerLaysTheFireAndLightsItAndItBurnsTwoMinu
     auto hand = w.find("GameController")->get<InventorySystem>();
     w.runSeconds(16.5);
     ASSERT_TRUE(fire->Crow->activeSelf()) << "the crow is at its post in the morning";
+    // Out of the room he wakes in, and round it to the firewood.
+    w.runSeconds(16.8);
     w.runSeconds(2);
     EXPECT_TRUE(hand->handfirewood);
     w.runSeconds(1.5);
@@ -83,7 +86,7 @@ TEST(BundledUseTargets, TheLockpickFromItsShelfPicksThePadlockAndTheDoorThenOpen
     // From his morning start the old man may walk by the shelf; the long hold needs him out of the way.
     w.find("GranpaParent/Granpa")->get<EnemyAIGrandpa>()->setEnabled(false);
     auto picker = w.find("LockpickHolder")->get<LockpickDoor>();
-    w.playerLooks({-9, 1.4f, 16}, 0);
+    // He wakes facing it on its shelf.
     ASSERT_TRUE(w.find("ItemCanvas/Labels/lockpickText"));
     w.press();
     ASSERT_TRUE(picker->haveFoundLockpick);

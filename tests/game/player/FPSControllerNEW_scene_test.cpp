@@ -9,6 +9,7 @@
 #include "game/days/playerCaught.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -35,10 +36,17 @@ TEST(BundledScene, PlayerWalksWithTheJoystickOntoTheGravel) {
     ASSERT_TRUE(s.c);
     s.w.runSeconds(0.5);
     EXPECT_TRUE(s.c->character->isGrounded());
+    // Out of the walled room he wakes in, on south past the house's east wall, and round to face
+    // north again.
+    ASSERT_FALSE(engine::startInputScript(s.w.engine, fixture::outOfTheStartRoom(1.0) +
+                                                          "16.5 joystick Joystick 0 1 for 0.9\n"
+                                                          "17.8 swipe SwipeArea 720 0 over 0.5\n"));
+    s.w.runSeconds(19.0 - 0.5);
+    ASSERT_LT(s.position().z, -8.0f) << "out of the room";
     const engine::Vec3 start = s.position();
 
     // Full deflection to the right for 2 s: 12 units, from the floor onto the gravel.
-    ASSERT_FALSE(engine::startInputScript(s.w.engine, "1 joystick Joystick 1 0 for 2\n"));
+    ASSERT_FALSE(engine::startInputScript(s.w.engine, "19.5 joystick Joystick 1 0 for 2\n"));
     s.w.runSeconds(1.5);
     EXPECT_TRUE(s.c->playerMoving);
     s.w.runSeconds(1.5);

@@ -51,7 +51,8 @@ TEST(BundledLadder, TheLadderScriptClimbsOntoTheLoft) {
     std::stringstream text;
     text << file.rdbuf();
     s.play(text.str());
-    s.w.runSeconds(9.0);
+    // Out of the room he wakes in first; on the loft 3 s after his last step.
+    s.w.runSeconds(25.0);
     EXPECT_TRUE(s.traced("show", "Canvas/ClimbButton"));
     EXPECT_TRUE(s.traced("sound", "ladderClimb"));
     EXPECT_TRUE(s.traced("show", "Canvas/NeedToGetOutText"));
@@ -64,6 +65,35 @@ TEST(BundledLadder, TheLadderScriptClimbsOntoTheLoft) {
     EXPECT_GT(p.z, 5.0f);
     EXPECT_TRUE(s.c->enabled());
     EXPECT_FALSE(s.w.find("LadderVolume")) << "left behind on the landing";
+}
+
+// Up on the loft he walks into its end, its sides and its south corners beside the ladder: the end
+// wall behind the grille and the rails keep him up there.
+TEST(BundledLadder, TheLoftsEndAndRailsKeepHimOnTheLoft) {
+    Bundled s;
+    std::ifstream file(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/ladder.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    s.play(text.str() +
+           "40 joystick Joystick 0 1 for 1\n"          // into the end, past the grille
+           "41.5 joystick Joystick 1 0 for 1\n"        // east into the rail
+           "43 joystick Joystick -1 0 for 1\n"         // west into the far rail
+           "44.5 joystick Joystick -0.3 -1 for 1.5\n"  // back to the south-west corner
+           "46.5 joystick Joystick 0 1 for 0.5\n"      // up the loft again
+           "47.5 joystick Joystick 1 0 for 1\n"        // east into the rail
+           "49 joystick Joystick 0.3 -1 for 1.5\n");   // back to the south-east corner
+    s.w.runSeconds(39.0 - 16.5);
+    ASSERT_NEAR(s.position().y, 3.0f + 1.355f, 0.05f) << "not on the loft";
+    float lowest = s.position().y;
+    for (int i = 0; i < 60 * 12; ++i) {
+        s.w.runFrames(1);
+        lowest = std::min(lowest, s.position().y);
+    }
+    EXPECT_GT(lowest, 3.0f + 1.2f) << "he walked off the loft";
+    const engine::Vec3 p = s.position();
+    EXPECT_GT(p.x, -4.5f);
+    EXPECT_LT(p.x, -1.5f);
+    EXPECT_GT(p.z, 3.0f);
 }
 
 TEST(BundledLadder, TheGardenWallIsSteppedOnto) {
