@@ -271,10 +271,10 @@ struct Join {
     Vec3 from, to;
 };
 const Join kJoins[] = {
-    // Through the gap in the house's west wall, from under the ledge, onto the west path.
-    {"house to west path, south end", {-11, 0, -2.5f}, {-22, 0, -2.5f}},
-    {"house to west path, north end", {-11, 0, 0.5f}, {-22, 0, 0.5f}},
-    {"west path to devices yard", {-22, 0, -1}, {-28, 0, -1}},
+    // Through the gap in the house's west wall, south of the ledge, onto the west path.
+    {"house to west path, south end", {-11, 0, -5.5f}, {-22, 0, -5.5f}},
+    {"house to west path, north end", {-11, 0, -3.5f}, {-22, 0, -3.5f}},
+    {"west path to devices yard", {-22, 0, -4.5f}, {-28, 0, -4.5f}},
     {"devices yard to creature path", {-42, 0, -0.5f}, {-49, 0, -0.5f}},
     {"house to north wing corridor, west", {-18, 0, 18}, {-18, 0, 22}},
     {"house to north wing corridor, east", {3, 0, 18}, {3, 0, 22}},
@@ -341,9 +341,12 @@ TEST(HouseReach, AlongTheWestWallHeNeverFallsAndThroughItsGapHeWalksOnToTheDevic
                            north = std::max(north, player().z), south = std::min(south, player().z);
                    });
     };
-    walk("swipe SwipeArea 720 0 over 0.5", 0.8);     // north again
+    walk("swipe SwipeArea 720 0 over 0.5", 0.8);  // north again
+    char clear[64];                                // backing up south, clear of the gap's mouth
+    std::snprintf(clear, sizeof clear, "joystick Joystick 0 -1 for %.3f", (player().z + 11.0f) / 4.0f);
+    walk(clear, (player().z + 11.0f) / 4.0f + 0.3);
     walk("joystick Joystick -1 0 for 3.5", 3.7);     // west to the wall, south of the gap
-    walk("joystick Joystick -0.4 -1 for 3.5", 5.0);  // south along it, backing up
+    walk("joystick Joystick -0.4 -1 for 2.5", 4.0);  // south along it, backing up
     char past[64];  // north past the gap, clear of the wall, then on along it
     std::snprintf(past, sizeof past, "joystick Joystick 0 1 for %.3f", (2.0f - player().z) / 6.0f);
     walk(past, (2.0f - player().z) / 6.0f + 0.3);
@@ -356,8 +359,8 @@ TEST(HouseReach, AlongTheWestWallHeNeverFallsAndThroughItsGapHeWalksOnToTheDevic
 
     // Back to the gap, backing up, then west through it.
     char back[64];
-    std::snprintf(back, sizeof back, "joystick Joystick 0 -1 for %.3f", (player().z + 1.0f) / 4.0f);
-    walk(back, (player().z + 1.0f) / 4.0f + 0.3);
+    std::snprintf(back, sizeof back, "joystick Joystick 0 -1 for %.3f", (player().z + 4.5f) / 4.0f);
+    walk(back, (player().z + 4.5f) / 4.0f + 0.3);
     walk("joystick Joystick -1 0 for 1.5", 1.8);
     const Vec3 p = player();
     EXPECT_LT(p.x, -25.0f) << "the west path did not take him to the devices yard: " << p.x << ", " << p.z;
