@@ -1,5 +1,5 @@
-// The car escape as content/scripts/car.txt plays it from the first morning, on Normal with both
-// hunters as README gives it and in practice: every part, the key and the six screws found and
+// The car escape as content/scripts/car.txt plays it from the first morning, on Normal with the old
+// woman hunting as README gives it and in practice: every part, the key and the six screws found and
 // fitted, the garage door opened, three drives into the wall. Each step left out of the script
 // leaves the car in the garage.
 #include <gtest/gtest.h>
@@ -44,6 +44,7 @@ constexpr int kNormal = 1, kPractice = 4;
 void playFromTheFirstMorning(BundledGame& g, const std::string& script, int difficulty) {
     g.engine.settings().setInt(game::keys::kDifficulty, difficulty);
     g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
+    g.engine.settings().setInt(game::keys::kHunters, 1);  // the old woman hunts
     ASSERT_TRUE(g.script(script, "car.txt"));
     ASSERT_TRUE(g.start("Scene"));
     g.runUntil([&] { return g.now() >= kPlayed; }, kPlayed + 1.0);

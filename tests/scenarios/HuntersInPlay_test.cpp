@@ -89,8 +89,9 @@ TEST(HuntersInPlay, HerStepsAreHeardWhileSheWalksAndNotInPractice) {
 // He lies down on his sofa on his own rounds; a player who then walks up to the sofa, in his view
 // and within his touch, is let be until he wakes, and caught soon after.
 TEST(HuntersInPlay, AsleepOnHisSofaHeNeitherFollowsNorStrikesAPlayerInFrontOfIt) {
-    // On this seed his rounds take him to the sofa within the first minute.
-    InPlay g(0, 1, 2);
+    // On this seed his rounds take him to the sofa within the first minute; the old man alone, lest
+    // she come to the player by the sofa while he sleeps.
+    InPlay g(0, 1, 3, 2);
     ASSERT_TRUE(g.started);
     auto him = g.at("GranpaParent/Granpa")->get<EnemyAIGrandpa>();
     // The player keeps to the room he wakes in meanwhile.

@@ -15,6 +15,7 @@ struct BundledCar : fixture::World {
     explicit BundledCar(int difficulty) {
         engine.settings().setInt(game::keys::kDifficulty, difficulty);
         engine.settings().setInt(game::keys::kIntroOnOff, 1);
+        engine.settings().setInt(game::keys::kHunters, 1);  // the old woman hunts
         engine.settings().setInt(game::keys::kTeddyInPlace, 1);
         loaded = fixture::loadBundled(*this, "Scene");
     }
