@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Edge{"heliPadEast", 28.5f, -8, 1, 0}, Edge{"houseWest", -18.5f, 10, -1, 0},
                     Edge{"devicesYardSouth", -35, -18.5f, 0, -1}, Edge{"creaturesWest", -88.5f, 0, -1, 0},
                     Edge{"creaturesSouth", -70, -38.5f, 0, -1}, Edge{"hidingGroundsSouth", 0, -53.5f, 0, -1},
-                    Edge{"moatRingNorth", 45, 67.5f, 0, 1}, Edge{"nurseryEast", 67.5f, 55, 1, 0}),
+                    Edge{"moatRingNorth", 45, 77.5f, 0, 1}, Edge{"nurseryEast", 67.5f, 55, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST(MoatEdge, AtTheMoatsWaterTheVaseInHandIsToldItIsTooDangerous) {
     const struct {
         const char* pad;
         double seconds;
-    } steps[] = {{"0 1", 0.6},  {"-1 0", 1.83}, {"0 -1", 6.4}, {"-1 0", 4.25},
+    } steps[] = {{"0 1", 0.6},  {"-1 0", 1.83}, {"0 -1", 6.8}, {"-1 0", 4.25},
                  {"0 -1", 6.5}, {"-1 0", 1.2},  {"0 -1", 0.86}};
     for (const auto& step : steps) walk(g, step.pad, step.seconds);
     const auto& p = g.find("Player")->transform().position();
