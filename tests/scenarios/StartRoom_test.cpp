@@ -1,12 +1,16 @@
-// The room the player wakes in, played as a player plays it: its door locked, it hides him from the
-// hunters; once he has picked the lock, the old woman takes him there like anywhere else.
+// The room the player wakes in, played as a player plays it: walled, its door locked, it hides him
+// from the hunters; the lockpick on its shelf opens the padlock, and once the lock is picked the old
+// woman takes him there like anywhere else.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "BundledGame.h"
 #include "game/hunters/EnemyEye.h"
 #include "game/hunters/EnemyEyeGranpa.h"
+#include "engine/ui/Image.h"
 #include "game/items/LockpickDoor.h"
 #include "support/Bundled.h"
 
@@ -37,48 +41,79 @@ struct Morning : Game {
         return at(kHerEye)->get<EnemyEye>()->notTouchPlayer &&
                at(kHisEye)->get<EnemyEyeGranpa>()->notTouchPlayer;
     }
-    void input(double after, const std::string& line) {
-        script(std::to_string(now() + after) + " " + line + "\n");
+    // One script at a time plays: a new one takes the place of what is left of the last.
+    void input(const std::vector<std::pair<double, std::string>>& lines) {
+        std::string text;
+        for (const auto& [after, line] : lines) text += std::to_string(now() + after) + " " + line + "\n";
+        script(text);
     }
     bool started = false;
 };
 
-TEST(StartRoom, WhileItsDoorIsLockedTheRoomHidesHim) {
+// How a player gets out: the lockpick on the shelf he faces as he wakes, then round to the padlock
+// on the door behind him, held until it gives, then the door opened.
+const char* const kTakeTheLockpick = "press PickUpButton";
+const char* const kTurnToTheDoor = "swipe SwipeArea 720 0 over 0.5";
+const char* const kPickTheLock = "hold HoldButton for 10.5";
+const char* const kOpenTheDoor = "press DoorCanvas/OpenDoorButton";
+
+TEST(StartRoom, WhileItsDoorIsLockedTheRoomHidesHimAndItsWallsHoldHimIn) {
     Morning g;
     ASSERT_TRUE(g.started);
     EXPECT_EQ(g.at(kDoor)->tag, "innerdoorlocked");
     EXPECT_TRUE(g.at(kPadlock)->activeSelf());
     EXPECT_TRUE(g.sheltered());
-    // Stepping out of the room ends it; back in, it holds again.
-    g.input(0.1, "joystick Joystick 0 1 for 0.5");
-    g.runSeconds(1.0);
-    EXPECT_FALSE(inTheRoom(g.find("Player")->transform().position()));
-    EXPECT_FALSE(g.sheltered());
-    g.input(0.1, "joystick Joystick 0 -1 for 0.6");
-    g.runSeconds(1.0);
-    EXPECT_TRUE(inTheRoom(g.find("Player")->transform().position()));
-    EXPECT_TRUE(g.sheltered());
+    // Every way he walks, the walls and the locked door keep him in.
+    for (const char* way : {"0 1", "1 0", "-1 0", "0 -1"}) {
+        g.input({{0.1, std::string("joystick Joystick ") + way + " for 1.5"}});
+        g.runSeconds(2.0);
+        const auto p = g.find("Player")->transform().position();
+        EXPECT_TRUE(inTheRoom(p)) << way << ": " << p.x << ", " << p.z;
+        EXPECT_TRUE(g.sheltered()) << way;
+    }
 }
 
-// He takes the lockpick from its shelf and picks the door's padlock from inside. The old woman,
-// kept off while the door was locked, takes him in the room as soon as it is not.
+// Out of the room as a player gets out; the door stays shut until the lock is picked.
+TEST(StartRoom, TheLockpickOnItsShelfAndThePickedPadlockLetHimOut) {
+    Morning g;
+    ASSERT_TRUE(g.started);
+    // The door will not open while it is locked: the press only rattles it.
+    g.input({{0.1, kTurnToTheDoor}, {1.0, kOpenTheDoor}});
+    g.runSeconds(2.0);
+    EXPECT_EQ(g.at(kDoor)->tag, "innerdoorlocked");
+    bool rattled = false;
+    for (const auto& e : g.engine.trace().of("sound", "doorLocked")) rattled = rattled || e.detail == kDoor;
+    EXPECT_TRUE(rattled);
+    // Without the lockpick the padlock gives no hold button.
+    EXPECT_FALSE(g.find("Hud/LockpickButton/HoldButton")->get<engine::Image>()->enabled());
+
+    g.input({{0.1, kTurnToTheDoor}, {0.8, kTakeTheLockpick}});
+    g.runSeconds(1.2);
+    ASSERT_TRUE(g.find("LockpickHolder")->get<LockpickDoor>()->haveFoundLockpick);
+    g.input({{0.1, kTurnToTheDoor}, {1.0, kPickTheLock}});
+    const bool picked = g.runUntil([&] { return g.at(kDoor)->tag == "innerdoorclosed"; }, 15.0);
+    ASSERT_TRUE(picked) << "the padlock held";
+    EXPECT_FALSE(g.at(kPadlock)->activeSelf());
+    g.input({{0.5, kOpenTheDoor}, {2.0, "joystick Joystick 0 1 for 1"}});
+    g.runSeconds(3.5);
+    const auto p = g.find("Player")->transform().position();
+    EXPECT_FALSE(inTheRoom(p)) << p.x << ", " << p.z;
+    EXPECT_LT(p.z, -2.5f) << "out through the door, on its south side";
+}
+
+// The old woman, kept off while the door was locked, takes him in the room once he has opened it.
 TEST(StartRoom, OnceHeHasUnlockedItsDoorTheOldWomanCatchesHimInside) {
     Morning g;
     ASSERT_TRUE(g.started);
-    fixture::standAndLook(g, -9, 16, {-9, 2.7f, 18.6f});
-    fixture::press(g, "PickUpButton");
-    ASSERT_TRUE(g.find("LockpickHolder")->get<LockpickDoor>()->haveFoundLockpick);
-
-    fixture::standAndLook(g, 0.7f, 1.0f, g.at(kPadlock)->transform().position());
-    ASSERT_TRUE(g.find("Hud/LockpickButton/HoldButton"));
-    EXPECT_TRUE(g.sheltered());
-    g.input(0.0, "hold HoldButton for 10.5");
+    g.input({{0.1, kTakeTheLockpick}, {0.6, kTurnToTheDoor}, {1.5, kPickTheLock}, {12.5, kOpenTheDoor}});
     double unlocked = -1.0;
     engine::Vec3 caughtAt{};
     bool hiddenAfter = false;
-    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 60.0,
+    bool hiddenBefore = true;
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 120.0,
                            [&] {
                                if (unlocked < 0 && g.at(kDoor)->tag == "innerdoorclosed") unlocked = g.now();
+                               if (unlocked < 0) hiddenBefore = hiddenBefore && g.sheltered();
                                // The zone renews its hold every step: the step after the unlock lets go.
                                hiddenAfter = hiddenAfter ||
                                              (unlocked >= 0 && g.now() > unlocked + 0.05 && g.sheltered());
@@ -86,6 +121,7 @@ TEST(StartRoom, OnceHeHasUnlockedItsDoorTheOldWomanCatchesHimInside) {
                                    caughtAt = g.find("Player")->transform().position();
                            }));
     ASSERT_GT(unlocked, 0.0) << "the padlock never came off";
+    EXPECT_TRUE(hiddenBefore) << "locked, the room hid him all along";
     EXPECT_FALSE(g.at(kPadlock)->activeSelf());
     EXPECT_GT(g.first("capture", "hexinaTakePlayer"), unlocked);
     EXPECT_TRUE(inTheRoom(caughtAt)) << caughtAt.x << ", " << caughtAt.z;
