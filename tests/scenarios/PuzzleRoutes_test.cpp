@@ -1,0 +1,215 @@
+// The puzzles' route scripts played through the bundled game from the first morning, as a player's
+// fingers play them: what each puzzle's end gives, its controls on screen only at their places, and
+// the puzzle left unsolved when one of the script's steps is left out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "BundledGame.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/Renderer.h"
+#include "game/items/DotCodeController.h"
+#include "game/items/InventorySystem.h"
+#include "game/items/SafeLockController.h"
+
+namespace {
+
+using scenario::BundledGame;
+
+constexpr const char* kStillPlaying = "1 day played, 0 captures, still playing (stopped in \"Scene\")";
+
+// Practice with the intro off, played from the game scene as the runner's `--scene Scene` does.
+struct Route : BundledGame {
+    Route() {
+        engine.settings().setInt("DifficultyData", 4);
+        engine.settings().setInt("introOnOff", 1);
+    }
+    bool play(const std::string& text) { return script(text) && start("Scene"); }
+    bool shown(const std::string& path) const {
+        auto o = at(path);
+        return o && o->activeInHierarchy();
+    }
+    // The sounds of `clip` played by the object at `source`.
+    size_t heard(const std::string& clip, const std::string& source) const {
+        size_t n = 0;
+        for (const auto& e : engine.trace().of("sound", clip)) n += e.detail == source;
+        return n;
+    }
+    engine::Vec3 player() const { return find("Player")->transform().position(); }
+};
+
+// The script's lines without those that contain `drop`.
+std::string without(const std::string& script, const std::string& drop) {
+    std::string out, line;
+    for (size_t at = 0; at < script.size();) {
+        const size_t end = script.find('\n', at);
+        line = script.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
+        at = end == std::string::npos ? script.size() : end + 1;
+        if (line.find(drop) == std::string::npos) out += line;
+    }
+    return out;
+}
+
+// The digits of the presses of `control` in the script, in order, rewritten to `digits` (the code
+// this load draws); returns the script's own digits. Other content that draws at the start changes
+// the code, not the way it is entered.
+std::string rewriteDigits(std::string& script, const std::vector<std::string>& controls,
+                          const std::string& digits) {
+    std::string own;
+    size_t at = 0;
+    for (size_t k = 0; k < digits.size(); ++k) {
+        const std::string& control = controls[k % controls.size()];
+        at = script.find("press    " + control, at);
+        if (at == std::string::npos) return own;
+        at += std::string("press    ").size() + control.size();
+        own += script[at];
+        script[at] = digits[k];
+    }
+    return own;
+}
+
+std::string safeCode(const Route& g) {
+    auto safe = g.find("SafeLock")->get<SafeLockController>();
+    std::string code;
+    for (float d : {safe->SafeNumber1, safe->SafeNumber2, safe->SafeNumber3, safe->SafeNumber4})
+        code += std::to_string(static_cast<int>(d));
+    return code;
+}
+
+std::string dotCode(const Route& g) {
+    auto dots = g.find("DotCode")->get<DotCodeController>();
+    std::string code;
+    for (float d : {dots->UppDotsCode, dots->MittDotsCode, dots->NerDotsCode})
+        code += std::to_string(static_cast<int>(d));
+    return code;
+}
+
+// Loads the game to read the code it draws, then plays the script with the code's digits.
+std::string scriptWithCode(const std::string& file, const std::vector<std::string>& controls, bool safe) {
+    Route peek;
+    peek.start("Scene");
+    peek.runFrames(2);
+    const std::string code = safe ? safeCode(peek) : dotCode(peek);
+    std::string script = scenario::bundledFile("scripts/" + file);
+    const std::string own = rewriteDigits(script, controls, code);
+    EXPECT_EQ(own, code) << file << " enters the code this content draws with the default seed";
+    return script;
+}
+
+const std::vector<std::string> kSafeButtons = {"SafeButton"};
+const std::vector<std::string> kDotButtons = {"DotUpp", "DotMitt", "DotNer"};
+
+TEST(PuzzleRoutes, TheSafeRouteReadsTheNoteAtItsTableAndOpensTheSafeAtItsKeypad) {
+    const std::string script = scriptWithCode("open-safe.txt", kSafeButtons, true);
+    Route g;
+    ASSERT_TRUE(g.play(script));
+    g.runTo(36);
+    EXPECT_FALSE(g.shown("SafeCanvas/SafeKeypad")) << "away from the safe";
+    const double note = g.first("show", "SafeNoteCanvas/SafeNote");
+    EXPECT_GT(note, 31.0) << "at the note's table, after the start room";
+    EXPECT_GT(g.first("hide", "SafeNoteCanvas/SafeNote"), note + 1.5) << "read while he stands there";
+    g.runTo(41);
+    auto safe = g.find("SafeLock")->get<SafeLockController>();
+    EXPECT_TRUE(safe->safeDoorOpen);
+    EXPECT_TRUE(g.shown("SafeCanvas/SafeKeypad"));
+    EXPECT_GT(g.first("show", "SafeCanvas/SafeKeypad"), note);
+    EXPECT_EQ(g.heard("safeDoorOpen", "CodeSafe/CodeSafeDoorSound"), 1u);
+    const float swung = g.find("CodeSafe/CodeSafeDoor")->transform().localEulerAngles().y;
+    EXPECT_NEAR(std::fmod(swung + 360.0f, 360.0f), 260.0f, 1.0f) << "swung open";
+    EXPECT_EQ(g.summary(), kStillPlaying);
+}
+
+TEST(PuzzleRoutes, TheSafeStaysShutWithADigitLeftOutAndItsKeypadGoesWithThePlayer) {
+    std::string script = scriptWithCode("open-safe.txt", kSafeButtons, true);
+    script = without(script, "38.9");
+    // He walks away west along the start room's east side once the three digits are in.
+    script += "40 joystick Joystick 1 0 for 0.6\n";
+    Route g;
+    ASSERT_TRUE(g.play(script));
+    g.runTo(39.5);
+    EXPECT_FALSE(g.find("SafeLock")->get<SafeLockController>()->safeDoorOpen);
+    EXPECT_TRUE(g.shown("SafeCanvas/SafeKeypad"));
+    g.runTo(42);
+    EXPECT_FALSE(g.shown("SafeCanvas/SafeKeypad")) << "hidden once he has left the safe";
+    EXPECT_FALSE(g.shown("SafeCanvas/SafeDisplay"));
+    EXPECT_FALSE(g.find("SafeLock")->get<SafeLockController>()->safeDoorOpen);
+    EXPECT_EQ(g.count("sound", "safeDoorOpen"), 0u);
+}
+
+TEST(PuzzleRoutes, ThePanelsAndTheRemoteAreOffScreenAtTheSpawnAndTheirPressesDoNothing) {
+    Route g;
+    ASSERT_TRUE(g.play("17 press SafeButton1\n17.2 press DotUpp1\n17.4 press RemoteButton\n"));
+    g.runTo(18);
+    ASSERT_TRUE(g.controlsShown());
+    for (const char* panel : {"SafeCanvas/SafeKeypad", "SafeCanvas/SafeDisplay", "SafeNoteCanvas/SafeNote",
+                              "DotCanvas/DotButtons", "RemoteCanvas/RemoteButton"})
+        EXPECT_FALSE(g.shown(panel)) << panel;
+    size_t ignored = 0;
+    for (const auto& line : g.logs()) ignored += line.find("is hidden; nothing happens") != std::string::npos;
+    EXPECT_EQ(ignored, 3u);
+    EXPECT_FALSE(g.shown("RemoteCanvas/NeedToGetCloserText"));
+    EXPECT_EQ(g.find("DotCode")->get<DotCodeController>()->UppDotsPlayer, 0.0f);
+    EXPECT_EQ(g.find("SafeLock")->get<SafeLockController>()->firstNum, 0.0f);
+}
+
+TEST(PuzzleRoutes, TheDotCodeRouteMarksTheLitDotsAndTakesTheSafeKeyFromBehindThePainting) {
+    const std::string script = scriptWithCode("dot-code.txt", kDotButtons, false);
+    Route g;
+    ASSERT_TRUE(g.play(script));
+    g.runTo(44);
+    auto dots = g.find("DotCode")->get<DotCodeController>();
+    EXPECT_TRUE(dots->CodeOK);
+    EXPECT_EQ(g.count("sound", "paintingSlide"), 1u);
+    EXPECT_GT(g.first("show", "DotCanvas/DotButtons"), 35.0) << "at the panel";
+    EXPECT_GT(g.first("hide", "DotCanvas/DotButtons"), g.first("sound", "paintingSlide"))
+        << "gone as he leaves";
+    EXPECT_TRUE(g.controller()->get<InventorySystem>()->handsafekey);
+    EXPECT_FALSE(g.find("SafeKey")) << "taken off its hook";
+    EXPECT_EQ(g.count("show", "ItemCanvas/Labels/safekeyText"), 1u);
+    EXPECT_EQ(g.summary(), kStillPlaying);
+}
+
+TEST(PuzzleRoutes, WithARowLeftUnmarkedThePaintingStaysOverTheSafeKey) {
+    std::string script = scriptWithCode("dot-code.txt", kDotButtons, false);
+    script = without(script, "press    DotNer");
+    Route g;
+    ASSERT_TRUE(g.play(script));
+    g.runTo(44);
+    EXPECT_FALSE(g.find("DotCode")->get<DotCodeController>()->CodeOK);
+    EXPECT_EQ(g.count("sound", "paintingSlide"), 0u);
+    EXPECT_FALSE(g.controller()->get<InventorySystem>()->handsafekey);
+    EXPECT_TRUE(g.find("SafeKey")) << "still on its hook behind the painting";
+    EXPECT_EQ(g.count("show", "ItemCanvas/Labels/safekeyText"), 0u);
+}
+
+TEST(PuzzleRoutes, TheRemoteRouteOpensTheLockFromCloseByAndWalksThroughTheSmallDoor) {
+    Route g;
+    ASSERT_TRUE(g.play(scenario::bundledFile("scripts/remote-door.txt")));
+    g.runTo(40);
+    EXPECT_TRUE(g.shown("RemoteCanvas/RemoteButton")) << "in the west room's north half";
+    EXPECT_GT(g.first("show", "RemoteCanvas/RemoteButton"), 38.0);
+    EXPECT_TRUE(g.shown("RemoteCanvas/NeedToGetCloserText")) << "pressed too far from the lock";
+    EXPECT_EQ(g.find("RemoteSmallDoor")->tag, "innerdoorlocked");
+    g.runTo(46);
+    EXPECT_EQ(g.heard("remoteUnlock", "RemoteDoorLock/RemoteLockSound"), 1u);
+    EXPECT_EQ(g.at("RemoteDoorLock/RemoteLamp")->get<engine::Renderer>()->material.getColor("_Color"),
+              (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(g.heard("doorOpen", "RemoteSmallDoor"), 1u) << "the door's opening sound";
+    EXPECT_EQ(g.find("RemoteSmallDoor")->tag, "smalldoorOpen");
+    EXPECT_GT(g.player().z, 21.0f) << "through the small door into the north wing";
+    EXPECT_FALSE(g.shown("RemoteCanvas/RemoteButton")) << "left behind with the west room";
+    EXPECT_EQ(g.summary(), kStillPlaying);
+}
+
+TEST(PuzzleRoutes, WithoutTheRemoteTheSmallDoorStaysShutBeforeThePlayer) {
+    Route g;
+    ASSERT_TRUE(g.play(without(scenario::bundledFile("scripts/remote-door.txt"), "RemoteButton")));
+    g.runTo(46);
+    EXPECT_EQ(g.find("RemoteSmallDoor")->tag, "innerdoorlocked");
+    EXPECT_EQ(g.heard("doorOpen", "RemoteSmallDoor"), 0u);
+    EXPECT_LT(g.player().z, 19.6f) << "held by the shut door";
+}
+
+}  // namespace
