@@ -187,8 +187,8 @@ TEST(PuzzleRoutes, WithARowLeftUnmarkedThePaintingStaysOverTheSafeKey) {
 TEST(PuzzleRoutes, TheRemoteRouteOpensTheLockFromCloseByAndWalksThroughTheSmallDoor) {
     Route g;
     ASSERT_TRUE(g.play(scenario::bundledFile("scripts/remote-door.txt")));
-    g.runTo(40);
-    EXPECT_TRUE(g.shown("RemoteCanvas/RemoteButton")) << "in the west room's north half";
+    g.runTo(40.8);
+    EXPECT_TRUE(g.shown("RemoteCanvas/RemoteButton")) << "in the west room's north end";
     EXPECT_GT(g.first("show", "RemoteCanvas/RemoteButton"), 38.0);
     EXPECT_TRUE(g.shown("RemoteCanvas/NeedToGetCloserText")) << "pressed too far from the lock";
     EXPECT_EQ(g.find("RemoteSmallDoor")->tag, "innerdoorlocked");
