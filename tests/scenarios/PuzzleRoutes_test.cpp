@@ -10,6 +10,7 @@
 #include "BundledGame.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "game/items/DotCodeController.h"
 #include "game/items/InventorySystem.h"
 #include "game/items/SafeLockController.h"
@@ -110,9 +111,17 @@ TEST(PuzzleRoutes, TheSafeRouteReadsTheNoteAtItsTableAndOpensTheSafeAtItsKeypad)
     const double note = g.first("show", "SafeNoteCanvas/SafeNote");
     EXPECT_GT(note, 31.0) << "at the note's table, after the start room";
     EXPECT_GT(g.first("hide", "SafeNoteCanvas/SafeNote"), note + 1.5) << "read while he stands there";
+    const std::string code = safeCode(g);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(
+            g.at("SafeNoteCanvas/SafeNote/NotePlace" + std::to_string(k))->get<engine::Image>()->sprite.name,
+            std::string("safeNoteDigit") + code[k - 1])
+            << "the note shows the code";
     g.runTo(41);
     auto safe = g.find("SafeLock")->get<SafeLockController>();
     EXPECT_TRUE(safe->safeDoorOpen);
+    EXPECT_EQ(g.at("SafeCanvas/SafeDisplay/Num4")->get<engine::Image>()->sprite.name, "safeDigitZero")
+        << "the display clears 1.2 s after the fourth digit";
     EXPECT_TRUE(g.shown("SafeCanvas/SafeKeypad"));
     EXPECT_GT(g.first("show", "SafeCanvas/SafeKeypad"), note);
     EXPECT_EQ(g.heard("safeDoorOpen", "CodeSafe/CodeSafeDoorSound"), 1u);
