@@ -13,7 +13,9 @@
 #include "engine/ui/Image.h"
 #include "game/items/DotCodeController.h"
 #include "game/items/InventorySystem.h"
+#include "game/items/PricktavlorVind.h"
 #include "game/items/SafeLockController.h"
+#include "game/items/SkjutplattaDoor.h"
 
 namespace {
 
@@ -219,6 +221,60 @@ TEST(PuzzleRoutes, WithoutTheRemoteTheSmallDoorStaysShutBeforeThePlayer) {
     EXPECT_EQ(g.find("RemoteSmallDoor")->tag, "innerdoorlocked");
     EXPECT_EQ(g.heard("doorOpen", "RemoteSmallDoor"), 0u);
     EXPECT_LT(g.player().z, 19.6f) << "held by the shut door";
+}
+
+TEST(PuzzleRoutes, TheGalleryRouteDropsTheThreeBoardsAndTheArrowAndWalksThroughBothDoors) {
+    Route g;
+    ASSERT_TRUE(g.play(scenario::bundledFile("scripts/gallery.txt")));
+    g.runTo(56.5);
+    auto gallery = g.controller()->get<PricktavlorVind>();
+    EXPECT_TRUE(gallery->skjutplatta1Dead && gallery->skjutplatta2Dead && gallery->skjutplatta3Dead);
+    EXPECT_EQ(gallery->skjutCounter, 3.0f) << "one stone a board";
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(
+            g.at("Gallery/Lamp" + std::to_string(n))->get<engine::Renderer>()->material.getColor("_Color"),
+            (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(g.find("Gallery/GalleryDoor")->tag, "innerdoorClosed") << "unlocked, still shut";
+    EXPECT_EQ(g.find("SteelDoor")->tag, "innerdoorlocked");
+    g.runTo(61);
+    EXPECT_EQ(g.count("sound", "steelDoorUnlock"), 1u) << "the arrow through the target";
+    EXPECT_FALSE(g.find("SteelDoorTarget")) << "gone a second after";
+    EXPECT_EQ(g.find("SteelDoor")->tag, "innerdoorClosed");
+    g.runTo(63.5);
+    EXPECT_EQ(g.heard("doorOpen", "Gallery/GalleryDoor"), 1u);
+    EXPECT_LT(g.player().z, -26.5f) << "through the gallery door";
+    g.runTo(70);
+    EXPECT_EQ(g.heard("doorOpen", "SteelDoor"), 1u);
+    EXPECT_EQ(g.find("SteelDoor")->tag, "innerdoorOpen");
+    EXPECT_EQ(g.find("Gallery/GalleryDoor")->tag, "innerdoorOpen");
+    EXPECT_GT(g.player().z, -24.5f) << "back north through the steel door";
+    EXPECT_EQ(g.summary(), kStillPlaying);
+}
+
+TEST(PuzzleRoutes, WithoutTheSlingshotTheBoardsStandAndWithoutTheQuiverShotTheSteelDoorStaysShut) {
+    const std::string route = scenario::bundledFile("scripts/gallery.txt");
+    {
+        SCOPED_TRACE("the slingshot left on the ground");
+        Route g;
+        ASSERT_TRUE(g.play(without(route, "39 press")));
+        g.runTo(70);
+        EXPECT_EQ(g.controller()->get<PricktavlorVind>()->skjutCounter, 0.0f);
+        EXPECT_EQ(g.count("sound", "slingshotShot"), 0u);
+        EXPECT_EQ(g.find("Gallery/GalleryDoor")->tag, "innerdoorlocked");
+        EXPECT_EQ(g.find("SteelDoor")->tag, "innerdoorlocked");
+        EXPECT_GT(g.player().z, -25.5f) << "held by the shut gallery door";
+    }
+    {
+        SCOPED_TRACE("no stone at the quiver");
+        Route g;
+        ASSERT_TRUE(g.play(without(route, "59 press")));
+        g.runTo(70);
+        EXPECT_EQ(g.find("Gallery/GalleryDoor")->tag, "innerdoorOpen");
+        EXPECT_EQ(g.count("sound", "steelDoorUnlock"), 0u);
+        EXPECT_TRUE(g.find("SteelDoorTarget"));
+        EXPECT_EQ(g.find("SteelDoor")->tag, "innerdoorlocked");
+        EXPECT_LT(g.player().z, -25.5f) << "held by the shut steel door";
+    }
 }
 
 }  // namespace
