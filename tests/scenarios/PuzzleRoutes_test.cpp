@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "game/items/DotCodeController.h"
 #include "game/items/InventorySystem.h"
+#include "game/items/PedistalsController.h"
 #include "game/items/PricktavlorVind.h"
 #include "game/items/SafeLockController.h"
 #include "game/items/SkjutplattaDoor.h"
@@ -275,6 +276,46 @@ TEST(PuzzleRoutes, WithoutTheSlingshotTheBoardsStandAndWithoutTheQuiverShotTheSt
         EXPECT_EQ(g.find("SteelDoor")->tag, "innerdoorlocked");
         EXPECT_LT(g.player().z, -25.5f) << "held by the shut steel door";
     }
+}
+
+// Out of the start room, the vase taken off the floor, and down the house's south half, between the
+// motion detector and the baby toy's spot, to the first pedestal; put on it, then taken back.
+constexpr const char* kVaseToPedestal = R"(16.65 press    PickUpButton
+17.15 swipe    SwipeArea 720 0 over 0.5
+18.05 hold     HoldButton for 10.5
+29.05 press    DoorCanvas/OpenDoorButton
+30.5  joystick Joystick 0 1 for 0.6
+31.3  joystick Joystick 1 0 for 0.70
+32.3  swipe    SwipeArea 0 -376 over 0.5
+33    press    PickUpButton
+33.5  joystick Joystick -1 0 for 0.132
+34    joystick Joystick 0 1 for 1.9
+36.2  joystick Joystick 1 0 for 0.94
+37.4  joystick Joystick 0 1 for 0.6
+38.3  swipe    SwipeArea 0 -144 over 0.5
+39.2  press    PickUpButton
+40.5  press    PickUpButton
+)";
+
+TEST(PuzzleRoutes, AVasePutOnItsPedestalStandsThereUntilItIsTakenBack) {
+    Route g;
+    ASSERT_TRUE(g.play(kVaseToPedestal));
+    auto hand = [&] { return g.controller()->get<InventorySystem>(); };
+    auto pedestals = [&] { return g.controller()->get<PedistalsController>(); };
+    g.runTo(34);
+    ASSERT_TRUE(hand()->handvas) << "taken off the floor";
+    g.runTo(40);
+    EXPECT_FALSE(hand()->handvas);
+    EXPECT_TRUE(pedestals()->vas1InPlace);
+    EXPECT_TRUE(g.shown("PedistalObjectHolder/Pedistal1/Vas1_InPlace")) << "the vase stands on the pedestal";
+    EXPECT_GT(g.first("show", "ItemCanvas/Hints/NeedsToBeHeavier"), 39.0) << "without water it is too light";
+    EXPECT_FALSE(pedestals()->pedistal1OK);
+    EXPECT_NEAR(g.find("PedistalObjectHolder/Pedistal1")->transform().localPosition().y, -1.4f, 1e-4f);
+    g.runTo(41.5);
+    EXPECT_TRUE(hand()->handvas) << "taken back off the pedestal";
+    EXPECT_FALSE(pedestals()->vas1InPlace);
+    EXPECT_FALSE(g.shown("PedistalObjectHolder/Pedistal1/Vas1_InPlace"));
+    EXPECT_EQ(g.summary(), kStillPlaying);
 }
 
 }  // namespace
