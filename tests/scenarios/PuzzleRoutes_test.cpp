@@ -318,4 +318,36 @@ TEST(PuzzleRoutes, AVasePutOnItsPedestalStandsThereUntilItIsTakenBack) {
     EXPECT_EQ(g.summary(), kStillPlaying);
 }
 
+TEST(PuzzleRoutes, TheGuillotineRouteSplitsTheCoconutAndTheKeyOpensTheWeaponLocker) {
+    Route g;
+    ASSERT_TRUE(g.play(scenario::bundledFile("scripts/guillotine.txt")));
+    g.runTo(40.5);
+    EXPECT_EQ(g.count("sound", "coconutSplit"), 1u) << "the coconut lay under the blade";
+    EXPECT_TRUE(g.shown("Giljotin/GiljotinTrigger/DeladCoconut"));
+    EXPECT_TRUE(g.shown("Giljotin/GiljotinTrigger/KeyShow"));
+    g.runTo(42);
+    EXPECT_EQ(g.find("Giljotin/GiljotinSpak")->tag, "giljotinspak") << "the lever is armed again";
+    g.runTo(48);
+    auto hand = g.controller()->get<InventorySystem>();
+    EXPECT_FALSE(hand->handweaponkey) << "left in the locker's door";
+    EXPECT_TRUE(hand->handslingshot) << "the slingshot out of the locker";
+    EXPECT_TRUE(g.shown("WeaponLocker/WeaponKeyInPlace"));
+    EXPECT_EQ(g.heard("safeDoorOpen", "DoorHolder"), 1u) << "the locker door opened";
+    EXPECT_FALSE(g.find("WeaponLocker/LockerSlingshot"));
+    EXPECT_EQ(g.summary(), kStillPlaying);
+}
+
+TEST(PuzzleRoutes, WithoutTheCoconutUnderItTheBladeSplitsNothingAndTheLockerStaysShut) {
+    Route g;
+    ASSERT_TRUE(g.play(without(scenario::bundledFile("scripts/guillotine.txt"), "37.3")));
+    g.runTo(48);
+    EXPECT_EQ(g.count("sound", "coconutSplit"), 0u);
+    EXPECT_FALSE(g.shown("Giljotin/GiljotinTrigger/KeyShow"));
+    auto hand = g.controller()->get<InventorySystem>();
+    EXPECT_FALSE(hand->handweaponkey) << "no key came out";
+    EXPECT_FALSE(hand->handslingshot);
+    EXPECT_TRUE(g.find("WeaponLocker/WeaponDoor")) << "neither unlocked nor opened";
+    EXPECT_EQ(g.heard("safeDoorOpen", "DoorHolder"), 0u);
+}
+
 }  // namespace
