@@ -94,9 +94,8 @@ TEST(NoSoftLock, AHideButtonTappedDuringACaptureDoesNotStopTheDaysEnd) {
     EXPECT_TRUE(fixture::shown(g, "BackyardCoffinButton")) << "the morning gives it back";
 }
 
-// On Hard the extra plank lies in the house, but the hand has no model and no template for it: the
-// pick-up names what is missing and leaves the plank where it lies, and a capture then drops an
-// empty hand and ends the day.
+// On Hard the extra plank lies in the house: the hand takes it, and a capture then drops it where he
+// was caught and ends the day.
 TEST(NoSoftLock, TheExtraPlankOnHardThenACaptureEndsTheDay) {
     BundledGame g;
     firstMorning(g, 2);
@@ -110,13 +109,15 @@ TEST(NoSoftLock, TheExtraPlankOnHardThenACaptureEndsTheDay) {
     tapIn(g, 0.0, "PickUpButton");
     g.runFrames(3);
     auto hand = g.controller()->get<InventorySystem>();
-    EXPECT_FALSE(hand->handplanka) << "a plank the hand could never put down";
-    EXPECT_TRUE(g.find("ExtraCrowbarPlank")) << "the plank stays where it lies";
-    ASSERT_EQ(g.logs().size(), 1u);
-    EXPECT_NE(g.logs()[0].find("planka"), std::string::npos) << g.logs()[0];
+    EXPECT_TRUE(hand->handplanka);
+    EXPECT_TRUE(fixture::shown(g, "HandHolder/PlankaHand"));
+    EXPECT_FALSE(g.find("ExtraCrowbarPlank"));
+    g.expectNoLogs();
 
     g.find("Player/Head/Main Camera")->get<CameraFollowExample>()->setEnabled(true);
     herAheadOfHim(g);
     expectTheNextMorning(g);
-    EXPECT_EQ(g.logs().size(), 1u) << "nothing more is missing";
+    EXPECT_FALSE(hand->handplanka);
+    EXPECT_TRUE(g.find("Planka(Clone)")) << "the capture dropped it";
+    g.expectNoLogs();
 }

@@ -32,13 +32,13 @@ TEST(BundledDevices, TheGeneratorButtonRunsTheGeneratorWithItsCableAndTheLiftRid
     auto gen = w.find("GameController")->get<generatorController>();
     auto lift = w.find("GameController")->get<MathissControls>();
     auto doors = w.find("DoorHolder")->get<OpenDoorsSystem>();
-    fixture::standAndLook(w, -36.5f, 9.5f, engine::Vec3(-36.5f, 2.5f, 11));  // the lift button
+    fixture::standAndLook(w, -36.5f, 9.5f, engine::Vec3(-36.5f, 2.7f, 11));  // the lift button
     doors->openTheDoor = true;
     w.runFrames(2);
     EXPECT_FALSE(lift->mathissMoving) << "no power yet";
     EXPECT_TRUE(fixture::found(w, "ItemCanvas/Hints/NoElectricityText"));
     gen->cableOK = true;
-    fixture::standAndLook(w, -30, 10.5f, engine::Vec3(-30, 2.5f, 12));  // the generator button
+    fixture::standAndLook(w, -30, 10.5f, engine::Vec3(-30, 2.7f, 11.95f));  // the generator button
     doors->openTheDoor = true;
     w.runSeconds(1.2);
     EXPECT_TRUE(gen->generatorOn);
