@@ -9,6 +9,7 @@
 
 #include "BundledGame.h"
 #include "engine/animation/Animation.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "game/items/DotCodeController.h"
@@ -348,6 +349,59 @@ TEST(PuzzleRoutes, WithoutTheCoconutUnderItTheBladeSplitsNothingAndTheLockerStay
     EXPECT_FALSE(hand->handslingshot);
     EXPECT_TRUE(g.find("WeaponLocker/WeaponDoor")) << "neither unlocked nor opened";
     EXPECT_EQ(g.heard("safeDoorOpen", "DoorHolder"), 0u);
+}
+
+TEST(PuzzleRoutes, ThePedestalsRouteSinksBothPedestalsTurnsTheTurntableAndOpensTheKeySafe) {
+    const std::string script = scriptWithCode("pedestals.txt", kDotButtons, false);
+    Route g;
+    ASSERT_TRUE(g.play(script));
+    auto pedestals = [&] { return g.controller()->get<PedistalsController>(); };
+    auto hand = [&] { return g.controller()->get<InventorySystem>(); };
+    g.runTo(64);
+    EXPECT_TRUE(pedestals()->vas1InPlace && pedestals()->vas1Water);
+    EXPECT_TRUE(pedestals()->pedistal1OK) << "the full vase sank the first pedestal";
+    g.runTo(97);
+    EXPECT_TRUE(pedestals()->pedistal2OK);
+    EXPECT_NEAR(pedestals()->snurr, 250.0f, 2.0f) << "both down: the turntable's full way";
+    g.runTo(111);
+    EXPECT_TRUE(g.find("BlockSkivaOK")) << "the crowbar broke the board";
+    EXPECT_TRUE(hand()->handcrowbar) << "and stays in the hand";
+    EXPECT_LT(g.find("BlockSkivaOK")->transform().position().y, 0.6f) << "dropped";
+    g.runTo(121);
+    EXPECT_TRUE(hand()->handsafekey);
+    g.runTo(128);
+    EXPECT_FALSE(hand()->handsafekey) << "left in the key safe's door";
+    EXPECT_TRUE(g.shown("Safe/SafekeyInPlace"));
+    EXPECT_EQ(g.heard("safeDoorOpen", "DoorHolder"), 1u);
+    EXPECT_TRUE(g.at("Safe/Untagged")) << "the opened door is renamed";
+    EXPECT_EQ(g.summary(), kStillPlaying);
+}
+
+TEST(PuzzleRoutes, TheKeySafeStaysShutWithoutTheSecondVasesWaterOrWithTheBoardInPlace) {
+    const std::string script = scriptWithCode("pedestals.txt", kDotButtons, false);
+    struct Case {
+        const char* step;
+        const char* leftOut;
+        const char* seen;  // what the last look meets instead of the safe door
+    };
+    const Case cases[] = {
+        {"77.2", "the second vase's water", "LeafHalfway"},
+        {"110.1", "the crowbar at the board", "BlockSkiva"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leftOut);
+        Route g;
+        ASSERT_TRUE(g.play(without(script, c.step)));
+        g.runTo(128);
+        EXPECT_EQ(g.heard("safeDoorOpen", "DoorHolder"), 0u);
+        EXPECT_FALSE(g.shown("Safe/SafekeyInPlace"));
+        EXPECT_TRUE(g.controller()->get<InventorySystem>()->handsafekey) << "still in his hand";
+        EXPECT_TRUE(g.at("Safe/Safedoor")) << "neither unlocked nor opened";
+        const auto& view = g.find("Player/Head/Main Camera")->transform();
+        const auto hit = engine::physics::raycast(view.position(), view.forward(), 4.5f, -257);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->gameObject->name, c.seen) << "what his look at the safe door meets";
+    }
 }
 
 }  // namespace
