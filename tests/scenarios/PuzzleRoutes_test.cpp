@@ -286,10 +286,10 @@ constexpr const char* kVaseToPedestal = R"(16.65 press    PickUpButton
 18.05 hold     HoldButton for 10.5
 29.05 press    DoorCanvas/OpenDoorButton
 30.5  joystick Joystick 0 1 for 0.6
-31.3  joystick Joystick 1 0 for 0.70
+31.3  joystick Joystick 1 0 for 0.6667
 32.3  swipe    SwipeArea 0 -376 over 0.5
 33    press    PickUpButton
-33.5  joystick Joystick -1 0 for 0.132
+33.5  joystick Joystick -1 0 for 0.1
 34    joystick Joystick 0 1 for 1.9
 36.2  joystick Joystick 1 0 for 0.94
 37.4  joystick Joystick 0 1 for 0.6
