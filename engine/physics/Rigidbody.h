@@ -38,6 +38,8 @@ public:
     void movePosition(const Vec3& position);
     void wakeUp();
     bool isSleeping() const;
+    // For the scene's wiring: a held prop let go by a trigger's call.
+    void setKinematic(bool kinematic) { isKinematic = kinematic; }
 
     static void describe(Schema<Rigidbody>& s) {
         s.field("mass", &Rigidbody::mass,
@@ -50,7 +52,8 @@ public:
             .field("drag", &Rigidbody::drag)
             .field("velocity", &Rigidbody::velocity)
             .field("angularVelocity", &Rigidbody::angularVelocity)
-            .op("wakeUp", &Rigidbody::wakeUp);
+            .op("wakeUp", &Rigidbody::wakeUp)
+            .op("setKinematic", &Rigidbody::setKinematic);
     }
 
     // What the module drains at each step; a copy of the component starts with nothing pending.

@@ -83,6 +83,49 @@ TEST(TriggerCalls, FiltersLetOnlyTheNamedOrTaggedColliderThrough) {
     }
 }
 
+TEST(TriggerCalls, AConditionLetsTheCallsRunOnlyWhileItsObjectCarriesTheTag) {
+    CallWorld w;
+    w.load(R"({ "objects": [
+    { "name": "Counter", "components": [ { "type": "Counter" } ] },
+    { "name": "Door", "tag": "doorlocked" },
+    { "name": "Zone", "static": true, "components": [
+        { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2] },
+        { "type": "TriggerCalls", "whenObject": "@Door", "whenTag": "doorclosed",
+          "onEnter": [ { "target": "@Counter#Counter", "op": "hit" } ] } ] },
+    { "name": "Stone", "position": [0, 0, 20], "components": [
+        { "type": "SphereCollider", "radius": 0.2 }, { "type": "Rigidbody", "isKinematic": true } ] } ] })");
+    w.passThrough("Stone");
+    EXPECT_EQ(w.counter().hits, 0) << "the door does not carry the tag yet";
+    w.find("Door")->tag = "doorclosed";
+    w.passThrough("Stone");
+    EXPECT_EQ(w.counter().hits, 1);
+    w.find("Door")->tag = "doorClosed";
+    w.passThrough("Stone");
+    EXPECT_EQ(w.counter().hits, 1) << "the tag is compared exactly";
+    w.find("Door")->tag = "doorclosed";
+    destroy(w.find("Door"));
+    w.engine.step(0.02f);
+    w.passThrough("Stone");
+    EXPECT_EQ(w.counter().hits, 1) << "a condition object that is gone holds nothing";
+}
+
+TEST(TriggerCalls, AHeldBodyIsLetGoByItsWiredCall) {
+    CallWorld w;
+    w.load(R"({ "objects": [
+    { "name": "Arrow", "position": [0, 5, 0], "components": [
+        { "type": "BoxCollider", "size": [0.1, 0.1, 0.5] }, { "type": "Rigidbody", "isKinematic": true } ] },
+    { "name": "Zone", "static": true, "components": [
+        { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2] },
+        { "type": "TriggerCalls", "onEnter": [ { "target": "@Arrow#Rigidbody", "op": "setKinematic", "arg": false } ] } ] },
+    { "name": "Stone", "position": [0, 0, 20], "components": [
+        { "type": "SphereCollider", "radius": 0.2 }, { "type": "Rigidbody", "isKinematic": true } ] } ] })");
+    for (int i = 0; i < 20; ++i) w.engine.step(0.02f);
+    EXPECT_FLOAT_EQ(w.find("Arrow")->transform().position().y, 5.0f) << "held until the call";
+    w.passThrough("Stone");
+    for (int i = 0; i < 20; ++i) w.engine.step(0.02f);
+    EXPECT_LT(w.find("Arrow")->transform().position().y, 4.5f);
+}
+
 TEST(TriggerCalls, ACopiedTargetWithinATemplateIsTheCopysOwn) {
     CallWorld w;
     w.put("templates/Board.json", R"({ "name": "Board", "components": [

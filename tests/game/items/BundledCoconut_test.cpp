@@ -26,7 +26,7 @@ struct BundledGuillotine : fixture::World {
     engine::Ref<InventorySystem> hand;
 };
 
-const engine::Vec3 kShelf{-7.5f, 2.75f, -19.8f};
+const engine::Vec3 kShelf{-7.3f, 2.75f, -19.8f};
 const engine::Vec3 kUnderTheBlade{-6, 0.6f, -19};
 const engine::Vec3 kLever{-5.3f, 1, -18.7f};
 
@@ -35,7 +35,7 @@ const engine::Vec3 kLever{-5.3f, 1, -18.7f};
 TEST(BundledCoconut, TakenLaidUnderTheBladeAndSplitByTheLever) {
     BundledGuillotine w;
     ASSERT_TRUE(w.loaded);
-    fixture::standAndLook(w, -7.5f, -18.3f, kShelf);
+    fixture::standAndLook(w, -7.3f, -18.3f, kShelf);
     ASSERT_TRUE(w.find("ItemCanvas/Labels/coconutText"));
     fixture::press(w, "PickUpButton");
     EXPECT_TRUE(w.hand->handcoconut);
@@ -67,13 +67,13 @@ TEST(BundledCoconut, WithoutItTheBladeSpotSaysSoAndADroppedOneLandsToBeTakenAgai
     BundledGuillotine w;
     ASSERT_TRUE(w.loaded);
     // Through the first day's trigger round the guillotine first: until then it takes the view.
-    fixture::standAndLook(w, -7.5f, -18.3f, kShelf);
+    fixture::standAndLook(w, -7.3f, -18.3f, kShelf);
     fixture::standAndLook(w, -6, -15.2f, kUnderTheBlade);
     fixture::press(w, "PickUpButton");
     EXPECT_TRUE(w.find("ItemCanvas/Hints/YouCanCutThingsText"));
     EXPECT_TRUE(w.find("GiljoCutArea"));
 
-    fixture::standAndLook(w, -7.5f, -18.3f, kShelf);
+    fixture::standAndLook(w, -7.3f, -18.3f, kShelf);
     fixture::press(w, "PickUpButton");
     ASSERT_TRUE(w.hand->handcoconut);
     fixture::press(w, "DropButton");
@@ -89,7 +89,7 @@ TEST(BundledCoconut, WithoutItTheBladeSpotSaysSoAndADroppedOneLandsToBeTakenAgai
 TEST(BundledCoconut, TheKeyInsideOpensTheWeaponLockerAndItsSlingshotCanBeTaken) {
     BundledGuillotine w;
     ASSERT_TRUE(w.loaded);
-    fixture::standAndLook(w, -7.5f, -18.3f, kShelf);
+    fixture::standAndLook(w, -7.3f, -18.3f, kShelf);
     fixture::press(w, "PickUpButton");
     fixture::standAndLook(w, -6, -15.2f, kUnderTheBlade);
     fixture::press(w, "PickUpButton");

@@ -44,24 +44,30 @@ struct Bundled {
 TEST(BundledGallery, FiredStonesDropTheBoardsAndTheThirdOpensTheGalleryDoor) {
     Bundled b;
     auto gallery = b.w.find("GameController")->get<PricktavlorVind>();
-    b.shootAt(b.where("Gallery/Pricktavla1"));
+    b.shootAt(b.where("Gallery/Board1/Pricktavla1"));
     EXPECT_TRUE(gallery->skjutplatta1Dead);
     EXPECT_FALSE(gallery->skjutplatta2Dead);
-    b.shootAt(b.where("Gallery/Pricktavla2"));
-    b.shootAt(b.where("Gallery/Pricktavla3"));
+    b.shootAt(b.where("Gallery/Board2/Pricktavla2"));
+    b.shootAt(b.where("Gallery/Board3/Pricktavla3"));
     EXPECT_EQ(gallery->skjutCounter, 3.0f);
     EXPECT_EQ(objectAt(b.w, "Gallery/GalleryDoor").tag, "innerdoorClosed");
     EXPECT_TRUE(objectAt(b.w, "Gallery/GalleryDoor/GalleryDoorUnlockSound").activeSelf());
+    // Unlocked, the door swings open as the player walks up to it.
+    b.teleportPlayer(b.where("Gallery/GalleryDoorZone") + engine::Vec3(0, 0.2f, 1.0f));
+    b.w.runSeconds(1.0);
+    EXPECT_EQ(objectAt(b.w, "Gallery/GalleryDoor").tag, "innerdoorOpen");
     fixture::expectNoLogs(b.w);
 }
 
 TEST(BundledGallery, TheBoardsRunWhileThePlayerStandsInTheGallery) {
     Bundled b;
     b.teleportPlayer(b.where("Gallery/GalleryZone") + engine::Vec3(0, 0.4f, 0));
-    EXPECT_TRUE(objectAt(b.w, "Gallery/Pricktavla2").get<engine::Animation>()->isPlaying("Skjutplatta2"));
+    EXPECT_TRUE(
+        objectAt(b.w, "Gallery/Board2/Pricktavla2").get<engine::Animation>()->isPlaying("Skjutplatta2"));
     EXPECT_TRUE(objectAt(b.w, "Gallery/BoardsSound").activeSelf());
     b.teleportPlayer({0, 1.4f, 0});
-    EXPECT_FALSE(objectAt(b.w, "Gallery/Pricktavla2").get<engine::Animation>()->isPlaying("Skjutplatta2"));
+    EXPECT_FALSE(
+        objectAt(b.w, "Gallery/Board2/Pricktavla2").get<engine::Animation>()->isPlaying("Skjutplatta2"));
     EXPECT_FALSE(objectAt(b.w, "Gallery/BoardsSound").activeSelf());
     fixture::expectNoLogs(b.w);
 }
@@ -97,12 +103,19 @@ TEST(BundledGallery, ThePlateOpensTheSlidingDoorAndTheRemoteOpensTheSmallDoorFro
     EXPECT_TRUE(b.w.find("SlideDoor")->get<doorSlide>()->maxH);
     EXPECT_LE(b.where("SlideDoor").x, 16.31f);
 
+    // The remote's button is on screen only in the west room's north end.
+    EXPECT_FALSE(objectAt(b.w, "RemoteCanvas/RemoteButton").activeInHierarchy());
+    b.teleportPlayer({-18.5f, 1.4f, 16.0f});
     auto button = b.w.find("RemoteCanvas/RemoteButton")->get<engine::Button>();
     button->onClick.invoke();
     EXPECT_TRUE(objectAt(b.w, "RemoteCanvas/NeedToGetCloserText").activeSelf());
-    b.teleportPlayer(b.where("RemoteDoorLock") + engine::Vec3(0, 0.3f, -1.0f));
+    EXPECT_EQ(b.w.find("RemoteSmallDoor")->tag, "innerdoorlocked");
+    b.teleportPlayer(b.where("RemoteDoorLock") + engine::Vec3(0, 0.3f, -2.0f));
     button->onClick.invoke();
     EXPECT_EQ(b.w.find("RemoteSmallDoor")->tag, "smalldoorClosed");
+    b.teleportPlayer(b.where("RemoteSmallDoorZone") + engine::Vec3(0, 0.3f, -0.8f));
+    b.w.runSeconds(1.2);
+    EXPECT_EQ(b.w.find("RemoteSmallDoor")->tag, "smalldoorOpen");
     fixture::expectNoLogs(b.w);
 }
 

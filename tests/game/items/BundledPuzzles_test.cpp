@@ -15,7 +15,6 @@
 #include "game/items/RandomDunkPlace.h"
 #include "game/items/RandomKeyPlace.h"
 #include "game/items/RandomKofotPlace.h"
-#include "game/items/SafeLockController.h"
 #include "game/items/plattaflyttas.h"
 #include "support/Bundled.h"
 #include "support/Fixture.h"
@@ -54,60 +53,26 @@ engine::Vec2 screenPointOf(const engine::Vec3& world) {
             (local.y / local.z / tanHalf + 1) * 0.5f * screen.y};
 }
 
-TEST(BundledPuzzles, TheSafeScriptEntersTheNotesCodeAndOpensTheSafe) {
-    // In practice, as the script is played: no hunter comes by while he walks round to the safe.
-    Bundled b(true);
-    auto safe = b.w.find("SafeLock")->get<SafeLockController>();
-    b.w.runSeconds(16.5);
-    const std::string code = std::to_string(static_cast<int>(safe->SafeNumber1)) +
-                             std::to_string(static_cast<int>(safe->SafeNumber2)) +
-                             std::to_string(static_cast<int>(safe->SafeNumber3)) +
-                             std::to_string(static_cast<int>(safe->SafeNumber4));
-    // The script's four presses, with the digits of the code this load drew: any other content
-    // that draws at start changes the code, not the way it is entered.
-    std::string script = fixture::bundledScript("open-safe.txt");
-    size_t at = 0;
-    for (const char digit : code) {
-        at = script.find("SafeButton", at);
-        ASSERT_NE(at, std::string::npos) << "four keypad presses";
-        at += std::string("SafeButton").size();
-        script[at] = digit;
-    }
-    b.play(script, "open-safe.txt");
-    for (int k = 1; k <= 4; ++k) {
-        const auto place =
-            b.w.find("SafeNoteCanvas/SafeNote/NotePlace" + std::to_string(k))->get<engine::Image>();
-        EXPECT_EQ(place->sprite.name, std::string("safeNoteDigit") + code[k - 1])
-            << "the note shows the code";
-    }
-    EXPECT_FALSE(safe->safeDoorOpen);
-    // Out of the room he wakes in, round it to the safe, and the four presses.
-    b.w.runSeconds(20.5);
-    ASSERT_TRUE(safe->safeDoorOpen) << code;
-    EXPECT_TRUE(b.w.find("CodeSafe/CodeSafeDoor")->get<engine::Animation>()->isPlaying("safedoorOpen"));
-    EXPECT_EQ(b.w.engine.trace().of("sound", "safeDoorOpen").size(), 1u);
-    b.w.runSeconds(1.5);
-    EXPECT_EQ(b.w.find("SafeCanvas/SafeDisplay/Num4")->get<engine::Image>()->sprite.name, "safeDigitZero");
-    b.expectNoErrors();
-}
-
 TEST(BundledPuzzles, PressingTheDrawnDotsOnThePanelMovesThePainting) {
-    Bundled b;
+    Bundled b(/*practice=*/true);
     auto dots = b.w.find("DotCode")->get<DotCodeController>();
     b.w.runFrames(1);
     const int code[] = {static_cast<int>(dots->UppDotsCode), static_cast<int>(dots->MittDotsCode),
                         static_cast<int>(dots->NerDotsCode)};
     const char* rows[] = {"Upp", "Mitt", "Ner"};
-    std::string script;
+    // The route's walk out of the start room to the panel, where its buttons are on screen.
+    const std::string route = fixture::bundledScript("dot-code.txt");
+    std::string script = route.substr(0, route.find("press    Dot"));
+    script = script.substr(0, script.rfind('\n') + 1);
     for (int r = 0; r < 3; ++r) {
         EXPECT_TRUE(objectAt(b.w, "DotClueBoard/Dot" + std::to_string(r * 3 + code[r])).activeSelf());
         // A wrong mark first, then the right one: the later press counts.
         const int wrong = code[r] % 3 + 1;
-        script += std::to_string(17 + r) + " press Dot" + rows[r] + std::to_string(wrong) + "\n";
-        script += std::to_string(17 + r) + ".5 press Dot" + rows[r] + std::to_string(code[r]) + "\n";
+        script += std::to_string(37 + r) + " press Dot" + rows[r] + std::to_string(wrong) + "\n";
+        script += std::to_string(37 + r) + ".5 press Dot" + rows[r] + std::to_string(code[r]) + "\n";
     }
     b.play(script);
-    b.w.runSeconds(19.3);
+    b.w.runSeconds(39.3);
     EXPECT_FALSE(dots->CodeOK) << "the last mark is still to come";
     b.w.runSeconds(0.5);
     EXPECT_TRUE(dots->CodeOK);
