@@ -347,6 +347,7 @@ TEST(HouseReach, AlongTheWestWallHeNeverFallsAndThroughItsGapHeWalksOnToTheDevic
     walk(clear, (player().z + 11.0f) / 4.0f + 0.3);
     walk("joystick Joystick -1 0 for 3.5", 3.7);     // west to the wall, south of the gap
     walk("joystick Joystick -0.4 -1 for 2.5", 4.0);  // south along it, backing up
+    walk("joystick Joystick 1 0 for 0.15", 0.4);     // a step off it, clear of the dot painting
     char past[64];  // north past the gap, clear of the wall, then on along it
     std::snprintf(past, sizeof past, "joystick Joystick 0 1 for %.3f", (2.0f - player().z) / 6.0f);
     walk(past, (2.0f - player().z) / 6.0f + 0.3);

@@ -39,7 +39,7 @@ TEST(BundledScene, PlayerWalksWithTheJoystickOntoTheGravel) {
     // Out of the walled room he wakes in, on south past the house's east wall, and round to face
     // north again.
     ASSERT_FALSE(engine::startInputScript(s.w.engine, fixture::outOfTheStartRoom(1.0) +
-                                                          "16.5 joystick Joystick 0 1 for 0.9\n"
+                                                          "16.5 joystick Joystick 0 1 for 1.25\n"
                                                           "17.8 swipe SwipeArea 720 0 over 0.5\n"));
     s.w.runSeconds(19.0 - 0.5);
     ASSERT_LT(s.position().z, -8.0f) << "out of the room";
