@@ -206,30 +206,67 @@ int64_t chaseFrames() {
 }
 BENCHMARK(BM_WholeHouseChaseFrame)->Unit(benchmark::kMicrosecond)->Iterations(chaseFrames());
 
-// A copy, in place, of every part of the house that holds colliders and no other behaviour (its walls,
-// floors, furniture and zones), bodies and what they carry left out: twice the objects physics
-// looks after, with the same game.
-void collectCopies(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
-    if (!o.activeInHierarchy() || o.destroyed() || o.get<engine::Rigidbody>()) return;
-    const auto behaviours = o.getAllInChildren<engine::Behaviour>(true);
-    if (std::all_of(behaviours.begin(), behaviours.end(),
-                    [](const auto& b) { return b.template as<engine::Collider>().get() != nullptr; })) {
-        if (!o.getAllInChildren<engine::Collider>(true).empty()) out.push_back(&o);
-        return;
+// A copy, in place, of every part of the house that the game's own code does not drive: walls,
+// floors, furniture, zones, doors' leaves, lamps, sounds and the bodies that rest on their own.
+// Parts with a game component (the hunters, the player, the devices) stay single, as do dynamic
+// bodies, which would push their twins away; so every object that only the engine looks after
+// is there twice, with the same game.
+struct Copier {
+    engine::Engine engineOnly;  // knows the engine's component types and none of the game's
+    Copier() { engine::installModules(engineOnly); }
+
+    bool engineOwned(const engine::GameObject& o) {
+        for (const auto& c : o.components()) {
+            if (!engineOnly.registry().find(typeid(*c))) return false;
+            if (auto* rb = c->as<engine::Rigidbody>(); rb && !rb->isKinematic) return false;
+        }
+        return true;
     }
-    for (engine::Transform* child : o.transform().children()) collectCopies(child->gameObject(), out);
-}
-// Returns the colliders copied.
-size_t doubleTheHouse(engine::Engine& e) {
+    bool wholeTree(const engine::GameObject& o) {
+        if (!engineOwned(o)) return false;
+        for (const engine::Transform* child : o.transform().children())
+            if (!wholeTree(child->gameObject())) return false;
+        return true;
+    }
+    void collect(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
+        if (!o.activeInHierarchy() || o.destroyed()) return;
+        if (wholeTree(o)) {
+            out.push_back(&o);
+            return;
+        }
+        for (engine::Transform* child : o.transform().children()) collect(child->gameObject(), out);
+    }
+};
+
+struct Doubled {
+    size_t objects = 0, colliders = 0;  // copied
+};
+Doubled doubleTheHouse(engine::Engine& e) {
+    static Copier copier;
     std::vector<engine::GameObject*> parts;
     for (const auto& o : e.objects())
-        if (!o->transform().parent()) collectCopies(*o, parts);
-    size_t colliders = 0;
+        if (!o->transform().parent()) copier.collect(*o, parts);
+    Doubled d;
     for (engine::GameObject* o : parts) {
-        colliders += o->getAllInChildren<engine::Collider>(true).size();
+        o->visit(true, [&](engine::GameObject& x) {
+            ++d.objects;
+            d.colliders += x.getAll<engine::Collider>().size();
+            return true;
+        });
         e.instantiate(*o, o->transform().parent());
     }
-    return colliders;
+    return d;
+}
+
+// Active objects and their colliders.
+Doubled activeParts(const engine::Engine& e) {
+    Doubled d;
+    for (const auto& o : e.objects())
+        if (o->activeInHierarchy()) {
+            ++d.objects;
+            d.colliders += o->getAll<engine::Collider>().size();
+        }
+    return d;
 }
 
 // Mean seconds of a chase frame over `frames`; a chase that ends is begun again off the clock (and
@@ -248,16 +285,17 @@ double chaseFrameSeconds(Chase& c, int64_t frames, bool twice) {
     return total / static_cast<double>(frames);
 }
 
-// Object growth, in one run: the chase frame of the house as it is, and of the house with its
-// collider-holding objects doubled; `growth` is the second over the first.
+// Object growth, in one run: the chase frame of the house as it is, and of the house with every
+// part the engine alone looks after doubled; `growth` is the second over the first.
 void BM_WholeHouseObjectGrowth(benchmark::State& state) {
     const int64_t frames = chaseFrames();
     double once = 0.0, twice = 0.0;
-    size_t copied = 0;
+    Doubled house, copied;
     for (auto _ : state) {
         Chase a = chase();
         once = chaseFrameSeconds(a, frames, false);
         Chase b = chase();
+        house = activeParts(*b.e);
         copied = doubleTheHouse(*b.e);
         twice = chaseFrameSeconds(b, frames, true);
         state.SetIterationTime(once + twice);
@@ -267,7 +305,10 @@ void BM_WholeHouseObjectGrowth(benchmark::State& state) {
     state.counters["once_us"] = once * 1e6;
     state.counters["twice_us"] = twice * 1e6;
     state.counters["growth"] = once > 0.0 ? twice / once : 0.0;
-    state.counters["collidersCopied"] = static_cast<double>(copied);
+    state.counters["objects"] = static_cast<double>(house.objects);
+    state.counters["colliders"] = static_cast<double>(house.colliders);
+    state.counters["objectsCopied"] = static_cast<double>(copied.objects);
+    state.counters["collidersCopied"] = static_cast<double>(copied.colliders);
 }
 BENCHMARK(BM_WholeHouseObjectGrowth)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
