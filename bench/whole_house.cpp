@@ -15,11 +15,17 @@
 #include <vector>
 
 #include "engine/Modules.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/engine.h"
 #include "engine/input/InputScript.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/days/StartNewDay.h"
 #include "game/days/playerCaught.h"
 #include "game/hunters/AIfollow.h"
@@ -206,66 +212,87 @@ int64_t chaseFrames() {
 }
 BENCHMARK(BM_WholeHouseChaseFrame)->Unit(benchmark::kMicrosecond)->Iterations(chaseFrames());
 
-// A copy, in place, of every part of the house that the game's own code does not drive: walls,
-// floors, furniture, zones, doors' leaves, lamps, sounds and the bodies that rest on their own.
-// Parts with a game component (the hunters, the player, the devices) stay single, as do dynamic
-// bodies, which would push their twins away; so every object that only the engine looks after
-// is there twice, with the same game.
+// A copy, in place, of the whole house: every object, with its colliders, bodies, renderers,
+// sounds, animations and the rest of what the engine looks after. The copies carry none of the
+// game's components, nor the player's controller and the hunters' agents (they would play a second
+// game against the first), and each collider of a dynamic body ignores its twin, which it would
+// otherwise push away: twice the objects, with the same game.
 struct Copier {
     engine::Engine engineOnly;  // knows the engine's component types and none of the game's
     Copier() { engine::installModules(engineOnly); }
 
-    bool engineOwned(const engine::GameObject& o) {
-        for (const auto& c : o.components()) {
-            if (!engineOnly.registry().find(typeid(*c))) return false;
-            if (auto* rb = c->as<engine::Rigidbody>(); rb && !rb->isKinematic) return false;
-        }
-        return true;
-    }
-    bool wholeTree(const engine::GameObject& o) {
-        if (!engineOwned(o)) return false;
-        for (const engine::Transform* child : o.transform().children())
-            if (!wholeTree(child->gameObject())) return false;
-        return true;
-    }
-    void collect(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
-        if (!o.activeInHierarchy() || o.destroyed()) return;
-        if (wholeTree(o)) {
-            out.push_back(&o);
-            return;
-        }
-        for (engine::Transform* child : o.transform().children()) collect(child->gameObject(), out);
+    bool game(const engine::Component& c) { return !engineOnly.registry().find(typeid(c)); }
+    // Clips on an object whose game components are gone would call operations nobody receives.
+    bool kept(const engine::Component& c, bool gameObject) {
+        if (game(c) || c.as<engine::CharacterController>() || c.as<engine::NavMeshAgent>()) return false;
+        return !(gameObject && (c.as<engine::Animation>() || c.as<engine::Animator>()));
     }
 };
 
 struct Doubled {
-    size_t objects = 0, colliders = 0;  // copied
+    size_t objects = 0, colliders = 0;
 };
+void count(engine::GameObject& root, Doubled& d) {
+    root.visit(true, [&](engine::GameObject& x) {
+        ++d.objects;
+        d.colliders += x.getAll<engine::Collider>().size();
+        return true;
+    });
+}
+
+// Returns what was copied. The copies are made under an inactive holder, so that nothing of them
+// runs before what must go is gone, which takes a frame.
 Doubled doubleTheHouse(engine::Engine& e) {
     static Copier copier;
-    std::vector<engine::GameObject*> parts;
+    std::vector<engine::GameObject*> roots;
     for (const auto& o : e.objects())
-        if (!o->transform().parent()) copier.collect(*o, parts);
+        if (!o->transform().parent() && o->activeInHierarchy() && !o->destroyed()) roots.push_back(o.get());
+    auto holder = e.createObject("TwinHolder");
+    holder->setActive(false);
+    std::vector<engine::Ref<engine::GameObject>> copies;
     Doubled d;
-    for (engine::GameObject* o : parts) {
-        o->visit(true, [&](engine::GameObject& x) {
-            ++d.objects;
-            d.colliders += x.getAll<engine::Collider>().size();
+    for (engine::GameObject* o : roots) {
+        auto copy = e.instantiate(*o, &holder->transform());
+        copy->visit(true, [&](engine::GameObject& x) {
+            const bool gameObject = std::any_of(x.components().begin(), x.components().end(),
+                                                [&](const auto& c) { return copier.game(*c); });
+            for (const auto& c : x.components())
+                if (!copier.kept(*c, gameObject)) e.destroy(*c);
             return true;
         });
-        e.instantiate(*o, o->transform().parent());
+        copies.push_back(copy);
     }
+    e.step(kFrame);
+    auto* world = e.module<engine::PhysicsWorld>();
+    for (size_t i = 0; i < copies.size(); ++i) {
+        copies[i]->transform().setParent(nullptr, false);
+        count(*copies[i], d);
+        auto colliders = [](const engine::GameObject& root) {
+            auto all = root.getAllInChildren<engine::Collider>(true);
+            std::erase_if(all,
+                          [](const auto& c) { return c.template as<engine::CharacterController>().get(); });
+            return all;
+        };
+        const auto mine = colliders(*roots[i]), twins = colliders(*copies[i]);
+        // Every collider of a dynamic body ignores every collider of the body's twin.
+        for (size_t k = 0; k < mine.size() && k < twins.size(); ++k) {
+            const auto rb = mine[k]->attachedRigidbody();
+            if (!rb || rb->isKinematic) continue;
+            const auto twin = twins[k]->attachedRigidbody();
+            for (size_t m = 0; m < twins.size(); ++m)
+                if (twins[m]->attachedRigidbody().get() == twin.get())
+                    world->ignoreCollision(*mine[k], *twins[m]);
+        }
+    }
+    e.destroy(*holder);
     return d;
 }
 
-// Active objects and their colliders.
-Doubled activeParts(const engine::Engine& e) {
+// The objects and colliders of the trees that doubleTheHouse copies.
+Doubled houseParts(engine::Engine& e) {
     Doubled d;
     for (const auto& o : e.objects())
-        if (o->activeInHierarchy()) {
-            ++d.objects;
-            d.colliders += o->getAll<engine::Collider>().size();
-        }
+        if (!o->transform().parent() && o->activeInHierarchy() && !o->destroyed()) count(*o, d);
     return d;
 }
 
@@ -285,8 +312,8 @@ double chaseFrameSeconds(Chase& c, int64_t frames, bool twice) {
     return total / static_cast<double>(frames);
 }
 
-// Object growth, in one run: the chase frame of the house as it is, and of the house with every
-// part the engine alone looks after doubled; `growth` is the second over the first.
+// Object growth, in one run: the chase frame of the house as it is, and of the house with its
+// objects doubled; `growth` is the second over the first.
 void BM_WholeHouseObjectGrowth(benchmark::State& state) {
     const int64_t frames = chaseFrames();
     double once = 0.0, twice = 0.0;
@@ -295,7 +322,7 @@ void BM_WholeHouseObjectGrowth(benchmark::State& state) {
         Chase a = chase();
         once = chaseFrameSeconds(a, frames, false);
         Chase b = chase();
-        house = activeParts(*b.e);
+        house = houseParts(*b.e);
         copied = doubleTheHouse(*b.e);
         twice = chaseFrameSeconds(b, frames, true);
         state.SetIterationTime(once + twice);
