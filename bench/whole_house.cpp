@@ -24,7 +24,6 @@
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/days/StartNewDay.h"
 #include "game/days/playerCaught.h"
@@ -212,11 +211,13 @@ int64_t chaseFrames() {
 }
 BENCHMARK(BM_WholeHouseChaseFrame)->Unit(benchmark::kMicrosecond)->Iterations(chaseFrames());
 
-// A copy, in place, of the whole house: every object, with its colliders, bodies, renderers,
-// sounds, animations and the rest of what the engine looks after. The copies carry none of the
-// game's components, nor the player's controller and the hunters' agents (they would play a second
-// game against the first), and each collider of a dynamic body ignores its twin, which it would
-// otherwise push away: twice the objects, with the same game.
+// A copy of the whole house, every object with its colliders, bodies, renderers, sounds,
+// animations and the rest of what the engine looks after, a kilometre below the first, where no
+// query of the game reaches and nothing of it touches the first (copies in place would meet their
+// twins, four pairs for each one). The copies carry none of the game's components, nor the player's
+// controller and the hunters' agents, which would play a second game: twice the objects, with the
+// same game.
+constexpr engine::Vec3 kBeside{0.0f, -1000.0f, 0.0f};
 struct Copier {
     engine::Engine engineOnly;  // knows the engine's component types and none of the game's
     Copier() { engine::installModules(engineOnly); }
@@ -263,26 +264,10 @@ Doubled doubleTheHouse(engine::Engine& e) {
         copies.push_back(copy);
     }
     e.step(kFrame);
-    auto* world = e.module<engine::PhysicsWorld>();
-    for (size_t i = 0; i < copies.size(); ++i) {
-        copies[i]->transform().setParent(nullptr, false);
-        count(*copies[i], d);
-        auto colliders = [](const engine::GameObject& root) {
-            auto all = root.getAllInChildren<engine::Collider>(true);
-            std::erase_if(all,
-                          [](const auto& c) { return c.template as<engine::CharacterController>().get(); });
-            return all;
-        };
-        const auto mine = colliders(*roots[i]), twins = colliders(*copies[i]);
-        // Every collider of a dynamic body ignores every collider of the body's twin.
-        for (size_t k = 0; k < mine.size() && k < twins.size(); ++k) {
-            const auto rb = mine[k]->attachedRigidbody();
-            if (!rb || rb->isKinematic) continue;
-            const auto twin = twins[k]->attachedRigidbody();
-            for (size_t m = 0; m < twins.size(); ++m)
-                if (twins[m]->attachedRigidbody().get() == twin.get())
-                    world->ignoreCollision(*mine[k], *twins[m]);
-        }
+    for (auto& copy : copies) {
+        copy->transform().setParent(nullptr, false);
+        copy->transform().setPosition(copy->transform().position() + kBeside);
+        count(*copy, d);
     }
     e.destroy(*holder);
     return d;
