@@ -204,6 +204,7 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderEntry*> wakefulStatics;
     bool bodiesTouched = true;      // some body is dirty or to be rebuilt since the last sync
     std::vector<Transform*> moved;  // reused between syncs
+    std::vector<const btDbvtNode*> rayStack;
 
     std::array<uint32_t, 32> layerIgnore{};
     std::set<PairKey> ignoredPairs;
@@ -1590,9 +1591,35 @@ struct PhysicsWorld::Impl {
         if (!rayArgs(origin, direction, maxDistance, dir)) return std::nullopt;
         sync(false);
         RayCallback cb(*this, origin, origin + dir * maxDistance, mask, hitsTriggers(q), false);
-        broadphase.rayTest(bt(origin), bt(origin + dir * maxDistance), cb);
+        walkNearest(bt(origin), cb);
         if (!cb.best.entry) return std::nullopt;
         return makeHit(cb.best, origin, dir, maxDistance);
+    }
+
+    // The broadphase's own walk along the ray (both trees, in its order), but no farther than the
+    // nearest hit found so far: what starts beyond it cannot come nearer. A little slack keeps a
+    // hit on the very face of its bounds.
+    void walkNearest(const btVector3& from, RayCallback& cb) {
+        for (const btDbvt& tree : broadphase.m_sets) {
+            if (!tree.m_root) continue;
+            rayStack.clear();
+            rayStack.push_back(tree.m_root);
+            while (!rayStack.empty()) {
+                const btDbvtNode* node = rayStack.back();
+                rayStack.pop_back();
+                const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+                btScalar tmin = 1.0f;
+                const btScalar reach = cb.m_lambda_max * cb.closest * 1.0001f + 1e-3f;
+                if (!btRayAabb2(from, cb.m_rayDirectionInverse, cb.m_signs, bounds, tmin, 0.0f, reach))
+                    continue;
+                if (node->isinternal()) {
+                    rayStack.push_back(node->childs[0]);
+                    rayStack.push_back(node->childs[1]);
+                } else {
+                    cb.process(static_cast<const btBroadphaseProxy*>(node->data));
+                }
+            }
+        }
     }
 
     std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, int mask,
