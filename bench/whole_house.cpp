@@ -15,11 +15,16 @@
 #include <vector>
 
 #include "engine/Modules.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/engine.h"
 #include "engine/input/InputScript.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/days/StartNewDay.h"
 #include "game/days/playerCaught.h"
 #include "game/hunters/AIfollow.h"
@@ -206,30 +211,74 @@ int64_t chaseFrames() {
 }
 BENCHMARK(BM_WholeHouseChaseFrame)->Unit(benchmark::kMicrosecond)->Iterations(chaseFrames());
 
-// A copy, in place, of every part of the house that holds colliders and no other behaviour (its walls,
-// floors, furniture and zones), bodies and what they carry left out: twice the objects physics
-// looks after, with the same game.
-void collectCopies(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
-    if (!o.activeInHierarchy() || o.destroyed() || o.get<engine::Rigidbody>()) return;
-    const auto behaviours = o.getAllInChildren<engine::Behaviour>(true);
-    if (std::all_of(behaviours.begin(), behaviours.end(),
-                    [](const auto& b) { return b.template as<engine::Collider>().get() != nullptr; })) {
-        if (!o.getAllInChildren<engine::Collider>(true).empty()) out.push_back(&o);
-        return;
+// A copy of the whole house, every object with its colliders, bodies, renderers, sounds,
+// animations and the rest of what the engine looks after, a kilometre below the first, where no
+// query of the game reaches and nothing of it touches the first (copies in place would meet their
+// twins, four pairs for each one). The copies carry none of the game's components, nor the player's
+// controller and the hunters' agents, which would play a second game: twice the objects, with the
+// same game.
+constexpr engine::Vec3 kBeside{0.0f, -1000.0f, 0.0f};
+struct Copier {
+    engine::Engine engineOnly;  // knows the engine's component types and none of the game's
+    Copier() { engine::installModules(engineOnly); }
+
+    bool game(const engine::Component& c) { return !engineOnly.registry().find(typeid(c)); }
+    // Clips on an object whose game components are gone would call operations nobody receives.
+    bool kept(const engine::Component& c, bool gameObject) {
+        if (game(c) || c.as<engine::CharacterController>() || c.as<engine::NavMeshAgent>()) return false;
+        return !(gameObject && (c.as<engine::Animation>() || c.as<engine::Animator>()));
     }
-    for (engine::Transform* child : o.transform().children()) collectCopies(child->gameObject(), out);
+};
+
+struct Doubled {
+    size_t objects = 0, colliders = 0;
+};
+void count(engine::GameObject& root, Doubled& d) {
+    root.visit(true, [&](engine::GameObject& x) {
+        ++d.objects;
+        d.colliders += x.getAll<engine::Collider>().size();
+        return true;
+    });
 }
-// Returns the colliders copied.
-size_t doubleTheHouse(engine::Engine& e) {
-    std::vector<engine::GameObject*> parts;
+
+// Returns what was copied. The copies are made under an inactive holder, so that nothing of them
+// runs before what must go is gone, which takes a frame.
+Doubled doubleTheHouse(engine::Engine& e) {
+    static Copier copier;
+    std::vector<engine::GameObject*> roots;
     for (const auto& o : e.objects())
-        if (!o->transform().parent()) collectCopies(*o, parts);
-    size_t colliders = 0;
-    for (engine::GameObject* o : parts) {
-        colliders += o->getAllInChildren<engine::Collider>(true).size();
-        e.instantiate(*o, o->transform().parent());
+        if (!o->transform().parent() && o->activeInHierarchy() && !o->destroyed()) roots.push_back(o.get());
+    auto holder = e.createObject("TwinHolder");
+    holder->setActive(false);
+    std::vector<engine::Ref<engine::GameObject>> copies;
+    Doubled d;
+    for (engine::GameObject* o : roots) {
+        auto copy = e.instantiate(*o, &holder->transform());
+        copy->visit(true, [&](engine::GameObject& x) {
+            const bool gameObject = std::any_of(x.components().begin(), x.components().end(),
+                                                [&](const auto& c) { return copier.game(*c); });
+            for (const auto& c : x.components())
+                if (!copier.kept(*c, gameObject)) e.destroy(*c);
+            return true;
+        });
+        copies.push_back(copy);
     }
-    return colliders;
+    e.step(kFrame);
+    for (auto& copy : copies) {
+        copy->transform().setParent(nullptr, false);
+        copy->transform().setPosition(copy->transform().position() + kBeside);
+        count(*copy, d);
+    }
+    e.destroy(*holder);
+    return d;
+}
+
+// The objects and colliders of the trees that doubleTheHouse copies.
+Doubled houseParts(engine::Engine& e) {
+    Doubled d;
+    for (const auto& o : e.objects())
+        if (!o->transform().parent() && o->activeInHierarchy() && !o->destroyed()) count(*o, d);
+    return d;
 }
 
 // Mean seconds of a chase frame over `frames`; a chase that ends is begun again off the clock (and
@@ -249,15 +298,16 @@ double chaseFrameSeconds(Chase& c, int64_t frames, bool twice) {
 }
 
 // Object growth, in one run: the chase frame of the house as it is, and of the house with its
-// collider-holding objects doubled; `growth` is the second over the first.
+// objects doubled; `growth` is the second over the first.
 void BM_WholeHouseObjectGrowth(benchmark::State& state) {
     const int64_t frames = chaseFrames();
     double once = 0.0, twice = 0.0;
-    size_t copied = 0;
+    Doubled house, copied;
     for (auto _ : state) {
         Chase a = chase();
         once = chaseFrameSeconds(a, frames, false);
         Chase b = chase();
+        house = houseParts(*b.e);
         copied = doubleTheHouse(*b.e);
         twice = chaseFrameSeconds(b, frames, true);
         state.SetIterationTime(once + twice);
@@ -267,7 +317,10 @@ void BM_WholeHouseObjectGrowth(benchmark::State& state) {
     state.counters["once_us"] = once * 1e6;
     state.counters["twice_us"] = twice * 1e6;
     state.counters["growth"] = once > 0.0 ? twice / once : 0.0;
-    state.counters["collidersCopied"] = static_cast<double>(copied);
+    state.counters["objects"] = static_cast<double>(house.objects);
+    state.counters["colliders"] = static_cast<double>(house.colliders);
+    state.counters["objectsCopied"] = static_cast<double>(copied.objects);
+    state.counters["collidersCopied"] = static_cast<double>(copied.colliders);
 }
 BENCHMARK(BM_WholeHouseObjectGrowth)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

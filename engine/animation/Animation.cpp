@@ -58,6 +58,17 @@ void Animation::describe(Schema<Animation>& s) {
 }
 
 void Animation::syncStates() const {
+    // Looked up several times a frame; the clip lists rarely change, and then show as new data.
+    auto same = [&] {
+        if (synced_.size() != clips.size() + 1 || synced_[0] != clip.data()) return false;
+        for (size_t i = 0; i < clips.size(); ++i)
+            if (synced_[i + 1] != clips[i].data()) return false;
+        return true;
+    };
+    if (same()) return;
+    synced_.clear();
+    synced_.push_back(clip.data());
+    for (const auto& c : clips) synced_.push_back(c.data());
     auto ensure = [&](const AnimationClip& c) {
         if (!c) return;
         for (const auto& s : states_)

@@ -98,6 +98,7 @@ private:
     void reportOnce(const std::string& key, const std::string& line);
 
     mutable std::vector<std::unique_ptr<AnimationState>> states_;
+    mutable std::vector<const ClipData*> synced_;  // `clip` and `clips` as states_ last matched them
     std::set<std::string> reported_;
 };
 

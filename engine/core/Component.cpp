@@ -1,10 +1,28 @@
 #include "engine/core/Component.h"
 
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/content/Registry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+namespace detail {
+uint32_t newTypeKey() {
+    static uint32_t next = 0;
+    return next++;
+}
+KindTable& kindTableOf(const std::type_info& concrete) {
+    // Never freed: components of every engine point here, and classes do not go away.
+    static std::unordered_map<std::type_index, std::unique_ptr<KindTable>> tables;
+    auto& t = tables[std::type_index(concrete)];
+    if (!t) t = std::make_unique<KindTable>();
+    return *t;
+}
+}  // namespace detail
 
 const char* hookName(Hook h) {
     switch (h) {

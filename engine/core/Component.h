@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -36,6 +39,22 @@ enum class Hook : uint32_t {
 };
 const char* hookName(Hook h);
 
+namespace detail {
+// A small number for each C++ type that is ever asked for (components, modules), so that what a
+// concrete class is can be looked up by index instead of searched for with a cast.
+uint32_t newTypeKey();
+template <class T>
+uint32_t typeKey() {
+    static const uint32_t key = newTypeKey();
+    return key;
+}
+// What one concrete component class is, by type key: -1 not asked yet, else 0 or 1.
+struct KindTable {
+    std::vector<int8_t> isA;
+};
+KindTable& kindTableOf(const std::type_info& concrete);
+}  // namespace detail
+
 class Component : public Object {
 public:
     Component() = default;
@@ -51,6 +70,27 @@ public:
     const TypeInfo* typeInfo() const { return type_; }
     const std::string& typeName() const;
 
+    // This component as a `T` (its class or a base), or null: a cast asked once per class and type.
+    template <class T>
+    T* as() {
+        if constexpr (!std::is_base_of_v<Component, T>) {
+            return dynamic_cast<T*>(this);
+        } else {
+            if (!kinds_) kinds_ = &detail::kindTableOf(typeid(*this));
+            const uint32_t k = detail::typeKey<std::remove_cv_t<T>>();
+            std::vector<int8_t>& known = kinds_->isA;
+            if (k < known.size() && known[k] >= 0) return known[k] ? static_cast<T*>(this) : nullptr;
+            T* p = dynamic_cast<T*>(this);
+            if (k >= known.size()) known.resize(k + 1, -1);
+            known[k] = p != nullptr;
+            return p;
+        }
+    }
+    template <class T>
+    const T* as() const {
+        return const_cast<Component*>(this)->as<const T>();
+    }
+
 protected:
     GameObject* owner_ = nullptr;
 
@@ -58,6 +98,7 @@ private:
     friend class GameObject;
     friend class Engine;
     const TypeInfo* type_ = nullptr;
+    detail::KindTable* kinds_ = nullptr;  // of its concrete class, found at the first as<T>
 };
 
 class Behaviour;

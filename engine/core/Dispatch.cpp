@@ -1,8 +1,5 @@
 #include "engine/core/Dispatch.h"
 
-#include <typeinfo>
-#include <unordered_map>
-
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -14,16 +11,6 @@ void run(Behaviour& b, Hook h, Fn&& fn) {
     b.gameObject().engine().guarded(&b, hookName(h), std::forward<Fn>(fn));
 }
 }  // namespace
-
-Behaviour* Dispatch::behaviourOf(Component* c) {
-    if (!c) return nullptr;
-    // Reports reach every component of an object each step: the class decides, so it is asked once.
-    thread_local std::unordered_map<const std::type_info*, bool> isBehaviour;
-    const std::type_info* type = &typeid(*c);
-    auto it = isBehaviour.find(type);
-    if (it == isBehaviour.end()) it = isBehaviour.emplace(type, dynamic_cast<Behaviour*>(c) != nullptr).first;
-    return it->second ? static_cast<Behaviour*>(c) : nullptr;
-}
 
 bool Dispatch::anyWants(const GameObject& obj, Hook h) {
     for (const auto& c : obj.components())

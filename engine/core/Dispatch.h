@@ -25,7 +25,7 @@ public:
     // Whether some behaviour on `obj` would hear hook `h`.
     static bool anyWants(const GameObject& obj, Hook h);
     // The component as a behaviour, or null; answered once per class, without a type search.
-    static Behaviour* behaviourOf(Component* c);
+    static Behaviour* behaviourOf(Component* c) { return c ? c->as<Behaviour>() : nullptr; }
 };
 
 }  // namespace engine

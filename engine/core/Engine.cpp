@@ -48,6 +48,7 @@ Engine::~Engine() {
     scheduler_.sweep();
     templateRoots_.clear();
     templates_.clear();
+    foundModules_.clear();
     modules_.clear();
     g_current = nullptr;
 }
@@ -153,7 +154,7 @@ void Engine::componentAttached(Component& c) {
     c.type_ = registry_.find(typeid(c));
     if (c.type_) c.type_->labelRefs(c);
     GameObject& o = c.gameObject();
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = c.as<Behaviour>();
     if (!b) return;
     b->order_ = ++nextOrder_;
     if (!o.live_) return;
@@ -171,7 +172,7 @@ void Engine::componentAttached(Component& c) {
 void Engine::objectActivated(GameObject& o) {
     const auto& comps = o.components_;
     for (size_t i = 0; i < comps.size() && o.activeInHierarchy_; ++i) {
-        auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+        auto* b = comps[i]->as<Behaviour>();
         if (!b || b->destroyed_) continue;
         if (!b->awoken_) {
             b->awoken_ = true;
@@ -188,7 +189,7 @@ void Engine::objectDeactivated(GameObject& o) {
     scheduler_.dropHost(o);
     const auto& comps = o.components_;
     for (size_t i = 0; i < comps.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+        auto* b = comps[i]->as<Behaviour>();
         if (b && b->enabled_ && b->awoken_ && !b->destroyed_)
             guardedHook(*b, Hook::OnDisable, [&] { b->onDisable(); });
     }
@@ -382,7 +383,7 @@ void Engine::endOfFrame() {
 
 void Engine::destroyNow(Component& c) {
     GameObject& o = c.gameObject();
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = c.as<Behaviour>();
     if (b && !b->destroyed_) {
         if (b->enabled_ && b->awoken_ && o.activeInHierarchy())
             guardedHook(*b, Hook::OnDisable, [&] { b->onDisable(); });
@@ -404,7 +405,7 @@ void Engine::teardown(GameObject& root, bool unloading) {
         o.pendingDestroy_ = true;
         scheduler_.dropHost(o);
         for (size_t i = 0; i < o.components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+            auto* b = o.components_[i]->as<Behaviour>();
             if (!b || b->destroyed_) continue;
             if (b->awoken_) guardedHook(*b, Hook::Destroy, [&] { b->onDestroy(); });
             b->destroyed_ = true;
@@ -426,7 +427,7 @@ void Engine::purgeReleased() {
     if (gone.empty()) return;
     for (auto& o : gone)
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            if (auto* b = c->as<Behaviour>())
                 std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
     for (auto& o : gone) {
@@ -465,7 +466,7 @@ void Engine::makeLive(const std::vector<GameObject*>& roots) {
             o.activeInHierarchy_ =
                 !o.pendingDestroy_ && o.activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
             for (auto& c : o.components_)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.push_back(b);
+                if (auto* b = c->as<Behaviour>()) behaviours_.push_back(b);
             batch.push_back(&o);
             return true;
         });
@@ -474,7 +475,7 @@ void Engine::makeLive(const std::vector<GameObject*>& roots) {
     for (GameObject* o : batch) {
         const auto& comps = o->components_;
         for (size_t i = 0; i < comps.size() && o->activeInHierarchy_; ++i) {
-            auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+            auto* b = comps[i]->as<Behaviour>();
             if (!b || b->destroyed_ || b->awoken_) continue;
             b->awoken_ = true;
             guardedHook(*b, Hook::Awake, [&] { b->awake(); });
@@ -625,6 +626,12 @@ std::vector<Ref<GameObject>> Engine::findAllWithTag(std::string_view tag) const 
     for (const auto& o : objects_)
         if (o->activeInHierarchy_ && !o->pendingDestroy_ && o->tag == tag) out.emplace_back(o.get());
     return out;
+}
+
+void Engine::takeMovedTransforms(std::vector<Transform*>& into) {
+    into.clear();
+    into.swap(movedTransforms_);
+    for (Transform* t : into) t->moved_ = false;
 }
 
 std::vector<GameObject*> Engine::roots() const {

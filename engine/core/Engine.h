@@ -58,8 +58,15 @@ public:
     // --- modules ---
     template <class M>
     M* module() const {
+        // Asked many times a frame; modules are never taken away, so a found one is kept.
+        const uint32_t k = detail::typeKey<M>();
+        if (k < foundModules_.size() && foundModules_[k]) return static_cast<M*>(foundModules_[k]);
         for (const auto& m : modules_)
-            if (auto* p = dynamic_cast<M*>(m.get())) return p;
+            if (auto* p = dynamic_cast<M*>(m.get())) {
+                if (k >= foundModules_.size()) foundModules_.resize(k + 1, nullptr);
+                foundModules_[k] = p;
+                return p;
+            }
         return nullptr;
     }
     template <class M, class... Args>
@@ -151,10 +158,15 @@ public:
     SettingsStore& settings() { return settings_; }
     Random& random() { return random_; }
 
+    // The transforms written since the last call that are, or hold below them, a watched one
+    // (Transform::watch), in the order of their first write. For the one module that mirrors them.
+    void takeMovedTransforms(std::vector<Transform*>& into);
+
 private:
     friend class GameObject;
     friend class Behaviour;
     friend class SceneBuilder;
+    friend class Transform;
 
     template <class Fn>
     void guardedHook(Behaviour& b, Hook h, Fn&& fn) {
@@ -178,12 +190,14 @@ private:
                                       Json settings);
 
     Registry registry_;
+    std::vector<Transform*> movedTransforms_;  // outlives the objects, which leave it as they go
     std::unique_ptr<Content> content_;
     Json project_ = Json::object();
     std::vector<std::string> contentErrors_;
     Json sceneSettings_ = Json::object();
     AssetCatalogue assets_;
     std::vector<std::unique_ptr<Module>> modules_;
+    mutable std::vector<Module*> foundModules_;  // by type key
     Time time_;
     Trace trace_;
     SettingsStore settings_;

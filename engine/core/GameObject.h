@@ -46,14 +46,14 @@ public:
     template <class T>
     Ref<T> get() const {
         for (const auto& c : components_)
-            if (auto* p = dynamic_cast<T*>(c.get())) return Ref<T>(p);
+            if (auto* p = c->template as<T>()) return Ref<T>(p);
         return {};
     }
     template <class T>
     std::vector<Ref<T>> getAll() const {
         std::vector<Ref<T>> out;
         for (const auto& c : components_)
-            if (auto* p = dynamic_cast<T*>(c.get())) out.emplace_back(p);
+            if (auto* p = c->template as<T>()) out.emplace_back(p);
         return out;
     }
     // By registered type name ("CameraFollowExample"), or a base type's name.

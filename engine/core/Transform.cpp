@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -25,8 +26,29 @@ bool refuse(const GameObject& o, const char* what) {
 }
 }  // namespace
 
+Transform::~Transform() {
+    if (moved_) {
+        auto& list = owner_->engine().movedTransforms_;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+}
+
 void Transform::touch() {
     stamp_ = ++g_stamp;
+    if (watchedBelow_ > 0 && !moved_) {
+        moved_ = true;
+        owner_->engine().movedTransforms_.push_back(this);
+    }
+}
+
+void Transform::addWatchedBelow(int64_t n) {
+    for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ += n;
+}
+
+void Transform::watch(bool on) {
+    if (!on && watches_ == 0) return;
+    watches_ += on ? 1 : -1;
+    addWatchedBelow(on ? 1 : -1);
 }
 
 uint64_t Transform::lastStamp() {
@@ -236,9 +258,13 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+        if (watchedBelow_ > 0) parent_->addWatchedBelow(-watchedBelow_);
     }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        if (watchedBelow_ > 0) parent_->addWatchedBelow(watchedBelow_);
+    }
     if (worldPositionStays) {
         setPosition(p);
         setRotation(r);

@@ -15,6 +15,7 @@ enum class Space { World, Self };
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -74,11 +75,26 @@ public:
     // Rises whenever any transform is written: the highest stamp given so far.
     static uint64_t lastStamp();
 
+    // A mirror of the scene (the physics world) watches the transforms it copies, so that it
+    // visits only what moved: a write to a watched transform, or to one of its ancestors, puts the
+    // written transform on its engine's moved list (Engine::takeMovedTransforms), once until taken.
+    // Watches are counted; each watch(true) wants its watch(false).
+    void watch(bool on);
+    bool watched() const { return watches_ > 0; }
+    // Calls `fn` for every watched transform at or below this one, itself first, depth first.
+    template <class Fn>
+    void forEachWatched(Fn&& fn) const {
+        if (watchedBelow_ == 0) return;
+        if (watches_ > 0) fn(*this);
+        for (const Transform* c : children_) c->forEachWatched(fn);
+    }
+
 private:
     friend class GameObject;
     friend class Engine;
     friend class SceneBuilder;
     void touch();
+    void addWatchedBelow(int64_t n);
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -87,6 +103,9 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1.0f};
     uint64_t stamp_ = 0;
+    int64_t watches_ = 0;
+    int64_t watchedBelow_ = 0;  // watches on this transform and every one below it
+    bool moved_ = false;        // on the engine's moved list
 };
 
 }  // namespace engine

@@ -28,8 +28,7 @@ void noteColliderWrite() {
 Ref<Rigidbody> Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->isActiveAndEnabled())
-                return Ref<Rigidbody>(rb);
+            if (auto* rb = c->as<Rigidbody>(); rb && rb->isActiveAndEnabled()) return Ref<Rigidbody>(rb);
     return {};
 }
 

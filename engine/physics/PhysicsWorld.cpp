@@ -102,6 +102,9 @@ struct ColliderEntry : Owner {
     bool built = false;
     bool ownerDirty = true;
     bool complained = false;
+    bool dirty = false;      // on the dirty list: its transform, or one above it, was written
+    bool wakeful = false;    // a static collider awake until the step is over
+    bool isMovable = false;  // in `movable`
     Signature sig;
     ShapeType type = ShapeType::None;
     physics::CapsuleDims capsule;
@@ -121,6 +124,7 @@ struct ColliderEntry : Owner {
 struct BodyEntry : Owner {
     Ref<Rigidbody> ref;
     Rigidbody* rb = nullptr;
+    const Transform* t = nullptr;
     uint64_t seq = 0;
     std::unique_ptr<btCompoundShape> compound;
     btEmptyShape empty;
@@ -137,6 +141,7 @@ struct BodyEntry : Owner {
     Vec3 lastAngular{0.0f};
     Vec3 preStepVelocity{0.0f};
     bool movedThisStep = false;
+    bool dirty = false;
     uint64_t stamp = ~uint64_t{0};
     uint64_t childMoves = 0;  // rises when a child shape moves within the compound
 
@@ -149,6 +154,7 @@ struct PairState {
     bool trigger = false;
     Vec3 aVelocity{0.0f}, bVelocity{0.0f};
     std::vector<ContactPoint> contacts;  // as seen by a
+    bool left = false;                   // a side was delisted: the pair waits in `suspended`
 };
 
 // A trigger pair's last narrow phase: while neither side has moved, its manifold still holds the
@@ -182,19 +188,40 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::unordered_map<const Collider*, ColliderEntry*> colliderIndex;
     std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex;
-    // What a query's sync looks at: colliders that may have moved since the step.
+    // What a query's sync looks at when settings changed: colliders that may have moved since the step.
     std::vector<ColliderEntry*> movable;
     uint64_t nextSeq = 0;
-    // What the last sync had seen: while no transform, collider setting or registration has
-    // changed since, the movable colliders are as it left them.
-    uint64_t syncedTransforms = 0;
+    // While no collider setting or registration has changed since the last sync, only the
+    // entries whose transforms were written (the dirty lists) can differ from the Bullet side.
     uint64_t syncedColliderWrites = 0;
     bool entriesChanged = true;
+    struct Watched {
+        std::vector<ColliderEntry*> colliders;
+        BodyEntry* body = nullptr;
+    };
+    std::unordered_map<const Transform*, Watched> watchedBy;
+    std::vector<ColliderEntry*> dirtyColliders;
+    std::vector<ColliderEntry*> wakefulStatics;
+    bool bodiesTouched = true;      // some body is dirty or to be rebuilt since the last sync
+    std::vector<Transform*> moved;  // reused between syncs
+    std::vector<const btDbvtNode*> rayStack;
 
     std::array<uint32_t, 32> layerIgnore{};
     std::set<PairKey> ignoredPairs;
-    std::map<PairKey, PairState> touching;
+    // By key. Both, and the step's report lists, are kept from step to step to spare allocations.
+    using PairList = std::vector<std::pair<PairKey, PairState>>;
+    PairList touching, current;
     std::map<PairKey, PairState> suspended;  // pairs of a collider that left while touching
+    struct Found {
+        PairKey key;
+        ColliderEntry *first, *second;
+        bool swap;
+        const btManifoldPoint* point;  // null for a trigger pair
+    };
+    std::vector<Found> found;
+    std::vector<std::pair<size_t, size_t>> runs;  // of `found`, one key each
+    std::vector<const PairState*> enters, stays;
+    std::vector<PairState> exits;
     // Only ever lets a step skip work: a pair without its record is computed afresh.
     std::unordered_map<std::pair<const btCollisionObject*, const btCollisionObject*>, IdlePair,
                        ObjectPairHash>
@@ -202,7 +229,7 @@ struct PhysicsWorld::Impl {
     Vec3 gravity{0.0f, -9.81f, 0.0f};
     bool settingsRead = false;
     float lastDt = Time::kFixedDeltaTime;
-    bool anyAsleep = false;  // some dynamic body sleeps, as the current sync began
+    int anyAsleep = -1;  // some dynamic body sleeps, as the current sync began; -1 until asked
 
     struct Filter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
@@ -217,6 +244,8 @@ struct PhysicsWorld::Impl {
 
     Impl(Engine& e, PhysicsWorld& w) : engine(e), self(w) {
         world.setGravity(bt(gravity));
+        // Bounds are redone for what moves (every push here updates its own), not for everything.
+        world.setForceUpdateAllAabbs(false);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         dispatcher.setNearCallback(&Impl::nearCallback);
     }
@@ -356,6 +385,8 @@ struct PhysicsWorld::Impl {
             return;
         }
         const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+        // Both sides asleep: nothing has moved, and the pair keeps what it last found.
+        if (trigger && pair.m_algorithm && !o0->isActive() && !o1->isActive()) return;
         Impl* impl = a ? a->impl : nullptr;
         if (trigger && impl && pair.m_algorithm && impl->idle(pair, o0, o1, d)) return;
         if (pair.m_algorithm && trigger) {
@@ -420,11 +451,51 @@ struct PhysicsWorld::Impl {
         e->t = &c.transform();
         e->key = keyOf(c);
         e->seq = ++nextSeq;
-        e->controller = dynamic_cast<CharacterController*>(&c) != nullptr;
+        e->controller = c.as<CharacterController>() != nullptr;
         colliderIndex[&c] = e.get();
         movable.push_back(e.get());
+        e->isMovable = true;
         entriesChanged = true;
+        startWatching(c.transform()).colliders.push_back(e.get());
+        markDirty(*e);
         colliders.push_back(std::move(e));
+    }
+
+    Watched& startWatching(Transform& t) {
+        t.watch(true);
+        return watchedBy[&t];
+    }
+    // `alive`: the transform still exists (the component left through its disable hook).
+    void stopWatching(const Transform* t, bool alive, ColliderEntry* e, BodyEntry* b) {
+        auto it = watchedBy.find(t);
+        if (it == watchedBy.end()) return;
+        if (alive) const_cast<Transform*>(t)->watch(false);
+        auto& list = it->second.colliders;
+        if (e) list.erase(std::remove(list.begin(), list.end(), e), list.end());
+        if (b && it->second.body == b) it->second.body = nullptr;
+        if (list.empty() && !it->second.body) watchedBy.erase(it);
+    }
+
+    void markDirty(ColliderEntry& e) {
+        if (e.dirty) return;
+        e.dirty = true;
+        dirtyColliders.push_back(&e);
+    }
+    void markDirty(BodyEntry& b) {
+        b.dirty = true;
+        bodiesTouched = true;
+    }
+
+    // Every entry on or below a transform written since the last sync goes on the dirty lists.
+    void gatherMoved() {
+        engine.takeMovedTransforms(moved);
+        for (const Transform* t : moved)
+            t->forEachWatched([&](const Transform& w) {
+                auto it = watchedBy.find(&w);
+                if (it == watchedBy.end()) return;
+                for (ColliderEntry* e : it->second.colliders) markDirty(*e);
+                if (it->second.body) markDirty(*it->second.body);
+            });
     }
 
     void delist(Collider& c) {
@@ -432,14 +503,12 @@ struct PhysicsWorld::Impl {
         if (it == colliderIndex.end()) return;
         ColliderEntry* e = it->second;
         // No exit now: the pair waits until both sides are back, and then reports what it finds.
-        for (auto p = touching.begin(); p != touching.end();) {
-            if (p->first.first == e->key || p->first.second == e->key) {
-                suspended[p->first] = std::move(p->second);
-                p = touching.erase(p);
-            } else {
-                ++p;
+        // Marked, not erased: the step's reports may be walking the list.
+        for (auto& [k, st] : touching)
+            if (!st.left && (k.first == e->key || k.second == e->key)) {
+                suspended[k] = st;
+                st.left = true;
             }
-        }
         removeCollider(e);
     }
 
@@ -452,6 +521,7 @@ struct PhysicsWorld::Impl {
             auto& ch = e->body->children;
             ch.erase(std::remove(ch.begin(), ch.end(), e), ch.end());
             e->body->structureDirty = true;
+            bodiesTouched = true;
         }
         e->kind = Kind::Static;
         e->childIndex = -1;
@@ -460,6 +530,9 @@ struct PhysicsWorld::Impl {
     void removeCollider(ColliderEntry* e) {
         entriesChanged = true;
         detach(e);
+        stopWatching(e->t, e->ref.get() != nullptr, e, nullptr);
+        if (e->dirty) dirtyColliders.erase(std::remove(dirtyColliders.begin(), dirtyColliders.end(), e));
+        if (e->wakeful) wakefulStatics.erase(std::remove(wakefulStatics.begin(), wakefulStatics.end(), e));
         colliderIndex.erase(e->c);
         movable.erase(std::remove(movable.begin(), movable.end(), e), movable.end());
         colliders.erase(
@@ -473,8 +546,11 @@ struct PhysicsWorld::Impl {
         b->isBody = true;
         b->ref = Ref<Rigidbody>(&rb);
         b->rb = &rb;
+        b->t = &rb.transform();
         b->seq = ++nextSeq;
         bodyIndex[&rb] = b.get();
+        startWatching(rb.transform()).body = b.get();
+        markDirty(*b);
         bodies.push_back(std::move(b));
         markSubtree(rb.gameObject());
     }
@@ -497,6 +573,7 @@ struct PhysicsWorld::Impl {
                 watch(c.get());
             }
         b->children.clear();
+        stopWatching(b->t, b->ref.get() != nullptr, nullptr, b);
         bodyIndex.erase(b->rb);
         bodies.erase(std::find_if(bodies.begin(), bodies.end(), [&](auto& p) { return p.get() == b; }));
     }
@@ -513,7 +590,8 @@ struct PhysicsWorld::Impl {
 
     void watch(ColliderEntry* e) {
         entriesChanged = true;
-        if (std::find(movable.begin(), movable.end(), e) == movable.end()) movable.push_back(e);
+        if (!e->isMovable) movable.push_back(e);
+        e->isMovable = true;
     }
 
     BodyEntry* resolveOwner(const ColliderEntry& e) const {
@@ -525,7 +603,7 @@ struct PhysicsWorld::Impl {
                              [&](const auto& b) { return &b->rb->gameObject() == o; }))
                 continue;
             for (const auto& comp : o->components())
-                if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->isActiveAndEnabled()) {
+                if (auto* rb = comp->as<Rigidbody>(); rb && rb->isActiveAndEnabled()) {
                     auto it = bodyIndex.find(rb);
                     if (it != bodyIndex.end()) return it->second;
                 }
@@ -540,20 +618,20 @@ struct PhysicsWorld::Impl {
         s.center = c.center;
         s.scale = c.transform().lossyScale();
         s.trigger = c.isTrigger;
-        if (auto* cc = dynamic_cast<const CharacterController*>(&c)) {
+        if (auto* cc = c.as<CharacterController>()) {
             s.type = ShapeType::Controller;
             s.dims = {cc->radius, cc->height, 0.0f};
-        } else if (auto* b = dynamic_cast<const BoxCollider*>(&c)) {
+        } else if (auto* b = c.as<BoxCollider>()) {
             s.type = ShapeType::Box;
             s.dims = b->size;
-        } else if (auto* sp = dynamic_cast<const SphereCollider*>(&c)) {
+        } else if (auto* sp = c.as<SphereCollider>()) {
             s.type = ShapeType::Sphere;
             s.dims = {sp->radius, 0.0f, 0.0f};
-        } else if (auto* cap = dynamic_cast<const CapsuleCollider*>(&c)) {
+        } else if (auto* cap = c.as<CapsuleCollider>()) {
             s.type = ShapeType::Capsule;
             s.dims = {cap->radius, cap->height, 0.0f};
             s.axis = cap->direction;
-        } else if (auto* m = dynamic_cast<const MeshCollider*>(&c)) {
+        } else if (auto* m = c.as<MeshCollider>()) {
             s.type = m->convex ? ShapeType::ConvexMesh : ShapeType::ConcaveMesh;
             s.convex = m->convex;
             s.meshName = m->mesh.get().name;
@@ -714,6 +792,7 @@ struct PhysicsWorld::Impl {
             e.kind = Kind::Child;
             owner->children.push_back(&e);
             owner->structureDirty = true;
+            bodiesTouched = true;
             return;
         } else {
             e.kind = owner ? Kind::Attached : Kind::Static;
@@ -730,6 +809,25 @@ struct PhysicsWorld::Impl {
         obj->setInterpolationWorldTransform(obj->getWorldTransform());
         world.addCollisionObject(obj.get());
         e.object = std::move(obj);
+        if (e.kind == Kind::Static) wakeStatic(e);
+    }
+
+    // A static collider sleeps, as Bullet's own static bodies do, so that its pairs with sleeping
+    // bodies rest and its bounds are redone only when it moves. Built or moved, it stays awake for
+    // one step, to meet what sleeps around it.
+    void wakeStatic(ColliderEntry& e) {
+        e.object->setActivationState(ACTIVE_TAG);
+        if (!e.wakeful) {
+            e.wakeful = true;
+            wakefulStatics.push_back(&e);
+        }
+    }
+    void sleepStatics() {
+        for (ColliderEntry* e : wakefulStatics) {
+            e->wakeful = false;
+            if (e->object && e->kind == Kind::Static) e->object->setActivationState(ISLAND_SLEEPING);
+        }
+        wakefulStatics.clear();
     }
 
     void updatePose(ColliderEntry& e) {
@@ -744,11 +842,16 @@ struct PhysicsWorld::Impl {
         if (!e.object) return;
         e.object->setWorldTransform(colliderPose(e));
         world.updateSingleAabb(e.object.get());
+        if (e.kind == Kind::Static) wakeStatic(e);
         wakeAround(*e.object);
     }
 
     // Bullet does not wake a sleeping body when a static collider moves into it.
     void wakeAround(const btCollisionObject& o) {
+        if (anyAsleep < 0)
+            anyAsleep = std::any_of(bodies.begin(), bodies.end(), [](const auto& b) {
+                return b->body && !b->kinematic && !b->body->isActive();
+            });
         if (!anyAsleep) return;
         struct Waker : btBroadphaseAabbCallback {
             bool process(const btBroadphaseProxy* p) override {
@@ -860,56 +963,60 @@ struct PhysicsWorld::Impl {
     // --- sync ------------------------------------------------------------------------------------------
 
     // `full` at each step; queries and moves skip colliders on static objects, which only move
-    // when something writes them, and are pushed at the next step.
+    // when something writes them, and are pushed at the next step. Only what the dirty lists hold
+    // is looked at, unless a collider setting or registration changed since the last sync.
     void sync(bool full) {
         readSettings();
-        const uint64_t transforms = Transform::lastStamp();
+        gatherMoved();
+        anyAsleep = -1;
         const uint64_t colliderWrites = physics::colliderWrites();
-        const bool noTransformWrites = transforms == syncedTransforms;
         // No setting written and nothing enlisted since: a collider's shape can only have changed
         // with its scale, which moves its stamp.
         const bool shapesAsLeft = colliderWrites == syncedColliderWrites && !entriesChanged;
-        const bool collidersAsLeft = !full && noTransformWrites && shapesAsLeft;
-        anyAsleep = std::any_of(bodies.begin(), bodies.end(), [](const auto& b) {
-            return b->body && !b->kinematic && !b->body->isActive();
-        });
         if (full) {
             // Components leave through onDisable; this only catches one released without it.
             for (size_t i = bodies.size(); i-- > 0;)
                 if (!bodies[i]->ref.get()) removeBody(bodies[i].get());
             for (size_t i = colliders.size(); i-- > 0;)
                 if (!colliders[i]->ref.get()) removeCollider(colliders[i].get());
-            movable.clear();
         }
-        const size_t count = full ? colliders.size() : collidersAsLeft ? 0 : movable.size();
-        for (size_t i = 0; i < count; ++i) {
-            ColliderEntry& e = full ? *colliders[i] : *movable[i];
-            Collider& c = *e.c;
-            const uint64_t stamp = e.t->worldStamp();
-            const bool moved = stamp != e.stamp;
-            bool rebuild = !e.built || ((moved || !shapesAsLeft) && !sameShape(e, c, moved));
-            BodyEntry* owner = e.body;
-            if (stamp != e.stamp || e.ownerDirty || !e.built) {
-                owner = resolveOwner(e);
-                e.ownerDirty = false;
-                if (owner != e.body) rebuild = true;
+        if (!shapesAsLeft) {
+            if (full) movable.clear();
+            const size_t count = full ? colliders.size() : movable.size();
+            for (size_t i = 0; i < count; ++i) {
+                ColliderEntry& e = full ? *colliders[i] : *movable[i];
+                syncCollider(e, false);
+                if (!full) continue;
+                e.isMovable = e.controller || e.body || !e.c->gameObject().isStatic;
+                if (e.isMovable) movable.push_back(&e);
             }
-            if (rebuild)
-                build(e, owner);
-            else if (stamp != e.stamp)
-                updatePose(e);
-            e.stamp = stamp;
-            if (full && (e.controller || e.body || !c.gameObject().isStatic)) movable.push_back(&e);
         }
+        // In registration order, as a walk of every collider would meet them.
+        std::sort(dirtyColliders.begin(), dirtyColliders.end(),
+                  [](const ColliderEntry* a, const ColliderEntry* b) { return a->seq < b->seq; });
+        size_t kept = 0;
+        for (ColliderEntry* e : dirtyColliders) {
+            if (!full && !e->isMovable) {
+                dirtyColliders[kept++] = e;  // waits for the step
+                continue;
+            }
+            if (!full || shapesAsLeft) syncCollider(*e, shapesAsLeft);
+            e->dirty = false;
+        }
+        dirtyColliders.resize(kept);
 
-        for (auto& up : bodies) {
-            BodyEntry& b = *up;
+        // A query's sync has nothing to do for bodies none of which was written or changed shape.
+        for (size_t i = 0, n = full || bodiesTouched ? bodies.size() : 0; i < n; ++i) {
+            BodyEntry& b = *bodies[i];
+            const bool dirty = b.dirty;
+            b.dirty = false;
             if (b.structureDirty || !b.body) {
                 rebuildBody(b);
                 continue;
             }
-            applySettings(b, false);
-            const uint64_t stamp = noTransformWrites ? b.stamp : b.rb->transform().worldStamp();
+            // A query needs only poses; settings and velocities wait for the step.
+            if (full || dirty) applySettings(b, false);
+            const uint64_t stamp = dirty ? b.t->worldStamp() : b.stamp;
             if (stamp != b.stamp) {
                 // Written by game code or animation: a kinematic body moves (Bullet derives its
                 // velocity), a dynamic one teleports and keeps its velocity.
@@ -922,7 +1029,7 @@ struct PhysicsWorld::Impl {
                 world.updateSingleAabb(b.body.get());
                 b.stamp = stamp;
             }
-            if (!b.kinematic) {
+            if (full && !b.kinematic) {
                 if (b.rb->velocity != b.lastVelocity) {
                     b.body->setLinearVelocity(bt(b.rb->velocity));
                     b.body->activate(true);
@@ -935,9 +1042,28 @@ struct PhysicsWorld::Impl {
                 }
             }
         }
-        syncedTransforms = transforms;
+        bodiesTouched = false;
         syncedColliderWrites = colliderWrites;
         entriesChanged = false;
+    }
+
+    // `shapesAsLeft`: no setting can have changed, so an unmoved shape is as it was built.
+    void syncCollider(ColliderEntry& e, bool shapesAsLeft) {
+        Collider& c = *e.c;
+        const uint64_t stamp = e.t->worldStamp();
+        const bool moved = stamp != e.stamp;
+        bool rebuild = !e.built || ((moved || !shapesAsLeft) && !sameShape(e, c, moved));
+        BodyEntry* owner = e.body;
+        if (moved || e.ownerDirty || !e.built) {
+            owner = resolveOwner(e);
+            e.ownerDirty = false;
+            if (owner != e.body) rebuild = true;
+        }
+        if (rebuild)
+            build(e, owner);
+        else if (moved)
+            updatePose(e);
+        e.stamp = stamp;
     }
 
     // --- the step --------------------------------------------------------------------------------------
@@ -1023,6 +1149,7 @@ struct PhysicsWorld::Impl {
             b->preStepVelocity = vec(b->body->getLinearVelocity());
         }
         world.stepSimulation(dt, 0, dt);
+        sleepStatics();
         writeBack();
         reportContacts();
     }
@@ -1077,7 +1204,7 @@ struct PhysicsWorld::Impl {
     }
 
     void reportContacts() {
-        std::map<PairKey, PairState> current;
+        found.clear();
         const int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -1095,42 +1222,63 @@ struct PhysicsWorld::Impl {
                 const bool swap = cb->key < ca->key;
                 ColliderEntry* first = swap ? cb : ca;
                 ColliderEntry* second = swap ? ca : cb;
-                auto [it, fresh] = current.try_emplace(PairKey{first->key, second->key});
-                PairState& st = it->second;
-                if (fresh) {
-                    st.a = first->ref;
-                    st.b = second->ref;
-                    st.aBody = first->body ? first->body->ref : Ref<Rigidbody>();
-                    st.bBody = second->body ? second->body->ref : Ref<Rigidbody>();
-                    st.trigger = first->trigger() || second->trigger();
-                    st.aVelocity = velocityOf(first);
-                    st.bVelocity = velocityOf(second);
-                }
-                if (st.trigger) {
+                const bool trigger = first->trigger() || second->trigger();
+                found.push_back(
+                    {PairKey{first->key, second->key}, first, second, swap, trigger ? nullptr : &pt});
+                if (trigger) {
                     lastA = ca;
                     lastB = cb;
-                } else {
-                    const Vec3 normal = vec(pt.m_normalWorldOnB);  // toward o0's side
-                    st.contacts.push_back(
-                        {(vec(pt.getPositionWorldOnA()) + vec(pt.getPositionWorldOnB())) * 0.5f,
-                         swap ? -normal : normal, pt.getDistance()});
                 }
             }
         }
+        // By pair, each pair's points in the order the manifolds gave them. A pair's points mostly
+        // come together, so the runs are sorted rather than the points.
+        runs.clear();
+        for (size_t i = 0; i < found.size(); ++i)
+            if (runs.empty() || found[runs.back().second - 1].key != found[i].key)
+                runs.emplace_back(i, i + 1);
+            else
+                runs.back().second = i + 1;
+        std::stable_sort(runs.begin(), runs.end(), [&](const auto& x, const auto& y) {
+            return found[x.first].key < found[y.first].key;
+        });
+        current.clear();
+        for (size_t r = 0; r < runs.size();) {
+            const Found& f = found[runs[r].first];
+            PairState& st = current.emplace_back(f.key, PairState{}).second;
+            st.a = f.first->ref;
+            st.b = f.second->ref;
+            st.aBody = f.first->body ? f.first->body->ref : Ref<Rigidbody>();
+            st.bBody = f.second->body ? f.second->body->ref : Ref<Rigidbody>();
+            st.trigger = f.first->trigger() || f.second->trigger();
+            st.aVelocity = velocityOf(f.first);
+            st.bVelocity = velocityOf(f.second);
+            for (; r < runs.size() && found[runs[r].first].key == f.key; ++r)
+                for (size_t i = runs[r].first; i < runs[r].second; ++i) {
+                    const btManifoldPoint* pt = found[i].point;
+                    if (st.trigger || !pt) continue;
+                    const Vec3 normal = vec(pt->m_normalWorldOnB);  // toward o0's side
+                    st.contacts.push_back(
+                        {(vec(pt->getPositionWorldOnA()) + vec(pt->getPositionWorldOnB())) * 0.5f,
+                         found[i].swap ? -normal : normal, pt->getDistance()});
+                }
+        }
 
-        std::vector<PairState> enters, stays, exits;
-        stays.reserve(current.size());
+        enters.clear();
+        stays.clear();
+        exits.clear();
+        std::erase_if(touching, [](const auto& p) { return p.second.left; });
         // Both in key order: one walk finds the new pairs and the ended ones.
         auto was = touching.begin();
-        for (auto& [k, st] : current) {
+        for (const auto& [k, st] : current) {
             for (; was != touching.end() && was->first < k; ++was)
                 if (registered(was->second.a) && registered(was->second.b) && !keyIgnored(was->second))
                     exits.push_back(was->second);
             if (was != touching.end() && was->first == k)
                 ++was;
             else
-                enters.push_back(st);
-            stays.push_back(st);
+                enters.push_back(&st);
+            stays.push_back(&st);
         }
         for (; was != touching.end(); ++was)
             if (registered(was->second.a) && registered(was->second.b) && !keyIgnored(was->second))
@@ -1140,21 +1288,28 @@ struct PhysicsWorld::Impl {
             if (!st.a.get() || !st.b.get()) {
                 it = suspended.erase(it);
             } else if (registered(st.a) && registered(st.b)) {
-                if (!current.count(it->first) && !keyIgnored(st)) exits.push_back(st);
+                const bool still = std::binary_search(
+                    current.begin(), current.end(), it->first,
+                    [](const auto& x, const auto& y) { return keyOfEntry(x) < keyOfEntry(y); });
+                if (!still && !keyIgnored(st)) exits.push_back(st);
                 it = suspended.erase(it);
             } else {
                 ++it;
             }
         }
-        touching = std::move(current);
-
-        for (auto& st : enters) report(st, 0);
-        for (auto& st : stays) report(st, 1);
+        // The reports below may take pairs out of `touching` (a side disabled): they read the
+        // step's own list, which nothing changes until the next step.
+        touching.swap(current);
+        for (const PairState* st : enters) report(*st, 0);
+        for (const PairState* st : stays) report(*st, 1);
         for (auto& st : exits) {
             st.contacts.clear();
             report(st, 2);
         }
     }
+
+    static const PairKey& keyOfEntry(const PairKey& k) { return k; }
+    static const PairKey& keyOfEntry(const std::pair<PairKey, PairState>& p) { return p.first; }
 
     bool keyIgnored(const PairState& st) const {
         auto a = colliderIndex.find(st.a.get());
@@ -1436,9 +1591,35 @@ struct PhysicsWorld::Impl {
         if (!rayArgs(origin, direction, maxDistance, dir)) return std::nullopt;
         sync(false);
         RayCallback cb(*this, origin, origin + dir * maxDistance, mask, hitsTriggers(q), false);
-        broadphase.rayTest(bt(origin), bt(origin + dir * maxDistance), cb);
+        walkNearest(bt(origin), cb);
         if (!cb.best.entry) return std::nullopt;
         return makeHit(cb.best, origin, dir, maxDistance);
+    }
+
+    // The broadphase's own walk along the ray (both trees, in its order), but no farther than the
+    // nearest hit found so far: what starts beyond it cannot come nearer. A little slack keeps a
+    // hit on the very face of its bounds.
+    void walkNearest(const btVector3& from, RayCallback& cb) {
+        for (const btDbvt& tree : broadphase.m_sets) {
+            if (!tree.m_root) continue;
+            rayStack.clear();
+            rayStack.push_back(tree.m_root);
+            while (!rayStack.empty()) {
+                const btDbvtNode* node = rayStack.back();
+                rayStack.pop_back();
+                const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+                btScalar tmin = 1.0f;
+                const btScalar reach = cb.m_lambda_max * cb.closest * 1.0001f + 1e-3f;
+                if (!btRayAabb2(from, cb.m_rayDirectionInverse, cb.m_signs, bounds, tmin, 0.0f, reach))
+                    continue;
+                if (node->isinternal()) {
+                    rayStack.push_back(node->childs[0]);
+                    rayStack.push_back(node->childs[1]);
+                } else {
+                    cb.process(static_cast<const btBroadphaseProxy*>(node->data));
+                }
+            }
+        }
     }
 
     std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, int mask,

@@ -111,6 +111,30 @@ TEST(PhysicsQuerySync, AChangeInTheFrameIsSeenByTheNextQuery) {
          "ray Fresh@1.50 | all Fresh@1.50 Target@4.50 Ball@9.50 Load@14.50 | near Target | box Load"},
         {"re-parented", [](SyncWorld& w) { w.at("Target").setParent(&w.at("Aside"), false); },
          "ray Ball@9.50 | all Ball@9.50 Load@14.50 | near | box Load"},
+        {"re-parented, then the new parent moved",
+         [](SyncWorld& w) {
+             w.at("Target").setParent(&w.at("Aside"));
+             w.seen();
+             w.at("Aside").setPosition({0, 3, -2});
+         },
+         "ray Target@2.50 | all Target@2.50 Ball@9.50 Load@14.50 | near | box Load"},
+        {"moved, queried, moved back",
+         [](SyncWorld& w) {
+             w.at("Holder").setPosition({0, 0, -2});
+             w.seen();
+             w.at("Holder").setPosition({0, 0, 0});
+             w.seen();
+             w.at("Target").setPosition({0, 3, 5});
+         },
+         "ray Ball@9.50 | all Ball@9.50 Load@14.50 | near | box Load"},
+        {"enabled under a parent moved the same frame",
+         [](SyncWorld& w) {
+             auto spare = w.find("Spare");
+             spare->transform().setParent(&w.at("Holder"));
+             spare->get<BoxCollider>()->setEnabled(true);
+             w.at("Holder").setPosition({0, 0, -2});
+         },
+         "ray Target@2.50 | all Target@2.50 Spare@4.50 Ball@9.50 Load@14.50 | near Spare | box Load"},
         {"body moved",
          [](SyncWorld& w) {
              w.at("Cart").setPosition({0, 0, 20});
@@ -139,6 +163,26 @@ TEST(PhysicsQuerySync, AChangeInTheFrameIsSeenByTheNextQuery) {
         w.world->sync();
         EXPECT_EQ(w.seen(), c.expect);
     }
+}
+
+// A collider on a static object only moves when something writes it, and queries see that from
+// the next step on, as they always have.
+TEST(PhysicsQuerySync, AStaticColliderWrittenIsSeenFromTheNextStep) {
+    fixture::World w;
+    w.load(R"({ "objects": [
+        { "name": "Wall", "static": true, "position": [0, 0, 5], "components": [ { "type": "BoxCollider" } ] },
+        { "name": "Far", "position": [0, 0, 10], "components": [ { "type": "BoxCollider" } ] } ] })");
+    w.runFrames(2);  // a step: until the first, every collider counts as movable
+    auto nearest = [&] {
+        auto hit = physics::raycast({0, 0, 0}, {0, 0, 1});
+        return hit ? hit->gameObject->name : std::string("nothing");
+    };
+    EXPECT_EQ(nearest(), "Wall");
+    w.find("Wall")->transform().setPosition({0, 5, 5});
+    w.find("Far")->transform().setPosition({0, 0, 8});  // a movable write in the same frame
+    EXPECT_EQ(nearest(), "Wall");
+    w.engine.module<PhysicsWorld>()->sync();
+    EXPECT_EQ(nearest(), "Far");
 }
 
 TEST(PhysicsQuerySync, QueriesWithNothingChangedAgree) {
