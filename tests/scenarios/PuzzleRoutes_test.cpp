@@ -349,6 +349,10 @@ TEST(PuzzleRoutes, WithoutTheCoconutUnderItTheBladeSplitsNothingAndTheLockerStay
     EXPECT_FALSE(hand->handslingshot);
     EXPECT_TRUE(g.find("WeaponLocker/WeaponDoor")) << "neither unlocked nor opened";
     EXPECT_EQ(g.heard("safeDoorOpen", "DoorHolder"), 0u);
+    // The locker without its key rattles and says so.
+    EXPECT_GT(g.count("show", "ItemCanvas/Hints/NeedWeaponKeyText"), 0u);
+    EXPECT_GT(g.count("sound", "doorLocked"), 0u);
+    for (const auto& l : g.logs()) EXPECT_EQ(l.find("error"), std::string::npos) << l;
 }
 
 TEST(PuzzleRoutes, ThePedestalsRouteSinksBothPedestalsTurnsTheTurntableAndOpensTheKeySafe) {
