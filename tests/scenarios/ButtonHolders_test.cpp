@@ -12,12 +12,7 @@ constexpr const char* kShotgun = "ItemCanvas/ShootButtonHolder/ShootGunButtonHol
 constexpr const char* kSlingshot = "ItemCanvas/ShootButtonHolder/SlingshotButton";
 
 struct Yard : scenario::BundledGame {
-    Yard() {
-        fixture::practiceWithoutIntro(*this);
-        started = start("Scene") && runUntil([&] { return mornings() == 1; }, 30.0);
-        if (started) runSeconds(0.5);
-    }
-    bool onScreen(const char* path) const { return at(path) && at(path)->activeInHierarchy(); }
+    Yard() { started = toFirstMorning(); }
     bool started = false;
 };
 

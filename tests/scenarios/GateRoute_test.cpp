@@ -21,11 +21,7 @@ constexpr const char* kStop = "GateLane/GateEscapeStop";
 
 // The first practice morning, the intro off: no hunter about, the controls at 16 s.
 struct Morning : scenario::BundledGame {
-    Morning() {
-        fixture::practiceWithoutIntro(*this);
-        started = start("Scene") && runUntil([&] { return mornings() == 1; }, 30.0);
-        if (started) runSeconds(0.5);
-    }
+    Morning() { started = toFirstMorning(); }
     void input(double after, const std::string& line) {
         script(std::to_string(now() + after) + " " + line + "\n");
     }
