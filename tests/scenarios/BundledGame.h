@@ -153,6 +153,13 @@ struct BundledGame : fixture::World {
     }
 };
 
+// The first practice morning with the intro off, played up to on construction: no hunter about, the
+// controls at 16 s. `started` when it came.
+struct PracticeMorning : BundledGame {
+    PracticeMorning() { started = toFirstMorning(); }
+    bool started = false;
+};
+
 // One way through the game from a fresh install: `play` sets it up, scripts it and runs it to its end;
 // `check` asserts on the trace and the state it left.
 struct Road {

@@ -11,10 +11,7 @@ constexpr const char* kDrop = "ItemCanvas/DropButtonHolder/DropButton";
 constexpr const char* kShotgun = "ItemCanvas/ShootButtonHolder/ShootGunButtonHolder/ShotgunButton";
 constexpr const char* kSlingshot = "ItemCanvas/ShootButtonHolder/SlingshotButton";
 
-struct Yard : scenario::BundledGame {
-    Yard() { started = toFirstMorning(); }
-    bool started = false;
-};
+using Yard = scenario::PracticeMorning;
 
 // With empty hands he jumps in through the broken window: the holders come back on, their buttons
 // stay off.
