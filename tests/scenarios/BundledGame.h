@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/content/Content.h"
 #include "engine/input/InputScript.h"
 #include "game/days/StartNewDay.h"
+#include "support/Bundled.h"
 #include "support/Fixture.h"
 
 namespace scenario {
@@ -107,6 +109,55 @@ struct BundledGame : fixture::World {
     void expectNoLogs() const {
         for (const auto& l : logs()) ADD_FAILURE() << l;
     }
+    // Active in the hierarchy, found by full path.
+    bool onScreen(const std::string& path) const {
+        auto o = at(path);
+        return o && o->activeInHierarchy();
+    }
+
+    // Practice with the intro off, up to the first morning's controls, then `settle` seconds more.
+    bool toFirstMorning(double settle = 0.5) {
+        fixture::practiceWithoutIntro(*this);
+        if (!start("Scene")) return false;
+        if (!runUntil([&] { return mornings() == 1; }, 30.0)) return false;
+        if (settle > 0) runSeconds(settle);
+        return true;
+    }
+
+    // One input-script line a few frames from now, then `run` seconds played out; with `each`, it is
+    // called after every frame of them. False (and a failure) when the line does not parse.
+    bool input(const std::string& line, double run, const std::function<void()>& each = {}) {
+        char at[32];
+        std::snprintf(at, sizeof at, "%.3f ", now() + 0.05);
+        if (!script(at + line + "\n")) return false;
+        if (each)
+            runUntil([] { return false; }, run, each);
+        else
+            runSeconds(run);
+        return true;
+    }
+    // A line that lasts ("... for 0.73"), played out for as long and `settle` seconds more.
+    bool timed(const std::string& line, double settle, const std::function<void()>& each = {}) {
+        return input(line, std::stod(line.substr(line.rfind(' ') + 1)) + settle, each);
+    }
+    bool press(const std::string& control, double run) { return input("press " + control, run); }
+    // A short swipe across the view by `by` ("0 -20": pixels right, up).
+    bool swipe(const std::string& by, double run = 0.2) {
+        return input("swipe SwipeArea " + by + " over 0.1", run);
+    }
+    // The pad pushed along `pad` ("0 1": ahead) for `seconds`, and 0.2 s more.
+    bool walk(const std::string& pad, double seconds) {
+        char line[64];
+        std::snprintf(line, sizeof line, "joystick Joystick %s for %.3f", pad.c_str(), seconds);
+        return input(line, seconds + 0.2);
+    }
+};
+
+// The first practice morning with the intro off, played up to on construction: no hunter about, the
+// controls at 16 s. `started` when it came.
+struct PracticeMorning : BundledGame {
+    PracticeMorning() { started = toFirstMorning(); }
+    bool started = false;
 };
 
 // One way through the game from a fresh install: `play` sets it up, scripts it and runs it to its end;

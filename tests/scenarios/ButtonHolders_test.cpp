@@ -11,15 +11,7 @@ constexpr const char* kDrop = "ItemCanvas/DropButtonHolder/DropButton";
 constexpr const char* kShotgun = "ItemCanvas/ShootButtonHolder/ShootGunButtonHolder/ShotgunButton";
 constexpr const char* kSlingshot = "ItemCanvas/ShootButtonHolder/SlingshotButton";
 
-struct Yard : scenario::BundledGame {
-    Yard() {
-        fixture::practiceWithoutIntro(*this);
-        started = start("Scene") && runUntil([&] { return mornings() == 1; }, 30.0);
-        if (started) runSeconds(0.5);
-    }
-    bool onScreen(const char* path) const { return at(path) && at(path)->activeInHierarchy(); }
-    bool started = false;
-};
+using Yard = scenario::PracticeMorning;
 
 // With empty hands he jumps in through the broken window: the holders come back on, their buttons
 // stay off.

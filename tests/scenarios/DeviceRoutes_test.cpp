@@ -40,13 +40,8 @@ engine::Ref<generatorController> generator(const BundledGame& g) {
     return g.controller()->get<generatorController>();
 }
 
-// Out of the start room: every script here starts with these lines.
-constexpr const char* kOutOfTheRoom = R"(16.65 press    PickUpButton
-17.15 swipe    SwipeArea 720 0 over 0.5
-18.05 hold     HoldButton for 10.5
-29.05 press    DoorCanvas/OpenDoorButton
-30.5  joystick Joystick 0 1 for 0.6
-)";
+// Out of the start room, his controls come at 16.05: every script here starts with these lines.
+const std::string kOutOfTheRoom = fixture::outOfTheStartRoom(16.05);
 
 // --- the generator ---------------------------------------------------------------------------------
 
@@ -144,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
 // --- the pump and the well, next to the generator ----------------------------------------------------
 
 // After the generator route: a step east to the pump and its button held until the box's lid has
-// turned open, then east past the camera monitor, north to the tool shed's wall and west to the well's crank and its button held until the rope's end meets its
-// stop, after which the winch is dead.
+// turned open, then east past the camera monitor, north to the tool shed's wall and west to the well's crank
+// and its button held until the rope's end meets its stop, after which the winch is dead.
 constexpr const char* kPumpAndWell = R"(64.0  joystick Joystick 1 0 for 0.4133
 64.8  hold     DeviceCanvas/PumpButton for 26
 91.5  joystick Joystick 1 0 for 1.16

@@ -2,11 +2,9 @@
 // he walks into it, then it falls to its floor and its noise maker calls its hunters to the spot.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "game/shared/SettingsKeys.h"
 #include "scenarios/BundledGame.h"
 #include "scenarios/WayOut.h"
 
@@ -47,10 +45,7 @@ TEST(FallingProps, EachStaysOnItsStandUntilHeWalksIntoItThenFallsAndCallsItsHunt
     for (const Prop& p : props) {
         SCOPED_TRACE(p.name);
         BundledGame g;
-        g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
-        g.engine.settings().setInt(game::keys::kDifficulty, 4);
-        ASSERT_TRUE(g.start("Scene"));
-        ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
+        ASSERT_TRUE(g.toFirstMorning(0));
         auto prop = g.find(p.name);
         ASSERT_TRUE(prop);
         const float stand = prop->transform().position().y;
@@ -59,12 +54,7 @@ TEST(FallingProps, EachStaysOnItsStandUntilHeWalksIntoItThenFallsAndCallsItsHunt
         EXPECT_GT(stand, 1.0f) << "not at hip height";
         ASSERT_TRUE(scenario::leaveTheStartRoom(g));
         EXPECT_FALSE(g.find(p.marker)) << "called before he came";
-        for (const std::string& step : p.walk) {
-            char at[32];
-            std::snprintf(at, sizeof at, "%.3f ", g.now() + 0.05);
-            ASSERT_TRUE(g.script(at + step + "\n"));
-            g.runSeconds(std::stod(step.substr(step.rfind(' ') + 1)) + 0.2);
-        }
+        for (const std::string& step : p.walk) ASSERT_TRUE(g.timed(step, 0.2));
         ASSERT_TRUE(g.runUntil([&] { return static_cast<bool>(g.find(p.marker)); }, 3.0))
             << "no call for its hunters";
         EXPECT_LT(g.find(p.marker)->transform().position().y, 0.5f) << "called from its stand, not its floor";

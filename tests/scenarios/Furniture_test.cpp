@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/items/InventorySystem.h"
 #include "game/player/FPSControllerNEW.h"
-#include "game/shared/SettingsKeys.h"
 #include "scenarios/BundledGame.h"
 #include "scenarios/WayOut.h"
 
@@ -21,18 +19,6 @@ namespace {
 using scenario::BundledGame;
 
 constexpr const char* kDoorButton = "DoorCanvas/OpenDoorButton";
-
-bool onScreen(const BundledGame& g, const std::string& path) {
-    auto o = g.at(path);
-    return o && o->activeInHierarchy();
-}
-
-void input(BundledGame& g, const std::string& event, double run) {
-    char at[32];
-    std::snprintf(at, sizeof at, "%.3f ", g.now() + 0.05);
-    ASSERT_TRUE(g.script(at + event + "\n"));
-    g.runSeconds(run);
-}
 
 // Turns his view a little at a time until the open-door button offers `door` in its state `tag`
 // and he faces along `facing` (on the ground; any way when it is zero), so that walking ahead takes
@@ -45,8 +31,8 @@ bool turnToTheDoor(BundledGame& g, const engine::Ref<engine::GameObject>& door, 
         return facing == engine::Vec3(0) || glm::dot(engine::math::normalized(f), facing) > 0.995f;
     };
     for (int i = 0; i < 240; ++i) {
-        if (onScreen(g, kDoorButton) && door->tag == tag && ahead()) return true;
-        input(g, "swipe SwipeArea " + std::to_string(dx) + " 0 over 0.1", 0.2);
+        if (g.onScreen(kDoorButton) && door->tag == tag && ahead()) return true;
+        g.input("swipe SwipeArea " + std::to_string(dx) + " 0 over 0.1", 0.2);
     }
     return false;
 }
@@ -90,11 +76,7 @@ TEST(Furniture, HeStepsIntoEachWardrobeShutsItAndIsHidden) {
     for (const Walk& w : walks) {
         SCOPED_TRACE(w.name);
         BundledGame g;
-        g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
-        g.engine.settings().setInt(game::keys::kDifficulty, 4);
-        ASSERT_TRUE(g.start("Scene"));
-        ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
-        g.runSeconds(0.5);
+        ASSERT_TRUE(g.toFirstMorning());
         auto door = g.find(w.door);
         ASSERT_TRUE(door);
         ASSERT_TRUE(scenario::leaveTheStartRoom(g));
@@ -102,12 +84,11 @@ TEST(Furniture, HeStepsIntoEachWardrobeShutsItAndIsHidden) {
             if (step.rfind("open ", 0) == 0) {
                 auto houseDoor = g.find(step.substr(5));
                 ASSERT_TRUE(turnToTheDoor(g, houseDoor, "innerdoorclosed", {-1, 0, 0}, -10)) << step;
-                input(g, "press OpenDoorButton", 1.0);
+                g.input("press OpenDoorButton", 1.0);
                 ASSERT_EQ(houseDoor->tag, "innerdooropen") << step;
                 continue;
             }
-            const double seconds = std::stod(step.substr(step.rfind(' ') + 1));
-            input(g, step, seconds + 0.4);
+            g.timed(step, 0.4);
         }
         const auto& at = g.find("Player")->transform().position();
         ASSERT_NEAR(at.x, w.front.x, 1.0f);
@@ -116,22 +97,22 @@ TEST(Furniture, HeStepsIntoEachWardrobeShutsItAndIsHidden) {
 
         ASSERT_TRUE(turnToTheDoor(g, door, "gardeclosed", w.in, 10))
             << "turning round never met the wardrobe";
-        input(g, "press OpenDoorButton", 1.0);
+        g.input("press OpenDoorButton", 1.0);
         EXPECT_EQ(door->tag, "gardeopen");
-        input(g, "joystick Joystick 0 1 for 0.9", 1.2);
+        g.input("joystick Joystick 0 1 for 0.9", 1.2);
         EXPECT_TRUE(hidden(g)) << "not hidden inside";
 
         // Turned round inside, he pulls the door to: it swings on its hinge across the way out.
         ASSERT_TRUE(turnToTheDoor(g, door, "gardeopen", engine::Vec3(0), 20))
             << "the open door is out of his reach inside";
-        input(g, "press OpenDoorButton", 1.0);
+        g.input("press OpenDoorButton", 1.0);
         EXPECT_EQ(door->tag, "gardeclosed");
         EXPECT_TRUE(hidden(g));
 
         ASSERT_TRUE(turnToTheDoor(g, door, "gardeclosed", -w.in, 10));
-        input(g, "press OpenDoorButton", 1.0);
+        g.input("press OpenDoorButton", 1.0);
         EXPECT_EQ(door->tag, "gardeopen");
-        input(g, "joystick Joystick 0 1 for 0.8", 1.0);
+        g.input("joystick Joystick 0 1 for 0.8", 1.0);
         EXPECT_FALSE(hidden(g)) << "still hidden out of it";
     }
 }
@@ -140,19 +121,15 @@ TEST(Furniture, HeStepsIntoEachWardrobeShutsItAndIsHidden) {
 // at its top drawer and pulls it out, then pushes it back in.
 TEST(Furniture, HePullsTheChestsDrawerOutAndPushesItBack) {
     BundledGame g;
-    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
-    g.engine.settings().setInt(game::keys::kDifficulty, 4);
-    ASSERT_TRUE(g.start("Scene"));
-    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
-    g.runSeconds(0.5);
+    ASSERT_TRUE(g.toFirstMorning());
     auto drawer = g.find("ChestOfDrawers/TopDrawer");
     ASSERT_TRUE(drawer);
     // Out of the start room, west, back north beside the loft and past the key board, then east
     // along the room to the chest.
     ASSERT_TRUE(scenario::leaveTheStartRoom(g));
-    input(g, "joystick Joystick 1 0 for 0.83", 1.2);
-    input(g, "joystick Joystick 0 -1 for 3.9", 4.3);
-    input(g, "joystick Joystick -1 0 for 1.37", 1.8);
+    g.input("joystick Joystick 1 0 for 0.83", 1.2);
+    g.input("joystick Joystick 0 -1 for 3.9", 4.3);
+    g.input("joystick Joystick -1 0 for 1.37", 1.8);
     const auto& at = g.find("Player")->transform().position();
     ASSERT_NEAR(at.x, 3.0f, 0.5f);
     ASSERT_NEAR(at.z, 12.0f, 1.0f);
@@ -160,16 +137,16 @@ TEST(Furniture, HePullsTheChestsDrawerOutAndPushesItBack) {
     for (int i = 0; i < 120; ++i) {
         engine::Vec3 f = g.find("Player/Head/Main Camera")->transform().forward();
         if (f.x > 0.97f * std::sqrt(f.x * f.x + f.z * f.z)) break;
-        input(g, "swipe SwipeArea 20 0 over 0.1", 0.2);
+        g.input("swipe SwipeArea 20 0 over 0.1", 0.2);
     }
-    for (int i = 0; i < 40 && !onScreen(g, kDoorButton); ++i) input(g, "swipe SwipeArea 0 -30 over 0.1", 0.2);
-    ASSERT_TRUE(onScreen(g, kDoorButton)) << "looking down never met the drawer";
+    for (int i = 0; i < 40 && !g.onScreen(kDoorButton); ++i) g.input("swipe SwipeArea 0 -30 over 0.1", 0.2);
+    ASSERT_TRUE(g.onScreen(kDoorButton)) << "looking down never met the drawer";
     EXPECT_EQ(drawer->tag, "drawerInne");
-    input(g, "press OpenDoorButton", 1.0);
+    g.input("press OpenDoorButton", 1.0);
     EXPECT_EQ(drawer->tag, "drawerUte") << "not pulled out";
-    for (int i = 0; i < 20 && !(onScreen(g, kDoorButton) && drawer->tag == "drawerUte"); ++i)
-        input(g, "swipe SwipeArea 0 -20 over 0.1", 0.2);
-    input(g, "press OpenDoorButton", 1.0);
+    for (int i = 0; i < 20 && !(g.onScreen(kDoorButton) && drawer->tag == "drawerUte"); ++i)
+        g.input("swipe SwipeArea 0 -20 over 0.1", 0.2);
+    g.input("press OpenDoorButton", 1.0);
     EXPECT_EQ(drawer->tag, "drawerInne") << "not pushed back";
 }
 
@@ -177,22 +154,18 @@ TEST(Furniture, HePullsTheChestsDrawerOutAndPushesItBack) {
 // him and takes it.
 TEST(Furniture, HeTakesTheFloorVaseStanding) {
     BundledGame g;
-    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
-    g.engine.settings().setInt(game::keys::kDifficulty, 4);
-    ASSERT_TRUE(g.start("Scene"));
-    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
-    g.runSeconds(0.5);
+    ASSERT_TRUE(g.toFirstMorning());
     ASSERT_TRUE(g.find("Vase"));
     ASSERT_TRUE(scenario::leaveTheStartRoom(g));
-    input(g, "joystick Joystick 1 0 for 0.67", 1.0);
+    g.input("joystick Joystick 1 0 for 0.67", 1.0);
     const auto& at = g.find("Player")->transform().position();
     ASSERT_NEAR(at.x, -4.0f, 0.5f);
     EXPECT_FALSE(g.find("Player")->get<FPSControllerNEW>()->playerCrouch);
-    for (int i = 0; i < 40 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i)
-        input(g, "swipe SwipeArea 0 -20 over 0.1", 0.2);
-    ASSERT_TRUE(onScreen(g, "ItemCanvas/PickUpButton")) << "looking down never met the vase";
-    EXPECT_TRUE(onScreen(g, "ItemCanvas/Labels/vasText"));
-    input(g, "press PickUpButton", 0.5);
+    for (int i = 0; i < 40 && !g.onScreen("ItemCanvas/PickUpButton"); ++i)
+        g.input("swipe SwipeArea 0 -20 over 0.1", 0.2);
+    ASSERT_TRUE(g.onScreen("ItemCanvas/PickUpButton")) << "looking down never met the vase";
+    EXPECT_TRUE(g.onScreen("ItemCanvas/Labels/vasText"));
+    g.input("press PickUpButton", 0.5);
     EXPECT_TRUE(g.controller()->get<InventorySystem>()->handvas);
     EXPECT_FALSE(g.find("Vase")) << "still on the floor";
 }
@@ -201,30 +174,26 @@ TEST(Furniture, HeTakesTheFloorVaseStanding) {
 // doors shut behind him and hold him to a crawl, its button lets him out at a run.
 TEST(Furniture, TheTwoDoorWardrobeShutsHimInAndItsButtonLetsHimOut) {
     BundledGame g;
-    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
-    g.engine.settings().setInt(game::keys::kDifficulty, 4);
-    ASSERT_TRUE(g.start("Scene"));
-    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
-    g.runSeconds(0.5);
+    ASSERT_TRUE(g.toFirstMorning());
     auto left = g.find("Wardrobe2/GarderobV");
     auto right = g.find("Wardrobe2/GarderobH");
     ASSERT_TRUE(left && right);
     const char* button = "HidingCanvas/WardrobeDoorButton";
     ASSERT_TRUE(scenario::leaveTheStartRoom(g));
-    EXPECT_FALSE(onScreen(g, button));
+    EXPECT_FALSE(g.onScreen(button));
     // Facing south: a step east, clear of the jug's stand, then straight down into it.
-    input(g, "joystick Joystick -1 0 for 0.47", 0.8);
-    input(g, "joystick Joystick 0 1 for 6.0", 6.4);
+    g.input("joystick Joystick -1 0 for 0.47", 0.8);
+    g.input("joystick Joystick 0 1 for 6.0", 6.4);
     auto controller = g.find("Player")->get<FPSControllerNEW>();
     EXPECT_EQ(left->tag, "garderobDoorV") << "the doors did not shut behind him";
     EXPECT_EQ(right->tag, "garderobDoorH");
     EXPECT_EQ(controller->forwardSpeed, 1.0f) << "not held to a crawl";
-    ASSERT_TRUE(onScreen(g, button)) << "no way out offered";
-    input(g, "press WardrobeDoorButton", 0.5);
+    ASSERT_TRUE(g.onScreen(button)) << "no way out offered";
+    g.input("press WardrobeDoorButton", 0.5);
     EXPECT_EQ(left->tag, "Untagged");
     EXPECT_EQ(right->tag, "Untagged");
     EXPECT_EQ(controller->forwardSpeed, 8.0f) << "not let out at a run";
-    EXPECT_FALSE(onScreen(g, button));
+    EXPECT_FALSE(g.onScreen(button));
 }
 
 }  // namespace

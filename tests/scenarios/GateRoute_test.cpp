@@ -19,13 +19,7 @@ constexpr const char* kGate = "EntranceGate";
 constexpr const char* kTrigger = "EscapeGateTrigger";
 constexpr const char* kStop = "GateLane/GateEscapeStop";
 
-// The first practice morning, the intro off: no hunter about, the controls at 16 s.
-struct Morning : scenario::BundledGame {
-    Morning() {
-        fixture::practiceWithoutIntro(*this);
-        started = start("Scene") && runUntil([&] { return mornings() == 1; }, 30.0);
-        if (started) runSeconds(0.5);
-    }
+struct Morning : scenario::PracticeMorning {
     void input(double after, const std::string& line) {
         script(std::to_string(now() + after) + " " + line + "\n");
     }
@@ -64,7 +58,6 @@ struct Morning : scenario::BundledGame {
         return at(kGate)->tag == "gatelocked" && !at(kTrigger)->activeSelf() && at(kStop)->activeSelf();
     }
     bool hint(const std::string& name) const { return count("show", "ItemCanvas/Hints/" + name) > 0; }
-    bool started = false;
 };
 
 TEST(GateRoute, WalkingEastTheRaisedBridgeStopsHimAndNothingEnds) {

@@ -21,29 +21,6 @@ namespace {
 using engine::Vec3;
 using scenario::BundledGame;
 
-// Practice (no hunter about) with the intro off, up to the first morning's controls.
-bool toFirstMorning(BundledGame& g) {
-    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
-    g.engine.settings().setInt(game::keys::kDifficulty, 4);
-    if (!g.start("Scene")) return false;
-    if (!g.runUntil([&] { return g.mornings() == 1; }, 30.0)) return false;
-    g.runSeconds(0.5);
-    return true;
-}
-
-bool onScreen(const BundledGame& g, const std::string& path) {
-    auto o = g.at(path);
-    return o && o->activeInHierarchy();
-}
-
-// One input event, `after` seconds from now, played out for `run` seconds.
-void input(BundledGame& g, const std::string& event, double run) {
-    char at[32];
-    std::snprintf(at, sizeof at, "%.3f ", g.now() + 0.05);
-    ASSERT_TRUE(g.script(at + event + "\n"));
-    g.runSeconds(run);
-}
-
 // Out of the walled room he wakes in, as a player gets out; played out until he stands south of its
 // door, facing south. After a day's end his view sits lower: he looks up a little to the lockpick
 // on its shelf, and again to the padlock.
@@ -51,15 +28,15 @@ void leaveTheStartRoom(BundledGame& g) {
     const auto holdButtonUp = [&] {
         return g.find("Hud/LockpickButton/HoldButton")->get<engine::Image>()->enabled();
     };
-    for (int i = 0; i < 20 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i)
-        input(g, "swipe SwipeArea 0 15 over 0.1", 0.2);
-    input(g, "press PickUpButton", 0.5);
-    input(g, "swipe SwipeArea 720 0 over 0.5", 0.8);
-    for (int i = 0; i < 20 && !holdButtonUp(); ++i) input(g, "swipe SwipeArea 0 15 over 0.1", 0.2);
+    for (int i = 0; i < 20 && !g.onScreen("ItemCanvas/PickUpButton"); ++i)
+        g.input("swipe SwipeArea 0 15 over 0.1", 0.2);
+    g.input("press PickUpButton", 0.5);
+    g.input("swipe SwipeArea 720 0 over 0.5", 0.8);
+    for (int i = 0; i < 20 && !holdButtonUp(); ++i) g.input("swipe SwipeArea 0 15 over 0.1", 0.2);
     ASSERT_TRUE(holdButtonUp()) << "the padlock gives no hold";
-    input(g, "hold HoldButton for 10.5", 11.0);
-    input(g, "press DoorCanvas/OpenDoorButton", 1.4);
-    input(g, "joystick Joystick 0 1 for 0.6", 1.0);
+    g.input("hold HoldButton for 10.5", 11.0);
+    g.input("press DoorCanvas/OpenDoorButton", 1.4);
+    g.input("joystick Joystick 0 1 for 0.6", 1.0);
     ASSERT_LT(g.find("Player")->transform().position().z, -3.0f) << "still in the room";
 }
 
@@ -81,34 +58,34 @@ void roundToTheRoomsEastSide(BundledGame& g) {
 void takeTheSlingshotStanding(BundledGame& g) {
     leaveTheStartRoom(g);
     roundToTheRoomsEastSide(g);
-    input(g, "joystick Joystick 1 0 for 1.04", 1.3);
-    input(g, "joystick Joystick 0 1 for 0.687", 1.0);
+    g.input("joystick Joystick 1 0 for 1.04", 1.3);
+    g.input("joystick Joystick 0 1 for 0.687", 1.0);
     const auto& at = g.find("Player")->transform().position();
     ASSERT_NEAR(at.x, 10.5f, 1.0f);
     ASSERT_LT(at.z, 5.5f);
     EXPECT_FALSE(g.find("Player")->get<FPSControllerNEW>()->playerCrouch);
-    for (int i = 0; i < 80 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i)
-        input(g, "swipe SwipeArea 0 -15 over 0.1", 0.2);
-    ASSERT_TRUE(onScreen(g, "ItemCanvas/PickUpButton")) << "looking down never met the slingshot";
-    input(g, "press PickUpButton", 0.5);
+    for (int i = 0; i < 80 && !g.onScreen("ItemCanvas/PickUpButton"); ++i)
+        g.input("swipe SwipeArea 0 -15 over 0.1", 0.2);
+    ASSERT_TRUE(g.onScreen("ItemCanvas/PickUpButton")) << "looking down never met the slingshot";
+    g.input("press PickUpButton", 0.5);
     EXPECT_TRUE(g.controller()->get<InventorySystem>()->handslingshot);
     EXPECT_FALSE(g.find("Slingshot")) << "still lying on the ground";
 }
 
 TEST(HouseInPlay, AStandingPlayerTakesTheSlingshotOffTheGroundOnTheFirstMorning) {
     BundledGame g;
-    ASSERT_TRUE(toFirstMorning(g));
+    ASSERT_TRUE(g.toFirstMorning());
     takeTheSlingshotStanding(g);
 }
 
 // The day's end narrows his capsule; on the second morning he still takes it standing.
 TEST(HouseInPlay, AStandingPlayerTakesTheSlingshotOffTheGroundOnTheSecondMorning) {
     BundledGame g;
-    ASSERT_TRUE(toFirstMorning(g));
+    ASSERT_TRUE(g.toFirstMorning());
     // The first day ends in the moat: set down on the gravel south of it, he walks in.
     g.find("Player")->transform().setPosition({45, 1.4f, 43});
     g.runSeconds(0.3);
-    input(g, "joystick Joystick 0 1 for 1.5", 0.5);
+    g.input("joystick Joystick 0 1 for 1.5", 0.5);
     ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 20.0)) << "no capture";
     ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 2; }, 40.0)) << "no second morning";
     g.runSeconds(0.5);
@@ -120,57 +97,54 @@ TEST(HouseInPlay, AStandingPlayerTakesTheSlingshotOffTheGroundOnTheSecondMorning
 // hiding grounds, then east to the backyard coffin: its hide button shows there and nowhere else.
 TEST(HouseInPlay, TheBackyardCoffinsButtonShowsOnlyAtTheBackyardCoffin) {
     BundledGame g;
-    ASSERT_TRUE(toFirstMorning(g));
+    ASSERT_TRUE(g.toFirstMorning());
     const std::string button = "Hud/BedButtons/BackyardCoffinButton";
-    EXPECT_FALSE(onScreen(g, button)) << "on screen in the start room";
+    EXPECT_FALSE(g.onScreen(button)) << "on screen in the start room";
     // A press from afar does nothing: the hidden button takes no press.
-    input(g, "press BackyardCoffinButton", 0.3);
+    g.input("press BackyardCoffinButton", 0.3);
     EXPECT_TRUE(g.find("Player"));
     EXPECT_NEAR(g.find("Player")->transform().position().z, 0.0f, 0.1f);
 
     leaveTheStartRoom(g);
     roundToTheRoomsEastSide(g);
-    input(g, "joystick Joystick 1 0 for 0.4667", 0.8);
+    g.input("joystick Joystick 1 0 for 0.4667", 0.8);
     bool shownOnTheWay = false;
-    const auto watch = [&] { shownOnTheWay = shownOnTheWay || onScreen(g, button); };
-    char walk[64];
-    std::snprintf(walk, sizeof walk, "%.3f joystick Joystick 0 -1 for 13.2\n", g.now() + 0.05);
-    ASSERT_TRUE(g.script(walk));
-    g.runUntil([] { return false; }, 14.0, watch);
+    const auto watch = [&] { shownOnTheWay = shownOnTheWay || g.onScreen(button); };
+    ASSERT_TRUE(g.input("joystick Joystick 0 -1 for 13.2", 14.0, watch));
     EXPECT_LT(g.find("Player")->transform().position().z, -50.5f) << "the way south is blocked";
     EXPECT_FALSE(shownOnTheWay);
-    input(g, "joystick Joystick 1 0 for 1.25", 1.7);
+    g.input("joystick Joystick 1 0 for 1.25", 1.7);
     const auto& at = g.find("Player")->transform().position();
     ASSERT_NEAR(at.x, 14.5f, 1.0f);
-    EXPECT_TRUE(onScreen(g, button)) << "not shown at the coffin";
+    EXPECT_TRUE(g.onScreen(button)) << "not shown at the coffin";
 
-    input(g, "press BackyardCoffinButton", 0.3);
+    g.input("press BackyardCoffinButton", 0.3);
     EXPECT_FALSE(g.find("Player")) << "he lies in the coffin";
-    EXPECT_TRUE(onScreen(g, button)) << "the way out";
-    input(g, "press BackyardCoffinButton", 0.3);
+    EXPECT_TRUE(g.onScreen(button)) << "the way out";
+    g.input("press BackyardCoffinButton", 0.3);
     ASSERT_TRUE(g.find("Player"));
-    EXPECT_TRUE(onScreen(g, button)) << "at the coffin's foot it still shows";
+    EXPECT_TRUE(g.onScreen(button)) << "at the coffin's foot it still shows";
 
-    input(g, "joystick Joystick -1 0 for 1", 1.5);
-    EXPECT_FALSE(onScreen(g, button)) << "still shown once he has walked away";
+    g.input("joystick Joystick -1 0 for 1", 1.5);
+    EXPECT_FALSE(g.onScreen(button)) << "still shown once he has walked away";
 }
 
 // He walks up the moat path and in from the moat's south edge: the monster surfaces out of his
 // reach, rises, wades after him and only then takes him.
 TEST(HouseInPlay, TheMoatMonsterRisesAndWadesAfterAPlayerWhoStepsInFromTheSouth) {
     BundledGame g;
-    ASSERT_TRUE(toFirstMorning(g));
+    ASSERT_TRUE(g.toFirstMorning());
     // Set down on the moat path, facing north: he walks up it (the monster surfaces with a splash),
     // east along the gravel south of the moat, and in.
     g.find("Player")->transform().setPosition({34, 1.4f, 36});
     g.runSeconds(0.3);
     auto monster = g.find("MoatMonster");
     ASSERT_TRUE(monster);
-    input(g, "joystick Joystick 0 1 for 1.2", 1.5);
+    g.input("joystick Joystick 0 1 for 1.2", 1.5);
     EXPECT_EQ(g.count("sound", "moatMonsterSplash"), 1u) << "it never surfaced";
-    input(g, "joystick Joystick 1 0 for 1.85", 2.3);
+    g.input("joystick Joystick 1 0 for 1.85", 2.3);
     EXPECT_EQ(g.count("sound", "moatMonsterRoar"), 0u) << "woken on the gravel";
-    input(g, "joystick Joystick 0 1 for 0.7", 0.1);
+    g.input("joystick Joystick 0 1 for 0.7", 0.1);
     ASSERT_TRUE(g.runUntil([&] { return g.count("sound", "moatMonsterRoar") > 0; }, 3.0)) << "it never woke";
     const Vec3 risen = monster->transform().position();
     EXPECT_EQ(g.count("capture"), 0u) << "seized on his first step in";
@@ -197,7 +171,7 @@ TEST(HouseInPlay, AHunterSeesAPlayerInTheDarkCornerOnlyWithinTheNarrowedSight) {
     // He walks into the corner's back half (x -10..-6, z -40..-36) from just north of it.
     g.find("Player")->transform().setPosition({-8, 1.4f, -35});
     g.runSeconds(0.2);
-    input(g, "joystick Joystick 0 -1 for 0.9", 1.0);
+    g.input("joystick Joystick 0 -1 for 0.9", 1.0);
     ASSERT_LT(g.find("Player")->transform().position().z, -38.0f);
     ASSERT_TRUE(granpa->get<engine::NavMeshAgent>()->warp({-8, 0, -29.5f}));
     granpa->transform().setRotation(engine::math::euler({0.0f, 180.0f, 0.0f}));
@@ -210,7 +184,7 @@ TEST(HouseInPlay, AHunterSeesAPlayerInTheDarkCornerOnlyWithinTheNarrowedSight) {
     EXPECT_EQ(eye->seeRange, 65.0f) << "the dark does not narrow his sight";
     EXPECT_FALSE(seen) << "seen in the dark from 9 m";
     // A step north, still in the dark, to within 8 m of his eye.
-    input(g, "joystick Joystick 0 1 for 0.3", 0.05);
+    g.input("joystick Joystick 0 1 for 0.3", 0.05);
     ASSERT_TRUE(g.runUntil([&] { return brain->seePlayer; }, 1.0, watch)) << "the dark corner blinds him";
     const Vec3 from = g.find("GranpaParent/Granpa/GranpaModel/GranpaEye")->transform().position();
     EXPECT_LE(engine::math::sqrMagnitude(g.find("Player")->transform().position() - from), 65.0f);
@@ -233,10 +207,10 @@ TEST(HouseInPlay, ThePlayerBrushingPastTheBabyToyBringsItDownAndItCallsTheOldWom
     const float shelf = toy->transform().position().y;
     leaveTheStartRoom(g);
     // Facing south, his right is west.
-    input(g, "joystick Joystick 1 0 for 0.33", 0.5);
+    g.input("joystick Joystick 1 0 for 0.33", 0.5);
     g.runSeconds(1.0);
     EXPECT_EQ(toy->transform().position().y, shelf) << "it fell of itself";
-    input(g, "joystick Joystick 0 1 for 1.6", 1.8);
+    g.input("joystick Joystick 0 1 for 1.6", 1.8);
     ASSERT_TRUE(g.runUntil([&] { return static_cast<bool>(g.find("TempNavObjects(Clone)")); }, 3.0))
         << "no call for the old woman";
     EXPECT_LT(toy->transform().position().y, 0.5f);
@@ -258,16 +232,16 @@ TEST(HouseInPlay, EachControlOfASpotShowsOnlyAtThatSpot) {
         {"PlasmaCanvas/FillGasButton", {28.6f, 1.4f, 6}},
     };
     BundledGame g;
-    ASSERT_TRUE(toFirstMorning(g));
-    for (const auto& c : cases) EXPECT_FALSE(onScreen(g, c.control)) << c.control << " on the first morning";
+    ASSERT_TRUE(g.toFirstMorning());
+    for (const auto& c : cases) EXPECT_FALSE(g.onScreen(c.control)) << c.control << " on the first morning";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
         g.find("Player")->transform().setPosition(c.spot);
         g.runSeconds(0.2);
-        EXPECT_TRUE(onScreen(g, c.control)) << "not at its spot";
+        EXPECT_TRUE(g.onScreen(c.control)) << "not at its spot";
         g.find("Player")->transform().setPosition({0, 1.4f, 0});
         g.runSeconds(0.2);
-        EXPECT_FALSE(onScreen(g, c.control)) << "still shown away from its spot";
+        EXPECT_FALSE(g.onScreen(c.control)) << "still shown away from its spot";
     }
 }
 

@@ -3,46 +3,17 @@
 // water is there to look at with a vase in hand.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "game/hunters/MoatMonsterControls.h"
 #include "game/items/InventorySystem.h"
 #include "game/player/CameraFollowExample.h"
-#include "game/shared/SettingsKeys.h"
 #include "scenarios/BundledGame.h"
 #include "scenarios/WayOut.h"
 
 namespace {
 
 using scenario::BundledGame;
-
-bool onScreen(const BundledGame& g, const std::string& path) {
-    auto o = g.at(path);
-    return o && o->activeInHierarchy();
-}
-
-void swipe(BundledGame& g, const std::string& by) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%.3f swipe SwipeArea %s over 0.1\n", g.now() + 0.05, by.c_str());
-    ASSERT_TRUE(g.script(line));
-    g.runSeconds(0.2);
-}
-
-void press(BundledGame& g, const std::string& control) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%.3f press %s\n", g.now() + 0.05, control.c_str());
-    ASSERT_TRUE(g.script(line));
-    g.runSeconds(0.4);
-}
-
-void walk(BundledGame& g, const std::string& pad, double seconds) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%.3f joystick Joystick %s for %.3f\n", g.now() + 0.05, pad.c_str(),
-                  seconds);
-    ASSERT_TRUE(g.script(line));
-    g.runSeconds(seconds + 0.2);
-}
 
 TEST(MoatEdge, TheMonsterRisesOutOfReachAndWadesOverHoweverFarHeStepsIn) {
     const struct {
@@ -52,22 +23,18 @@ TEST(MoatEdge, TheMonsterRisesOutOfReachAndWadesOverHoweverFarHeStepsIn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         BundledGame g;
-        g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
-        g.engine.settings().setInt(game::keys::kDifficulty, 4);
-        ASSERT_TRUE(g.start("Scene"));
-        ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
-        g.runSeconds(0.5);
+        ASSERT_TRUE(g.toFirstMorning());
         // On the moat path, facing north: up it past the splash, east along the south gravel.
         g.find("Player")->transform().setPosition({33, 1.4f, 37});
         g.runSeconds(0.3);
-        walk(g, "0 1", 1.1);
-        walk(g, "1 0", 2.0);
+        g.walk("0 1", 1.1);
+        g.walk("1 0", 2.0);
         EXPECT_EQ(g.count("sound", "moatMonsterSplash"), 1u) << "it never surfaced";
         EXPECT_EQ(g.count("sound", "moatMonsterRoar"), 0u) << "woken on the gravel";
         auto monster = g.find("MoatMonster");
         const engine::Vec3 surfaced = monster->transform().position();
 
-        walk(g, "0 1", c.north);
+        g.walk("0 1", c.north);
         ASSERT_GT(g.count("sound", "moatMonsterRoar"), 0u) << "it never woke";
         const double woke = g.first("sound", "moatMonsterRoar");
         ASSERT_GT(g.find("Player")->transform().position().z, 47.0f) << "not in the moat";
@@ -84,20 +51,16 @@ TEST(MoatEdge, TheMonsterRisesOutOfReachAndWadesOverHoweverFarHeStepsIn) {
 // dangerous to fill a vase at.
 TEST(MoatEdge, AtTheMoatsWaterTheVaseInHandIsToldItIsTooDangerous) {
     BundledGame g;
-    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
-    g.engine.settings().setInt(game::keys::kDifficulty, 4);
-    ASSERT_TRUE(g.start("Scene"));
-    ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
-    g.runSeconds(0.5);
+    ASSERT_TRUE(g.toFirstMorning());
     ASSERT_TRUE(scenario::leaveTheStartRoom(g));
     // He faces south: "0 1" walks south, "0 -1" back north, "1 0" west, "-1 0" east.
-    walk(g, "1 0", 0.67);
+    g.walk("1 0", 0.67);
     int down = 0;
-    for (; down < 40 && !onScreen(g, "ItemCanvas/Labels/vasText"); ++down) swipe(g, "0 -20");
-    ASSERT_TRUE(onScreen(g, "ItemCanvas/PickUpButton")) << "looking down never met the vase";
-    press(g, "PickUpButton");
+    for (; down < 40 && !g.onScreen("ItemCanvas/Labels/vasText"); ++down) g.swipe("0 -20");
+    ASSERT_TRUE(g.onScreen("ItemCanvas/PickUpButton")) << "looking down never met the vase";
+    g.press("PickUpButton", 0.4);
     ASSERT_TRUE(g.controller()->get<InventorySystem>()->handvas);
-    for (int i = 0; i < down; ++i) swipe(g, "0 20");
+    for (int i = 0; i < down; ++i) g.swipe("0 20");
     // South past the window stretch, east onto the gravel, north up it to the moat path, east
     // along it and north up to the moat's south gravel.
     const struct {
@@ -105,18 +68,18 @@ TEST(MoatEdge, AtTheMoatsWaterTheVaseInHandIsToldItIsTooDangerous) {
         double seconds;
     } steps[] = {{"0 1", 0.6},  {"-1 0", 1.83}, {"0 -1", 6.8}, {"-1 0", 4.25},
                  {"0 -1", 6.5}, {"-1 0", 1.2},  {"0 -1", 0.86}};
-    for (const auto& step : steps) walk(g, step.pad, step.seconds);
+    for (const auto& step : steps) g.walk(step.pad, step.seconds);
     const auto& p = g.find("Player")->transform().position();
     ASSERT_NEAR(p.z, 45.0f, 1.0f);
     ASSERT_GT(p.x, 30.0f) << "not at the moat";
     EXPECT_EQ(g.count("sound", "moatMonsterRoar"), 0u) << "woken on the gravel";
 
     // Turned round to face the moat, he looks down at the water until it is offered, and presses.
-    swipe(g, "720 0");
-    for (int i = 0; i < 40 && !onScreen(g, "ItemCanvas/PickUpButton"); ++i) swipe(g, "0 -20");
-    ASSERT_TRUE(onScreen(g, "ItemCanvas/PickUpButton")) << "looking down never met the moat's water";
-    press(g, "PickUpButton");
-    ASSERT_TRUE(g.runUntil([&] { return onScreen(g, "ItemCanvas/Messages/itsTooDangerous"); }, 4.0))
+    g.swipe("720 0");
+    for (int i = 0; i < 40 && !g.onScreen("ItemCanvas/PickUpButton"); ++i) g.swipe("0 -20");
+    ASSERT_TRUE(g.onScreen("ItemCanvas/PickUpButton")) << "looking down never met the moat's water";
+    g.press("PickUpButton", 0.4);
+    ASSERT_TRUE(g.runUntil([&] { return g.onScreen("ItemCanvas/Messages/itsTooDangerous"); }, 4.0))
         << "nothing said of the moat's water";
     EXPECT_TRUE(g.controller()->get<InventorySystem>()->handvas) << "the vase left his hand";
 }

@@ -18,17 +18,9 @@ namespace keys = game::keys;
 
 // Out of the start room, then along the grounds; times from the moment the controls come. Out of
 // the room he faces south: the pad's left takes him east, its right west, back north.
-struct Step {
-    double at;
-    const char* event;
-};
-const std::vector<Step> kOutOfTheRoom = {
-    {0.6, "press PickUpButton"},
-    {1.1, "swipe SwipeArea 720 0 over 0.5"},
-    {2.0, "hold HoldButton for 10.5"},
-    {13.0, "press DoorCanvas/OpenDoorButton"},
-    {14.5, "joystick Joystick 0 1 for 0.6"},
-};
+using Step = fixture::TimedLine;
+// The step out a little later than the usual way's; the walk's times follow from it.
+const std::vector<Step> kOutOfTheRoom = fixture::wayOutOfTheStartRoom(false, 14.5);
 const std::vector<Step> kWalk = {
     // South past the east wall's stretch, east across the gravel, north to the gate and into it.
     {15.5, "joystick Joystick 0 1 for 1"},
@@ -89,7 +81,7 @@ TEST_P(NoEscape, WalkingTheGroundsAndTappingEveryControlEndsNoGame) {
     ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 60.0));
     std::string script;
     for (const auto& part : GetParam().road)
-        for (const auto& s : part) script += std::to_string(g.now() + s.at) + " " + s.event + "\n";
+        for (const auto& s : part) script += std::to_string(g.now() + s.after) + " " + s.line + "\n";
     ASSERT_TRUE(g.script(script));
     double nextTap = g.now();
     size_t turn = 0;

@@ -4,22 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "game/shared/SettingsKeys.h"
 #include "scenarios/BundledGame.h"
 #include "scenarios/WayOut.h"
 
 namespace {
 
 using scenario::BundledGame;
-
-bool onScreen(const BundledGame& g, const std::string& path) {
-    auto o = g.at(path);
-    return o && o->activeInHierarchy();
-}
 
 struct Spot {
     const char* name;
@@ -55,39 +48,26 @@ TEST(SpotButtons, EachShowsOnlyAtItsSpotOnTheWayThereAndWorksThere) {
     for (const Spot& s : spots) {
         SCOPED_TRACE(s.name);
         BundledGame g;
-        g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
-        g.engine.settings().setInt(game::keys::kDifficulty, 4);
-        ASSERT_TRUE(g.start("Scene"));
-        ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
-        g.runSeconds(0.5);
-        EXPECT_FALSE(onScreen(g, s.button)) << "on screen at the wake-up";
+        ASSERT_TRUE(g.toFirstMorning());
+        EXPECT_FALSE(g.onScreen(s.button)) << "on screen at the wake-up";
         ASSERT_TRUE(scenario::leaveTheStartRoom(g));
         // Shown anywhere farther than its zone reaches from the spot.
         bool shownAway = false;
         const auto watch = [&] {
             const auto& p = g.find("Player")->transform().position();
-            if (onScreen(g, s.button) && std::hypot(p.x - s.x, p.z - s.z) > 2.5f) shownAway = true;
+            if (g.onScreen(s.button) && std::hypot(p.x - s.x, p.z - s.z) > 2.5f) shownAway = true;
         };
-        for (size_t i = 0; i < s.walk.size(); ++i) {
-            char at[32];
-            std::snprintf(at, sizeof at, "%.3f ", g.now() + 0.05);
-            ASSERT_TRUE(g.script(at + s.walk[i] + "\n"));
-            const double seconds = std::stod(s.walk[i].substr(s.walk[i].rfind(' ') + 1)) + 0.3;
-            g.runUntil([] { return false; }, seconds, watch);
-        }
+        for (const std::string& step : s.walk) ASSERT_TRUE(g.timed(step, 0.3, watch));
         EXPECT_FALSE(shownAway) << "shown away from its spot";
         const auto& p = g.find("Player")->transform().position();
         ASSERT_NEAR(p.x, s.x, 1.0f);
         ASSERT_NEAR(p.z, s.z, 1.0f);
-        ASSERT_TRUE(onScreen(g, s.button)) << "not shown at its spot";
+        ASSERT_TRUE(g.onScreen(s.button)) << "not shown at its spot";
 
         const size_t before = g.engine.trace().events().size();
-        char at[32];
-        std::snprintf(at, sizeof at, "%.3f ", g.now() + 0.05);
-        ASSERT_TRUE(g.script(at + std::string("press ") + s.press + "\n"));
-        g.runSeconds(0.5);
+        ASSERT_TRUE(g.press(s.press, 0.5));
         EXPECT_GT(g.engine.trace().events().size(), before) << "the press did nothing";
-        EXPECT_TRUE(onScreen(g, s.button)) << "gone at its spot after the press";
+        EXPECT_TRUE(g.onScreen(s.button)) << "gone at its spot after the press";
     }
 }
 

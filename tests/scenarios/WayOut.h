@@ -10,19 +10,12 @@
 namespace scenario {
 
 inline bool leaveTheStartRoom(BundledGame& g) {
+    // The lines a few frames from now, as if his controls had come a moment ago.
     const double t = g.now() + 0.05;
-    const struct {
-        double after;
-        const char* line;
-    } lines[] = {{0.0, "press PickUpButton"},
-                 {0.5, "swipe SwipeArea 720 0 over 0.5"},
-                 {1.4, "hold HoldButton for 10.5"},
-                 {12.4, "press DoorCanvas/OpenDoorButton"},
-                 {13.85, "joystick Joystick 0 1 for 0.6"}};
     std::string text;
-    for (const auto& l : lines) {
+    for (const auto& l : fixture::wayOutOfTheStartRoom()) {
         char at[32];
-        std::snprintf(at, sizeof at, "%.3f ", t + l.after);
+        std::snprintf(at, sizeof at, "%.3f ", t + (l.after - 0.6));
         text += at + std::string(l.line) + "\n";
     }
     if (!g.script(text)) return false;

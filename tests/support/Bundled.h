@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/content/Content.h"
 #include "engine/input/InputScript.h"
@@ -48,18 +49,32 @@ inline void standAndLook(World& w, float x, float z, const engine::Vec3& target)
     w.runFrames(2);
 }
 
-// The input lines that take a player out of the walled room he wakes in, from `t0`, the moment his
+// An input line `after` seconds from a moment the caller names.
+struct TimedLine {
+    double after;
+    const char* line;
+};
+
+// The input lines that take a player out of the walled room he wakes in, timed from the moment his
 // controls come: the lockpick off the shelf he faces, round to the padlock on the door behind him,
-// held until it gives, the door opened, and out. Add `kOutOfTheStartRoom` to `t0` for when he
-// stands south of the door at about (0, -3.5), facing south. On a later morning the lockpick is his
-// already (`lockpickTaken`), and the door is locked again.
+// held until it gives, the door opened, and out (the step out at `stepOut`). On a later morning the
+// lockpick is his already (`lockpickTaken`), and the door is locked again.
+inline std::vector<TimedLine> wayOutOfTheStartRoom(bool lockpickTaken = false, double stepOut = 14.45) {
+    std::vector<TimedLine> lines;
+    if (!lockpickTaken) lines.push_back({0.6, "press PickUpButton"});
+    lines.push_back({1.1, "swipe SwipeArea 720 0 over 0.5"});
+    lines.push_back({2.0, "hold HoldButton for 10.5"});
+    lines.push_back({13.0, "press DoorCanvas/OpenDoorButton"});
+    lines.push_back({stepOut, "joystick Joystick 0 1 for 0.6"});
+    return lines;
+}
+
+// Those lines as a script from `t0`. Add `kOutOfTheStartRoom` to `t0` for when he stands south of
+// the door at about (0, -3.5), facing south.
 inline std::string outOfTheStartRoom(double t0, bool lockpickTaken = false) {
-    std::string lines = lockpickTaken ? "" : std::to_string(t0 + 0.6) + " press PickUpButton\n";
-    for (const auto& [after, line] : {std::pair<double, const char*>{1.1, "swipe SwipeArea 720 0 over 0.5"},
-                                      {2.0, "hold HoldButton for 10.5"},
-                                      {13.0, "press DoorCanvas/OpenDoorButton"},
-                                      {14.45, "joystick Joystick 0 1 for 0.6"}})
-        lines += std::to_string(t0 + after) + " " + line + "\n";
+    std::string lines;
+    for (const auto& l : wayOutOfTheStartRoom(lockpickTaken))
+        lines += std::to_string(t0 + l.after) + " " + l.line + "\n";
     return lines;
 }
 inline constexpr double kOutOfTheStartRoom = 15.1;
