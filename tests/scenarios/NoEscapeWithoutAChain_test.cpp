@@ -68,7 +68,8 @@ struct Case {
     const char* name;
     int difficulty;
     std::vector<std::vector<Step>> road;
-    bool tap;  // every control on screen, one a turn
+    bool tap;           // every control on screen, one a turn
+    float reachesEast;  // how far east the walk takes him at least, when it is checked
 };
 
 class NoEscape : public testing::TestWithParam<Case> {};
@@ -85,21 +86,27 @@ TEST_P(NoEscape, WalkingTheGroundsAndTappingEveryControlEndsNoGame) {
     ASSERT_TRUE(g.script(script));
     double nextTap = g.now();
     size_t turn = 0;
+    auto player = g.find("Player");
+    float east = player->transform().position().x;
     g.runUntil([&] { return g.now() > 180.0 || !g.engine.trace().of("ending").empty(); }, 200.0,
                [&] {
+                   east = std::max(east, player->transform().position().x);
                    if (g.now() < nextTap) return;
                    nextTap = g.now() + 0.4;
                    if (GetParam().tap) tapTheNextShown(g, turn);
                });
     EXPECT_TRUE(g.engine.trace().of("ending").empty()) << g.engine.trace().of("ending").front().name;
     EXPECT_EQ(g.engine.sceneName(), "Scene");
+    // Walking only, he did get out of the room and across the grounds past the gate's lane (taps on
+    // the bed buttons and the like take him elsewhere).
+    EXPECT_GE(east, GetParam().reachesEast) << "the walk never took him there";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, NoEscape,
-                         testing::Values(Case{"walkAndTapInPractice", 4, {kOutOfTheRoom, kWalk}, true},
-                                         Case{"walkAndTapWithHunters", 1, {kOutOfTheRoom, kWalk}, true},
-                                         Case{"walkOnly", 4, {kOutOfTheRoom, kWalk}, false},
-                                         Case{"theCarsButtonsInTheirOrder", 4, {kCarButtons}, false}),
+                         testing::Values(Case{"walkAndTapInPractice", 4, {kOutOfTheRoom, kWalk}, true, 0},
+                                         Case{"walkAndTapWithHunters", 1, {kOutOfTheRoom, kWalk}, true, 0},
+                                         Case{"walkOnly", 4, {kOutOfTheRoom, kWalk}, false, 15},
+                                         Case{"theCarsButtonsInTheirOrder", 4, {kCarButtons}, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
