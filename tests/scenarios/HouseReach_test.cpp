@@ -12,6 +12,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/player/FPSControllerNEW.h"
 #include "game/shared/SettingsKeys.h"
 #include "scenarios/BundledGame.h"
 #include "support/Bundled.h"
@@ -342,7 +343,7 @@ TEST(HouseReach, AlongTheWestWallHeNeverFallsAndThroughItsGapHeWalksOnToTheDevic
                    });
     };
     walk("swipe SwipeArea 720 0 over 0.5", 0.8);  // north again
-    char clear[64];                                // backing up south, clear of the gap's mouth
+    char clear[64];                               // backing up south, clear of the gap's mouth
     std::snprintf(clear, sizeof clear, "joystick Joystick 0 -1 for %.3f", (player().z + 11.0f) / 4.0f);
     walk(clear, (player().z + 11.0f) / 4.0f + 0.3);
     walk("joystick Joystick -1 0 for 3.5", 3.7);     // west to the wall, south of the gap
@@ -430,3 +431,22 @@ TEST(HouseReach, ThePlacesReachedByOtherMeansHaveTheirWayOnFoot) {
 }
 
 }  // namespace
+
+// The ground floor is open to the sky (the floor zones over it do not count as a ceiling): a player
+// who crouches and walks there keeps the crouch button and stands up again with it.
+TEST(HouseReach, OnTheGroundFloorACrouchedPlayerStandsUpAgain) {
+    scenario::PracticeMorning g;
+    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(g.script(fixture::outOfTheStartRoom(g.now())));
+    g.runSeconds(fixture::kOutOfTheStartRoom);
+    auto controller = g.find("Player")->get<FPSControllerNEW>();
+    ASSERT_TRUE(g.press("PlayerHukarSigButton", 0.5));
+    ASSERT_TRUE(controller->playerCrouch);
+    bool hidden = false;
+    ASSERT_TRUE(g.input("joystick Joystick 0 1 for 1.5", 1.8,
+                        [&] { hidden = hidden || !g.onScreen("Canvas/PlayerHukarSigButton"); }));
+    EXPECT_FALSE(hidden) << "the crouch button went under the open sky";
+    EXPECT_FALSE(controller->NotStand);
+    ASSERT_TRUE(g.press("PlayerHukarSigButton", 0.5));
+    EXPECT_FALSE(controller->playerCrouch) << "he could not stand up";
+}
