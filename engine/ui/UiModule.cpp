@@ -214,6 +214,14 @@ void UiModule::walk(GameObject& o, uint64_t parent, bool parentChanged, bool rep
             s.path = o.path();
             if (report && !parentChanged) engine_.trace().emit(visible ? "show" : "hide", s.path);
         }
+        // What a shown image pictures is part of what the player sees: said as it comes into view
+        // and whenever it changes there.
+        const Image* image = o.get<Image>().get();
+        const std::string picture = visible && image && image->enabled() ? image->sprite.name : std::string();
+        if (picture != s.picture) {
+            s.picture = picture;
+            if (report && !picture.empty()) engine_.trace().emit("image", s.path, picture);
+        }
     }
     // Nothing here calls game code, so the hierarchy cannot change under the walk.
     for (Transform* c : o.transform().children()) walk(c->gameObject(), key, changed, report);

@@ -64,6 +64,7 @@ private:
         uint64_t parent = 0;
         uint64_t epoch = 0;
         bool visible = false;
+        std::string picture;  // the sprite its image was last seen showing; empty: none in view
     };
     std::vector<Canvas*> orderedCanvases() const;
     GameObject* receiverOf(GameObject* o) const;

@@ -3,6 +3,7 @@
 
 #include "UiKit.h"
 #include "engine/core/Api.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -97,6 +98,56 @@ TEST(ScreenTrace, TextChangesAreTracedOnce) {
     EXPECT_EQ(w.screen(), (Lines{"text Canvas/Hints/NeedKey \"You need a key\"",
                                  "text Canvas/Hints/NeedKey \"Say \\\"hi\\\"\""}));
     EXPECT_EQ(text->text(), "Say \"hi\"");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kPictures = R"({ "objects": [
+  { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+    { "name": "Note", "active": false, "children": [
+        { "name": "Digit", "components": [ { "type": "Image" } ] } ] },
+    { "name": "Icon", "components": [ { "type": "Image" } ] } ] } ] })";
+
+struct PictureWorld : uikit::World {
+    PictureWorld() { load(kPictures); }
+    std::vector<std::string> pictures() const {
+        std::vector<std::string> out;
+        for (const auto& e : engine.trace().of("image")) out.push_back(e.name + " " + e.detail);
+        return out;
+    }
+    engine::Image& image(const char* name) { return *any(name)->get<engine::Image>(); }
+};
+
+// What a shown image pictures is said as it comes into view and whenever it changes there; a
+// hidden or switched-off image says nothing.
+TEST(ScreenTrace, AShownImageSaysWhatItPictures) {
+    PictureWorld w;
+    w.image("Digit").sprite = engine::Sprite{"digit3"};
+    w.runFrames(2);
+    EXPECT_EQ(w.pictures(), Lines{}) << "hidden under its note";
+    w.any("Note")->setActive(true);
+    w.runFrames(1);
+    EXPECT_EQ(w.pictures(), Lines{"Canvas/Note/Digit digit3"});
+    w.image("Digit").sprite = engine::Sprite{"digit5"};
+    w.runFrames(2);
+    EXPECT_EQ(w.pictures(), (Lines{"Canvas/Note/Digit digit3", "Canvas/Note/Digit digit5"}));
+
+    w.image("Icon").setEnabled(false);
+    w.image("Icon").sprite = engine::Sprite{"icon"};
+    w.runFrames(1);
+    EXPECT_EQ(w.pictures().size(), 2u) << "a switched-off image pictures nothing";
+    w.image("Icon").setEnabled(true);
+    w.runFrames(1);
+    EXPECT_EQ(w.pictures().back(), "Canvas/Icon icon");
+    // Hidden and shown again, the note comes back into view with its picture.
+    w.any("Note")->setActive(false);
+    w.runFrames(1);
+    w.any("Note")->setActive(true);
+    w.runFrames(1);
+    EXPECT_EQ(w.pictures().back(), "Canvas/Note/Digit digit5");
+    EXPECT_EQ(w.pictures().size(), 4u);
 }
 
 }  // namespace
