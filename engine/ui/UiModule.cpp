@@ -216,8 +216,9 @@ void UiModule::walk(GameObject& o, uint64_t parent, bool parentChanged, bool rep
         }
         // What a shown image pictures is part of what the player sees: said as it comes into view
         // and whenever it changes there.
+        static const std::string kNoPicture;
         const Image* image = o.get<Image>().get();
-        const std::string picture = visible && image && image->enabled() ? image->sprite.name : std::string();
+        const std::string& picture = visible && image && image->enabled() ? image->sprite.name : kNoPicture;
         if (picture != s.picture) {
             s.picture = picture;
             if (report && !picture.empty()) engine_.trace().emit("image", s.path, picture);
