@@ -16,6 +16,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Button.h"
+#include "game/hunters/TicketRobotScript.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/shared/SettingsKeys.h"
 #include "support/Fixture.h"
@@ -162,6 +163,30 @@ inline void expectNoLogs(const World& w) {
 // Only log lines that speak of an error are failures.
 inline void expectNoErrors(const World& w) {
     for (const auto& line : w.logs()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+}
+
+// Brings the ticket robot down the way a player does: the slingshot off the ground by the pond, three
+// stones off the gallery's shelf, then a stone at a time fired at the robot from in front of it, the
+// view turned onto it again before each. True when it is down.
+inline bool shootTheTicketRobotDown(World& w) {
+    const auto take = [&](const std::string& path, float dz) {
+        const engine::Vec3 at = w.find(path)->transform().position();
+        standAndLook(w, at.x, at.z + dz, at);
+        press(w, "PickUpButton");
+    };
+    take("Slingshot", -2.0f);  // from the south: the pond's volume lies north of it
+    for (const char* stone : {"GalleryStone1", "GalleryStone2", "GalleryStone3"})
+        take(std::string("Gallery/StoneShelf/") + stone, -1.5f);
+    auto robot = w.find("SubwayRobotParent");
+    if (!robot) return false;
+    auto brain = robot->get<TicketRobotScript>();
+    for (int shot = 0; shot < 3 && !brain->RobotDead; ++shot) {
+        const engine::Vec3 at = robot->transform().position();
+        standAndLook(w, at.x - 3.0f, at.z, at + engine::Vec3(0, 1.0f, 0));
+        press(w, "SlingshotButton");
+        w.runSeconds(1.5);
+    }
+    return brain->RobotDead;
 }
 
 }  // namespace fixture

@@ -46,9 +46,8 @@ TEST(BundledKeptItems, TheDoorActivatorAtItsSensorStaysInTheHandWithItsDropButto
     Bundled w(true);
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
-    // The activator the robot drops when its third hit (the shot's own call) brings it down.
-    auto robot = w.find("SubwayRobotParent")->get<TicketRobotScript>();
-    for (int hit = 0; hit < 3; ++hit) robot->RobotGetShot();
+    // Three stones from the slingshot bring the robot down, and its activator falls off.
+    ASSERT_TRUE(fixture::shootTheTicketRobotDown(w));
     w.runSeconds(2);
     ASSERT_TRUE(w.find("RobotDoorActivator"));
     const engine::Vec3 lying = w.find("RobotDoorActivator")->transform().position();

@@ -122,9 +122,8 @@ TEST(BundledUseTargets, TheDoorActivatorOpensBothTrainPairsAndLetsTheHuntersThro
     Bundled w(true);
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
-    // The third hit (the shot's own call) brings the robot down, and its activator falls off.
-    auto robot = w.find("SubwayRobotParent")->get<TicketRobotScript>();
-    for (int hit = 0; hit < 3; ++hit) robot->RobotGetShot();
+    // Three stones from the slingshot bring the robot down, and its activator falls off.
+    ASSERT_TRUE(fixture::shootTheTicketRobotDown(w));
     w.runSeconds(2);
     auto activator = w.find("RobotDoorActivator");
     ASSERT_TRUE(activator);
