@@ -40,6 +40,9 @@ constexpr const char* kRoom = R"({ "objects": [
       { "name": "Label", "position": [0, 0, 0.2], "components": [ { "type": "Renderer" } ] } ] },
   { "name": "Body", "position": [1.5, 0.5, 3.5], "components": [ { "type": "Renderer" } ], "children": [
       { "name": "Shell", "components": [ { "type": "BoxCollider", "size": [1, 1, 1] } ] } ] },
+  { "name": "Panel", "position": [0, 1, 4.12], "components": [ { "type": "BoxCollider", "size": [0.6, 0.6, 0.2] } ] },
+  { "name": "Poster", "position": [0, 1.2, 4.04], "components": [ { "type": "Renderer" } ] },
+  { "name": "BehindPanel", "position": [0.1, 1, 4.35], "components": [ { "type": "Renderer" } ] },
   { "name": "Stored", "active": false, "position": [0.5, 1, 3], "components": [ { "type": "Renderer" } ] },
   { "name": "Unshown", "position": [-0.2, 1, 3], "components": [ { "type": "Renderer", "enabled": false } ] }
 ] })";
@@ -67,9 +70,10 @@ struct SightWorld : uikit::World {
 TEST(SightTrace, SaysWhatComesIntoViewWithItsMaterialAndNothingOutOfSightOrUnshown) {
     SightWorld w;
     // Once each, though they stay in view.
-    EXPECT_EQ(w.sights(),
-              (std::vector<std::string>{"Ahead Wood", "Aside", "PastGlass", "Crate", "Crate/Label", "Body"}))
-        << "behind a solid wall, a trigger between, its own, its parent's and its part's colliders";
+    EXPECT_EQ(w.sights(), (std::vector<std::string>{"Ahead Wood", "Aside", "PastGlass", "Crate",
+                                                    "Crate/Label", "Body", "Poster"}))
+        << "behind a solid wall, a trigger between, its own, its parent's and its part's colliders, hung on "
+           "a wall";
     EXPECT_LE(w.engine.trace().of("sight").front().t, 1.0 / 60 + 1e-9)
         << "what is in view at the load: in its first frame";
 }
@@ -90,8 +94,8 @@ TEST(SightTrace, SaysAThingAgainWhenItComesBackAndWhenItsMaterialChangesInView) 
     EXPECT_EQ(w.sights(), std::vector<std::string>{"Behind"}) << "nothing on leaving";
     w.engine.trace().clear();
     w.face(0);
-    EXPECT_EQ(w.sights(),
-              (std::vector<std::string>{"Ahead Lit", "Aside", "PastGlass", "Crate", "Crate/Label", "Body"}));
+    EXPECT_EQ(w.sights(), (std::vector<std::string>{"Ahead Lit", "Aside", "PastGlass", "Crate", "Crate/Label",
+                                                    "Body", "Poster"}));
 
     w.engine.trace().clear();
     auto ahead = w.find("Ahead");
@@ -189,7 +193,7 @@ TEST(SightTrace, NoMainCameraSeesNothing) {
     w.runFrames(2);
     w.find("Main Camera")->get<engine::Camera>()->setEnabled(true);
     w.runFrames(1);
-    EXPECT_EQ(w.sights().size(), 6u) << "all said again when a camera sees once more";
+    EXPECT_EQ(w.sights().size(), 7u) << "all said again when a camera sees once more";
 }
 
 }  // namespace
