@@ -37,7 +37,8 @@ void SightTrace::forget() {
 }
 
 void SightTrace::sceneUnloading() {
-    watched_.clear();
+    // The old scene's renderers drop out as they go; one kept through the load is seen anew.
+    forget();
 }
 
 bool SightTrace::sees(const Camera& camera, const Renderer& r, bool wasInView) const {

@@ -186,6 +186,17 @@ TEST(SightTrace, CastsNoRayWhileNoListenerWantsTheKind) {
     EXPECT_NE(out.str().find(" sight Ahead Wood\n"), std::string::npos) << out.str();
 }
 
+TEST(SightTrace, AThingKeptThroughASceneLoadIsSeenInTheNextScene) {
+    SightWorld w;
+    w.engine.dontDestroyOnLoad(*w.find("Ahead"));
+    w.engine.trace().clear();
+    w.load(R"({ "objects": [ { "name": "Main Camera", "tag": "MainCamera", "position": [0, 1, 0],
+                               "components": [ { "type": "Camera" } ] } ] })",
+           "Next");
+    w.runFrames(2);
+    EXPECT_EQ(w.sights(), std::vector<std::string>{"Ahead Wood"});
+}
+
 TEST(SightTrace, NoMainCameraSeesNothing) {
     SightWorld w;
     w.engine.trace().clear();
