@@ -23,9 +23,8 @@ float Camera::aspect() const {
 Ray Camera::screenPointToRay(Vec2 p) const {
     const Vec2 screen = screenOf(*this);
     const float tanHalf = std::tan(fieldOfView * 0.5f * math::kDeg2Rad);
-    const float aspect = screen.x / screen.y;
     // Camera space: x right, y up, z forward.
-    const Vec3 local((2.0f * p.x / screen.x - 1.0f) * tanHalf * aspect,
+    const Vec3 local((2.0f * p.x / screen.x - 1.0f) * tanHalf * aspect(),
                      (2.0f * p.y / screen.y - 1.0f) * tanHalf, 1.0f);
     const Transform& t = transform();
     Ray r;
