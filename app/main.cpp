@@ -44,9 +44,9 @@ CLI::Validator numberIn(double low, double high, const std::string& what) {
 }
 
 const std::set<std::string>& traceKinds() {
-    static const std::set<std::string> kinds = {"scene", "show",      "hide",    "image", "text",
-                                                "sound", "timescale", "setting", "ad",    "link",
-                                                "log",   "debug",     "capture", "ending"};
+    static const std::set<std::string> kinds = {"scene", "show",  "hide",      "image",   "sight",
+                                                "text",  "sound", "timescale", "setting", "ad",
+                                                "link",  "log",   "debug",     "capture", "ending"};
     return kinds;
 }
 
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     app.add_flag("--realtime", realtime, "pace the frames to the wall clock instead of running flat out");
     app.add_option("--filter", filter,
                    "comma-separated event kinds to print "
-                   "(scene,show,hide,image,text,sound,timescale,setting,ad,link,log,capture,ending)");
+                   "(scene,show,hide,image,sight,text,sound,timescale,setting,ad,link,log,capture,ending)");
     app.add_flag("--json", json, "print events as JSON lines");
     app.add_option("--scene", startScene, "start this scene instead of the first of the build list");
     app.add_option("--script", script,

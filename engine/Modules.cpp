@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/SightTrace.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ void installModules(Engine& e) {
     installNavigation(e);
     installAnimationAndAudio(e);
     installUi(e);
+    // Last: it reads the poses the frame's animation left.
+    e.addModule<SightTrace>(e);
     (void)e;
 }
 

@@ -28,6 +28,11 @@ public:
     }
     void setFilter(std::set<std::string> kinds) { filter_ = std::move(kinds); }
     void setKeepEvents(bool keep) { keep_ = keep; }
+    // Whether an event of `kind` would be kept or printed: what is costly to find out for the trace
+    // is looked for only then.
+    bool wants(const std::string& kind) const {
+        return keep_ || (out_ && (filter_.empty() || filter_.count(kind)));
+    }
 
     const std::vector<TraceEvent>& events() const { return events_; }
     void clear() { events_.clear(); }

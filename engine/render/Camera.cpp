@@ -8,19 +8,39 @@
 
 namespace engine {
 
+namespace {
+Vec2 screenOf(const Camera& c) {
+    const InputModule* in = c.gameObject().engine().module<InputModule>();
+    return in ? in->screenSize() : Vec2(1920.0f, 1080.0f);
+}
+}  // namespace
+
+float Camera::aspect() const {
+    const Vec2 screen = screenOf(*this);
+    return screen.x / screen.y;
+}
+
 Ray Camera::screenPointToRay(Vec2 p) const {
-    const InputModule* in = gameObject().engine().module<InputModule>();
-    const Vec2 screen = in ? in->screenSize() : Vec2(1920.0f, 1080.0f);
+    const Vec2 screen = screenOf(*this);
     const float tanHalf = std::tan(fieldOfView * 0.5f * math::kDeg2Rad);
-    const float aspect = screen.x / screen.y;
     // Camera space: x right, y up, z forward.
-    const Vec3 local((2.0f * p.x / screen.x - 1.0f) * tanHalf * aspect,
+    const Vec3 local((2.0f * p.x / screen.x - 1.0f) * tanHalf * aspect(),
                      (2.0f * p.y / screen.y - 1.0f) * tanHalf, 1.0f);
     const Transform& t = transform();
     Ray r;
     r.direction = math::normalized(t.rotation() * local);
     r.origin = t.position() + t.rotation() * (local * nearClipPlane);
     return r;
+}
+
+Vec3 Camera::worldToViewportPoint(const Vec3& point) const {
+    const Transform& t = transform();
+    const Vec3 local = glm::inverse(t.rotation()) * (point - t.position());
+    const float tanHalf = std::tan(fieldOfView * 0.5f * math::kDeg2Rad);
+    if (std::abs(local.z) < 1e-6f) return Vec3(0.5f, 0.5f, local.z);
+    const float x = local.x / (local.z * tanHalf * aspect());
+    const float y = local.y / (local.z * tanHalf);
+    return Vec3(0.5f + 0.5f * x, 0.5f + 0.5f * y, local.z);
 }
 
 Ref<Camera> Camera::main() {

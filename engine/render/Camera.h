@@ -21,6 +21,11 @@ public:
 
     // From the near plane through the screen point.
     Ray screenPointToRay(Vec2 screenPoint) const;
+    // Where a world point falls in the view: x and y 0 to 1 across the screen from its bottom-left
+    // corner, z its distance ahead along the view (negative behind the camera).
+    Vec3 worldToViewportPoint(const Vec3& point) const;
+    // The screen's width over its height.
+    float aspect() const;
 
     // The first enabled camera on a shown object tagged "MainCamera".
     static Ref<Camera> main();

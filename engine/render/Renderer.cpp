@@ -1,6 +1,13 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/render/SightTrace.h"
+
 namespace engine {
+
+void Renderer::awake() {
+    if (auto* sight = gameObject().engine().module<SightTrace>()) sight->add(*this);
+}
 
 Material* Renderer::materialAt(int index) {
     if (index == 0) return &material;

@@ -26,6 +26,9 @@ public:
             .field("lightmapIndex", &Renderer::lightmapIndex)
             .field("lightmapScaleOffset", &Renderer::lightmapScaleOffset);
     }
+
+protected:
+    void awake() override;  // joins the trace of what the view meets
 };
 
 }  // namespace engine

@@ -41,6 +41,7 @@ TEST_F(Runner, RefusesBadNumbersAndKindsOnTheCommandLineBeforeTheRun) {
         {{"--filter", "scene,sounds"}, 2, "--filter: unknown event kind \"sounds\""},
         {{"--fps", "30", "--stop", "0.5"}, 0, ""},
         {{"--stop", "0.5", "--filter", "scene,sound"}, 0, ""},
+        {{"--stop", "0.5", "--filter", "scene,sight"}, 0, ""},
     };
     const auto before = runner::snapshot(content);
     for (const auto& c : cases) {

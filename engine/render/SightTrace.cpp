@@ -1,0 +1,89 @@
+#include "engine/render/SightTrace.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kKind = "sight";
+// A thing hung on a wall has its position at the wall's face; the wall does not hide it.
+constexpr float kSurfaceAllowance = 0.05f;
+
+bool isAncestorOrSelf(const GameObject& ancestor, const GameObject* o) {
+    for (; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+        if (o == &ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+void SightTrace::add(Renderer& r) {
+    for (const auto& w : watched_)
+        if (w.renderer.get() == &r) return;
+    watched_.push_back({Ref<Renderer>(&r), false, {}});
+}
+
+void SightTrace::forget() {
+    for (auto& w : watched_) {
+        w.inView = false;
+        w.material.clear();
+    }
+}
+
+void SightTrace::sceneUnloading() {
+    // The old scene's renderers drop out as they go; one kept through the load is seen anew.
+    forget();
+}
+
+bool SightTrace::sees(const Camera& camera, const Renderer& r, bool wasInView) const {
+    const GameObject& o = r.gameObject();
+    if (o.destroyed() || !r.isActiveAndEnabled()) return false;
+    const Vec3 target = o.transform().position();
+    const Vec3 v = camera.worldToViewportPoint(target);
+    const float margin = wasInView ? kLeaveMargin : 0.0f;
+    const float reach = std::min(camera.farClipPlane, kSightDistance + (wasInView ? kLeaveDistance : 0.0f));
+    if (v.z < camera.nearClipPlane || v.x < -margin || v.x > 1.0f + margin || v.y < -margin ||
+        v.y > 1.0f + margin)
+        return false;
+    const Vec3 from = camera.transform().position();
+    const float distance = math::distance(target, from);
+    if (distance > reach) return false;
+    auto* world = engine_.module<PhysicsWorld>();
+    if (!world || distance < kSurfaceAllowance) return true;
+    const Vec3 direction = (target - from) / distance;
+    for (const auto& hit : world->raycastAll(from, direction, distance, physics::kDefaultRaycastLayers,
+                                             QueryTriggers::Ignore)) {
+        if (hit.distance >= distance - kSurfaceAllowance) break;
+        const GameObject* h = hit.gameObject.get();
+        // Its own collider, its parts' and its parents' are the thing itself.
+        if (h && (isAncestorOrSelf(o, h) || isAncestorOrSelf(*h, &o))) continue;
+        return false;
+    }
+    return true;
+}
+
+void SightTrace::presentationPhase(float) {
+    std::erase_if(watched_, [](const Watched& w) { return !w.renderer; });
+    const Ref<Camera> camera = engine_.trace().wants(kKind) ? Camera::main() : Ref<Camera>();
+    if (!camera) {
+        forget();
+        return;
+    }
+    for (auto& w : watched_) {
+        Renderer& r = *w.renderer;
+        const bool inView = sees(*camera, r, w.inView);
+        const std::string& material = inView ? r.material.name : std::string();
+        if (inView && (!w.inView || material != w.material))
+            engine_.trace().emit(kKind, r.gameObject().path(), material);
+        w.inView = inView;
+        w.material = inView ? material : std::string();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// What the player's view meets in the world, for the trace: "sight <path> <material>" when an active
+// object with an enabled renderer comes into the main camera's view (its first material's name, when
+// it has one), again when that material changes while it stays in view; nothing on leaving. In view
+// is its position inside the camera's frustum, no farther than kSightDistance, with a clear line to
+// it: no solid collider between but the object's own, its parts' and its parents'. Looked for once a
+// frame after the screen's trace, and only while the trace wants the kind, since it casts rays.
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+class SightTrace : public Module {
+public:
+    // Far enough to make out a small thing on a wall across a room, near enough that a walk through
+    // the house names what is about him rather than everything down a corridor.
+    static constexpr float kSightDistance = 5.0f;
+    // Once in view a thing stays so until it is this much past the frustum's edge (a share of the
+    // screen) or the distance: the head's bob and a slow turn do not say it again and again.
+    static constexpr float kLeaveMargin = 0.05f;
+    static constexpr float kLeaveDistance = 0.5f;
+
+    explicit SightTrace(Engine& e) : engine_(e) {}
+    void presentationPhase(float dt) override;
+    void sceneUnloading() override;
+
+private:
+    friend class Renderer;
+    void add(Renderer& r);
+
+    struct Watched {
+        Ref<Renderer> renderer;
+        bool inView = false;
+        std::string material;  // its first material's name when last said
+    };
+    bool sees(const Camera& camera, const Renderer& r, bool wasInView) const;
+    void forget();
+
+    Engine& engine_;
+    std::vector<Watched> watched_;
+};
+
+}  // namespace engine
