@@ -1,6 +1,8 @@
 #include "engine/render/SightTrace.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,6 +16,20 @@ namespace {
 constexpr const char* kKind = "sight";
 // A thing hung on a wall has its position at the wall's face; the wall does not hide it.
 constexpr float kSurfaceAllowance = 0.05f;
+
+// What the line says of its look: the first material's name, and its colour as #rrggbb when not
+// the default white (a lamp gone green, a marked button). Alpha is left out: a fade is no new look.
+std::string looks(const Renderer& r) {
+    std::string out = r.material.name;
+    const Color c = r.material.color();
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    const int rgb[] = {byte(c.r), byte(c.g), byte(c.b)};
+    if (rgb[0] == 255 && rgb[1] == 255 && rgb[2] == 255) return out;
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
+    if (!out.empty()) out += ' ';
+    return out += hex;
+}
 
 bool isAncestorOrSelf(const GameObject& ancestor, const GameObject* o) {
     for (; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
@@ -32,7 +48,7 @@ void SightTrace::add(Renderer& r) {
 void SightTrace::forget() {
     for (auto& w : watched_) {
         w.inView = false;
-        w.material.clear();
+        w.look.clear();
     }
 }
 
@@ -78,11 +94,10 @@ void SightTrace::presentationPhase(float) {
     for (auto& w : watched_) {
         Renderer& r = *w.renderer;
         const bool inView = sees(*camera, r, w.inView);
-        const std::string& material = inView ? r.material.name : std::string();
-        if (inView && (!w.inView || material != w.material))
-            engine_.trace().emit(kKind, r.gameObject().path(), material);
+        std::string look = inView ? looks(r) : std::string();
+        if (inView && (!w.inView || look != w.look)) engine_.trace().emit(kKind, r.gameObject().path(), look);
         w.inView = inView;
-        w.material = inView ? material : std::string();
+        w.look = std::move(look);
     }
 }
 

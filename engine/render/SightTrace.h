@@ -1,10 +1,11 @@
 #pragma once
-// What the player's view meets in the world, for the trace: "sight <path> <material>" when an active
-// object with an enabled renderer comes into the main camera's view (its first material's name, when
-// it has one), again when that material changes while it stays in view; nothing on leaving. In view
-// is its position inside the camera's frustum, no farther than kSightDistance, with a clear line to
-// it: no solid collider between but the object's own, its parts' and its parents'. Looked for once a
-// frame after the screen's trace, and only while the trace wants the kind, since it casts rays.
+// What the player's view meets in the world, for the trace: "sight <path> <material> <#rrggbb>" when
+// an active object with an enabled renderer comes into the main camera's view (its first material's
+// name, when it has one, and its colour, when not white), again when either changes while it stays
+// in view; nothing on leaving. In view is its position inside the camera's frustum, no farther than
+// kSightDistance, with a clear line to it: no solid collider between but the object's own, its
+// parts' and its parents'. Looked for once a frame after the screen's trace, and only while the
+// trace wants the kind, since it casts rays.
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ private:
     struct Watched {
         Ref<Renderer> renderer;
         bool inView = false;
-        std::string material;  // its first material's name when last said
+        std::string look;  // what its line said of its material when last said
     };
     bool sees(const Camera& camera, const Renderer& r, bool wasInView) const;
     void forget();

@@ -81,9 +81,13 @@ TEST(SightTrace, SaysWhatComesIntoViewWithItsMaterialAndNothingOutOfSightOrUnsho
 TEST(SightTrace, SaysAThingAgainWhenItComesBackAndWhenItsMaterialChangesInView) {
     SightWorld w;
     w.engine.trace().clear();
-    w.renderer("Ahead").material.setColor(engine::Color{1, 0, 0, 1});
+    w.renderer("Ahead").material.setColor(engine::Color{1, 1, 1, 0.3f});
     w.runFrames(2);
-    EXPECT_TRUE(w.sights().empty()) << "the same material, another colour: the line would say nothing new";
+    EXPECT_TRUE(w.sights().empty()) << "a fade of its alpha is no new look";
+    w.renderer("Ahead").material.setColor(engine::Color{0, 1, 0, 1});
+    w.runFrames(2);
+    EXPECT_EQ(w.sights(), std::vector<std::string>{"Ahead Wood #00ff00"}) << "a lamp gone green";
+    w.engine.trace().clear();
     w.renderer("Ahead").material = engine::Material::fromCatalogue("Lit", w.engine.assets());
     w.runFrames(2);
     EXPECT_EQ(w.sights(), std::vector<std::string>{"Ahead Lit"});
