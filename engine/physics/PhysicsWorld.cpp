@@ -103,7 +103,7 @@ struct ColliderEntry : Owner {
     bool ownerDirty = true;
     bool complained = false;
     bool dirty = false;      // on the dirty list: its transform, or one above it, was written
-    bool wakeful = false;    // a static collider awake until the step is over
+    bool wakeful = false;    // a static or attached collider awake until the step is over
     bool isMovable = false;  // in `movable`
     Signature sig;
     ShapeType type = ShapeType::None;
@@ -201,7 +201,7 @@ struct PhysicsWorld::Impl {
     };
     std::unordered_map<const Transform*, Watched> watchedBy;
     std::vector<ColliderEntry*> dirtyColliders;
-    std::vector<ColliderEntry*> wakefulStatics;
+    std::vector<ColliderEntry*> wakefulStill;
     bool bodiesTouched = true;      // some body is dirty or to be rebuilt since the last sync
     std::vector<Transform*> moved;  // reused between syncs
     std::vector<const btDbvtNode*> rayStack;
@@ -374,6 +374,9 @@ struct PhysicsWorld::Impl {
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
         auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        // Both sides asleep: nothing has moved, and the pair keeps what it last found. (One filtered
+        // out meanwhile is left out of the reports, and let go here once a side wakes.)
+        if (!o0->isActive() && !o1->isActive()) return;
         Owner* a = ownerOf(o0);
         if (a && ownerOf(o1) && !a->impl->objectsAllowed(o0, o1)) {
             // Filtered now (ignored, kinematic, ...): drop what the pair had, or the solver would use it.
@@ -385,8 +388,6 @@ struct PhysicsWorld::Impl {
             return;
         }
         const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
-        // Both sides asleep: nothing has moved, and the pair keeps what it last found.
-        if (trigger && pair.m_algorithm && !o0->isActive() && !o1->isActive()) return;
         Impl* impl = a ? a->impl : nullptr;
         if (trigger && impl && pair.m_algorithm && impl->idle(pair, o0, o1, d)) return;
         if (pair.m_algorithm && trigger) {
@@ -532,7 +533,7 @@ struct PhysicsWorld::Impl {
         detach(e);
         stopWatching(e->t, e->ref.get() != nullptr, e, nullptr);
         if (e->dirty) dirtyColliders.erase(std::remove(dirtyColliders.begin(), dirtyColliders.end(), e));
-        if (e->wakeful) wakefulStatics.erase(std::remove(wakefulStatics.begin(), wakefulStatics.end(), e));
+        if (e->wakeful) wakefulStill.erase(std::remove(wakefulStill.begin(), wakefulStill.end(), e));
         colliderIndex.erase(e->c);
         movable.erase(std::remove(movable.begin(), movable.end(), e), movable.end());
         colliders.erase(
@@ -804,36 +805,45 @@ struct PhysicsWorld::Impl {
                                            : btCollisionObject::CF_KINEMATIC_OBJECT;
         if (e.trigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         obj->setCollisionFlags(flags);
-        if (e.kind != Kind::Static) obj->setActivationState(DISABLE_DEACTIVATION);
+        if (e.kind == Kind::Controller) obj->setActivationState(DISABLE_DEACTIVATION);
         obj->setWorldTransform(colliderPose(e));
         obj->setInterpolationWorldTransform(obj->getWorldTransform());
         world.addCollisionObject(obj.get());
         e.object = std::move(obj);
-        if (e.kind == Kind::Static) wakeStatic(e);
+        if (e.kind != Kind::Controller) wakeStill(e);
     }
 
-    // A static collider sleeps, as Bullet's own static bodies do, so that its pairs with sleeping
-    // bodies rest and its bounds are redone only when it moves. Built or moved, it stays awake for
-    // one step, to meet what sleeps around it.
-    void wakeStatic(ColliderEntry& e) {
+    // A static collider sleeps, as Bullet's own static bodies do, and so does a collider of its own
+    // on a body (a trigger, a concave mesh), which Bullet never looks at for sleep: their pairs with
+    // sleeping bodies rest and their bounds are redone only when they move. Built or moved, such a
+    // collider stays awake for one step, to meet what sleeps around it.
+    void wakeStill(ColliderEntry& e) {
         e.object->setActivationState(ACTIVE_TAG);
         if (!e.wakeful) {
             e.wakeful = true;
-            wakefulStatics.push_back(&e);
+            wakefulStill.push_back(&e);
         }
     }
-    void sleepStatics() {
-        for (ColliderEntry* e : wakefulStatics) {
+    void sleepStill() {
+        for (ColliderEntry* e : wakefulStill) {
             e->wakeful = false;
-            if (e->object && e->kind == Kind::Static) e->object->setActivationState(ISLAND_SLEEPING);
+            if (e->object && e->kind != Kind::Controller) e->object->setActivationState(ISLAND_SLEEPING);
         }
-        wakefulStatics.clear();
+        wakefulStill.clear();
+    }
+    // So that pairs whose rules changed are looked at again at the next step.
+    void wake(ColliderEntry& e) {
+        if (e.object && e.kind != Kind::Controller)
+            wakeStill(e);
+        else if (e.kind == Kind::Child && e.body && e.body->body)
+            e.body->body->activate(true);
     }
 
     void updatePose(ColliderEntry& e) {
         if (e.kind == Kind::Child) {
             if (!e.body || e.body->structureDirty || !e.body->compound || e.childIndex < 0) return;
             e.childLocal = bodyPose(*e.body).inverse() * colliderPose(e);
+            if (e.body->body) wakeToMove(*e.body);
             e.body->compound->updateChildTransform(e.childIndex, e.childLocal, true);
             ++e.body->childMoves;
             if (e.body->body && e.body->inWorld) world.updateSingleAabb(e.body->body.get());
@@ -842,8 +852,15 @@ struct PhysicsWorld::Impl {
         if (!e.object) return;
         e.object->setWorldTransform(colliderPose(e));
         world.updateSingleAabb(e.object.get());
-        if (e.kind == Kind::Static) wakeStatic(e);
+        if (e.kind != Kind::Controller) wakeStill(e);
         wakeAround(*e.object);
+    }
+
+    // A body asleep that is about to move wakes, with what sleeps against it where it stands:
+    // Bullet wakes that only through a pair that still holds after the move.
+    void wakeToMove(BodyEntry& b) {
+        if (b.body->getActivationState() == ISLAND_SLEEPING) wakeAround(*b.body);
+        b.body->activate(true);
     }
 
     // Bullet does not wake a sleeping body when a static collider moves into it.
@@ -925,7 +942,10 @@ struct PhysicsWorld::Impl {
                                        ~btCollisionObject::CF_STATIC_OBJECT);
                 body.setLinearVelocity({0, 0, 0});
                 body.setAngularVelocity({0, 0, 0});
-                body.forceActivationState(DISABLE_DEACTIVATION);
+                // Asleep once it has stood still for Bullet's while, as a dynamic body rests; any
+                // move of it wakes it.
+                body.forceActivationState(ACTIVE_TAG);
+                body.setDeactivationTime(0.0f);
             } else {
                 btVector3 inertia(0, 0, 0);
                 if (!b.children.empty()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
@@ -1021,11 +1041,9 @@ struct PhysicsWorld::Impl {
                 // Written by game code or animation: a kinematic body moves (Bullet derives its
                 // velocity), a dynamic one teleports and keeps its velocity.
                 const btTransform t = bodyPose(b);
+                wakeToMove(b);
                 b.body->setWorldTransform(t);
-                if (!b.kinematic) {
-                    b.body->setInterpolationWorldTransform(t);
-                    b.body->activate(true);
-                }
+                if (!b.kinematic) b.body->setInterpolationWorldTransform(t);
                 world.updateSingleAabb(b.body.get());
                 b.stamp = stamp;
             }
@@ -1074,6 +1092,7 @@ struct PhysicsWorld::Impl {
         if (p.hasMove) {
             const Quat rot = b.rb->transform().rotation();
             const btTransform t = pose(p.move, rot);
+            if (b.kinematic) wakeToMove(b);
             body.setWorldTransform(t);
             if (!b.kinematic) body.setInterpolationWorldTransform(t);
             world.updateSingleAabb(&body);
@@ -1149,7 +1168,7 @@ struct PhysicsWorld::Impl {
             b->preStepVelocity = vec(b->body->getLinearVelocity());
         }
         world.stepSimulation(dt, 0, dt);
-        sleepStatics();
+        sleepStill();
         writeBack();
         reportContacts();
     }
@@ -2028,6 +2047,9 @@ void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
         impl_->ignoredPairs.insert(k);
     else
         impl_->ignoredPairs.erase(k);
+    for (Collider* c : {&a, &b})
+        if (auto it = impl_->colliderIndex.find(c); it != impl_->colliderIndex.end())
+            impl_->wake(*it->second);
 }
 
 bool PhysicsWorld::isCollisionIgnored(const Collider& a, const Collider& b) const {
