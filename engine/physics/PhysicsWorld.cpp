@@ -116,6 +116,8 @@ struct ColliderEntry : Owner {
     int childIndex = -1;
     btTransform childLocal = btTransform::getIdentity();
     uint64_t stamp = ~uint64_t{0};
+    uint64_t wantsStep = 0;  // the report step `wants` was taken at
+    uint32_t wants = 0;      // hooks heard on the collider's object and its body's
 
     bool trigger() const { return sig.trigger && !controller; }
     int layer() const { return std::clamp(c->gameObject().layer, 0, 31); }
@@ -153,8 +155,9 @@ struct PairState {
     Ref<Rigidbody> aBody, bBody;
     bool trigger = false;
     Vec3 aVelocity{0.0f}, bVelocity{0.0f};
-    std::vector<ContactPoint> contacts;  // as seen by a
-    bool left = false;                   // a side was delisted: the pair waits in `suspended`
+    std::vector<ContactPoint> contacts;   // as seen by a; only when a side hears collisions
+    bool left = false;                    // a side was delisted: the pair waits in `suspended`
+    uint32_t aWants = ~0u, bWants = ~0u;  // what each side heard of as the step's reports began
 };
 
 // A trigger pair's last narrow phase: while neither side has moved, its manifold still holds the
@@ -219,7 +222,11 @@ struct PhysicsWorld::Impl {
         const btManifoldPoint* point;  // null for a trigger pair
     };
     std::vector<Found> found;
-    std::vector<std::pair<size_t, size_t>> runs;  // of `found`, one key each
+    std::vector<std::pair<size_t, size_t>> runs, sortedRuns;  // of `found`, one key each
+    // The runs' keys as the manifolds gave them, and their order by key, kept from the last step:
+    // the manifolds mostly come in the same order step after step.
+    std::vector<PairKey> runKeys, lastRunKeys;
+    std::vector<size_t> runOrder;
     std::vector<const PairState*> enters, stays;
     std::vector<PairState> exits;
     // Only ever lets a step skip work: a pair without its record is computed afresh.
@@ -1222,7 +1229,24 @@ struct PhysicsWorld::Impl {
         return c && colliderIndex.count(c);
     }
 
+    // A side that hears no report of a kind is told nothing of it and costs one look a step. (A
+    // listener added by a report hears that object's pairs from the next step on.)
+    static constexpr uint32_t kHearsCollisions = static_cast<uint32_t>(Hook::CollisionEnter) |
+                                                 static_cast<uint32_t>(Hook::CollisionStay) |
+                                                 static_cast<uint32_t>(Hook::CollisionExit);
+    uint64_t reportSteps = 0;
+    uint32_t wantsOf(ColliderEntry& e) const {
+        if (e.wantsStep == reportSteps) return e.wants;
+        e.wantsStep = reportSteps;
+        const GameObject& own = e.c->gameObject();
+        e.wants = Dispatch::hooksWanted(own);
+        if (e.body && &e.body->rb->gameObject() != &own)
+            e.wants |= Dispatch::hooksWanted(e.body->rb->gameObject());
+        return e.wants;
+    }
+
     void reportContacts() {
+        ++reportSteps;
         found.clear();
         const int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
@@ -1258,9 +1282,18 @@ struct PhysicsWorld::Impl {
                 runs.emplace_back(i, i + 1);
             else
                 runs.back().second = i + 1;
-        std::stable_sort(runs.begin(), runs.end(), [&](const auto& x, const auto& y) {
-            return found[x.first].key < found[y.first].key;
-        });
+        runKeys.clear();
+        for (const auto& run : runs) runKeys.push_back(found[run.first].key);
+        if (runKeys != lastRunKeys) {
+            runOrder.resize(runs.size());
+            for (size_t i = 0; i < runOrder.size(); ++i) runOrder[i] = i;
+            std::stable_sort(runOrder.begin(), runOrder.end(),
+                             [&](size_t x, size_t y) { return runKeys[x] < runKeys[y]; });
+            lastRunKeys.swap(runKeys);
+        }
+        sortedRuns.clear();
+        for (size_t i : runOrder) sortedRuns.push_back(runs[i]);
+        runs.swap(sortedRuns);
         current.clear();
         for (size_t r = 0; r < runs.size();) {
             const Found& f = found[runs[r].first];
@@ -1272,10 +1305,13 @@ struct PhysicsWorld::Impl {
             st.trigger = f.first->trigger() || f.second->trigger();
             st.aVelocity = velocityOf(f.first);
             st.bVelocity = velocityOf(f.second);
+            st.aWants = wantsOf(*f.first);
+            st.bWants = wantsOf(*f.second);
+            const bool points = !st.trigger && ((st.aWants | st.bWants) & kHearsCollisions);
             for (; r < runs.size() && found[runs[r].first].key == f.key; ++r)
                 for (size_t i = runs[r].first; i < runs[r].second; ++i) {
                     const btManifoldPoint* pt = found[i].point;
-                    if (st.trigger || !pt) continue;
+                    if (!points || !pt) continue;
                     const Vec3 normal = vec(pt->m_normalWorldOnB);  // toward o0's side
                     st.contacts.push_back(
                         {(vec(pt->getPositionWorldOnA()) + vec(pt->getPositionWorldOnB())) * 0.5f,
@@ -1323,6 +1359,7 @@ struct PhysicsWorld::Impl {
         for (const PairState* st : stays) report(*st, 1);
         for (auto& st : exits) {
             st.contacts.clear();
+            st.aWants = st.bWants = ~0u;  // taken a step ago or more: looked at afresh
             report(st, 2);
         }
     }
@@ -1345,6 +1382,7 @@ struct PhysicsWorld::Impl {
                                                     Hook::CollisionExit};
         const Hook hook = st.trigger ? kTriggerHooks[phase] : kCollisionHooks[phase];
         for (int side = 0; side < 2; ++side) {
+            if (!((side == 0 ? st.aWants : st.bWants) & static_cast<uint32_t>(hook))) continue;
             const Ref<Collider>& selfRef = side == 0 ? st.a : st.b;
             const Ref<Collider>& otherRef = side == 0 ? st.b : st.a;
             Collider* selfPtr = selfRef.get();
