@@ -127,6 +127,7 @@ struct BodyEntry : Owner {
     Ref<Rigidbody> ref;
     Rigidbody* rb = nullptr;
     const Transform* t = nullptr;
+    const GameObject* object = nullptr;  // the body's, a key of `bodyObjects`
     uint64_t seq = 0;
     std::unique_ptr<btCompoundShape> compound;
     btEmptyShape empty;
@@ -191,6 +192,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::unordered_map<const Collider*, ColliderEntry*> colliderIndex;
     std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex;
+    std::unordered_map<const GameObject*, int> bodyObjects;  // objects holding enlisted bodies, how many
     // What a query's sync looks at when settings changed: colliders that may have moved since the step.
     std::vector<ColliderEntry*> movable;
     uint64_t nextSeq = 0;
@@ -557,6 +559,8 @@ struct PhysicsWorld::Impl {
         b->t = &rb.transform();
         b->seq = ++nextSeq;
         bodyIndex[&rb] = b.get();
+        b->object = &rb.gameObject();
+        ++bodyObjects[b->object];
         startWatching(rb.transform()).body = b.get();
         markDirty(*b);
         bodies.push_back(std::move(b));
@@ -583,6 +587,8 @@ struct PhysicsWorld::Impl {
         b->children.clear();
         stopWatching(b->t, b->ref.get() != nullptr, nullptr, b);
         bodyIndex.erase(b->rb);
+        if (auto it = bodyObjects.find(b->object); it != bodyObjects.end() && --it->second == 0)
+            bodyObjects.erase(it);
         bodies.erase(std::find_if(bodies.begin(), bodies.end(), [&](auto& p) { return p.get() == b; }));
     }
 
@@ -607,9 +613,7 @@ struct PhysicsWorld::Impl {
         for (const Transform* t = &e.c->transform(); t; t = t->parent()) {
             // Only an object holding a registered body can own it, and most hold none.
             const GameObject* o = &t->gameObject();
-            if (std::none_of(bodies.begin(), bodies.end(),
-                             [&](const auto& b) { return &b->rb->gameObject() == o; }))
-                continue;
+            if (!bodyObjects.count(o)) continue;
             for (const auto& comp : o->components())
                 if (auto* rb = comp->as<Rigidbody>(); rb && rb->isActiveAndEnabled()) {
                     auto it = bodyIndex.find(rb);
