@@ -238,7 +238,8 @@ struct PhysicsWorld::Impl {
     Vec3 gravity{0.0f, -9.81f, 0.0f};
     bool settingsRead = false;
     float lastDt = Time::kFixedDeltaTime;
-    int anyAsleep = -1;  // some dynamic body sleeps, as the current sync began; -1 until asked
+    int anyAsleep = -1;              // some dynamic body sleeps, as the current sync began; -1 until asked
+    std::vector<BodyEntry*> asleep;  // those bodies, while `anyAsleep` is known
 
     struct Filter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
@@ -875,22 +876,26 @@ struct PhysicsWorld::Impl {
     }
 
     // Bullet does not wake a sleeping body when a static collider moves into it.
+    // The sleeping bodies are the only ones to wake: each is met where the broadphase holds it (its
+    // leaf's bounds), as a search of the broadphase would meet it, without the search past every
+    // collider a big shape spans.
     void wakeAround(const btCollisionObject& o) {
-        if (anyAsleep < 0)
-            anyAsleep = std::any_of(bodies.begin(), bodies.end(), [](const auto& b) {
-                return b->body && !b->kinematic && !b->body->isActive();
-            });
+        if (anyAsleep < 0) {
+            asleep.clear();
+            for (const auto& b : bodies)
+                if (b->body && !b->kinematic && !b->body->isActive() && b->body->getBroadphaseHandle())
+                    asleep.push_back(b.get());
+            anyAsleep = !asleep.empty();
+        }
         if (!anyAsleep) return;
-        struct Waker : btBroadphaseAabbCallback {
-            bool process(const btBroadphaseProxy* p) override {
-                auto* obj = static_cast<btCollisionObject*>(p->m_clientObject);
-                if (!obj->isStaticOrKinematicObject() && !obj->isActive()) obj->activate(true);
-                return true;
-            }
-        } waker;
         btVector3 mn, mx;
         o.getCollisionShape()->getAabb(o.getWorldTransform(), mn, mx);
-        broadphase.aabbTest(mn, mx, waker);
+        const btDbvtVolume around = btDbvtVolume::FromMM(mn, mx);
+        for (BodyEntry* b : asleep) {
+            const auto* proxy = static_cast<const btDbvtProxy*>(b->body->getBroadphaseHandle());
+            if (!b->body->isActive() && proxy && proxy->leaf && Intersect(proxy->leaf->volume, around))
+                b->body->activate(true);
+        }
     }
 
     void rebuildBody(BodyEntry& b) {

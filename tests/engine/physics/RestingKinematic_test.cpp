@@ -119,3 +119,28 @@ TEST(PhysicsRestingKinematic, APairLetTouchAgainWhileBothSidesSleepIsFoundAtTheN
 }
 
 }  // namespace
+
+namespace {
+
+// A collider moved about wakes a sleeping body only where it comes to overlap it.
+TEST(PhysicsRestingKinematic, AColliderMovedBesideASleepingCrateLeavesItAsleepAndOntoItWakesIt) {
+    fixture::World w;
+    w.load(R"({ "objects": [
+        { "name": "Floor", "static": true, "position": [0, -0.5, 0], "components": [
+            { "type": "BoxCollider", "size": [40, 1, 40] } ] },
+        { "name": "Crate", "position": [0, 0.5, 0], "components": [
+            { "type": "BoxCollider" }, { "type": "Rigidbody" } ] },
+        { "name": "Block", "position": [10, 0.5, 0], "components": [ { "type": "BoxCollider" } ] } ] })");
+    w.runSeconds(4.0);
+    auto crate = w.find("Crate")->get<Rigidbody>();
+    ASSERT_TRUE(crate->isSleeping());
+    auto block = w.find("Block");
+    block->transform().setPosition({2.5f, 0.5f, 0});
+    w.engine.step(0.02f);
+    EXPECT_TRUE(crate->isSleeping());
+    block->transform().setPosition({0.8f, 0.5f, 0});
+    w.engine.step(0.02f);
+    EXPECT_FALSE(crate->isSleeping());
+}
+
+}  // namespace
