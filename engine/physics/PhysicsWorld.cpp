@@ -875,9 +875,9 @@ struct PhysicsWorld::Impl {
         b.body->activate(true);
     }
 
-    // Bullet does not wake a sleeping body when a static collider moves into it.
-    // The sleeping bodies are the only ones to wake: each is met where the broadphase holds it (its
-    // leaf's bounds), as a search of the broadphase would meet it, without the search past every
+    // Bullet does not wake a sleeping body when a static collider moves into it. The sleeping
+    // bodies are the only ones to wake: each is met where the broadphase holds it (its leaf's
+    // bounds), as a search of the broadphase would meet it, without that search's walk past every
     // collider a big shape spans.
     void wakeAround(const btCollisionObject& o) {
         if (anyAsleep < 0) {
@@ -2111,6 +2111,7 @@ void PhysicsWorld::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
     }
     impl_->readSettings();
     impl_->setLayerIgnore(layerA, layerB, ignore);
+    for (auto& c : impl_->colliders) impl_->wake(*c);
 }
 
 bool PhysicsWorld::isLayerCollisionIgnored(int layerA, int layerB) const {

@@ -105,17 +105,28 @@ TEST(PhysicsRestingKinematic, AShelfMovedAgainWakesAndReports) {
 }
 
 TEST(PhysicsRestingKinematic, APairLetTouchAgainWhileBothSidesSleepIsFoundAtTheNextStep) {
-    ShelfWorld w;
-    auto& zone = *w.find("Zone")->get<BoxCollider>().get();
-    auto& board = *w.find("Shelf/Board")->get<BoxCollider>().get();
-    physics::ignoreCollision(zone, board);
-    w.runSeconds(6.0);
-    EXPECT_EQ(w.probe("Zone").count("stay Board"), 0);
-    physics::ignoreCollision(zone, board, false);
-    w.clear();
-    w.steps(1);
-    EXPECT_EQ(w.probe("Zone").count("enter Board"), 1);
-    EXPECT_EQ(w.probe("Zone").count("stay Board"), 1);
+    for (const bool byLayers : {false, true}) {
+        SCOPED_TRACE(byLayers ? "by layers" : "by the pair");
+        ShelfWorld w;
+        w.find("Zone")->layer = 8;
+        w.find("Shelf/Board")->layer = 9;
+        auto& zone = *w.find("Zone")->get<BoxCollider>().get();
+        auto& board = *w.find("Shelf/Board")->get<BoxCollider>().get();
+        auto ignore = [&](bool on) {
+            if (byLayers)
+                physics::world()->ignoreLayerCollision(8, 9, on);
+            else
+                physics::ignoreCollision(zone, board, on);
+        };
+        ignore(true);
+        w.runSeconds(6.0);
+        EXPECT_EQ(w.probe("Zone").count("stay Board"), 0);
+        ignore(false);
+        w.clear();
+        w.steps(1);
+        EXPECT_EQ(w.probe("Zone").count("enter Board"), 1);
+        EXPECT_EQ(w.probe("Zone").count("stay Board"), 1);
+    }
 }
 
 }  // namespace
