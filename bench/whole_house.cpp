@@ -91,126 +91,6 @@ struct Chase {
     bool caught() const { return her->playerGetCaught || him->playerGetCaught || ghost->playerIsDead; }
 };
 
-// The game scene with the intro off and the first day begun. The player wakes the creatures as a
-// player does, by walking into them: the chaser's bats, the nest spider's hatch, the crow's nest and
-// the moat's path, where the monster surfaces. He waits out the ghost's first pause in the nursery,
-// and just before her first call after it he is put before the old woman's eye, with the old man
-// beside her, both facing him; stepped until both follow him.
-Chase chase() {
-    Chase c{freshGame()};
-    auto& e = *c.e;
-    e.settings().setInt(game::keys::kIntroOnOff, 1);
-    load(e, "Scene");
-    auto waitFor = [&](auto done, double seconds, const char* what) {
-        const double end = e.time().unscaledTime() + seconds;
-        while (!done()) {
-            if (e.time().unscaledTime() > end) throw std::runtime_error(what);
-            e.step(kFrame);
-        }
-    };
-    c.her = e.find("HexinaParent/Hexina")->get<EnemyAIHexina>();
-    c.him = e.find("GranpaParent/Granpa")->get<EnemyAIGrandpa>();
-    c.ghost = e.find("DuskmaidParent/Duskmaid")->get<EnemyAIDuskmaid>();
-    c.chaser = e.find("Chaser")->get<AIfollow>();
-    c.monster = e.find("MoatSplashTrigger")->get<TriggerMonsterSplash>();
-    c.spider = e.find("SpiderNestParent/NestSpider")->get<spiderControll>();
-    c.crow = e.find("CrowParent")->get<CrowControl>();
-    // The morning hands over the controls and brings the hunters and the ghost in (the scene's
-    // first frame puts them away until then).
-    e.step(kFrame);
-    waitFor(
-        [&] {
-            return c.ghost->isActiveAndEnabled() && c.her->isActiveAndEnabled() &&
-                   c.him->isActiveAndEnabled();
-        },
-        30.0, "the first day never brings both hunters and the ghost");
-    const double ghostSince = e.time().unscaledTime();
-
-    visit(e, -70, -17, 0.2);  // the bats
-    visit(e, -80, 7, 0.2);    // the nest spider's start
-    visit(e, -55, 12, 0.2);   // the crow
-    visit(e, 32.5, 40, 0.5);  // the moat's path
-    visit(e, 63, 52, 0.0);    // the nursery
-    // Her calls come `teleportStart` after her start, then 1.3 periods apart; the first after her
-    // 40 s pause brings her before him.
-    const double period = c.ghost->teleportRepeating * 1.3;
-    double call = ghostSince + c.ghost->teleportStart;
-    while (call < ghostSince + 40.0) call += period;
-    waitFor([&] { return e.time().unscaledTime() + 0.5 >= call; }, 60.0, "the ghost's call never comes");
-    if (c.ghost->waitToTeleport) throw std::runtime_error("the ghost's pause is not over");
-    const auto& eye = e.find(kEye)->transform();
-    const engine::Vec3 ahead = engine::math::normalized(eye.forward() * engine::Vec3(1, 0, 1));
-    auto hisBody = e.find("GranpaParent/Granpa");
-    const engine::Vec3 side{ahead.z, 0, -ahead.x};
-    hisBody->get<engine::NavMeshAgent>()->warp(c.her->transform().position() + side * 1.5f);
-    hisBody->transform().setRotation(c.her->transform().rotation());
-    auto player = e.find("Player");
-    engine::Vec3 spot = eye.position() + ahead * kChaseDistance;
-    spot.y = player->transform().position().y;
-    player->transform().setPosition(spot);
-    // He turns from them to where the ghost can stand 8 m before him, on floor or gravel.
-    for (int turn = 0; turn < 8; ++turn) {
-        const engine::Vec3 facing =
-            engine::math::angleAxis(45.0f * static_cast<float>(turn), engine::math::kUp) * ahead;
-        const auto hit = engine::physics::raycast(spot + facing * 8.0f, -engine::math::kUp);
-        if (!hit || !hit->gameObject ||
-            !(hit->gameObject->compareTag("floor") || hit->gameObject->compareTag("grus")))
-            continue;
-        player->transform().setRotation(engine::math::lookRotation(facing));
-        break;
-    }
-    for (int i = 0; i < 600 && !c.bothFollow() && !c.caught(); ++i) e.step(kFrame);
-    if (!c.bothFollow()) throw std::runtime_error("the hunters never both follow the player");
-    return c;
-}
-
-// The measured frame, apart so that a profiler can collect it alone (callgrind --toggle-collect);
-// the barrier after the step keeps it from ending in a jump, which the profiler would not see leave.
-[[gnu::noinline]] void chaseStep(engine::Engine& e) {
-    e.step(kFrame);
-    benchmark::ClobberMemory();
-}
-
-void BM_WholeHouseChaseFrame(benchmark::State& state) {
-    Chase c = chase();
-    // Frames in which each part of the house was in play, and the chases the frames came from.
-    int64_t frames = 0, chases = 1, ghostNear = 0, chaser = 0, spider = 0, crow = 0, monster = 0;
-    std::string log;
-    for (auto _ : state) {
-        chaseStep(*c.e);
-        ++frames;
-        ghostNear += c.ghost->duskmaidActive && c.ghost->sqrDist <= c.ghost->maximumRangeSqr;
-        chaser += c.chaser->FollowPlayer;
-        spider += c.spider->huntPlayer;
-        crow += c.crow->playerNear;
-        monster += c.monster->monsterSplash;
-        // A chase ends in a capture within seconds, or one hunter loses him; begin another off the clock.
-        if (c.caught() || !c.bothFollow()) {
-            state.PauseTiming();
-            if (log.empty()) log = firstLog(*c.e);
-            c = chase();
-            ++chases;
-            state.ResumeTiming();
-        }
-    }
-    if (log.empty()) log = firstLog(*c.e);
-    if (!log.empty()) state.SkipWithError(("the chase logged: " + log).c_str());
-    const auto share = [&](int64_t n) { return static_cast<double>(n) / static_cast<double>(frames); };
-    state.counters["chases"] = static_cast<double>(chases);
-    state.counters["ghostNear"] = share(ghostNear);
-    state.counters["chaser"] = share(chaser);
-    state.counters["spider"] = share(spider);
-    state.counters["crow"] = share(crow);
-    state.counters["monster"] = share(monster);
-}
-// HEXHOUSE_CHASE_FRAMES measures fewer frames (or more), for a profiler's run.
-int64_t chaseFrames() {
-    const char* v = std::getenv("HEXHOUSE_CHASE_FRAMES");
-    const long n = v ? std::strtol(v, nullptr, 10) : 0;
-    return n > 0 ? n : 1200;
-}
-BENCHMARK(BM_WholeHouseChaseFrame)->Unit(benchmark::kMicrosecond)->Iterations(chaseFrames());
-
 // A copy of the whole house, every object with its colliders, bodies, renderers, sounds,
 // animations and the rest of what the engine looks after, a kilometre below the first, where no
 // query of the game reaches and nothing of it touches the first (copies in place would meet their
@@ -218,6 +98,7 @@ BENCHMARK(BM_WholeHouseChaseFrame)->Unit(benchmark::kMicrosecond)->Iterations(ch
 // controller and the hunters' agents, which would play a second game: twice the objects, with the
 // same game.
 constexpr engine::Vec3 kBeside{0.0f, -1000.0f, 0.0f};
+constexpr float kBelow = 100.0f;  // the bench's own looks down stop well short of the copies
 struct Copier {
     engine::Engine engineOnly;  // knows the engine's component types and none of the game's
     Copier() { engine::installModules(engineOnly); }
@@ -281,6 +162,134 @@ Doubled houseParts(engine::Engine& e) {
     return d;
 }
 
+// The game scene with the intro off and the first day begun. The player wakes the creatures as a
+// player does, by walking into them: the chaser's bats, the nest spider's hatch, the crow's nest and
+// the moat's path, where the monster surfaces. He waits out the ghost's first pause in the nursery,
+// and just before her first call after it he is put before the old woman's eye, with the old man
+// beside her, both facing him; stepped until both follow him. With `twice`, the house is doubled
+// as the hunters come in, so that the copies' bodies have rested as long as the first house's when
+// the chase begins (a body copied just before would spend the chase's first seconds settling).
+// `house` and `copied` get what was there and what was copied.
+Chase chase(bool twice = false, Doubled* house = nullptr, Doubled* copied = nullptr) {
+    Chase c{freshGame()};
+    auto& e = *c.e;
+    e.settings().setInt(game::keys::kIntroOnOff, 1);
+    load(e, "Scene");
+    auto waitFor = [&](auto done, double seconds, const char* what) {
+        const double end = e.time().unscaledTime() + seconds;
+        while (!done()) {
+            if (e.time().unscaledTime() > end) throw std::runtime_error(what);
+            e.step(kFrame);
+        }
+    };
+    c.her = e.find("HexinaParent/Hexina")->get<EnemyAIHexina>();
+    c.him = e.find("GranpaParent/Granpa")->get<EnemyAIGrandpa>();
+    c.ghost = e.find("DuskmaidParent/Duskmaid")->get<EnemyAIDuskmaid>();
+    c.chaser = e.find("Chaser")->get<AIfollow>();
+    c.monster = e.find("MoatSplashTrigger")->get<TriggerMonsterSplash>();
+    c.spider = e.find("SpiderNestParent/NestSpider")->get<spiderControll>();
+    c.crow = e.find("CrowParent")->get<CrowControl>();
+    // The morning hands over the controls and brings the hunters and the ghost in (the scene's
+    // first frame puts them away until then).
+    e.step(kFrame);
+    waitFor(
+        [&] {
+            return c.ghost->isActiveAndEnabled() && c.her->isActiveAndEnabled() &&
+                   c.him->isActiveAndEnabled();
+        },
+        30.0, "the first day never brings both hunters and the ghost");
+    if (twice) {
+        if (house) *house = houseParts(e);
+        const Doubled d = doubleTheHouse(e);
+        if (copied) *copied = d;
+    }
+    const double ghostSince = e.time().unscaledTime();
+
+    visit(e, -70, -17, 0.2);  // the bats
+    visit(e, -80, 7, 0.2);    // the nest spider's start
+    visit(e, -55, 12, 0.2);   // the crow
+    visit(e, 32.5, 40, 0.5);  // the moat's path
+    visit(e, 63, 52, 0.0);    // the nursery
+    // Her calls come `teleportStart` after her start, then 1.3 periods apart; the first after her
+    // 40 s pause brings her before him.
+    const double period = c.ghost->teleportRepeating * 1.3;
+    double call = ghostSince + c.ghost->teleportStart;
+    while (call < ghostSince + 40.0) call += period;
+    waitFor([&] { return e.time().unscaledTime() + 0.5 >= call; }, 60.0, "the ghost's call never comes");
+    if (c.ghost->waitToTeleport) throw std::runtime_error("the ghost's pause is not over");
+    const auto& eye = e.find(kEye)->transform();
+    const engine::Vec3 ahead = engine::math::normalized(eye.forward() * engine::Vec3(1, 0, 1));
+    auto hisBody = e.find("GranpaParent/Granpa");
+    const engine::Vec3 side{ahead.z, 0, -ahead.x};
+    hisBody->get<engine::NavMeshAgent>()->warp(c.her->transform().position() + side * 1.5f);
+    hisBody->transform().setRotation(c.her->transform().rotation());
+    auto player = e.find("Player");
+    engine::Vec3 spot = eye.position() + ahead * kChaseDistance;
+    spot.y = player->transform().position().y;
+    player->transform().setPosition(spot);
+    // He turns from them to where the ghost can stand 8 m before him, on floor or gravel.
+    for (int turn = 0; turn < 8; ++turn) {
+        const engine::Vec3 facing =
+            engine::math::angleAxis(45.0f * static_cast<float>(turn), engine::math::kUp) * ahead;
+        const auto hit = engine::physics::raycast(spot + facing * 8.0f, -engine::math::kUp, kBelow);
+        if (!hit || !hit->gameObject ||
+            !(hit->gameObject->compareTag("floor") || hit->gameObject->compareTag("grus")))
+            continue;
+        player->transform().setRotation(engine::math::lookRotation(facing));
+        break;
+    }
+    for (int i = 0; i < 600 && !c.bothFollow() && !c.caught(); ++i) e.step(kFrame);
+    if (!c.bothFollow()) throw std::runtime_error("the hunters never both follow the player");
+    return c;
+}
+
+// The measured frame, apart so that a profiler can collect it alone (callgrind --toggle-collect);
+// the barrier after the step keeps it from ending in a jump, which the profiler would not see leave.
+[[gnu::noinline]] void chaseStep(engine::Engine& e) {
+    e.step(kFrame);
+    benchmark::ClobberMemory();
+}
+
+void BM_WholeHouseChaseFrame(benchmark::State& state) {
+    Chase c = chase();
+    // Frames in which each part of the house was in play, and the chases the frames came from.
+    int64_t frames = 0, chases = 1, ghostNear = 0, chaser = 0, spider = 0, crow = 0, monster = 0;
+    std::string log;
+    for (auto _ : state) {
+        chaseStep(*c.e);
+        ++frames;
+        ghostNear += c.ghost->duskmaidActive && c.ghost->sqrDist <= c.ghost->maximumRangeSqr;
+        chaser += c.chaser->FollowPlayer;
+        spider += c.spider->huntPlayer;
+        crow += c.crow->playerNear;
+        monster += c.monster->monsterSplash;
+        // A chase ends in a capture within seconds, or one hunter loses him; begin another off the clock.
+        if (c.caught() || !c.bothFollow()) {
+            state.PauseTiming();
+            if (log.empty()) log = firstLog(*c.e);
+            c = chase();
+            ++chases;
+            state.ResumeTiming();
+        }
+    }
+    if (log.empty()) log = firstLog(*c.e);
+    if (!log.empty()) state.SkipWithError(("the chase logged: " + log).c_str());
+    const auto share = [&](int64_t n) { return static_cast<double>(n) / static_cast<double>(frames); };
+    state.counters["chases"] = static_cast<double>(chases);
+    state.counters["ghostNear"] = share(ghostNear);
+    state.counters["chaser"] = share(chaser);
+    state.counters["spider"] = share(spider);
+    state.counters["crow"] = share(crow);
+    state.counters["monster"] = share(monster);
+}
+// HEXHOUSE_CHASE_FRAMES measures fewer frames (or more), for a profiler's run.
+int64_t chaseFrames() {
+    const char* v = std::getenv("HEXHOUSE_CHASE_FRAMES");
+    const long n = v ? std::strtol(v, nullptr, 10) : 0;
+    return n > 0 ? n : 1200;
+}
+BENCHMARK(BM_WholeHouseChaseFrame)->Unit(benchmark::kMicrosecond)->Iterations(chaseFrames());
+
 // Mean seconds of a chase frame over `frames`; a chase that ends is begun again off the clock (and
 // doubled again when `twice`).
 double chaseFrameSeconds(Chase& c, int64_t frames, bool twice) {
@@ -289,10 +298,7 @@ double chaseFrameSeconds(Chase& c, int64_t frames, bool twice) {
         const auto start = std::chrono::steady_clock::now();
         chaseStep(*c.e);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (c.caught() || !c.bothFollow()) {
-            c = chase();
-            if (twice) doubleTheHouse(*c.e);
-        }
+        if (c.caught() || !c.bothFollow()) c = chase(twice);
     }
     return total / static_cast<double>(frames);
 }
@@ -306,9 +312,7 @@ void BM_WholeHouseObjectGrowth(benchmark::State& state) {
     for (auto _ : state) {
         Chase a = chase();
         once = chaseFrameSeconds(a, frames, false);
-        Chase b = chase();
-        house = houseParts(*b.e);
-        copied = doubleTheHouse(*b.e);
+        Chase b = chase(true, &house, &copied);
         twice = chaseFrameSeconds(b, frames, true);
         state.SetIterationTime(once + twice);
         if (const std::string log = firstLog(*b.e); !log.empty())
@@ -323,6 +327,22 @@ void BM_WholeHouseObjectGrowth(benchmark::State& state) {
     state.counters["collidersCopied"] = static_cast<double>(copied.colliders);
 }
 BENCHMARK(BM_WholeHouseObjectGrowth)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The chase frame of the doubled house alone, for a profiler's run beside the chase frame's.
+void BM_WholeHouseDoubledChaseFrame(benchmark::State& state) {
+    Chase c = chase(true);
+    for (auto _ : state) {
+        chaseStep(*c.e);
+        if (c.caught() || !c.bothFollow()) {
+            state.PauseTiming();
+            c = chase(true);
+            state.ResumeTiming();
+        }
+    }
+    if (const std::string log = firstLog(*c.e); !log.empty())
+        state.SkipWithError(("the doubled chase logged: " + log).c_str());
+}
+BENCHMARK(BM_WholeHouseDoubledChaseFrame)->Unit(benchmark::kMicrosecond)->Iterations(chaseFrames());
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -18,6 +18,13 @@ bool Dispatch::anyWants(const GameObject& obj, Hook h) {
     return false;
 }
 
+uint32_t Dispatch::hooksWanted(const GameObject& obj) {
+    uint32_t wanted = 0;
+    for (const auto& c : obj.components())
+        if (const Behaviour* b = behaviourOf(c.get()); b && !b->destroyed_) wanted |= ~b->unwanted_;
+    return wanted;
+}
+
 void Dispatch::triggerEnter(Behaviour& b, Collider& o) {
     run(b, Hook::TriggerEnter, [&] { b.onTriggerEnter(o); });
 }

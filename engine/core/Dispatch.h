@@ -24,6 +24,8 @@ public:
     static void toObject(GameObject& obj, Fn&& fn);
     // Whether some behaviour on `obj` would hear hook `h`.
     static bool anyWants(const GameObject& obj, Hook h);
+    // The hooks (bits of Hook) some behaviour on `obj` would hear, all at once.
+    static uint32_t hooksWanted(const GameObject& obj);
     // The component as a behaviour, or null; answered once per class, without a type search.
     static Behaviour* behaviourOf(Component* c) { return c ? c->as<Behaviour>() : nullptr; }
 };

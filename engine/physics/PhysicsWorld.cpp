@@ -103,7 +103,7 @@ struct ColliderEntry : Owner {
     bool ownerDirty = true;
     bool complained = false;
     bool dirty = false;      // on the dirty list: its transform, or one above it, was written
-    bool wakeful = false;    // a static collider awake until the step is over
+    bool wakeful = false;    // a static or attached collider awake until the step is over
     bool isMovable = false;  // in `movable`
     Signature sig;
     ShapeType type = ShapeType::None;
@@ -116,6 +116,8 @@ struct ColliderEntry : Owner {
     int childIndex = -1;
     btTransform childLocal = btTransform::getIdentity();
     uint64_t stamp = ~uint64_t{0};
+    uint64_t wantsStep = 0;  // the report step `wants` was taken at
+    uint32_t wants = 0;      // hooks heard on the collider's object and its body's
 
     bool trigger() const { return sig.trigger && !controller; }
     int layer() const { return std::clamp(c->gameObject().layer, 0, 31); }
@@ -125,6 +127,7 @@ struct BodyEntry : Owner {
     Ref<Rigidbody> ref;
     Rigidbody* rb = nullptr;
     const Transform* t = nullptr;
+    const GameObject* object = nullptr;  // the body's, a key of `bodyObjects`
     uint64_t seq = 0;
     std::unique_ptr<btCompoundShape> compound;
     btEmptyShape empty;
@@ -153,8 +156,9 @@ struct PairState {
     Ref<Rigidbody> aBody, bBody;
     bool trigger = false;
     Vec3 aVelocity{0.0f}, bVelocity{0.0f};
-    std::vector<ContactPoint> contacts;  // as seen by a
-    bool left = false;                   // a side was delisted: the pair waits in `suspended`
+    std::vector<ContactPoint> contacts;   // as seen by a; only when a side hears collisions
+    bool left = false;                    // a side was delisted: the pair waits in `suspended`
+    uint32_t aWants = ~0u, bWants = ~0u;  // what each side heard of as the step's reports began
 };
 
 // A trigger pair's last narrow phase: while neither side has moved, its manifold still holds the
@@ -188,6 +192,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::unordered_map<const Collider*, ColliderEntry*> colliderIndex;
     std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex;
+    std::unordered_map<const GameObject*, int> bodyObjects;  // objects holding enlisted bodies, how many
     // What a query's sync looks at when settings changed: colliders that may have moved since the step.
     std::vector<ColliderEntry*> movable;
     uint64_t nextSeq = 0;
@@ -201,7 +206,7 @@ struct PhysicsWorld::Impl {
     };
     std::unordered_map<const Transform*, Watched> watchedBy;
     std::vector<ColliderEntry*> dirtyColliders;
-    std::vector<ColliderEntry*> wakefulStatics;
+    std::vector<ColliderEntry*> wakefulStill;
     bool bodiesTouched = true;      // some body is dirty or to be rebuilt since the last sync
     std::vector<Transform*> moved;  // reused between syncs
     std::vector<const btDbvtNode*> rayStack;
@@ -219,7 +224,11 @@ struct PhysicsWorld::Impl {
         const btManifoldPoint* point;  // null for a trigger pair
     };
     std::vector<Found> found;
-    std::vector<std::pair<size_t, size_t>> runs;  // of `found`, one key each
+    std::vector<std::pair<size_t, size_t>> runs, sortedRuns;  // of `found`, one key each
+    // The runs' keys as the manifolds gave them, and their order by key, kept from the last step:
+    // the manifolds mostly come in the same order step after step.
+    std::vector<PairKey> runKeys, lastRunKeys;
+    std::vector<size_t> runOrder;
     std::vector<const PairState*> enters, stays;
     std::vector<PairState> exits;
     // Only ever lets a step skip work: a pair without its record is computed afresh.
@@ -229,7 +238,8 @@ struct PhysicsWorld::Impl {
     Vec3 gravity{0.0f, -9.81f, 0.0f};
     bool settingsRead = false;
     float lastDt = Time::kFixedDeltaTime;
-    int anyAsleep = -1;  // some dynamic body sleeps, as the current sync began; -1 until asked
+    int anyAsleep = -1;              // some dynamic body sleeps, as the current sync began; -1 until asked
+    std::vector<BodyEntry*> asleep;  // those bodies, while `anyAsleep` is known
 
     struct Filter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
@@ -374,6 +384,9 @@ struct PhysicsWorld::Impl {
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
         auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        // Both sides asleep: nothing has moved, and the pair keeps what it last found. (One filtered
+        // out meanwhile is left out of the reports, and let go here once a side wakes.)
+        if (!o0->isActive() && !o1->isActive()) return;
         Owner* a = ownerOf(o0);
         if (a && ownerOf(o1) && !a->impl->objectsAllowed(o0, o1)) {
             // Filtered now (ignored, kinematic, ...): drop what the pair had, or the solver would use it.
@@ -385,8 +398,6 @@ struct PhysicsWorld::Impl {
             return;
         }
         const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
-        // Both sides asleep: nothing has moved, and the pair keeps what it last found.
-        if (trigger && pair.m_algorithm && !o0->isActive() && !o1->isActive()) return;
         Impl* impl = a ? a->impl : nullptr;
         if (trigger && impl && pair.m_algorithm && impl->idle(pair, o0, o1, d)) return;
         if (pair.m_algorithm && trigger) {
@@ -532,7 +543,7 @@ struct PhysicsWorld::Impl {
         detach(e);
         stopWatching(e->t, e->ref.get() != nullptr, e, nullptr);
         if (e->dirty) dirtyColliders.erase(std::remove(dirtyColliders.begin(), dirtyColliders.end(), e));
-        if (e->wakeful) wakefulStatics.erase(std::remove(wakefulStatics.begin(), wakefulStatics.end(), e));
+        if (e->wakeful) wakefulStill.erase(std::remove(wakefulStill.begin(), wakefulStill.end(), e));
         colliderIndex.erase(e->c);
         movable.erase(std::remove(movable.begin(), movable.end(), e), movable.end());
         colliders.erase(
@@ -549,6 +560,8 @@ struct PhysicsWorld::Impl {
         b->t = &rb.transform();
         b->seq = ++nextSeq;
         bodyIndex[&rb] = b.get();
+        b->object = &rb.gameObject();
+        ++bodyObjects[b->object];
         startWatching(rb.transform()).body = b.get();
         markDirty(*b);
         bodies.push_back(std::move(b));
@@ -575,6 +588,8 @@ struct PhysicsWorld::Impl {
         b->children.clear();
         stopWatching(b->t, b->ref.get() != nullptr, nullptr, b);
         bodyIndex.erase(b->rb);
+        if (auto it = bodyObjects.find(b->object); it != bodyObjects.end() && --it->second == 0)
+            bodyObjects.erase(it);
         bodies.erase(std::find_if(bodies.begin(), bodies.end(), [&](auto& p) { return p.get() == b; }));
     }
 
@@ -599,9 +614,7 @@ struct PhysicsWorld::Impl {
         for (const Transform* t = &e.c->transform(); t; t = t->parent()) {
             // Only an object holding a registered body can own it, and most hold none.
             const GameObject* o = &t->gameObject();
-            if (std::none_of(bodies.begin(), bodies.end(),
-                             [&](const auto& b) { return &b->rb->gameObject() == o; }))
-                continue;
+            if (!bodyObjects.count(o)) continue;
             for (const auto& comp : o->components())
                 if (auto* rb = comp->as<Rigidbody>(); rb && rb->isActiveAndEnabled()) {
                     auto it = bodyIndex.find(rb);
@@ -804,36 +817,45 @@ struct PhysicsWorld::Impl {
                                            : btCollisionObject::CF_KINEMATIC_OBJECT;
         if (e.trigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         obj->setCollisionFlags(flags);
-        if (e.kind != Kind::Static) obj->setActivationState(DISABLE_DEACTIVATION);
+        if (e.kind == Kind::Controller) obj->setActivationState(DISABLE_DEACTIVATION);
         obj->setWorldTransform(colliderPose(e));
         obj->setInterpolationWorldTransform(obj->getWorldTransform());
         world.addCollisionObject(obj.get());
         e.object = std::move(obj);
-        if (e.kind == Kind::Static) wakeStatic(e);
+        if (e.kind != Kind::Controller) wakeStill(e);
     }
 
-    // A static collider sleeps, as Bullet's own static bodies do, so that its pairs with sleeping
-    // bodies rest and its bounds are redone only when it moves. Built or moved, it stays awake for
-    // one step, to meet what sleeps around it.
-    void wakeStatic(ColliderEntry& e) {
+    // A static collider sleeps, as Bullet's own static bodies do, and so does a collider of its own
+    // on a body (a trigger, a concave mesh), which Bullet never looks at for sleep: their pairs with
+    // sleeping bodies rest and their bounds are redone only when they move. Built or moved, such a
+    // collider stays awake for one step, to meet what sleeps around it.
+    void wakeStill(ColliderEntry& e) {
         e.object->setActivationState(ACTIVE_TAG);
         if (!e.wakeful) {
             e.wakeful = true;
-            wakefulStatics.push_back(&e);
+            wakefulStill.push_back(&e);
         }
     }
-    void sleepStatics() {
-        for (ColliderEntry* e : wakefulStatics) {
+    void sleepStill() {
+        for (ColliderEntry* e : wakefulStill) {
             e->wakeful = false;
-            if (e->object && e->kind == Kind::Static) e->object->setActivationState(ISLAND_SLEEPING);
+            if (e->object && e->kind != Kind::Controller) e->object->setActivationState(ISLAND_SLEEPING);
         }
-        wakefulStatics.clear();
+        wakefulStill.clear();
+    }
+    // So that pairs whose rules changed are looked at again at the next step.
+    void wake(ColliderEntry& e) {
+        if (e.object && e.kind != Kind::Controller)
+            wakeStill(e);
+        else if (e.kind == Kind::Child && e.body && e.body->body)
+            e.body->body->activate(true);
     }
 
     void updatePose(ColliderEntry& e) {
         if (e.kind == Kind::Child) {
             if (!e.body || e.body->structureDirty || !e.body->compound || e.childIndex < 0) return;
             e.childLocal = bodyPose(*e.body).inverse() * colliderPose(e);
+            if (e.body->body) wakeToMove(*e.body);
             e.body->compound->updateChildTransform(e.childIndex, e.childLocal, true);
             ++e.body->childMoves;
             if (e.body->body && e.body->inWorld) world.updateSingleAabb(e.body->body.get());
@@ -842,27 +864,38 @@ struct PhysicsWorld::Impl {
         if (!e.object) return;
         e.object->setWorldTransform(colliderPose(e));
         world.updateSingleAabb(e.object.get());
-        if (e.kind == Kind::Static) wakeStatic(e);
+        if (e.kind != Kind::Controller) wakeStill(e);
         wakeAround(*e.object);
     }
 
-    // Bullet does not wake a sleeping body when a static collider moves into it.
+    // A body asleep that is about to move wakes, with what sleeps against it where it stands:
+    // Bullet wakes that only through a pair that still holds after the move.
+    void wakeToMove(BodyEntry& b) {
+        if (b.body->getActivationState() == ISLAND_SLEEPING) wakeAround(*b.body);
+        b.body->activate(true);
+    }
+
+    // Bullet does not wake a sleeping body when a static collider moves into it. The sleeping
+    // bodies are the only ones to wake: each is met where the broadphase holds it (its leaf's
+    // bounds), as a search of the broadphase would meet it, without that search's walk past every
+    // collider a big shape spans.
     void wakeAround(const btCollisionObject& o) {
-        if (anyAsleep < 0)
-            anyAsleep = std::any_of(bodies.begin(), bodies.end(), [](const auto& b) {
-                return b->body && !b->kinematic && !b->body->isActive();
-            });
+        if (anyAsleep < 0) {
+            asleep.clear();
+            for (const auto& b : bodies)
+                if (b->body && !b->kinematic && !b->body->isActive() && b->body->getBroadphaseHandle())
+                    asleep.push_back(b.get());
+            anyAsleep = !asleep.empty();
+        }
         if (!anyAsleep) return;
-        struct Waker : btBroadphaseAabbCallback {
-            bool process(const btBroadphaseProxy* p) override {
-                auto* obj = static_cast<btCollisionObject*>(p->m_clientObject);
-                if (!obj->isStaticOrKinematicObject() && !obj->isActive()) obj->activate(true);
-                return true;
-            }
-        } waker;
         btVector3 mn, mx;
         o.getCollisionShape()->getAabb(o.getWorldTransform(), mn, mx);
-        broadphase.aabbTest(mn, mx, waker);
+        const btDbvtVolume around = btDbvtVolume::FromMM(mn, mx);
+        for (BodyEntry* b : asleep) {
+            const auto* proxy = static_cast<const btDbvtProxy*>(b->body->getBroadphaseHandle());
+            if (!b->body->isActive() && proxy && proxy->leaf && Intersect(proxy->leaf->volume, around))
+                b->body->activate(true);
+        }
     }
 
     void rebuildBody(BodyEntry& b) {
@@ -925,7 +958,10 @@ struct PhysicsWorld::Impl {
                                        ~btCollisionObject::CF_STATIC_OBJECT);
                 body.setLinearVelocity({0, 0, 0});
                 body.setAngularVelocity({0, 0, 0});
-                body.forceActivationState(DISABLE_DEACTIVATION);
+                // Asleep once it has stood still for Bullet's while, as a dynamic body rests; any
+                // move of it wakes it.
+                body.forceActivationState(ACTIVE_TAG);
+                body.setDeactivationTime(0.0f);
             } else {
                 btVector3 inertia(0, 0, 0);
                 if (!b.children.empty()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
@@ -1021,11 +1057,9 @@ struct PhysicsWorld::Impl {
                 // Written by game code or animation: a kinematic body moves (Bullet derives its
                 // velocity), a dynamic one teleports and keeps its velocity.
                 const btTransform t = bodyPose(b);
+                wakeToMove(b);
                 b.body->setWorldTransform(t);
-                if (!b.kinematic) {
-                    b.body->setInterpolationWorldTransform(t);
-                    b.body->activate(true);
-                }
+                if (!b.kinematic) b.body->setInterpolationWorldTransform(t);
                 world.updateSingleAabb(b.body.get());
                 b.stamp = stamp;
             }
@@ -1074,6 +1108,7 @@ struct PhysicsWorld::Impl {
         if (p.hasMove) {
             const Quat rot = b.rb->transform().rotation();
             const btTransform t = pose(p.move, rot);
+            if (b.kinematic) wakeToMove(b);
             body.setWorldTransform(t);
             if (!b.kinematic) body.setInterpolationWorldTransform(t);
             world.updateSingleAabb(&body);
@@ -1149,7 +1184,7 @@ struct PhysicsWorld::Impl {
             b->preStepVelocity = vec(b->body->getLinearVelocity());
         }
         world.stepSimulation(dt, 0, dt);
-        sleepStatics();
+        sleepStill();
         writeBack();
         reportContacts();
     }
@@ -1203,7 +1238,24 @@ struct PhysicsWorld::Impl {
         return c && colliderIndex.count(c);
     }
 
+    // A side that hears no report of a kind is told nothing of it and costs one look a step. (A
+    // listener added by a report hears that object's pairs from the next step on.)
+    static constexpr uint32_t kHearsCollisions = static_cast<uint32_t>(Hook::CollisionEnter) |
+                                                 static_cast<uint32_t>(Hook::CollisionStay) |
+                                                 static_cast<uint32_t>(Hook::CollisionExit);
+    uint64_t reportSteps = 0;
+    uint32_t wantsOf(ColliderEntry& e) const {
+        if (e.wantsStep == reportSteps) return e.wants;
+        e.wantsStep = reportSteps;
+        const GameObject& own = e.c->gameObject();
+        e.wants = Dispatch::hooksWanted(own);
+        if (e.body && &e.body->rb->gameObject() != &own)
+            e.wants |= Dispatch::hooksWanted(e.body->rb->gameObject());
+        return e.wants;
+    }
+
     void reportContacts() {
+        ++reportSteps;
         found.clear();
         const int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
@@ -1239,9 +1291,18 @@ struct PhysicsWorld::Impl {
                 runs.emplace_back(i, i + 1);
             else
                 runs.back().second = i + 1;
-        std::stable_sort(runs.begin(), runs.end(), [&](const auto& x, const auto& y) {
-            return found[x.first].key < found[y.first].key;
-        });
+        runKeys.clear();
+        for (const auto& run : runs) runKeys.push_back(found[run.first].key);
+        if (runKeys != lastRunKeys) {
+            runOrder.resize(runs.size());
+            for (size_t i = 0; i < runOrder.size(); ++i) runOrder[i] = i;
+            std::stable_sort(runOrder.begin(), runOrder.end(),
+                             [&](size_t x, size_t y) { return runKeys[x] < runKeys[y]; });
+            lastRunKeys.swap(runKeys);
+        }
+        sortedRuns.clear();
+        for (size_t i : runOrder) sortedRuns.push_back(runs[i]);
+        runs.swap(sortedRuns);
         current.clear();
         for (size_t r = 0; r < runs.size();) {
             const Found& f = found[runs[r].first];
@@ -1253,10 +1314,13 @@ struct PhysicsWorld::Impl {
             st.trigger = f.first->trigger() || f.second->trigger();
             st.aVelocity = velocityOf(f.first);
             st.bVelocity = velocityOf(f.second);
+            st.aWants = wantsOf(*f.first);
+            st.bWants = wantsOf(*f.second);
+            const bool points = !st.trigger && ((st.aWants | st.bWants) & kHearsCollisions);
             for (; r < runs.size() && found[runs[r].first].key == f.key; ++r)
                 for (size_t i = runs[r].first; i < runs[r].second; ++i) {
                     const btManifoldPoint* pt = found[i].point;
-                    if (st.trigger || !pt) continue;
+                    if (!points || !pt) continue;
                     const Vec3 normal = vec(pt->m_normalWorldOnB);  // toward o0's side
                     st.contacts.push_back(
                         {(vec(pt->getPositionWorldOnA()) + vec(pt->getPositionWorldOnB())) * 0.5f,
@@ -1304,6 +1368,7 @@ struct PhysicsWorld::Impl {
         for (const PairState* st : stays) report(*st, 1);
         for (auto& st : exits) {
             st.contacts.clear();
+            st.aWants = st.bWants = ~0u;  // taken a step ago or more: looked at afresh
             report(st, 2);
         }
     }
@@ -1326,6 +1391,7 @@ struct PhysicsWorld::Impl {
                                                     Hook::CollisionExit};
         const Hook hook = st.trigger ? kTriggerHooks[phase] : kCollisionHooks[phase];
         for (int side = 0; side < 2; ++side) {
+            if (!((side == 0 ? st.aWants : st.bWants) & static_cast<uint32_t>(hook))) continue;
             const Ref<Collider>& selfRef = side == 0 ? st.a : st.b;
             const Ref<Collider>& otherRef = side == 0 ? st.b : st.a;
             Collider* selfPtr = selfRef.get();
@@ -2028,6 +2094,9 @@ void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
         impl_->ignoredPairs.insert(k);
     else
         impl_->ignoredPairs.erase(k);
+    for (Collider* c : {&a, &b})
+        if (auto it = impl_->colliderIndex.find(c); it != impl_->colliderIndex.end())
+            impl_->wake(*it->second);
 }
 
 bool PhysicsWorld::isCollisionIgnored(const Collider& a, const Collider& b) const {
@@ -2042,6 +2111,7 @@ void PhysicsWorld::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
     }
     impl_->readSettings();
     impl_->setLayerIgnore(layerA, layerB, ignore);
+    for (auto& c : impl_->colliders) impl_->wake(*c);
 }
 
 bool PhysicsWorld::isLayerCollisionIgnored(int layerA, int layerB) const {
