@@ -22,7 +22,6 @@ namespace {
 using Object = playerDead::Object;
 namespace ending = game::ending;
 
-constexpr int kPractice = 4;
 constexpr int kScenes = 3;  // the car, the roof, the subway
 constexpr float kCarSlowMotion = 0.5f;
 constexpr float kMonsterAttackSpeed = 0.8f;
@@ -31,7 +30,7 @@ engine::Animation& clips(const Object& holder) {
     return *holder->get<engine::Animation>();
 }
 
-void place(const Object& who, const Object& at) {
+void standAt(const Object& who, const Object& at) {
     who->transform().setPosition(at->transform().position());
     who->transform().setRotation(at->transform().rotation());
 }
@@ -45,7 +44,7 @@ void disableHeadFollow(const Object& hunter) {
     brain->PlayerDead = true;
 }
 
-void destroyIfFound(const char* name) {
+void destroyRagdollIfFound(const char* name) {
     if (auto found = engine::find(name)) engine::destroy(found);
 }
 
@@ -119,7 +118,7 @@ void playerDead::describe(engine::Schema<playerDead>& s) {
 // --- the choice ------------------------------------------------------------------------------------
 
 void playerDead::randomGameOverScene() {
-    if (engine::settings().getInt(game::keys::kDifficulty) == kPractice) {
+    if (engine::settings().getInt(game::keys::kDifficulty) == game::keys::kDifficultyPractice) {
         startRoutine(gameOverPractice());
         return;
     }
@@ -203,8 +202,8 @@ engine::Routine playerDead::startGameOverScene2() {
     co_await engine::seconds(0.2f);
 
     placeHunters(hexinaStandPointRoof, granpaStandPointRoof);
-    place(monster, monsterStandPointRoof);
-    place(monsterBody, monsterBodyStandPointRoof);
+    standAt(monster, monsterStandPointRoof);
+    standAt(monsterBody, monsterBodyStandPointRoof);
     showHunters();
     monster->setActive(true);
     clips(hexinaAnim).play(game::clips::kHexinaIdle);
@@ -297,8 +296,8 @@ void playerDead::openScene(const Object& set, const Object& music, bool insideUp
 }
 
 void playerDead::placeHunters(const Object& hexinaAt, const Object& granpaAt) {
-    place(hexina, hexinaAt);
-    place(granpa, granpaAt);
+    standAt(hexina, hexinaAt);
+    standAt(granpa, granpaAt);
 }
 
 void playerDead::showHunters() {
@@ -312,8 +311,8 @@ void playerDead::showHunters() {
 }
 
 void playerDead::revealSet() {
-    destroyIfFound(ending::names::kHexinaRagdollShot);
-    destroyIfFound(ending::names::kGranpaRagdollShot);
+    destroyRagdollIfFound(ending::names::kHexinaRagdollShot);
+    destroyRagdollIfFound(ending::names::kGranpaRagdollShot);
     blackScreenFade->crossFadeAlpha(0.0f, 1.0f, false);
 }
 
