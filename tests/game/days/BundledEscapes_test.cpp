@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kBundledEscapesFrame = 1.0 / 60;
 
 struct Bundled : fixture::World {
     explicit Bundled(int difficulty = 1) {
@@ -61,7 +61,7 @@ TEST(BundledEscapes, TheTrainGetsPowerAndKeyThenBreaksOutThroughTheSubwayGate) {
     auto& controller = *w.find("GameController");
     ASSERT_TRUE(controller.sendMessage("ElectricTrainON"));  // what the third lever calls
     ASSERT_TRUE(controller.sendMessage("TrainKeyOK"));
-    w.runSeconds(0.8 + kFrame);
+    w.runSeconds(0.8 + kBundledEscapesFrame);
     EXPECT_TRUE(fixture::found(w, "ElectricSparkle"));
     EXPECT_EQ(w.engine.trace().of("sound", "electricHum").size(), 1u);
     EXPECT_EQ(w.find("TrainControlLamp")->get<engine::Renderer>()->material.color(),

@@ -20,7 +20,7 @@ using weapon_test::vec;
 
 namespace {
 
-struct PressCase {
+struct ShotgunPressCase {
     const char* what;
     float shells;
     float pressAfterShot;  // < 0: no shot before the press
@@ -31,7 +31,7 @@ struct PressCase {
 };
 
 TEST(Shotgun, APressFiresOnlyWithAShellAndOutsideTheCycle) {
-    const PressCase cases[] = {
+    const ShotgunPressCase cases[] = {
         {"no shell: the empty click", 0, -1, 0, 0, 1, false},
         {"one shell", 1, -1, 0, 1, 0, true},
         {"two shells", 2, -1, 1, 1, 0, true},
@@ -39,7 +39,7 @@ TEST(Shotgun, APressFiresOnlyWithAShellAndOutsideTheCycle) {
         {"after the cycle it fires again", 2, 1.6f, 0, 2, 0, true},
         {"an empty gun clicks even within the cycle and is ready at once", 1, 0.5f, 0, 1, 1, false},
     };
-    for (const PressCase& c : cases) {
+    for (const ShotgunPressCase& c : cases) {
         SCOPED_TRACE(c.what);
         Range w;
         w.shells().HowMuchAmmo = c.shells;

@@ -83,14 +83,14 @@ struct RobotWorld : fixture::World {
     }
 };
 
-struct SightCase {
+struct TicketRobotSightCase {
     const char* name;
     bool noTicket, held;
     bool alarm, inspected;
 };
 
 TEST(TicketRobot, ASeenPlayerAtThreePointFourIsAlarmedOrInspectedUnlessHeld) {
-    const SightCase cases[] = {
+    const TicketRobotSightCase cases[] = {
         {"no ticket", true, false, true, false},
         {"with ticket", false, false, false, true},
         {"held, no ticket", true, true, false, false},

@@ -23,7 +23,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kMenuScreensAssets = R"({
   "clips": { "idle": { "length": 2, "wrap": "loop" }, "search": { "length": 2, "wrap": "loop" },
              "shootGun": { "length": 1.5 }, "Look": { "length": 3, "wrap": "loop" },
              "HexinaText": { "length": 1 } },
@@ -94,7 +94,7 @@ constexpr const char* kScene = R"({ "objects": [
 struct Menu : fixture::World {
     explicit Menu(std::vector<std::pair<const char*, int>> settings = {}) {
         for (auto& [key, value] : settings) engine.settings().setInt(key, value);
-        put("assets.json", kAssets);
+        put("assets.json", kMenuScreensAssets);
         put("project.json", kProject);
         load(kScene);
         runFrames(1);
@@ -188,7 +188,7 @@ TEST(MenuArrival, RunsAtNormalSpeedWithSoundWhateverTheGameLeft) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fixture::World w;
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kMenuScreensAssets);
         w.put("project.json", kProject);
         w.engine.setTimeScale(c.timeScale);
         w.load(R"({ "objects": [] })", "Game");
@@ -314,7 +314,7 @@ TEST(MenuButtons, TheBearTrapSnapsOnce) {
 
 TEST(MenuFrameRate, FollowsTheScreenWithoutVerticalSync) {
     fixture::World w;
-    w.put("assets.json", kAssets);
+    w.put("assets.json", kMenuScreensAssets);
     w.put("project.json", kProject);
     auto& render = *w.engine.module<engine::RenderModule>();
     render.screenRefreshRate = 90;
