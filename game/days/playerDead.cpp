@@ -26,7 +26,7 @@ constexpr int kScenes = 3;  // the car, the roof, the subway
 constexpr float kCarSlowMotion = 0.5f;
 constexpr float kMonsterAttackSpeed = 0.8f;
 
-engine::Animation& clips(const Object& holder) {
+engine::Animation& endingAnimation(const Object& holder) {
     return *holder->get<engine::Animation>();
 }
 
@@ -160,8 +160,8 @@ engine::Routine playerDead::startGameOverScene1() {
 
     placeHunters(hexinaStandPoint, granpaStandPoint);
     showHunters();
-    clips(hexinaAnim).play(ending::clips::kDropDynamite);
-    clips(granpaAnim).play(ending::clips::kLookInCar);
+    endingAnimation(hexinaAnim).play(ending::clips::kDropDynamite);
+    endingAnimation(granpaAnim).play(ending::clips::kLookInCar);
     revealSet();
     co_await engine::seconds(7.5f);
 
@@ -172,8 +172,8 @@ engine::Routine playerDead::startGameOverScene1() {
     dynamite->get<engine::Rigidbody>()->isKinematic = false;
     co_await engine::seconds(2.0f);
 
-    clips(granpa).play(ending::clips::kWalkFromCar);
-    clips(granpaAnim).play(ending::clips::kWalkExplosion);
+    endingAnimation(granpa).play(ending::clips::kWalkFromCar);
+    endingAnimation(granpaAnim).play(ending::clips::kWalkExplosion);
     co_await engine::seconds(1.6f);
 
     playerEyeCam->setActive(false);
@@ -206,20 +206,20 @@ engine::Routine playerDead::startGameOverScene2() {
     standAt(monsterBody, monsterBodyStandPointRoof);
     showHunters();
     monster->setActive(true);
-    clips(hexinaAnim).play(game::clips::kHexinaIdle);
-    clips(granpaAnim).play(game::clips::kGranpaIdle);
-    clips(monsterAnim).play(game::clips::kHexinaIdle);
+    endingAnimation(hexinaAnim).play(game::clips::kHexinaIdle);
+    endingAnimation(granpaAnim).play(game::clips::kGranpaIdle);
+    endingAnimation(monsterAnim).play(game::clips::kHexinaIdle);
     revealSet();
     co_await engine::seconds(6.5f);
 
     monsterSound->setActive(true);
     co_await engine::seconds(4.6f);
 
-    clips(granpaAnim).crossFade(game::clips::kShootGun);
+    endingAnimation(granpaAnim).crossFade(game::clips::kShootGun);
     co_await engine::seconds(2.38f);
 
-    clips(monsterAnim).state(ending::clips::kAttack).speed = kMonsterAttackSpeed;
-    clips(monsterAnim).crossFade(ending::clips::kAttack);
+    endingAnimation(monsterAnim).state(ending::clips::kAttack).speed = kMonsterAttackSpeed;
+    endingAnimation(monsterAnim).crossFade(ending::clips::kAttack);
     co_await engine::seconds(0.7f);
 
     co_await closing(0.1f, 6.0f, false);
@@ -240,15 +240,15 @@ engine::Routine playerDead::startGameOverScene3() {
     hexina->transform().setParent(&Train->transform(), true);
     granpa->transform().setParent(&Train->transform(), true);
     showHunters();
-    clips(hexinaAnim).play(game::clips::kHexinaIdle);
-    clips(granpaAnim).play(game::clips::kGranpaIdle);
+    endingAnimation(hexinaAnim).play(game::clips::kHexinaIdle);
+    endingAnimation(granpaAnim).play(game::clips::kGranpaIdle);
     revealSet();
     co_await engine::seconds(6.5f);
 
-    clips(Train).play(ending::clips::kTrainAway);
+    endingAnimation(Train).play(ending::clips::kTrainAway);
     co_await engine::seconds(8.4f);
 
-    clips(granpaAnim).play(ending::clips::kDancing);
+    endingAnimation(granpaAnim).play(ending::clips::kDancing);
     co_await engine::seconds(3.0f);
 
     co_await closing(0.1f, 6.0f, false);

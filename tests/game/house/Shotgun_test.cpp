@@ -16,7 +16,6 @@
 using weapon_test::Json;
 using weapon_test::Range;
 using weapon_test::target;
-using weapon_test::vec;
 
 namespace {
 
@@ -213,7 +212,7 @@ TEST(ShotgunHit, AMissEndsTheShotAndNothingTheAimCrossesLaterIsHit) {
 
 TEST(ShotgunHit, NothingBeyondTheRangeIsHit) {
     Json far = target("HexinaBody", 0, "hexina");
-    far["position"] = vec(0, 1.5f, 51);
+    far["position"] = weapon_test::vec(0, 1.5f, 51);
     Range w(Json::array({far}));
     w.shells().HowMuchAmmo = 1;
     w.pullTrigger();

@@ -236,7 +236,7 @@ TEST(TicketRobot, ThreeHitsDestroyItAndDropTheActivatorAndTheFourthDoesNothing) 
     EXPECT_TRUE(w.find("Robot/Head")->get<engine::Animation>()->isPlaying("RobotHeadBlow"));
     EXPECT_FALSE(at(w, "Robot/Head/Eye2").activeSelf());
     EXPECT_EQ(w.agent().speed, 0.0f);
-    expectNoLogs(w);
+    creatures_test::expectNoLogs(w);
 }
 
 TEST(TicketRobotEyes, OnlyTheSecondEyeStartsTheSightingOver) {
