@@ -34,7 +34,7 @@ constexpr const char* kProject = R"({ "scenes": ["Test"],
   "links": { "store": "https://store.example/hexhouse", "video": "https://video.example/hexhouse",
              "web": "https://hexhouse.example" } })";
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kMenuScreensScene = R"({ "objects": [
   { "name": "Sounds", "position": [1, 2, 3], "components": [ { "type": "ButtonClicks", "buttonclick": "click" },
       { "type": "AudioSource", "playOnAwake": false }, { "type": "soundEffectsMenu", "knappLjud": "knapp" },
       { "type": "backToMenu" }, { "type": "SetTargetFramerate" } ] },
@@ -96,7 +96,7 @@ struct Menu : fixture::World {
         for (auto& [key, value] : settings) engine.settings().setInt(key, value);
         put("assets.json", kMenuScreensAssets);
         put("project.json", kProject);
-        load(kScene);
+        load(kMenuScreensScene);
         runFrames(1);
     }
     bool shown(const char* name) const { return find(name) && find(name)->activeInHierarchy(); }
@@ -194,7 +194,7 @@ TEST(MenuArrival, RunsAtNormalSpeedWithSoundWhateverTheGameLeft) {
         w.load(R"({ "objects": [] })", "Game");
         engine::AudioListener::setPause(c.paused);
         engine::AudioListener::setVolume(c.volume);
-        w.load(kScene);
+        w.load(kMenuScreensScene);
         w.runFrames(1);
         EXPECT_EQ(w.engine.time().timeScale(), 1.0f);
         EXPECT_FALSE(engine::AudioListener::pause());
@@ -319,7 +319,7 @@ TEST(MenuFrameRate, FollowsTheScreenWithoutVerticalSync) {
     auto& render = *w.engine.module<engine::RenderModule>();
     render.screenRefreshRate = 90;
     render.vSyncCount = 1;
-    w.load(kScene);
+    w.load(kMenuScreensScene);
     w.runFrames(1);
     EXPECT_EQ(render.targetFrameRate, 90);
     EXPECT_EQ(render.vSyncCount, 0);
