@@ -25,10 +25,7 @@ using game::guardedStep;
 using game::switchGuarded;
 namespace ending = game::ending;
 
-constexpr int kPractice = 4;
-constexpr int kOnlyHexina = 1;
-constexpr int kOnlyGranpa = 2;
-constexpr float kMessageTime = 3.0f;
+constexpr float kCheckExitDoorsMessageTime = 3.0f;
 constexpr float kGhostFadeSpeed = 0.3f;  // alpha per second
 constexpr float kGhostBodyAlpha = 0.4f;
 constexpr float kGhostHairAlpha = 0.5f;
@@ -49,11 +46,11 @@ constexpr SetUpRow kSetUp[] = {
     {true, false, 0},   // Practice
 };
 
-int stored(const char* key) {
+int setting(const char* key) {
     return engine::settings().getInt(key);
 }
 
-void place(const Object& who, const Object& at) {
+void placeInTableau(const Object& who, const Object& at) {
     who->transform().setPosition(at->transform().position());
     who->transform().setRotation(at->transform().rotation());
 }
@@ -146,7 +143,7 @@ void CheckExitDoors::describe(engine::Schema<CheckExitDoors>& s) {
 // A scene without one of these pieces (a test scene, a house without its floorboard) simply does
 // not get it.
 void CheckExitDoors::start() {
-    const int difficulty = stored(game::keys::kDifficulty);
+    const int difficulty = setting(game::keys::kDifficulty);
     if (difficulty < 0 || difficulty >= static_cast<int>(std::size(kSetUp))) return;
     const SetUpRow& row = kSetUp[difficulty];
     const auto on = [](const Object& o) {
@@ -154,7 +151,7 @@ void CheckExitDoors::start() {
     };
     if (row.floorboard) on(KnarrGolv);
     if (row.plank) on(extraCrowbarPlank);
-    if (row.shells == 0 || stored(game::keys::kHunters) == kOnlyHexina) return;
+    if (row.shells == 0 || setting(game::keys::kHunters) == game::keys::kHuntersOnlyHexina) return;
     const Object* shells[] = {&ammo_1, &ammo_2, &ammo_3, &ammo_4};
     for (int i = 0; i < row.shells; ++i) on(*shells[i]);
 }
@@ -163,7 +160,7 @@ void CheckExitDoors::update() {
     const float dt = engine::time().deltaTime();
     if (textOn) {
         texttimer += dt;
-        if (texttimer > kMessageTime) {
+        if (texttimer > kCheckExitDoorsMessageTime) {
             textOn = false;
             textTimer();
         }
@@ -260,7 +257,7 @@ void CheckExitDoors::takeTheWorldAway(const Object& scene, const Object& music) 
         hunt->granpaHunting = false;
     });
     guardedStep(*this, "escape: duskmaid", [this] { duskmaid->get<EnemyAIDuskmaid>()->NotInGame = true; });
-    guardedStep(*this, "escape: duskmaidStartPos", [this] { place(duskmaid, duskmaidStartPos); });
+    guardedStep(*this, "escape: duskmaidStartPos", [this] { placeInTableau(duskmaid, duskmaidStartPos); });
     switchGuarded(*this, "escape: hexina", hexina, false);
     switchGuarded(*this, "escape: granpa", granpa, false);
     switchGuarded(*this, "escape: scene", scene, true);
@@ -280,17 +277,17 @@ void CheckExitDoors::takeTheWorldAway(const Object& scene, const Object& music) 
 }
 
 void CheckExitDoors::stageTableau(const Object& hexinaAt, const Object& granpaAt, const Object& duskmaidAt) {
-    guardedStep(*this, "tableau: hexina", [&] { place(hexina, hexinaAt); });
-    guardedStep(*this, "tableau: granpa", [&] { place(granpa, granpaAt); });
-    guardedStep(*this, "tableau: duskmaid", [&] { place(duskmaid, duskmaidAt); });
+    guardedStep(*this, "tableau: hexina", [&] { placeInTableau(hexina, hexinaAt); });
+    guardedStep(*this, "tableau: granpa", [&] { placeInTableau(granpa, granpaAt); });
+    guardedStep(*this, "tableau: duskmaid", [&] { placeInTableau(duskmaid, duskmaidAt); });
     guardedStep(*this, "tableau: duskmaid", [this] {
         duskmaid->setActive(true);
         duskmaid->get<EnemyAIDuskmaid>()->setEnabled(false);
     });
-    if (stored(game::keys::kDifficulty) == kPractice) return;
-    const int hunters = stored(game::keys::kHunters);
-    const bool showHexina = hunters != kOnlyGranpa;
-    const bool showGranpa = hunters != kOnlyHexina;
+    if (setting(game::keys::kDifficulty) == game::keys::kDifficultyPractice) return;
+    const int hunters = setting(game::keys::kHunters);
+    const bool showHexina = hunters != game::keys::kHuntersOnlyGranpa;
+    const bool showGranpa = hunters != game::keys::kHuntersOnlyHexina;
     if (showHexina) switchGuarded(*this, "tableau: hexinaBone", hexinaBone, true);
     if (showGranpa) switchGuarded(*this, "tableau: granpaBone", granpaBone, true);
     if (showHexina) switchGuarded(*this, "tableau: hexina", hexina, true);

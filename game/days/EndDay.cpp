@@ -44,12 +44,12 @@ constexpr float kGazeVolume = 0.7f;
 constexpr float kGazeRise = 0.4f;  // volume per second while she looks
 constexpr float kGazeFall = 0.1f;  // and after
 constexpr float kBloodFade = 2.0f;
-constexpr float kHunterWait = 20.0f;
-constexpr float kLastDay = 5.0f;
+constexpr float kEndDayHunterWait = 20.0f;
+constexpr float kEndDayLastDay = 5.0f;
 
 // What the day leaves lying about; one of each name goes per day end.
-constexpr const char* kLeftOvers[] = {"PlayerRagdoll(Clone)", "GranpaRagdollShoot(Clone)",
-                                      "HexinaRagdollShoot(Clone)", "Shotgun(Clone)", "BearTrap(Clone)"};
+constexpr const char* kEndDayLeftOvers[] = {"PlayerRagdoll(Clone)", "GranpaRagdollShoot(Clone)",
+                                            "HexinaRagdollShoot(Clone)", "Shotgun(Clone)", "BearTrap(Clone)"};
 
 void fade(const engine::Ref<engine::GameObject>& ambience, bool up) {
     auto fader = ambience->get<::backgroundSound>();
@@ -154,7 +154,7 @@ engine::Routine EndDay::endDay() {
     // Exact comparison: the counter only ever holds whole days.
     bool lastDay = false;
     step("gameController: StartNewDay",
-         [&] { lastDay = gameController->get<StartNewDay>()->DayCounter == kLastDay; });
+         [&] { lastDay = gameController->get<StartNewDay>()->DayCounter == kEndDayLastDay; });
     if (lastDay) {
         step("bobHuntMusicHolder",
              [&] { bobHuntMusicHolder->get<fadeUpDownHexinaHunt>()->playerGameOver = true; });
@@ -182,7 +182,7 @@ void EndDay::stopTheDay() {
         ScreenSwipe->setActive(true);
         ScreenSwipe->get<CameraFollowExample>()->rotationx = 0.0f;
     });
-    for (const char* name : kLeftOvers)
+    for (const char* name : kEndDayLeftOvers)
         if (auto left = engine::find(name)) engine::destroy(left);
 }
 
@@ -222,7 +222,7 @@ void EndDay::dayReset(game::HunterBlackboard& hunter) {
     hunter.HexinaGonnaSmack = false;
     hunter.hexinaHearObject = false;
     hunter.waypointStop = true;
-    hunter.timer = kHunterWait;
+    hunter.timer = kEndDayHunterWait;
     hunter.seePlayerTimer = false;
     hunter.resetSafeTimer = false;
     hunter.HexinaMoving = false;

@@ -7,7 +7,7 @@
 
 namespace {
 
-engine::Animation& clips(const engine::Ref<engine::GameObject>& holder) {
+engine::Animation& introAnimation(const engine::Ref<engine::GameObject>& holder) {
     return *holder->get<engine::Animation>();
 }
 
@@ -50,19 +50,19 @@ void IntroScript::startWalkSound() {
 }
 
 void IntroScript::openGrind() {
-    clips(Grind).play(game::clips::kIntroGrindOpen);
+    introAnimation(Grind).play(game::clips::kIntroGrindOpen);
     gateOpenSound->setActive(true);
 }
 
 void IntroScript::closeGrind() {
-    clips(Grind).play(game::clips::kIntroGrindClose);
-    clips(GrindLock).play(game::clips::kGrindLocked);
+    introAnimation(Grind).play(game::clips::kIntroGrindClose);
+    introAnimation(GrindLock).play(game::clips::kGrindLocked);
     gateCloseSound->setActive(true);
     gateOpenSound->setActive(false);
 }
 
 void IntroScript::bryggaUp() {
-    clips(Brygga).play(game::clips::kBryggaUpp);
+    introAnimation(Brygga).play(game::clips::kBryggaUpp);
     BryggaUppSound->setActive(true);
 }
 
@@ -75,11 +75,11 @@ void IntroScript::granpaStandBehind() {
     granpa->transform().setPosition(granpaPos->transform().position());
     granpa->transform().setRotation(granpaPos->transform().rotation());
     granpa->setActive(true);
-    clips(granpaAnim).play(game::clips::kGranpaIdle);
+    introAnimation(granpaAnim).play(game::clips::kGranpaIdle);
 }
 
 void IntroScript::granpaShoot() {
-    engine::Animation& anim = clips(granpaAnim);
+    engine::Animation& anim = introAnimation(granpaAnim);
     anim.state(game::clips::kShootGun).speed = 1.0f;
     anim.crossFade(game::clips::kShootGun);
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kFreezeTime = 10.0f;
 constexpr float kFadeIn = 4.0f;
-constexpr float kFadeOut = 2.0f;
+constexpr float kPlayerFreezeFadeOut = 2.0f;
 constexpr float kEyeRange = 200.0f;
 
 void setSpeeds(FPSControllerNEW& c, float forward, float backward, float sideways) {
@@ -66,7 +66,7 @@ void PlayerFreeze::update() {
         if (FreezeScreen->alpha() > 0.9f) freezeON = false;
     }
     if (freezeOFF) {
-        FreezeScreen->crossFadeAlpha(0.0f, kFadeOut, false);
+        FreezeScreen->crossFadeAlpha(0.0f, kPlayerFreezeFadeOut, false);
         if (FreezeScreen->alpha() < 0.1f) {
             freezeOFF = false;
             FreezeScreen->setAlpha(0.0f);

@@ -29,18 +29,15 @@
 namespace {
 
 using engine::Ref;
-using ObjectField = Ref<engine::GameObject> StartNewDay::*;
+using DayObjectField = Ref<engine::GameObject> StartNewDay::*;
 
-constexpr int kPractice = 4;
-constexpr int kOnlyHexina = 1;
-constexpr int kOnlyGranpa = 2;
 constexpr int kLayouts = 6;
-constexpr float kDefaultSensitivity = 150.0f;
-constexpr float kHunterWait = 20.0f;  // a hunter picks a new waypoint at once
+constexpr float kStartNewDayDefaultSensitivity = 150.0f;
+constexpr float kStartNewDayHunterWait = 20.0f;  // a hunter picks a new waypoint at once
 
 // What each item layout shows, in the order it is activated: the item group, its further objects,
 // one of the ghost's keys and one of the coconut's contents.
-constexpr std::array<std::array<ObjectField, 7>, kLayouts> kLayoutObjects{{
+constexpr std::array<std::array<DayObjectField, 7>, kLayouts> kLayoutObjects{{
     {&StartNewDay::objectsPlace1, &StartNewDay::op1_1, &StartNewDay::op1_2, &StartNewDay::safeKey_Duskmaid,
      &StartNewDay::Coin_Coconut},
     {&StartNewDay::objectsPlace2, &StartNewDay::op2_1, &StartNewDay::op2_2, &StartNewDay::op2_3,
@@ -55,12 +52,12 @@ constexpr std::array<std::array<ObjectField, 7>, kLayouts> kLayoutObjects{{
      &StartNewDay::safeKey_Coconut},
 }};
 
-constexpr std::array<ObjectField, 5> kDayTexts{&StartNewDay::day1Text, &StartNewDay::day2Text,
-                                               &StartNewDay::day3Text, &StartNewDay::day4Text,
-                                               &StartNewDay::day5Text};
-constexpr std::array<ObjectField, 3> kHexinaStarts{
+constexpr std::array<DayObjectField, 5> kDayTexts{&StartNewDay::day1Text, &StartNewDay::day2Text,
+                                                  &StartNewDay::day3Text, &StartNewDay::day4Text,
+                                                  &StartNewDay::day5Text};
+constexpr std::array<DayObjectField, 3> kHexinaStarts{
     &StartNewDay::hexinaStartPos1, &StartNewDay::hexinaStartPos2, &StartNewDay::hexinaStartPos3};
-constexpr std::array<ObjectField, 4> kGranpaStarts{
+constexpr std::array<DayObjectField, 4> kGranpaStarts{
     &StartNewDay::granpaStartPos1, &StartNewDay::granpaStartPos2, &StartNewDay::granpaStartPos3,
     &StartNewDay::granpaStartPos4};
 
@@ -119,11 +116,11 @@ void game::putHunterAt(const engine::Ref<engine::GameObject>& hunter,
 }
 
 bool game::hexinaPlays(int hunters) {
-    return hunters == 0 || hunters == kOnlyHexina;
+    return hunters == 0 || hunters == game::keys::kHuntersOnlyHexina;
 }
 
 bool game::granpaPlays(int hunters) {
-    return hunters == 0 || hunters == kOnlyGranpa;
+    return hunters == 0 || hunters == game::keys::kHuntersOnlyGranpa;
 }
 
 void StartNewDay::describe(engine::Schema<StartNewDay>& s) {
@@ -282,7 +279,7 @@ engine::Routine StartNewDay::sceneStart() {
     pianoLucka->transform().setRotation(engine::math::euler(engine::Vec3(-90.0f, 0.0f, 90.0f)));
     const int sensitivity = stored(game::keys::kSensitivity);
     savedValue->get<saveSensitivityData>()->sliderValue =
-        sensitivity == 0 ? kDefaultSensitivity : static_cast<float>(sensitivity);
+        sensitivity == 0 ? kStartNewDayDefaultSensitivity : static_cast<float>(sensitivity);
     if (stored(game::keys::kIntroOnOff) == 1) {
         abortIntroScene = true;
         SkipIntroButton->setActive(false);
@@ -364,13 +361,13 @@ engine::Routine StartNewDay::newDay() {
         step("newDay: layout", [&] { chooseLayout(); });
     }
     // Hidden hunters still run: they only cannot be seen or touched.
-    if (stored(game::keys::kDifficulty) == kPractice) {
+    if (stored(game::keys::kDifficulty) == game::keys::kDifficultyPractice) {
         step("newDay: hexina", [&] { hideHunter(hexina, hexinaSkin, hexinaBone); });
         step("newDay: granpa", [&] { hideHunter(granpa, granpaSkin, granpaBone); });
     }
-    if (const int hunters = stored(game::keys::kHunters); hunters == kOnlyHexina)
+    if (const int hunters = stored(game::keys::kHunters); hunters == game::keys::kHuntersOnlyHexina)
         step("newDay: granpa", [&] { hideHunter(granpa, granpaSkin, granpaBone); });
-    else if (hunters == kOnlyGranpa)
+    else if (hunters == game::keys::kHuntersOnlyGranpa)
         step("newDay: hexina", [&] { hideHunter(hexina, hexinaSkin, hexinaBone); });
     step("newDay: extras", [&] { dayExtras(); });
     // An advert that shows holds this wait, at time scale 0, until it ends.
@@ -425,7 +422,7 @@ void StartNewDay::chooseLayout() {
 }
 
 void StartNewDay::activateLayout(int layout) {
-    for (ObjectField field : kLayoutObjects[layout - 1])
+    for (DayObjectField field : kLayoutObjects[layout - 1])
         if (field) (this->*field)->setActive(true);
 }
 
@@ -517,7 +514,7 @@ engine::Routine StartNewDay::fadePicture(Ref<engine::Image> picture, float start
 void StartNewDay::armHunter(game::HunterBlackboard& hunter) {
     hunter.setEnabled(true);
     hunter.playerNearHexina = false;
-    hunter.timer = kHunterWait;
+    hunter.timer = kStartNewDayHunterWait;
     hunter.playerHiding = false;
     hunter.playerHidingNotTouch = false;
 }

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr float kHunterWait = 20.0f;
+constexpr float kFirstDayTriggerHunterWait = 20.0f;
 
 void wake(game::HunterBlackboard& hunter) {
     hunter.setEnabled(true);
-    hunter.timer = kHunterWait;
+    hunter.timer = kFirstDayTriggerHunterWait;
 }
 
 }  // namespace

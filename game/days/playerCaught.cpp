@@ -28,7 +28,7 @@ namespace {
 constexpr float kZoomedFOV = 30.0f;
 constexpr float kZoomRate = 100.0f;  // degrees per second
 // The catch plays out this long before the end of the day; a strike drops the body first.
-constexpr float kStrikeWait = 0.8f;
+constexpr float kPlayerCaughtStrikeWait = 0.8f;
 constexpr float kCatchWait = 2.8f;
 constexpr float kMonsterWait = 1.3f;
 constexpr float kFallWait = 2.2f;
@@ -327,7 +327,7 @@ engine::Routine playerCaught::hunterCatch(Object eye, Object catcher) {
     step("catcher", [&] { strikes = catcher->get<game::HunterBlackboard>()->playerCaughtLastTime; });
     if (strikes) {
         // The blow: he falls, and the managers learn of the capture now rather than at the day's end.
-        co_await engine::seconds(kStrikeWait);
+        co_await engine::seconds(kPlayerCaughtStrikeWait);
         bodyFalls();
         managersCaptureRuns();
     }

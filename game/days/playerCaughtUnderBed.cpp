@@ -39,14 +39,14 @@
 
 namespace {
 
-constexpr float kLastDay = 5.0f;
-constexpr float kHunterWait = 20.0f;
+constexpr float kPlayerCaughtUnderBedLastDay = 5.0f;
+constexpr float kPlayerCaughtUnderBedHunterWait = 20.0f;
 constexpr float kFadeTime = 0.2f;
 constexpr float kFieldOfView = 60.0f;
 
-constexpr const char* kLeftOvers[] = {game::names::kPlayerRagdollCopy,
-                                      game::ending::names::kGranpaRagdollShot,
-                                      game::ending::names::kHexinaRagdollShot, "Shotgun(Clone)"};
+constexpr const char* kPlayerCaughtUnderBedLeftOvers[] = {
+    game::names::kPlayerRagdollCopy, game::ending::names::kGranpaRagdollShot,
+    game::ending::names::kHexinaRagdollShot, "Shotgun(Clone)"};
 constexpr const char* kLastLeftOvers[] = {"Shotgun(Clone)", "BearTrap(Clone)"};
 
 void destroyIfFound(const char* name) {
@@ -176,7 +176,7 @@ void playerCaughtUnderBed::fadeIn() {
 void playerCaughtUnderBed::clearTheDay() {
     step("soundHolder2", [&] { soundHolder2->get<::backgroundSound>()->fadeDown = true; });
     step("teddyMusicHolder", [&] { teddyMusicHolder->get<fadeUpDownTeddyMusic>()->playerCaught = true; });
-    for (const char* name : kLeftOvers) destroyIfFound(name);
+    for (const char* name : kPlayerCaughtUnderBedLeftOvers) destroyIfFound(name);
 }
 
 void playerCaughtUnderBed::outFromUnderBed() {
@@ -276,7 +276,7 @@ void playerCaughtUnderBed::resetHunter(game::HunterBlackboard& hunter) {
 
 void playerCaughtUnderBed::resetHunters() {
     auto finish = [](game::HunterBlackboard& hunter) {
-        hunter.timer = kHunterWait;
+        hunter.timer = kPlayerCaughtUnderBedHunterWait;
         hunter.seePlayerTimer = false;
         hunter.resetSafeTimer = false;
         hunter.getStunned = false;
@@ -326,7 +326,8 @@ void playerCaughtUnderBed::resetFire() {
 
 void playerCaughtUnderBed::nextDayOrEnd() {
     bool lastDay = false;
-    step("daysCountHolder", [&] { lastDay = daysCountHolder->get<StartNewDay>()->DayCounter == kLastDay; });
+    step("daysCountHolder",
+         [&] { lastDay = daysCountHolder->get<StartNewDay>()->DayCounter == kPlayerCaughtUnderBedLastDay; });
     if (lastDay) {
         step("hexinaHuntMusicHolder",
              [&] { hexinaHuntMusicHolder->get<fadeUpDownHexinaHunt>()->playerGameOver = true; });

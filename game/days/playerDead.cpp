@@ -22,16 +22,15 @@ namespace {
 using Object = playerDead::Object;
 namespace ending = game::ending;
 
-constexpr int kPractice = 4;
 constexpr int kScenes = 3;  // the car, the roof, the subway
 constexpr float kCarSlowMotion = 0.5f;
 constexpr float kMonsterAttackSpeed = 0.8f;
 
-engine::Animation& clips(const Object& holder) {
+engine::Animation& endingAnimation(const Object& holder) {
     return *holder->get<engine::Animation>();
 }
 
-void place(const Object& who, const Object& at) {
+void standAt(const Object& who, const Object& at) {
     who->transform().setPosition(at->transform().position());
     who->transform().setRotation(at->transform().rotation());
 }
@@ -45,7 +44,7 @@ void disableHeadFollow(const Object& hunter) {
     brain->PlayerDead = true;
 }
 
-void destroyIfFound(const char* name) {
+void destroyRagdollIfFound(const char* name) {
     if (auto found = engine::find(name)) engine::destroy(found);
 }
 
@@ -119,7 +118,7 @@ void playerDead::describe(engine::Schema<playerDead>& s) {
 // --- the choice ------------------------------------------------------------------------------------
 
 void playerDead::randomGameOverScene() {
-    if (engine::settings().getInt(game::keys::kDifficulty) == kPractice) {
+    if (engine::settings().getInt(game::keys::kDifficulty) == game::keys::kDifficultyPractice) {
         startRoutine(gameOverPractice());
         return;
     }
@@ -161,8 +160,8 @@ engine::Routine playerDead::startGameOverScene1() {
 
     placeHunters(hexinaStandPoint, granpaStandPoint);
     showHunters();
-    clips(hexinaAnim).play(ending::clips::kDropDynamite);
-    clips(granpaAnim).play(ending::clips::kLookInCar);
+    endingAnimation(hexinaAnim).play(ending::clips::kDropDynamite);
+    endingAnimation(granpaAnim).play(ending::clips::kLookInCar);
     revealSet();
     co_await engine::seconds(7.5f);
 
@@ -173,8 +172,8 @@ engine::Routine playerDead::startGameOverScene1() {
     dynamite->get<engine::Rigidbody>()->isKinematic = false;
     co_await engine::seconds(2.0f);
 
-    clips(granpa).play(ending::clips::kWalkFromCar);
-    clips(granpaAnim).play(ending::clips::kWalkExplosion);
+    endingAnimation(granpa).play(ending::clips::kWalkFromCar);
+    endingAnimation(granpaAnim).play(ending::clips::kWalkExplosion);
     co_await engine::seconds(1.6f);
 
     playerEyeCam->setActive(false);
@@ -203,24 +202,24 @@ engine::Routine playerDead::startGameOverScene2() {
     co_await engine::seconds(0.2f);
 
     placeHunters(hexinaStandPointRoof, granpaStandPointRoof);
-    place(monster, monsterStandPointRoof);
-    place(monsterBody, monsterBodyStandPointRoof);
+    standAt(monster, monsterStandPointRoof);
+    standAt(monsterBody, monsterBodyStandPointRoof);
     showHunters();
     monster->setActive(true);
-    clips(hexinaAnim).play(game::clips::kHexinaIdle);
-    clips(granpaAnim).play(game::clips::kGranpaIdle);
-    clips(monsterAnim).play(game::clips::kHexinaIdle);
+    endingAnimation(hexinaAnim).play(game::clips::kHexinaIdle);
+    endingAnimation(granpaAnim).play(game::clips::kGranpaIdle);
+    endingAnimation(monsterAnim).play(game::clips::kHexinaIdle);
     revealSet();
     co_await engine::seconds(6.5f);
 
     monsterSound->setActive(true);
     co_await engine::seconds(4.6f);
 
-    clips(granpaAnim).crossFade(game::clips::kShootGun);
+    endingAnimation(granpaAnim).crossFade(game::clips::kShootGun);
     co_await engine::seconds(2.38f);
 
-    clips(monsterAnim).state(ending::clips::kAttack).speed = kMonsterAttackSpeed;
-    clips(monsterAnim).crossFade(ending::clips::kAttack);
+    endingAnimation(monsterAnim).state(ending::clips::kAttack).speed = kMonsterAttackSpeed;
+    endingAnimation(monsterAnim).crossFade(ending::clips::kAttack);
     co_await engine::seconds(0.7f);
 
     co_await closing(0.1f, 6.0f, false);
@@ -241,15 +240,15 @@ engine::Routine playerDead::startGameOverScene3() {
     hexina->transform().setParent(&Train->transform(), true);
     granpa->transform().setParent(&Train->transform(), true);
     showHunters();
-    clips(hexinaAnim).play(game::clips::kHexinaIdle);
-    clips(granpaAnim).play(game::clips::kGranpaIdle);
+    endingAnimation(hexinaAnim).play(game::clips::kHexinaIdle);
+    endingAnimation(granpaAnim).play(game::clips::kGranpaIdle);
     revealSet();
     co_await engine::seconds(6.5f);
 
-    clips(Train).play(ending::clips::kTrainAway);
+    endingAnimation(Train).play(ending::clips::kTrainAway);
     co_await engine::seconds(8.4f);
 
-    clips(granpaAnim).play(ending::clips::kDancing);
+    endingAnimation(granpaAnim).play(ending::clips::kDancing);
     co_await engine::seconds(3.0f);
 
     co_await closing(0.1f, 6.0f, false);
@@ -297,8 +296,8 @@ void playerDead::openScene(const Object& set, const Object& music, bool insideUp
 }
 
 void playerDead::placeHunters(const Object& hexinaAt, const Object& granpaAt) {
-    place(hexina, hexinaAt);
-    place(granpa, granpaAt);
+    standAt(hexina, hexinaAt);
+    standAt(granpa, granpaAt);
 }
 
 void playerDead::showHunters() {
@@ -312,8 +311,8 @@ void playerDead::showHunters() {
 }
 
 void playerDead::revealSet() {
-    destroyIfFound(ending::names::kHexinaRagdollShot);
-    destroyIfFound(ending::names::kGranpaRagdollShot);
+    destroyRagdollIfFound(ending::names::kHexinaRagdollShot);
+    destroyRagdollIfFound(ending::names::kGranpaRagdollShot);
     blackScreenFade->crossFadeAlpha(0.0f, 1.0f, false);
 }
 

@@ -3,12 +3,12 @@
 namespace {
 
 constexpr float kHold = 3.0f;
-constexpr float kFadeOut = 0.8f;
+constexpr float kPlayerInBeartrapFadeOut = 0.8f;
 constexpr float kGone = 0.1f;
 
 // Asked again every frame from where the overlay stands, so it eases out.
 void fadeOut(bool& on, engine::Image& image, engine::GameObject& holder) {
-    image.crossFadeAlpha(0.0f, kFadeOut, false);
+    image.crossFadeAlpha(0.0f, kPlayerInBeartrapFadeOut, false);
     if (image.alpha() < kGone) {
         on = false;
         holder.setActive(false);

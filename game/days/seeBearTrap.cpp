@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr float kReach = 5.0f;
-constexpr float kFillRate = 0.5f;  // a held button opens the trap in 2 s
+constexpr float kSeeBearTrapReach = 5.0f;
+constexpr float kSeeBearTrapFillRate = 0.5f;  // a held button opens the trap in 2 s
 constexpr int kTrapLayers = 9;
 
 }  // namespace
@@ -45,12 +45,12 @@ void seeBearTrap::start() {
 void seeBearTrap::update() {
     if (taken()) return;
     const auto& ray = SeeRay->transform();
-    const auto hit = engine::physics::raycast(ray.position(), ray.forward(), kReach, layerMask);
+    const auto hit = engine::physics::raycast(ray.position(), ray.forward(), kSeeBearTrapReach, layerMask);
     if (hit && hit->gameObject && hit->gameObject->compareTag(game::ending::tags::kBearTrapActivated)) {
         seeTrap = true;
         showButton(true);
         if (!destroyTrap) return;
-        removeBar->setFillAmount(removeBar->fillAmount() + engine::time().deltaTime() * kFillRate);
+        removeBar->setFillAmount(removeBar->fillAmount() + engine::time().deltaTime() * kSeeBearTrapFillRate);
         if (removeBar->fillAmount() >= 1.0f) release(hit->gameObject);
         return;
     }

@@ -10,13 +10,12 @@
 
 namespace {
 
-constexpr int kPractice = 4;
 constexpr float kFogPullIn = 9.0f;      // fog end distance per second
 constexpr float kGhostFadeRate = 0.3f;  // alpha per second, times fadeSpeed
 constexpr float kBlackSpeed = 0.6f;
 
 bool practice() {
-    return engine::settings().getInt(game::keys::kDifficulty) == kPractice;
+    return engine::settings().getInt(game::keys::kDifficulty) == game::keys::kDifficultyPractice;
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr float kReloadAt = 0.7f;
-constexpr float kCycle = 1.0f;
+constexpr float kCheckSlingshotReloadAt = 0.7f;
+constexpr float kCheckSlingshotCycle = 1.0f;
 constexpr float kWindowRay = 5.0f;
 
 }  // namespace
@@ -93,12 +93,12 @@ void CheckSlingshot::cycle() {
     if (!haveShot) return;
     shootAgainTimer += engine::time().deltaTime();
     showReady(false);
-    if (shootAgainTimer > kReloadAt && HowMuchStones >= 1.0f && !reload) {
+    if (shootAgainTimer > kCheckSlingshotReloadAt && HowMuchStones >= 1.0f && !reload) {
         reload = true;
         playReload();
         animPlayed = false;
     }
-    if (shootAgainTimer > kCycle) {
+    if (shootAgainTimer > kCheckSlingshotCycle) {
         shootAgainTimer = 0.0f;
         haveShot = false;
         reload = false;

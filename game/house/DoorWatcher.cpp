@@ -14,9 +14,7 @@
 
 namespace game {
 
-namespace {
-constexpr int kPractice = 4;
-}  // namespace
+namespace {}  // namespace
 
 void DoorWatcher::start() {
     const DoorWatcherRow& r = row();
@@ -137,7 +135,7 @@ void DoorWatcher::playOnce(WatcherSound sound) {
 }
 
 bool DoorWatcher::practice() const {
-    return engine::settings().getInt(keys::kDifficulty) == kPractice;
+    return engine::settings().getInt(keys::kDifficulty) == game::keys::kDifficultyPractice;
 }
 
 const char* DoorWatcher::closedTag() const {

@@ -8,7 +8,7 @@
 namespace {
 constexpr float kHigh = 0.4f;
 constexpr float kLow = 0.15f;
-constexpr float kRate = 0.4f;
+constexpr float kFadeNightSoundRate = 0.4f;
 constexpr float kSwell = 0.05f;
 }  // namespace
 
@@ -34,14 +34,14 @@ void FadeNightSound::update() {
     auto& source = *get<engine::AudioSource>();
     const float dt = engine::time().deltaTime();
     if (soundHigh && source.volume < kHigh) {
-        source.volume += kRate * dt;
+        source.volume += kFadeNightSoundRate * dt;
         if (source.volume > kHigh) {
             soundHigh = false;
             source.volume = kHigh;
         }
     }
     if (soundLow && source.volume <= kHigh) {
-        source.volume -= kRate * dt;
+        source.volume -= kFadeNightSoundRate * dt;
         if (source.volume < kLow) {
             soundLow = false;
             source.volume = kLow;

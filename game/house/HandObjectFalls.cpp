@@ -5,18 +5,17 @@
 namespace {
 
 using game::makerField;
-using M = HandObjectFalls;
 
-constexpr const char* kSurfaces[] = {game::tags::kFloor, game::tags::kMathiss};
+constexpr const char* kHandObjectFallsSurfaces[] = {game::tags::kFloor, game::tags::kMathiss};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::hexina),
+const game::NoiseMakerProfile kHandObjectFallsProfile{
+    .surfaces = kHandObjectFallsSurfaces,
+    .hexina = makerField(&HandObjectFalls::hexina),
     .lookUpAgain = true,
-    .spawnObject = makerField(&M::spawnObject),
-    .mutedBy = makerField(&M::noSound),
-    .alertHeldBy = makerField(&M::noicePlayed),
-    .sound = makerField(&M::ObjectLjud),
+    .spawnObject = makerField(&HandObjectFalls::spawnObject),
+    .mutedBy = makerField(&HandObjectFalls::noSound),
+    .alertHeldBy = makerField(&HandObjectFalls::noicePlayed),
+    .sound = makerField(&HandObjectFalls::ObjectLjud),
     .soundAt = game::LandingSound::BeforeHandover,
     .form = game::MarkerForm::Sweep,
 };
@@ -24,18 +23,18 @@ const game::NoiseMakerProfile kProfile{
 }  // namespace
 
 void HandObjectFalls::describe(engine::Schema<HandObjectFalls>& s) {
-    s.field("hexina", &M::hexina)
-        .field("spawnObject", &M::spawnObject)
-        .field("ObjectLjud", &M::ObjectLjud)
-        .field("waterSplash", &M::waterSplash)
-        .field("objectResetPos", &M::objectResetPos)
-        .field("objectResetPosVallgrav", &M::objectResetPosVallgrav)
-        .field("noSound", &M::noSound)
-        .field("noicePlayed", &M::noicePlayed);
+    s.field("hexina", &HandObjectFalls::hexina)
+        .field("spawnObject", &HandObjectFalls::spawnObject)
+        .field("ObjectLjud", &HandObjectFalls::ObjectLjud)
+        .field("waterSplash", &HandObjectFalls::waterSplash)
+        .field("objectResetPos", &HandObjectFalls::objectResetPos)
+        .field("objectResetPosVallgrav", &HandObjectFalls::objectResetPosVallgrav)
+        .field("noSound", &HandObjectFalls::noSound)
+        .field("noicePlayed", &HandObjectFalls::noicePlayed);
 }
 
 const game::NoiseMakerProfile& HandObjectFalls::profile() const {
-    return kProfile;
+    return kHandObjectFallsProfile;
 }
 
 void HandObjectFalls::lookUp() {

@@ -3,29 +3,28 @@
 namespace {
 
 using game::makerField;
-using M = HandObjectFallsOnes;
 
-constexpr const char* kSurfaces[] = {game::tags::kFloor};
+constexpr const char* kHandObjectFallsOnesSurfaces[] = {game::tags::kFloor};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::hexina),
-    .granpa = makerField(&M::granpa),
+const game::NoiseMakerProfile kHandObjectFallsOnesProfile{
+    .surfaces = kHandObjectFallsOnesSurfaces,
+    .hexina = makerField(&HandObjectFallsOnes::hexina),
+    .granpa = makerField(&HandObjectFallsOnes::granpa),
     .lookUpAgain = true,
-    .spawnObject = makerField(&M::spawnObject),
-    .onceLatch = makerField(&M::noicePlayed),
+    .spawnObject = makerField(&HandObjectFallsOnes::spawnObject),
+    .onceLatch = makerField(&HandObjectFallsOnes::noicePlayed),
     .form = game::MarkerForm::Sweep,
 };
 
 }  // namespace
 
 void HandObjectFallsOnes::describe(engine::Schema<HandObjectFallsOnes>& s) {
-    s.field("hexina", &M::hexina)
-        .field("granpa", &M::granpa)
-        .field("spawnObject", &M::spawnObject)
-        .field("noicePlayed", &M::noicePlayed);
+    s.field("hexina", &HandObjectFallsOnes::hexina)
+        .field("granpa", &HandObjectFallsOnes::granpa)
+        .field("spawnObject", &HandObjectFallsOnes::spawnObject)
+        .field("noicePlayed", &HandObjectFallsOnes::noicePlayed);
 }
 
 const game::NoiseMakerProfile& HandObjectFallsOnes::profile() const {
-    return kProfile;
+    return kHandObjectFallsOnesProfile;
 }

@@ -5,35 +5,34 @@
 namespace {
 
 using game::makerField;
-using M = KartongMakeSound;
 
-constexpr const char* kSurfaces[] = {game::tags::kGolv};
+constexpr const char* kKartongMakeSoundSurfaces[] = {game::tags::kGolv};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::Hexina),
-    .spawnObject = makerField(&M::spawnObject),
-    .prop = makerField(&M::ParentObject),
+const game::NoiseMakerProfile kKartongMakeSoundProfile{
+    .surfaces = kKartongMakeSoundSurfaces,
+    .hexina = makerField(&KartongMakeSound::Hexina),
+    .spawnObject = makerField(&KartongMakeSound::spawnObject),
+    .prop = makerField(&KartongMakeSound::ParentObject),
     .alert = game::kAlertKeepingSearchFlag,
-    .sound = makerField(&M::ObjectLjud),
+    .sound = makerField(&KartongMakeSound::ObjectLjud),
     .soundAt = game::LandingSound::BeforeHandover,
     .onlyOld = game::OnlyOld::Clear,
-    .passThroughOnce = makerField(&M::haveMakedSound),
+    .passThroughOnce = makerField(&KartongMakeSound::haveMakedSound),
 };
 
 }  // namespace
 
 void KartongMakeSound::describe(engine::Schema<KartongMakeSound>& s) {
-    s.field("Hexina", &M::Hexina)
-        .field("spawnObject", &M::spawnObject)
-        .field("ParentObject", &M::ParentObject)
-        .field("ObjectLjud", &M::ObjectLjud)
-        .field("objectResetPos", &M::objectResetPos)
-        .field("haveMakedSound", &M::haveMakedSound);
+    s.field("Hexina", &KartongMakeSound::Hexina)
+        .field("spawnObject", &KartongMakeSound::spawnObject)
+        .field("ParentObject", &KartongMakeSound::ParentObject)
+        .field("ObjectLjud", &KartongMakeSound::ObjectLjud)
+        .field("objectResetPos", &KartongMakeSound::objectResetPos)
+        .field("haveMakedSound", &KartongMakeSound::haveMakedSound);
 }
 
 const game::NoiseMakerProfile& KartongMakeSound::profile() const {
-    return kProfile;
+    return kKartongMakeSoundProfile;
 }
 
 void KartongMakeSound::lookUp() {

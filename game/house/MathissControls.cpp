@@ -3,7 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "game/house/DeviceVocabulary.h"
 
-namespace clips = game::devices::clips;
+namespace deviceClips = game::devices::clips;
 
 namespace {
 constexpr float kBackDown = 10.0f;
@@ -26,11 +26,13 @@ void MathissControls::pressHissButton() {
     if (mathissMoving) {
         if (playerUnderHiss) return;
         // Resumes a paused descent; during an ascent only the sound comes back.
-        platform->get<engine::Animation>()->state(clips::kMathissNer).speed = 1.0f;
+        platform->get<engine::Animation>()->state(deviceClips::kMathissNer).speed = 1.0f;
         hissSound->setActive(true);
         return;
     }
-    const char* clip = mathissNere ? clips::kMathissUpp : mathissUppe ? clips::kMathissNer : nullptr;
+    const char* clip = mathissNere   ? deviceClips::kMathissUpp
+                       : mathissUppe ? deviceClips::kMathissNer
+                                     : nullptr;
     if (!clip) return;
     platform->get<engine::Animation>()->play(clip);
     mathissMoving = true;
@@ -45,6 +47,6 @@ void MathissControls::afterHit() {
 
 engine::Routine MathissControls::resetHiss() {
     co_await engine::seconds(kBackDown);
-    platform->get<engine::Animation>()->play(clips::kMathissNer);
+    platform->get<engine::Animation>()->play(deviceClips::kMathissNer);
     mathissMoving = true;
 }

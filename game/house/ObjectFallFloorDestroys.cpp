@@ -5,32 +5,31 @@
 namespace {
 
 using game::makerField;
-using M = ObjectFallFloorDestroys;
 
-constexpr const char* kSurfaces[] = {game::tags::kGolv};
+constexpr const char* kObjectFallFloorDestroysSurfaces[] = {game::tags::kGolv};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::Hexina),
-    .spawnObject = makerField(&M::spawnObject),
-    .onceLatch = makerField(&M::touchGround),
+const game::NoiseMakerProfile kObjectFallFloorDestroysProfile{
+    .surfaces = kObjectFallFloorDestroysSurfaces,
+    .hexina = makerField(&ObjectFallFloorDestroys::Hexina),
+    .spawnObject = makerField(&ObjectFallFloorDestroys::spawnObject),
+    .onceLatch = makerField(&ObjectFallFloorDestroys::touchGround),
     .alert = game::kAlertKeepingLatch,
-    .sound = makerField(&M::ObjectLjud),
+    .sound = makerField(&ObjectFallFloorDestroys::ObjectLjud),
     .soundAt = game::LandingSound::BeforeHandover,
 };
 
 }  // namespace
 
 void ObjectFallFloorDestroys::describe(engine::Schema<ObjectFallFloorDestroys>& s) {
-    s.field("Hexina", &M::Hexina)
-        .field("spawnObject", &M::spawnObject)
-        .field("ParentObject", &M::ParentObject)
-        .field("ObjectLjud", &M::ObjectLjud)
-        .field("touchGround", &M::touchGround);
+    s.field("Hexina", &ObjectFallFloorDestroys::Hexina)
+        .field("spawnObject", &ObjectFallFloorDestroys::spawnObject)
+        .field("ParentObject", &ObjectFallFloorDestroys::ParentObject)
+        .field("ObjectLjud", &ObjectFallFloorDestroys::ObjectLjud)
+        .field("touchGround", &ObjectFallFloorDestroys::touchGround);
 }
 
 const game::NoiseMakerProfile& ObjectFallFloorDestroys::profile() const {
-    return kProfile;
+    return kObjectFallFloorDestroysProfile;
 }
 
 engine::Routine ObjectFallFloorDestroys::afterHandover() {

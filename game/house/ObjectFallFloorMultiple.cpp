@@ -3,30 +3,29 @@
 namespace {
 
 using game::makerField;
-using M = ObjectFallFloorMultiple;
 
-constexpr const char* kSurfaces[] = {game::tags::kGolv};
+constexpr const char* kObjectFallFloorMultipleSurfaces[] = {game::tags::kGolv};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::Hexina),
-    .spawnObject = makerField(&M::spawnObject),
+const game::NoiseMakerProfile kObjectFallFloorMultipleProfile{
+    .surfaces = kObjectFallFloorMultipleSurfaces,
+    .hexina = makerField(&ObjectFallFloorMultiple::Hexina),
+    .spawnObject = makerField(&ObjectFallFloorMultiple::spawnObject),
     .alert = game::kAlertKeepingLatch,
-    .sound = makerField(&M::ObjectLjud),
+    .sound = makerField(&ObjectFallFloorMultiple::ObjectLjud),
     .soundAt = game::LandingSound::WithCopy,
 };
 
 }  // namespace
 
 void ObjectFallFloorMultiple::describe(engine::Schema<ObjectFallFloorMultiple>& s) {
-    s.field("Hexina", &M::Hexina)
-        .field("spawnObject", &M::spawnObject)
-        .field("ParentObject", &M::ParentObject)
-        .field("ObjectLjud", &M::ObjectLjud);
+    s.field("Hexina", &ObjectFallFloorMultiple::Hexina)
+        .field("spawnObject", &ObjectFallFloorMultiple::spawnObject)
+        .field("ParentObject", &ObjectFallFloorMultiple::ParentObject)
+        .field("ObjectLjud", &ObjectFallFloorMultiple::ObjectLjud);
 }
 
 const game::NoiseMakerProfile& ObjectFallFloorMultiple::profile() const {
-    return kProfile;
+    return kObjectFallFloorMultipleProfile;
 }
 
 engine::Routine ObjectFallFloorMultiple::afterHandover() {

@@ -7,16 +7,16 @@ namespace {
 
 constexpr float kSwingBackDelay = 3.0f;  // after the open delay
 
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow = game::houseDoorRow({
-    .openClip = clips::kBackDoorOpen,
-    .closeClip = clips::kBackDoorClose,
-    .rattleClip = clips::kBackDoorLocked,
-    .openTag = tags::kInnerDoorOpenCap,
-    .closedTag = tags::kInnerDoorLockedCap,
-    .lockedTag = tags::kInnerDoorLockedCap,
+const game::DoorWatcherRow kOpenCloseBackdoorRow = game::houseDoorRow({
+    .openClip = doorClips::kBackDoorOpen,
+    .closeClip = doorClips::kBackDoorClose,
+    .rattleClip = doorClips::kBackDoorLocked,
+    .openTag = doorTags::kInnerDoorOpenCap,
+    .closedTag = doorTags::kInnerDoorLockedCap,
+    .lockedTag = doorTags::kInnerDoorLockedCap,
     .openDelay = 1.0f,
     .closeDelay = 1.0f,
     .rattleDelay = 1.3f,
@@ -25,7 +25,7 @@ const game::DoorWatcherRow kRow = game::houseDoorRow({
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseBackdoor::row() const {
-    return kRow;
+    return kOpenCloseBackdoorRow;
 }
 
 void OpenCloseBackdoor::openDelayEnded() {
@@ -35,5 +35,5 @@ void OpenCloseBackdoor::openDelayEnded() {
 // Its state stays open: only its own close clip changes that.
 engine::Routine OpenCloseBackdoor::swingBack() {
     co_await engine::seconds(kSwingBackDelay);
-    get<engine::Animation>()->play(clips::kInnerdoorClose);
+    get<engine::Animation>()->play(doorClips::kInnerdoorClose);
 }

@@ -5,16 +5,16 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow = game::houseDoorRow({
-    .openClip = clips::kShedDoorOpen,
-    .closeClip = clips::kShedDoorClose,
-    .rattleClip = clips::kShedDoorLocked,
-    .openTag = tags::kShedDoorOpenTag,
-    .closedTag = tags::kShedDoorClosedTag,
-    .lockedTag = tags::kShedDoorLockedTag,
+const game::DoorWatcherRow kOpenCloseDoorShedRow = game::houseDoorRow({
+    .openClip = doorClips::kShedDoorOpen,
+    .closeClip = doorClips::kShedDoorClose,
+    .rattleClip = doorClips::kShedDoorLocked,
+    .openTag = doorTags::kShedDoorOpenTag,
+    .closedTag = doorTags::kShedDoorClosedTag,
+    .lockedTag = doorTags::kShedDoorLockedTag,
     .openDelay = 0.6f,
     .closeDelay = 0.6f,
     .rattleDelay = 0.5f,
@@ -25,7 +25,7 @@ const game::DoorWatcherRow kRow = game::houseDoorRow({
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseDoorShed::row() const {
-    return kRow;
+    return kOpenCloseDoorShedRow;
 }
 
 void OpenCloseDoorShed::describe(engine::Schema<OpenCloseDoorShed>& s) {

@@ -5,18 +5,18 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow = game::houseDoorRow({
-    .openClip = clips::kHouseDoorOpen,
-    .closeClip = clips::kHouseDoorClose,
-    .rattleClip = clips::kHouseDoorLocked,
-    .openTag = tags::kInnerDoorOpenCap,
-    .closedTag = tags::kInnerDoorClosedCap,
+const game::DoorWatcherRow kOpenCloseDoorVindRow = game::houseDoorRow({
+    .openClip = doorClips::kHouseDoorOpen,
+    .closeClip = doorClips::kHouseDoorClose,
+    .rattleClip = doorClips::kHouseDoorLocked,
+    .openTag = doorTags::kInnerDoorOpenCap,
+    .closedTag = doorTags::kInnerDoorClosedCap,
     // Compared with the tag to pick the unlock sound: no one tags a door so, so it always opens
     // with the plain sound.
-    .lockedTag = clips::kHouseDoorLocked,
+    .lockedTag = doorClips::kHouseDoorLocked,
     .openDelay = 0.6f,
     .closeDelay = 0.6f,
     .rattleDelay = 1.0f,
@@ -26,7 +26,7 @@ const game::DoorWatcherRow kRow = game::houseDoorRow({
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseDoorVind::row() const {
-    return kRow;
+    return kOpenCloseDoorVindRow;
 }
 
 void OpenCloseDoorVind::describe(engine::Schema<OpenCloseDoorVind>& s) {

@@ -6,12 +6,12 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
+namespace doorClips = game::doors::clips;
 
-const game::DoorWatcherRow kRow = game::houseDoorRow({
-    .openClip = clips::kHouseDoorOpen,
-    .closeClip = clips::kHouseDoorClose,
-    .rattleClip = clips::kHouseDoorLocked,
+const game::DoorWatcherRow kOpenCloseDoorsRow = game::houseDoorRow({
+    .openClip = doorClips::kHouseDoorOpen,
+    .closeClip = doorClips::kHouseDoorClose,
+    .rattleClip = doorClips::kHouseDoorLocked,
     .openTag = game::doors::tags::kInnerDoorOpen,
     .closedTag = game::tags::kInnerDoorClosed,
     .lockedTag = game::tags::kInnerDoorLocked,
@@ -27,7 +27,7 @@ const game::DoorWatcherRow kRow = game::houseDoorRow({
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseDoors::row() const {
-    return kRow;
+    return kOpenCloseDoorsRow;
 }
 
 void OpenCloseDoors::describe(engine::Schema<OpenCloseDoors>& s) {

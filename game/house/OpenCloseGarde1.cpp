@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kLockerDoorOpen,
-    .closeClip = clips::kLockerDoorClose,
-    .openTag = tags::kGardeDoorOpenTag,
-    .closedTag = tags::kGardeDoorClosedTag,
+const game::DoorWatcherRow kOpenCloseGarde1Row{
+    .openClip = doorClips::kLockerDoorOpen,
+    .closeClip = doorClips::kLockerDoorClose,
+    .openTag = doorTags::kGardeDoorOpenTag,
+    .closedTag = doorTags::kGardeDoorClosedTag,
     .openDelay = 0.3f,
     .closeDelay = 0.2f,
     .doorOpen = doorField(&OpenCloseGarde1::DoorOpen),
@@ -25,7 +25,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseGarde1::row() const {
-    return kRow;
+    return kOpenCloseGarde1Row;
 }
 
 void OpenCloseGarde1::describe(engine::Schema<OpenCloseGarde1>& s) {

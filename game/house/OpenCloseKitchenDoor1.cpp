@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kKitchenDoorNereOpen,
-    .closeClip = clips::kKitchenDoorNereClose,
-    .openTag = tags::kKitchenDoorNereOpenTag,
-    .closedTag = tags::kKitchenDoorNereClosedTag,
+const game::DoorWatcherRow kOpenCloseKitchenDoor1Row{
+    .openClip = doorClips::kKitchenDoorNereOpen,
+    .closeClip = doorClips::kKitchenDoorNereClose,
+    .openTag = doorTags::kKitchenDoorNereOpenTag,
+    .closedTag = doorTags::kKitchenDoorNereClosedTag,
     .openDelay = 0.5f,
     .closeDelay = 0.5f,
     .doorOpen = doorField(&OpenCloseKitchenDoor1::DoorOpen),
@@ -24,7 +24,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseKitchenDoor1::row() const {
-    return kRow;
+    return kOpenCloseKitchenDoor1Row;
 }
 
 void OpenCloseKitchenDoor1::describe(engine::Schema<OpenCloseKitchenDoor1>& s) {

@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kKitchenDoorOpen,
-    .closeClip = clips::kKitchenDoorClose,
-    .openTag = tags::kKitchenDoorOpenTag,
-    .closedTag = tags::kKitchenDoorClosedTag,
+const game::DoorWatcherRow kOpenCloseKitchenDoor2Row{
+    .openClip = doorClips::kKitchenDoorOpen,
+    .closeClip = doorClips::kKitchenDoorClose,
+    .openTag = doorTags::kKitchenDoorOpenTag,
+    .closedTag = doorTags::kKitchenDoorClosedTag,
     .openDelay = 0.5f,
     .closeDelay = 0.5f,
     .doorOpen = doorField(&OpenCloseKitchenDoor2::DoorOpen),
@@ -24,7 +24,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseKitchenDoor2::row() const {
-    return kRow;
+    return kOpenCloseKitchenDoor2Row;
 }
 
 void OpenCloseKitchenDoor2::describe(engine::Schema<OpenCloseKitchenDoor2>& s) {

@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kWardrobeOpen,
-    .closeClip = clips::kWardrobeClose,
-    .openTag = tags::kLockerDoorOpenTag,
-    .closedTag = tags::kLockerDoorClosedTag,
+const game::DoorWatcherRow kOpenCloseKylRow{
+    .openClip = doorClips::kWardrobeOpen,
+    .closeClip = doorClips::kWardrobeClose,
+    .openTag = doorTags::kLockerDoorOpenTag,
+    .closedTag = doorTags::kLockerDoorClosedTag,
     .openDelay = 0.5f,
     .closeDelay = 0.5f,
     .doorOpen = doorField(&OpenCloseKyl::DoorOpen),
@@ -25,7 +25,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseKyl::row() const {
-    return kRow;
+    return kOpenCloseKylRow;
 }
 
 void OpenCloseKyl::describe(engine::Schema<OpenCloseKyl>& s) {

@@ -2,11 +2,11 @@
 
 #include "game/house/DoorVocabulary.h"
 
-namespace tags = game::doors::tags;
+namespace doorTags = game::doors::tags;
 
 const game::DoorWatcherRow& OpenCloseLeftOldDoor::row() const {
     static const game::DoorWatcherRow kRow =
         oldDoorRow(game::doors::clips::kInnerdoorLeftOpen, game::doors::clips::kInnerdoorLeftClose,
-                   tags::kDoorLeftOpenTag, tags::kDoorLeftClosedTag);
+                   doorTags::kDoorLeftOpenTag, doorTags::kDoorLeftClosedTag);
     return kRow;
 }

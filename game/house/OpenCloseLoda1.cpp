@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kLodaUt,
-    .closeClip = clips::kLodaIn,
-    .openTag = tags::kDrawerUte,
-    .closedTag = tags::kDrawerInne,
+const game::DoorWatcherRow kOpenCloseLoda1Row{
+    .openClip = doorClips::kLodaUt,
+    .closeClip = doorClips::kLodaIn,
+    .openTag = doorTags::kDrawerUte,
+    .closedTag = doorTags::kDrawerInne,
     .openDelay = 0.5f,
     .closeDelay = 0.5f,
     .doorOpen = doorField(&OpenCloseLoda1::DoorOpen),
@@ -25,7 +25,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseLoda1::row() const {
-    return kRow;
+    return kOpenCloseLoda1Row;
 }
 
 void OpenCloseLoda1::describe(engine::Schema<OpenCloseLoda1>& s) {

@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kLitenLodaUt,
-    .closeClip = clips::kLitenLodaIn,
-    .openTag = tags::kDrawerLitenUte,
-    .closedTag = tags::kDrawerLitenInne,
+const game::DoorWatcherRow kOpenCloseLoda2Row{
+    .openClip = doorClips::kLitenLodaUt,
+    .closeClip = doorClips::kLitenLodaIn,
+    .openTag = doorTags::kDrawerLitenUte,
+    .closedTag = doorTags::kDrawerLitenInne,
     .openDelay = 0.5f,
     .closeDelay = 0.5f,
     .doorOpen = doorField(&OpenCloseLoda2::DoorOpen),
@@ -25,7 +25,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseLoda2::row() const {
-    return kRow;
+    return kOpenCloseLoda2Row;
 }
 
 void OpenCloseLoda2::describe(engine::Schema<OpenCloseLoda2>& s) {

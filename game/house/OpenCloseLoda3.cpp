@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kLodaHallOut,
-    .closeClip = clips::kLodaHallIn,
-    .openTag = tags::kDrawerHallUte,
-    .closedTag = tags::kDrawerHallInne,
+const game::DoorWatcherRow kOpenCloseLoda3Row{
+    .openClip = doorClips::kLodaHallOut,
+    .closeClip = doorClips::kLodaHallIn,
+    .openTag = doorTags::kDrawerHallUte,
+    .closedTag = doorTags::kDrawerHallInne,
     .openDelay = 0.5f,
     .closeDelay = 0.5f,
     .doorOpen = doorField(&OpenCloseLoda3::DoorOpen),
@@ -25,7 +25,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseLoda3::row() const {
-    return kRow;
+    return kOpenCloseLoda3Row;
 }
 
 void OpenCloseLoda3::describe(engine::Schema<OpenCloseLoda3>& s) {

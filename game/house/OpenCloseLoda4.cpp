@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kLodaOldOut,
-    .closeClip = clips::kLodaOldIn,
-    .openTag = tags::kLodaOldUte,
-    .closedTag = tags::kLodaOldInne,
+const game::DoorWatcherRow kOpenCloseLoda4Row{
+    .openClip = doorClips::kLodaOldOut,
+    .closeClip = doorClips::kLodaOldIn,
+    .openTag = doorTags::kLodaOldUte,
+    .closedTag = doorTags::kLodaOldInne,
     .openDelay = 0.5f,
     .closeDelay = 0.5f,
     .doorOpen = doorField(&OpenCloseLoda4::DoorOpen),
@@ -23,7 +23,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseLoda4::row() const {
-    return kRow;
+    return kOpenCloseLoda4Row;
 }
 
 void OpenCloseLoda4::describe(engine::Schema<OpenCloseLoda4>& s) {

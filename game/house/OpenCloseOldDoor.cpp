@@ -3,11 +3,11 @@
 #include "game/house/DoorVocabulary.h"
 #include "game/shared/Vocabulary.h"
 
-namespace tags = game::doors::tags;
+namespace doorTags = game::doors::tags;
 
 const game::DoorWatcherRow& OpenCloseOldDoor::row() const {
     static const game::DoorWatcherRow kRow =
         oldDoorRow(game::doors::clips::kInnerdoorOpen, game::doors::clips::kInnerdoorClose,
-                   tags::kDoorOpenTag, game::tags::kDoorClosed);
+                   doorTags::kDoorOpenTag, game::tags::kDoorClosed);
     return kRow;
 }

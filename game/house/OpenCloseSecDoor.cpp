@@ -6,15 +6,15 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow = game::houseDoorRow({
-    .openClip = clips::kHouseDoorOpen,
-    .closeClip = clips::kHouseDoorClose,
-    .rattleClip = clips::kHouseDoorLocked,
-    .openTag = tags::kInnerDoorOpenCap,
-    .lockedTag = tags::kInnerDoorLockedCap,
+const game::DoorWatcherRow kOpenCloseSecDoorRow = game::houseDoorRow({
+    .openClip = doorClips::kHouseDoorOpen,
+    .closeClip = doorClips::kHouseDoorClose,
+    .rattleClip = doorClips::kHouseDoorLocked,
+    .openTag = doorTags::kInnerDoorOpenCap,
+    .lockedTag = doorTags::kInnerDoorLockedCap,
     .openDelay = 1.0f,
     .closeDelay = 1.0f,
     .rattleDelay = 1.0f,
@@ -25,7 +25,7 @@ const game::DoorWatcherRow kRow = game::houseDoorRow({
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseSecDoor::row() const {
-    return kRow;
+    return kOpenCloseSecDoorRow;
 }
 
 void OpenCloseSecDoor::describe(engine::Schema<OpenCloseSecDoor>& s) {
@@ -42,7 +42,7 @@ void OpenCloseSecDoor::moveStarted(bool) {
 }
 
 void OpenCloseSecDoor::closeDelayEnded() {
-    tagLockPlaces(tags::kPlaceDoorLock);
+    tagLockPlaces(doorTags::kPlaceDoorLock);
 }
 
 void OpenCloseSecDoor::tagLockPlaces(const char* tag) {

@@ -5,15 +5,15 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kSmallDoorOpen,
-    .closeClip = clips::kSmallDoorClose,
-    .rattleClip = clips::kSmallDoorLocked,
-    .openTag = tags::kSmallDoorOpenTag,
-    .closedTag = tags::kSmallDoorClosedTag,
+const game::DoorWatcherRow kOpenCloseSmallDoorsRow{
+    .openClip = doorClips::kSmallDoorOpen,
+    .closeClip = doorClips::kSmallDoorClose,
+    .rattleClip = doorClips::kSmallDoorLocked,
+    .openTag = doorTags::kSmallDoorOpenTag,
+    .closedTag = doorTags::kSmallDoorClosedTag,
     .openDelay = 1.0f,
     .closeDelay = 1.0f,
     .rattleDelay = 1.0f,
@@ -33,7 +33,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseSmallDoors::row() const {
-    return kRow;
+    return kOpenCloseSmallDoorsRow;
 }
 
 void OpenCloseSmallDoors::describe(engine::Schema<OpenCloseSmallDoors>& s) {

@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kTrainDoorOpen,
-    .closeClip = clips::kTrainDoorClose,
-    .openTag = tags::kTrainDoorOpen,
-    .closedTag = tags::kTrainDoorClosed,
+const game::DoorWatcherRow kOpenCloseTrainDoor3Row{
+    .openClip = doorClips::kTrainDoorOpen,
+    .closeClip = doorClips::kTrainDoorClose,
+    .openTag = doorTags::kTrainDoorOpen,
+    .closedTag = doorTags::kTrainDoorClosed,
     .openDelay = 0.3f,
     .closeDelay = 0.2f,
     .doorOpen = doorField(&OpenCloseTrainDoor3::DoorOpen),
@@ -26,5 +26,5 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseTrainDoor3::row() const {
-    return kRow;
+    return kOpenCloseTrainDoor3Row;
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const game::TrainPairNames kNames{
+const game::TrainPairNames kOpenCloseTrainDoorsNames{
     .openClip = game::doors::clips::kTrainPairOpen,
     .closeClip = game::doors::clips::kTrainPairClose,
     .openTag = game::doors::tags::kTrainPairOpen,
@@ -16,10 +16,10 @@ const game::TrainPairNames kNames{
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseTrainDoors::row() const {
-    static const game::DoorWatcherRow kRow = pairRow(kNames);
+    static const game::DoorWatcherRow kRow = pairRow(kOpenCloseTrainDoorsNames);
     return kRow;
 }
 
 const game::TrainPairNames& OpenCloseTrainDoors::names() const {
-    return kNames;
+    return kOpenCloseTrainDoorsNames;
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const game::TrainPairNames kNames{
+const game::TrainPairNames kOpenCloseTrainDoors2Names{
     .openClip = game::doors::clips::kTrainPairOpen2,
     .closeClip = game::doors::clips::kTrainPairClose2,
     .openTag = game::doors::tags::kTrainPairOpen2,
@@ -16,10 +16,10 @@ const game::TrainPairNames kNames{
 }  // namespace
 
 const game::DoorWatcherRow& OpenCloseTrainDoors2::row() const {
-    static const game::DoorWatcherRow kRow = pairRow(kNames);
+    static const game::DoorWatcherRow kRow = pairRow(kOpenCloseTrainDoors2Names);
     return kRow;
 }
 
 const game::TrainPairNames& OpenCloseTrainDoors2::names() const {
-    return kNames;
+    return kOpenCloseTrainDoors2Names;
 }

@@ -21,16 +21,16 @@
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
 
-namespace tags = game::doors::tags;
-namespace clips = game::doors::clips;
-namespace names = game::doors::names;
+namespace doorTags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorNames = game::doors::names;
 
 namespace {
 
-constexpr float kReach = 4.5f;
+constexpr float kOpenDoorsSystemReach = 4.5f;
 constexpr float kLeversForTheTrain = 3.0f;
 
-enum class By { Tag, Name };
+enum class DoorKeyBy { Tag, Name };
 // Kept leaves the press set after acting; Consumed clears it as the entry acts; ConsumedFirst
 // clears it before the once test, so a press that plays nothing is spent too.
 enum class Latch { Kept, Consumed, ConsumedFirst };
@@ -39,7 +39,7 @@ enum class Latch { Kept, Consumed, ConsumedFirst };
 
 // One entry of the door-use table.
 struct OpenDoorsSystem::DoorUse {
-    By by;
+    DoorKeyBy by;
     const char* key;
     const char* clip = nullptr;    // played on the object the ray meets
     Sound sound = nullptr;         // one-shot on this object
@@ -58,144 +58,154 @@ const std::vector<OpenDoorsSystem::DoorUse>& OpenDoorsSystem::doorUses() {
     using game::tags::kInnerDoorClosed;
     using game::tags::kInnerDoorLocked;
     static const std::vector<DoorUse> table{
-        {.by = By::Tag, .key = kInnerDoorClosed, .clip = clips::kHouseDoorOpen},
-        {.by = By::Tag, .key = tags::kInnerDoorOpen, .clip = clips::kHouseDoorClose},
-        {.by = By::Tag, .key = kInnerDoorLocked, .clip = clips::kHouseDoorLocked, .once = true},
-        {.by = By::Tag,
-         .key = tags::kInnerDoorBlocked,
-         .clip = clips::kHouseDoorLocked,
+        {.by = DoorKeyBy::Tag, .key = kInnerDoorClosed, .clip = doorClips::kHouseDoorOpen},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kInnerDoorOpen, .clip = doorClips::kHouseDoorClose},
+        {.by = DoorKeyBy::Tag, .key = kInnerDoorLocked, .clip = doorClips::kHouseDoorLocked, .once = true},
+        {.by = DoorKeyBy::Tag,
+         .key = doorTags::kInnerDoorBlocked,
+         .clip = doorClips::kHouseDoorLocked,
          .once = true,
          .latch = Latch::ConsumedFirst,
          .action = &S::blockedHint},
-        {.by = By::Tag,
-         .key = tags::kLockpickCollider,
+        {.by = DoorKeyBy::Tag,
+         .key = doorTags::kLockpickCollider,
          .once = true,
          .when = &S::lockpickNotFound,
          .action = &S::rattlePadlock},
-        {.by = By::Tag, .key = tags::kGardeClosed, .clip = clips::kOpenGardedoor},
-        {.by = By::Tag, .key = tags::kGardeOpen, .clip = clips::kCloseGardedoor},
-        {.by = By::Tag, .key = tags::kLuckaLClosed, .clip = clips::kLuckaLOpen},
-        {.by = By::Tag, .key = tags::kLuckaLOpen, .clip = clips::kLuckaLClose},
-        {.by = By::Tag, .key = tags::kLuckaRClosed, .clip = clips::kLuckaROpen},
-        {.by = By::Tag, .key = tags::kLuckaROpen, .clip = clips::kLuckaRClose},
-        {.by = By::Tag, .key = tags::kDrawerInne, .clip = clips::kLodaUt},
-        {.by = By::Tag, .key = tags::kDrawerUte, .clip = clips::kLodaIn},
-        {.by = By::Tag, .key = tags::kDrawerLitenInne, .clip = clips::kLitenLodaUt},
-        {.by = By::Tag, .key = tags::kDrawerLitenUte, .clip = clips::kLitenLodaIn},
-        {.by = By::Tag, .key = tags::kDrawerHallInne, .clip = clips::kLodaHallOut},
-        {.by = By::Tag, .key = tags::kDrawerHallUte, .clip = clips::kLodaHallIn},
-        {.by = By::Tag, .key = tags::kLodaOldInne, .clip = clips::kLodaOldOut},
-        {.by = By::Tag, .key = tags::kLodaOldUte, .clip = clips::kLodaOldIn},
-        {.by = By::Tag, .key = tags::kGateClosed, .clip = clips::kGrindOpenEscape, .action = &S::gateOpens},
-        {.by = By::Tag, .key = tags::kCrowNest, .latch = Latch::Consumed, .action = &S::crowNest},
-        {.by = By::Tag,
-         .key = tags::kGiljotinSpak,
+        {.by = DoorKeyBy::Tag, .key = doorTags::kGardeClosed, .clip = doorClips::kOpenGardedoor},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kGardeOpen, .clip = doorClips::kCloseGardedoor},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kLuckaLClosed, .clip = doorClips::kLuckaLOpen},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kLuckaLOpen, .clip = doorClips::kLuckaLClose},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kLuckaRClosed, .clip = doorClips::kLuckaROpen},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kLuckaROpen, .clip = doorClips::kLuckaRClose},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kDrawerInne, .clip = doorClips::kLodaUt},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kDrawerUte, .clip = doorClips::kLodaIn},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kDrawerLitenInne, .clip = doorClips::kLitenLodaUt},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kDrawerLitenUte, .clip = doorClips::kLitenLodaIn},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kDrawerHallInne, .clip = doorClips::kLodaHallOut},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kDrawerHallUte, .clip = doorClips::kLodaHallIn},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kLodaOldInne, .clip = doorClips::kLodaOldOut},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kLodaOldUte, .clip = doorClips::kLodaOldIn},
+        {.by = DoorKeyBy::Tag,
+         .key = doorTags::kGateClosed,
+         .clip = doorClips::kGrindOpenEscape,
+         .action = &S::gateOpens},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kCrowNest, .latch = Latch::Consumed, .action = &S::crowNest},
+        {.by = DoorKeyBy::Tag,
+         .key = doorTags::kGiljotinSpak,
          .sound = &S::giljotinLjud,
          .once = true,
          .latch = Latch::ConsumedFirst,
          .hidesButton = true,
          .action = &S::guillotine},
-        {.by = By::Name,
+        {.by = DoorKeyBy::Name,
          .key = game::names::kSafedoorUnlocked,
-         .clip = clips::kSafeDoorOpen,
+         .clip = doorClips::kSafeDoorOpen,
          .sound = &S::safeOpenLjud,
-         .rename = names::kUsedDoor},
-        {.by = By::Name,
-         .key = names::kMathissButton,
-         .clip = clips::kKlickMathissButton,
+         .rename = doorNames::kUsedDoor},
+        {.by = DoorKeyBy::Name,
+         .key = doorNames::kMathissButton,
+         .clip = doorClips::kKlickMathissButton,
          .sound = &S::klickButton,
          .latch = Latch::Consumed,
          .hidesButton = true,
          .action = &S::liftButton},
-        {.by = By::Name,
-         .key = names::kPedistalLucka,
+        {.by = DoorKeyBy::Name,
+         .key = doorNames::kPedistalLucka,
          .sound = &S::lockedLjud,
          .latch = Latch::Consumed,
          .hidesButton = true},
-        {.by = By::Name,
-         .key = names::kPedistalLuckaUnlocked,
-         .clip = clips::kPedistalLuckaOpen,
+        {.by = DoorKeyBy::Name,
+         .key = doorNames::kPedistalLuckaUnlocked,
+         .clip = doorClips::kPedistalLuckaOpen,
          .sound = &S::luckaOpen,
-         .rename = names::kPedistalLuckaOpen,
+         .rename = doorNames::kPedistalLuckaOpen,
          .latch = Latch::Consumed,
          .hidesButton = true},
-        {.by = By::Name,
-         .key = names::kGeneratorButton,
-         .clip = clips::kGeneratorButton,
+        {.by = DoorKeyBy::Name,
+         .key = doorNames::kGeneratorButton,
+         .clip = doorClips::kGeneratorButton,
          .sound = &S::klickButton,
          .latch = Latch::Consumed,
          .hidesButton = true,
          .action = &S::generatorButton},
-        {.by = By::Tag,
-         .key = tags::kGateLocked,
-         .clip = clips::kGateLocked,
+        {.by = DoorKeyBy::Tag,
+         .key = doorTags::kGateLocked,
+         .clip = doorClips::kGateLocked,
          .sound = &S::gateLocked,
          .once = true},
-        {.by = By::Name, .key = names::kSpola, .sound = &S::spolaLjud, .once = true, .action = &S::flush},
-        {.by = By::Name,
-         .key = names::kWeapondoorUnlocked,
-         .clip = clips::kWeaponDoorOpen,
+        {.by = DoorKeyBy::Name,
+         .key = doorNames::kSpola,
+         .sound = &S::spolaLjud,
+         .once = true,
+         .action = &S::flush},
+        {.by = DoorKeyBy::Name,
+         .key = doorNames::kWeapondoorUnlocked,
+         .clip = doorClips::kWeaponDoorOpen,
          .sound = &S::safeOpenLjud,
-         .rename = names::kUsedDoor},
-        {.by = By::Name,
-         .key = names::kBakluckaClose,
-         .clip = clips::kOpenBaklucka,
+         .rename = doorNames::kUsedDoor},
+        {.by = DoorKeyBy::Name,
+         .key = doorNames::kBakluckaClose,
+         .clip = doorClips::kOpenBaklucka,
          .sound = &S::bakluckaOpenLjud},
-        {.by = By::Name,
-         .key = names::kBakluckaOpen,
-         .clip = clips::kCloseBaklucka,
+        {.by = DoorKeyBy::Name,
+         .key = doorNames::kBakluckaOpen,
+         .clip = doorClips::kCloseBaklucka,
          .sound = &S::bakluckaCloseLjud},
-        {.by = By::Name,
-         .key = names::kPianoLucka,
-         .clip = clips::kPianoOpen,
+        {.by = DoorKeyBy::Name,
+         .key = doorNames::kPianoLucka,
+         .clip = doorClips::kPianoOpen,
          .sound = &S::pianoOpenLjud,
-         .rename = names::kPianoLuckaOpen},
-        {.by = By::Name,
-         .key = names::kPlayPianoColl,
+         .rename = doorNames::kPianoLuckaOpen},
+        {.by = DoorKeyBy::Name,
+         .key = doorNames::kPlayPianoColl,
          .sound = &S::playPianoLjud,
          .latch = Latch::Consumed,
          .action = &S::playPiano},
-        {.by = By::Tag,
-         .key = tags::kTrainPairClosed,
+        {.by = DoorKeyBy::Tag,
+         .key = doorTags::kTrainPairClosed,
          .sound = &S::klickButton,
          .latch = Latch::Consumed,
          .action = &S::trainPairOpen},
-        {.by = By::Tag,
-         .key = tags::kTrainPairOpen,
+        {.by = DoorKeyBy::Tag,
+         .key = doorTags::kTrainPairOpen,
          .sound = &S::klickButton,
          .latch = Latch::Consumed,
          .action = &S::trainPairClose},
-        {.by = By::Tag,
-         .key = tags::kTrainPairClosed2,
+        {.by = DoorKeyBy::Tag,
+         .key = doorTags::kTrainPairClosed2,
          .sound = &S::klickButton,
          .latch = Latch::Consumed,
          .action = &S::trainPairOpen2},
-        {.by = By::Tag,
-         .key = tags::kTrainPairOpen2,
+        {.by = DoorKeyBy::Tag,
+         .key = doorTags::kTrainPairOpen2,
          .sound = &S::klickButton,
          .latch = Latch::Consumed,
          .action = &S::trainPairClose2},
-        {.by = By::Tag, .key = tags::kTrainDoorClosed, .latch = Latch::Consumed, .action = &S::trainDoorOpen},
-        {.by = By::Tag,
-         .key = tags::kTrainDoorOpen,
-         .clip = clips::kTrainDoorClose,
+        {.by = DoorKeyBy::Tag,
+         .key = doorTags::kTrainDoorClosed,
+         .latch = Latch::Consumed,
+         .action = &S::trainDoorOpen},
+        {.by = DoorKeyBy::Tag,
+         .key = doorTags::kTrainDoorOpen,
+         .clip = doorClips::kTrainDoorClose,
          .latch = Latch::Consumed},
-        {.by = By::Name,
-         .key = names::kElectricityBoxDoor,
-         .rename = names::kSubwayStation,
+        {.by = DoorKeyBy::Name,
+         .key = doorNames::kElectricityBoxDoor,
+         .rename = doorNames::kSubwayStation,
          .latch = Latch::Consumed,
          .action = &S::electricityBox},
-        {.by = By::Name,
-         .key = names::kElectricalLeverOff,
-         .clip = clips::kElectricSwitch,
-         .rename = names::kElectricalLeverOn,
+        {.by = DoorKeyBy::Name,
+         .key = doorNames::kElectricalLeverOff,
+         .clip = doorClips::kElectricSwitch,
+         .rename = doorNames::kElectricalLeverOn,
          .latch = Latch::Consumed,
          .action = &S::electricalLever},
-        {.by = By::Name,
-         .key = names::kTicketRoomWindow,
+        {.by = DoorKeyBy::Name,
+         .key = doorNames::kTicketRoomWindow,
          .latch = Latch::Consumed,
          .action = &S::ticketRoomWindow},
-        {.by = By::Tag, .key = tags::kBrokenWindow, .claims = false},
+        {.by = DoorKeyBy::Tag, .key = doorTags::kBrokenWindow, .claims = false},
     };
     return table;
 }
@@ -206,7 +216,7 @@ void OpenDoorsSystem::update() {
     const engine::Vec3 origin = view.position();
     const engine::Vec3 direction = view.forward();
     if (player->get<FPSControllerNEW>()->playerCaught) return noTarget();
-    const auto hit = engine::physics::raycast(origin, direction, kReach, layerMask);
+    const auto hit = engine::physics::raycast(origin, direction, kOpenDoorsSystemReach, layerMask);
     if (!hit || !useChain(*hit->gameObject)) noTarget();
 }
 
@@ -220,7 +230,7 @@ void OpenDoorsSystem::noTarget() {
 
 bool OpenDoorsSystem::useChain(engine::GameObject& seen) {
     for (const DoorUse& entry : doorUses()) {
-        if ((entry.by == By::Tag ? seen.tag : seen.name) != entry.key) continue;
+        if ((entry.by == DoorKeyBy::Tag ? seen.tag : seen.name) != entry.key) continue;
         if (entry.when && !(this->*entry.when)()) continue;
         use(entry, seen);
         return true;
@@ -301,7 +311,7 @@ void OpenDoorsSystem::crowNest(engine::GameObject&) {
 }
 
 void OpenDoorsSystem::guillotine(engine::GameObject& seen) {
-    Giljotin->get<engine::Animation>()->play(clips::kGiljotinOn);
+    Giljotin->get<engine::Animation>()->play(doorClips::kGiljotinOn);
     seen.tag = game::tags::kUntagged;
 }
 
@@ -337,24 +347,24 @@ void OpenDoorsSystem::trainPair(const char* clip, ObjectField pair) {
 }
 
 void OpenDoorsSystem::trainPairOpen(engine::GameObject&) {
-    trainPair(clips::kTrainPairOpen, &OpenDoorsSystem::trainDoorPair1);
+    trainPair(doorClips::kTrainPairOpen, &OpenDoorsSystem::trainDoorPair1);
 }
 
 void OpenDoorsSystem::trainPairClose(engine::GameObject&) {
-    trainPair(clips::kTrainPairClose, &OpenDoorsSystem::trainDoorPair1);
+    trainPair(doorClips::kTrainPairClose, &OpenDoorsSystem::trainDoorPair1);
 }
 
 void OpenDoorsSystem::trainPairOpen2(engine::GameObject&) {
-    trainPair(clips::kTrainPairOpen2, &OpenDoorsSystem::trainDoorPair2);
+    trainPair(doorClips::kTrainPairOpen2, &OpenDoorsSystem::trainDoorPair2);
 }
 
 void OpenDoorsSystem::trainPairClose2(engine::GameObject&) {
-    trainPair(clips::kTrainPairClose2, &OpenDoorsSystem::trainDoorPair2);
+    trainPair(doorClips::kTrainPairClose2, &OpenDoorsSystem::trainDoorPair2);
 }
 
 void OpenDoorsSystem::trainDoorOpen(engine::GameObject& seen) {
     if (ticketRobot->get<TicketRobotScript>()->AfterDoorsActivated)
-        seen.get<engine::Animation>()->play(clips::kTrainDoorOpen);
+        seen.get<engine::Animation>()->play(doorClips::kTrainDoorOpen);
     else
         hint(&OpenDoorsSystem::ItNotWorkText);
 }

@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kGallerDoorOpen,
-    .closeClip = clips::kGallerDoorClose,
-    .openTag = tags::kGallerDoorOpenTag,
-    .closedTag = tags::kGallerDoorClosedTag,
+const game::DoorWatcherRow kOpenGallerDoorsRow{
+    .openClip = doorClips::kGallerDoorOpen,
+    .closeClip = doorClips::kGallerDoorClose,
+    .openTag = doorTags::kGallerDoorOpenTag,
+    .closedTag = doorTags::kGallerDoorClosedTag,
     .openDelay = 0.6f,
     .closeDelay = 0.6f,
     .doorOpen = doorField(&OpenGallerDoors::DoorOpen),
@@ -27,7 +27,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& OpenGallerDoors::row() const {
-    return kRow;
+    return kOpenGallerDoorsRow;
 }
 
 void OpenGallerDoors::describe(engine::Schema<OpenGallerDoors>& s) {

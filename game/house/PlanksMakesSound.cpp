@@ -3,34 +3,33 @@
 namespace {
 
 using game::makerField;
-using M = PlanksMakesSound;
 
-constexpr const char* kSurfaces[] = {game::tags::kGolv};
+constexpr const char* kPlanksMakesSoundSurfaces[] = {game::tags::kGolv};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::Hexina),
-    .spawnObject = makerField(&M::spawnObject),
-    .prop = makerField(&M::ParentObject),
-    .sound = makerField(&M::ObjectLjud),
+const game::NoiseMakerProfile kPlanksMakesSoundProfile{
+    .surfaces = kPlanksMakesSoundSurfaces,
+    .hexina = makerField(&PlanksMakesSound::Hexina),
+    .spawnObject = makerField(&PlanksMakesSound::spawnObject),
+    .prop = makerField(&PlanksMakesSound::ParentObject),
+    .sound = makerField(&PlanksMakesSound::ObjectLjud),
     .soundAt = game::LandingSound::WithCopy,
     .onlyOld = game::OnlyOld::Clear,
-    .passThroughOnce = makerField(&M::haveMakedSound),
+    .passThroughOnce = makerField(&PlanksMakesSound::haveMakedSound),
 };
 
 }  // namespace
 
 void PlanksMakesSound::describe(engine::Schema<PlanksMakesSound>& s) {
-    s.field("Hexina", &M::Hexina)
-        .field("spawnObject", &M::spawnObject)
-        .field("ParentObject", &M::ParentObject)
-        .field("ObjectLjud", &M::ObjectLjud)
-        .field("touchGround", &M::touchGround)
-        .field("haveMakedSound", &M::haveMakedSound);
+    s.field("Hexina", &PlanksMakesSound::Hexina)
+        .field("spawnObject", &PlanksMakesSound::spawnObject)
+        .field("ParentObject", &PlanksMakesSound::ParentObject)
+        .field("ObjectLjud", &PlanksMakesSound::ObjectLjud)
+        .field("touchGround", &PlanksMakesSound::touchGround)
+        .field("haveMakedSound", &PlanksMakesSound::haveMakedSound);
 }
 
 const game::NoiseMakerProfile& PlanksMakesSound::profile() const {
-    return kProfile;
+    return kPlanksMakesSoundProfile;
 }
 
 engine::Routine PlanksMakesSound::afterHandover() {

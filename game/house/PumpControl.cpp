@@ -10,7 +10,7 @@
 #include "game/shared/Vocabulary.h"
 
 namespace {
-constexpr float kReach = 4.0f;
+constexpr float kPumpControlReach = 4.0f;
 constexpr int kPumpLayers = 9;          // layers 0 and 3
 constexpr float kHandleSpeed = 150.0f;  // degrees per second
 constexpr float kLidStep = 4.0f;
@@ -53,9 +53,9 @@ void PumpControl::update() {
     // Nothing else writes this pump's capture flag: the pick-up system's is the capture's own.
     if (pickUpHolder) playerTaken = pickUpHolder->get<PickUpSystem>()->playerTaken;
     const engine::Transform& from = Ray->transform();
-    const auto hit = playerTaken
-                         ? std::nullopt
-                         : engine::physics::raycast(from.position(), from.forward(), kReach, layerMask);
+    const auto hit =
+        playerTaken ? std::nullopt
+                    : engine::physics::raycast(from.position(), from.forward(), kPumpControlReach, layerMask);
     if (!hit) {
         reset();
         return;

@@ -5,17 +5,16 @@
 namespace {
 
 using game::makerField;
-using M = arrowFalls;
 
-constexpr const char* kSurfaces[] = {game::tags::kGolv};
+constexpr const char* kArrowFallsSurfaces[] = {game::tags::kGolv};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::Hexina),
-    .spawnObject = makerField(&M::spawnObject),
-    .onceLatch = makerField(&M::audioPlayed),
+const game::NoiseMakerProfile kArrowFallsProfile{
+    .surfaces = kArrowFallsSurfaces,
+    .hexina = makerField(&arrowFalls::Hexina),
+    .spawnObject = makerField(&arrowFalls::spawnObject),
+    .onceLatch = makerField(&arrowFalls::audioPlayed),
     .alert = game::kAlertKeepingLatch,
-    .sound = makerField(&M::ObjectLjud),
+    .sound = makerField(&arrowFalls::ObjectLjud),
     .soundAt = game::LandingSound::WithCopy,
     .onlyOld = game::OnlyOld::Clear,
 };
@@ -23,16 +22,16 @@ const game::NoiseMakerProfile kProfile{
 }  // namespace
 
 void arrowFalls::describe(engine::Schema<arrowFalls>& s) {
-    s.field("Hexina", &M::Hexina)
-        .field("spawnObject", &M::spawnObject)
-        .field("ParentObject", &M::ParentObject)
-        .field("ObjectLjud", &M::ObjectLjud)
-        .field("objectResetPos", &M::objectResetPos)
-        .field("audioPlayed", &M::audioPlayed);
+    s.field("Hexina", &arrowFalls::Hexina)
+        .field("spawnObject", &arrowFalls::spawnObject)
+        .field("ParentObject", &arrowFalls::ParentObject)
+        .field("ObjectLjud", &arrowFalls::ObjectLjud)
+        .field("objectResetPos", &arrowFalls::objectResetPos)
+        .field("audioPlayed", &arrowFalls::audioPlayed);
 }
 
 const game::NoiseMakerProfile& arrowFalls::profile() const {
-    return kProfile;
+    return kArrowFallsProfile;
 }
 
 void arrowFalls::lookUp() {

@@ -4,8 +4,8 @@
 #include "engine/core/Api.h"
 
 namespace {
-constexpr float kRate = 0.3f;  // volume per second
-constexpr float kFull = 0.35f;
+constexpr float kBackgroundSoundRate = 0.3f;  // volume per second
+constexpr float kBackgroundSoundFull = 0.35f;
 }  // namespace
 
 // An up request wins over a down request made in the same frame.
@@ -18,15 +18,15 @@ void backgroundSound::update() {
     const float dt = engine::time().deltaTime();
     if (fadeUp) {
         fadeDown = false;
-        source.volume += kRate * dt;
-        if (source.volume > kFull) {
+        source.volume += kBackgroundSoundRate * dt;
+        if (source.volume > kBackgroundSoundFull) {
             fadeUp = false;
-            source.volume = kFull;
+            source.volume = kBackgroundSoundFull;
         }
     }
     if (fadeDown) {
         fadeUp = false;
-        source.volume -= kRate * dt;
+        source.volume -= kBackgroundSoundRate * dt;
         // The source holds its volume at 0, so the fade always gets there.
         if (source.volume == 0.0f) fadeDown = false;
     }

@@ -11,8 +11,7 @@
 
 namespace {
 constexpr float kSettle = 1.0f;  // before the car can be driven again
-constexpr float kHintFor = 3.0f;
-constexpr int kPractice = 4;
+constexpr float kCarFrontSensorHintFor = 3.0f;
 }  // namespace
 
 void carFrontSensor::describe(engine::Schema<carFrontSensor>& s) {
@@ -70,7 +69,8 @@ void carFrontSensor::breakOut() {
     brickWallBroken->setActive(true);
     camInCar->setActive(false);
     hexina->setActive(false);
-    const bool practice = engine::settings().getInt(game::keys::kDifficulty) == kPractice;
+    const bool practice =
+        engine::settings().getInt(game::keys::kDifficulty) == game::keys::kDifficultyPractice;
     (practice ? escapeCamNoHexina : escapeCam)->setActive(true);
     engine::renderSettings().fog = false;
     optionButton->setActive(false);
@@ -118,7 +118,7 @@ engine::Routine carFrontSensor::carHit() {
 void carFrontSensor::update() {
     if (!textTimerOnOff) return;
     textTimer += engine::time().deltaTime();
-    if (textTimer <= kHintFor) return;
+    if (textTimer <= kCarFrontSensorHintFor) return;
     shouldOpenDoorFirstText->setActive(false);
     textTimer = 0.0f;
     textTimerOnOff = false;

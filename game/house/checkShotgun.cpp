@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr float kReloadAt = 0.7f;
-constexpr float kCycle = 1.5f;
+constexpr float kCheckShotgunReloadAt = 0.7f;
+constexpr float kCheckShotgunCycle = 1.5f;
 
 }  // namespace
 
@@ -25,11 +25,11 @@ void checkShotgun::update() {
     }
     if (!haveShot) return;
     shootAgainTimer += engine::time().deltaTime();
-    if (shootAgainTimer > kReloadAt && HowMuchAmmo == 1.0f && !reload) {
+    if (shootAgainTimer > kCheckShotgunReloadAt && HowMuchAmmo == 1.0f && !reload) {
         reload = true;
         game::guardedStep(*this, "reload sound", [&] { soundHolder->get<soundEffects>()->loadShotgun(); });
     }
-    if (shootAgainTimer > kCycle) {
+    if (shootAgainTimer > kCheckShotgunCycle) {
         gunHolder->get<shootGun>()->readyToShoot = false;
         shootAgainTimer = 0.0f;
         haveShot = false;

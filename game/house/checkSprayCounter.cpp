@@ -3,7 +3,7 @@
 #include "engine/core/Api.h"
 
 namespace {
-constexpr float kMessageTime = 3.0f;
+constexpr float kCheckSprayCounterMessageTime = 3.0f;
 }  // namespace
 
 void checkSprayCounter::checkingSpray() {
@@ -15,7 +15,7 @@ void checkSprayCounter::checkingSpray() {
 void checkSprayCounter::update() {
     if (!textTimerOnOff) return;
     textTimer += engine::time().deltaTime();
-    if (textTimer > kMessageTime) {
+    if (textTimer > kCheckSprayCounterMessageTime) {
         textTimer = 0.0f;
         textTimerOnOff = false;
         sprayEmptyText->setActive(false);

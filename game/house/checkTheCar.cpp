@@ -5,7 +5,7 @@
 namespace {
 constexpr float kScrews = 6.0f;
 constexpr float kEngineCatches = 0.6f;
-constexpr float kTextFor = 3.0f;
+constexpr float kCheckTheCarTextFor = 3.0f;
 }  // namespace
 
 void checkTheCar::describe(engine::Schema<checkTheCar>& s) {
@@ -63,7 +63,7 @@ void checkTheCar::showText(engine::GameObject& text) {
 void checkTheCar::update() {
     if (!textTimerOnOff) return;
     textTimer += engine::time().deltaTime();
-    if (textTimer <= kTextFor) return;
+    if (textTimer <= kCheckTheCarTextFor) return;
     canNotStartCarText->setActive(false);
     needCarKeyText->setActive(false);
     textTimerOnOff = false;

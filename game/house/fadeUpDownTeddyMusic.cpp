@@ -7,7 +7,7 @@ namespace {
 constexpr float kCaughtRate = 0.05f;  // volume per second
 constexpr float kUpRate = 0.2f;
 constexpr float kDownRate = 0.1f;
-constexpr float kFull = 0.7f;
+constexpr float kFadeUpDownTeddyMusicFull = 0.7f;
 }  // namespace
 
 void fadeUpDownTeddyMusic::update() {
@@ -26,9 +26,9 @@ void fadeUpDownTeddyMusic::update() {
     } else if (startFade) {
         if (!musicOn) {
             theme.volume += kUpRate * dt;
-            if (theme.volume >= kFull) {
+            if (theme.volume >= kFadeUpDownTeddyMusicFull) {
                 musicOn = true;
-                theme.volume = kFull;
+                theme.volume = kFadeUpDownTeddyMusicFull;
             }
         }
         if (!startMusic) {

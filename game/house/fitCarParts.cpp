@@ -7,7 +7,7 @@
 #include "game/house/checkTheCar.h"
 
 namespace {
-constexpr float kTextFor = 3.0f;
+constexpr float kFitCarPartsTextFor = 3.0f;
 
 struct Part {
     const char* kind;
@@ -124,7 +124,7 @@ void fitCarParts::showText(engine::GameObject& text) {
 }
 
 engine::Routine fitCarParts::hideTexts(int shown) {
-    co_await engine::seconds(kTextFor);
+    co_await engine::seconds(kFitCarPartsTextFor);
     if (shown != textsShown) co_return;
     nothingToFitText->setActive(false);
     needTopplockText->setActive(false);

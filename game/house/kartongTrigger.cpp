@@ -3,31 +3,30 @@
 namespace {
 
 using game::makerField;
-using M = kartongTrigger;
 
-constexpr const char* kSurfaces[] = {game::tags::kGolv};
+constexpr const char* kKartongTriggerSurfaces[] = {game::tags::kGolv};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::Hexina),
-    .spawnObject = makerField(&M::spawnObject),
-    .sound = makerField(&M::ObjectLjud),
+const game::NoiseMakerProfile kKartongTriggerProfile{
+    .surfaces = kKartongTriggerSurfaces,
+    .hexina = makerField(&kartongTrigger::Hexina),
+    .spawnObject = makerField(&kartongTrigger::spawnObject),
+    .sound = makerField(&kartongTrigger::ObjectLjud),
     .soundAt = game::LandingSound::BeforeHandover,
 };
 
 }  // namespace
 
 void kartongTrigger::describe(engine::Schema<kartongTrigger>& s) {
-    s.field("Hexina", &M::Hexina)
-        .field("spawnObject", &M::spawnObject)
-        .field("ParentObject", &M::ParentObject)
-        .field("extraCollider", &M::extraCollider)
-        .field("ObjectLjud", &M::ObjectLjud)
-        .field("touchGround", &M::touchGround);
+    s.field("Hexina", &kartongTrigger::Hexina)
+        .field("spawnObject", &kartongTrigger::spawnObject)
+        .field("ParentObject", &kartongTrigger::ParentObject)
+        .field("extraCollider", &kartongTrigger::extraCollider)
+        .field("ObjectLjud", &kartongTrigger::ObjectLjud)
+        .field("touchGround", &kartongTrigger::touchGround);
 }
 
 const game::NoiseMakerProfile& kartongTrigger::profile() const {
-    return kProfile;
+    return kKartongTriggerProfile;
 }
 
 void kartongTrigger::otherSurface(engine::Collider& other) {

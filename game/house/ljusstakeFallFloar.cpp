@@ -3,29 +3,28 @@
 namespace {
 
 using game::makerField;
-using M = ljusstakeFallFloar;
 
-constexpr const char* kSurfaces[] = {game::tags::kGolv};
+constexpr const char* kLjusstakeFallFloarSurfaces[] = {game::tags::kGolv};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::Hexina),
-    .spawnObject = makerField(&M::spawnObject),
-    .sound = makerField(&M::ObjectLjud),
+const game::NoiseMakerProfile kLjusstakeFallFloarProfile{
+    .surfaces = kLjusstakeFallFloarSurfaces,
+    .hexina = makerField(&ljusstakeFallFloar::Hexina),
+    .spawnObject = makerField(&ljusstakeFallFloar::spawnObject),
+    .sound = makerField(&ljusstakeFallFloar::ObjectLjud),
     .soundAt = game::LandingSound::BeforeHandover,
 };
 
 }  // namespace
 
 void ljusstakeFallFloar::describe(engine::Schema<ljusstakeFallFloar>& s) {
-    s.field("Hexina", &M::Hexina)
-        .field("spawnObject", &M::spawnObject)
-        .field("ParentObject", &M::ParentObject)
-        .field("ObjectLjud", &M::ObjectLjud);
+    s.field("Hexina", &ljusstakeFallFloar::Hexina)
+        .field("spawnObject", &ljusstakeFallFloar::spawnObject)
+        .field("ParentObject", &ljusstakeFallFloar::ParentObject)
+        .field("ObjectLjud", &ljusstakeFallFloar::ObjectLjud);
 }
 
 const game::NoiseMakerProfile& ljusstakeFallFloar::profile() const {
-    return kProfile;
+    return kLjusstakeFallFloarProfile;
 }
 
 // The candlestick's capsule and box both go off with the rest of its colliders.

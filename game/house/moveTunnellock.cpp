@@ -8,7 +8,7 @@
 #include "game/shared/Vocabulary.h"
 
 namespace {
-constexpr float kGoneAfter = 20.0f;
+constexpr float kMoveTunnellockGoneAfter = 20.0f;
 }
 
 void moveTunnellock::onTriggerEnter(engine::Collider& other) {
@@ -21,6 +21,6 @@ void moveTunnellock::onTriggerEnter(engine::Collider& other) {
 }
 
 engine::Routine moveTunnellock::removeLock() {
-    co_await engine::seconds(kGoneAfter);
+    co_await engine::seconds(kMoveTunnellockGoneAfter);
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }

@@ -6,14 +6,14 @@
 namespace {
 
 using game::makerField;
-using M = noiceObjectFalls;
 
-constexpr const char* kSurfaces[] = {game::tags::kGolv, game::tags::kGrus, game::tags::kBalkong};
+constexpr const char* kNoiceObjectFallsSurfaces[] = {game::tags::kGolv, game::tags::kGrus,
+                                                     game::tags::kBalkong};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::Hexina),
-    .spawnObject = makerField(&M::spawnObject),
+const game::NoiseMakerProfile kNoiceObjectFallsProfile{
+    .surfaces = kNoiceObjectFallsSurfaces,
+    .hexina = makerField(&noiceObjectFalls::Hexina),
+    .spawnObject = makerField(&noiceObjectFalls::spawnObject),
     .alert = game::kAlertKeepingLatch,
     .onlyOld = game::OnlyOld::Clear,
 };
@@ -21,11 +21,11 @@ const game::NoiseMakerProfile kProfile{
 }  // namespace
 
 void noiceObjectFalls::describe(engine::Schema<noiceObjectFalls>& s) {
-    s.field("Hexina", &M::Hexina).field("spawnObject", &M::spawnObject);
+    s.field("Hexina", &noiceObjectFalls::Hexina).field("spawnObject", &noiceObjectFalls::spawnObject);
 }
 
 const game::NoiseMakerProfile& noiceObjectFalls::profile() const {
-    return kProfile;
+    return kNoiceObjectFallsProfile;
 }
 
 engine::Routine noiceObjectFalls::afterHandover() {

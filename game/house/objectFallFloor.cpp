@@ -3,28 +3,27 @@
 namespace {
 
 using game::makerField;
-using M = objectFallFloor;
 
-constexpr const char* kSurfaces[] = {game::tags::kFloor};
+constexpr const char* kObjectFallFloorSurfaces[] = {game::tags::kFloor};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::Hexina),
-    .spawnObject = makerField(&M::spawnObject),
-    .sound = makerField(&M::ObjectLjud),
+const game::NoiseMakerProfile kObjectFallFloorProfile{
+    .surfaces = kObjectFallFloorSurfaces,
+    .hexina = makerField(&objectFallFloor::Hexina),
+    .spawnObject = makerField(&objectFallFloor::spawnObject),
+    .sound = makerField(&objectFallFloor::ObjectLjud),
     .soundAt = game::LandingSound::BeforeHandover,
 };
 
 }  // namespace
 
 void objectFallFloor::describe(engine::Schema<objectFallFloor>& s) {
-    s.field("Hexina", &M::Hexina)
-        .field("spawnObject", &M::spawnObject)
-        .field("ParentObject", &M::ParentObject)
-        .field("ObjectLjud", &M::ObjectLjud)
-        .field("touchGround", &M::touchGround);
+    s.field("Hexina", &objectFallFloor::Hexina)
+        .field("spawnObject", &objectFallFloor::spawnObject)
+        .field("ParentObject", &objectFallFloor::ParentObject)
+        .field("ObjectLjud", &objectFallFloor::ObjectLjud)
+        .field("touchGround", &objectFallFloor::touchGround);
 }
 
 const game::NoiseMakerProfile& objectFallFloor::profile() const {
-    return kProfile;
+    return kObjectFallFloorProfile;
 }

@@ -5,34 +5,33 @@
 namespace {
 
 using game::makerField;
-using M = objectSoundAndDestroys;
 
-constexpr const char* kSurfaces[] = {game::tags::kGolv};
+constexpr const char* kObjectSoundAndDestroysSurfaces[] = {game::tags::kGolv};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::Hexina),
-    .spawnObject = makerField(&M::spawnObject),
-    .prop = makerField(&M::ParentObject),
-    .sound = makerField(&M::ObjectLjud),
+const game::NoiseMakerProfile kObjectSoundAndDestroysProfile{
+    .surfaces = kObjectSoundAndDestroysSurfaces,
+    .hexina = makerField(&objectSoundAndDestroys::Hexina),
+    .spawnObject = makerField(&objectSoundAndDestroys::spawnObject),
+    .prop = makerField(&objectSoundAndDestroys::ParentObject),
+    .sound = makerField(&objectSoundAndDestroys::ObjectLjud),
     .soundAt = game::LandingSound::BeforeHandover,
     .onlyOld = game::OnlyOld::Clear,
-    .passThroughOnce = makerField(&M::haveMakedSound),
+    .passThroughOnce = makerField(&objectSoundAndDestroys::haveMakedSound),
 };
 
 }  // namespace
 
 void objectSoundAndDestroys::describe(engine::Schema<objectSoundAndDestroys>& s) {
-    s.field("Hexina", &M::Hexina)
-        .field("spawnObject", &M::spawnObject)
-        .field("ParentObject", &M::ParentObject)
-        .field("ObjectLjud", &M::ObjectLjud)
-        .field("touchGround", &M::touchGround)
-        .field("haveMakedSound", &M::haveMakedSound);
+    s.field("Hexina", &objectSoundAndDestroys::Hexina)
+        .field("spawnObject", &objectSoundAndDestroys::spawnObject)
+        .field("ParentObject", &objectSoundAndDestroys::ParentObject)
+        .field("ObjectLjud", &objectSoundAndDestroys::ObjectLjud)
+        .field("touchGround", &objectSoundAndDestroys::touchGround)
+        .field("haveMakedSound", &objectSoundAndDestroys::haveMakedSound);
 }
 
 const game::NoiseMakerProfile& objectSoundAndDestroys::profile() const {
-    return kProfile;
+    return kObjectSoundAndDestroysProfile;
 }
 
 engine::Routine objectSoundAndDestroys::afterHandover() {

@@ -5,14 +5,13 @@
 namespace {
 
 using game::makerField;
-using M = objectsFallFloorTavla;
 
-constexpr const char* kSurfaces[] = {game::tags::kGolv};
+constexpr const char* kObjectsFallFloorTavlaSurfaces[] = {game::tags::kGolv};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::Hexina),
-    .spawnObject = makerField(&M::spawnObject),
+const game::NoiseMakerProfile kObjectsFallFloorTavlaProfile{
+    .surfaces = kObjectsFallFloorTavlaSurfaces,
+    .hexina = makerField(&objectsFallFloorTavla::Hexina),
+    .spawnObject = makerField(&objectsFallFloorTavla::spawnObject),
     .soundAt = game::LandingSound::BeforeHandover,
     .onlyOld = game::OnlyOld::Clear,
 };
@@ -20,16 +19,16 @@ const game::NoiseMakerProfile kProfile{
 }  // namespace
 
 void objectsFallFloorTavla::describe(engine::Schema<objectsFallFloorTavla>& s) {
-    s.field("Hexina", &M::Hexina)
-        .field("spawnObject", &M::spawnObject)
-        .field("ParentObject", &M::ParentObject)
-        .field("ObjectLjud", &M::ObjectLjud)
-        .field("notMore", &M::notMore)
-        .op("nameIt", &M::nameIt);
+    s.field("Hexina", &objectsFallFloorTavla::Hexina)
+        .field("spawnObject", &objectsFallFloorTavla::spawnObject)
+        .field("ParentObject", &objectsFallFloorTavla::ParentObject)
+        .field("ObjectLjud", &objectsFallFloorTavla::ObjectLjud)
+        .field("notMore", &objectsFallFloorTavla::notMore)
+        .op("nameIt", &objectsFallFloorTavla::nameIt);
 }
 
 const game::NoiseMakerProfile& objectsFallFloorTavla::profile() const {
-    return kProfile;
+    return kObjectsFallFloorTavlaProfile;
 }
 
 engine::AudioClip objectsFallFloorTavla::landingSound() const {

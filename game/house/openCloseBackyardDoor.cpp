@@ -6,14 +6,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kHouseDoorOpen,
-    .closeClip = clips::kHouseDoorClose,
-    .openTag = tags::kInnerDoorOpenCap,
-    .closedTag = tags::kInnerDoorClosedCap,
+const game::DoorWatcherRow kOpenCloseBackyardDoorRow{
+    .openClip = doorClips::kHouseDoorOpen,
+    .closeClip = doorClips::kHouseDoorClose,
+    .openTag = doorTags::kInnerDoorOpenCap,
+    .closedTag = doorTags::kInnerDoorClosedCap,
     .openDelay = 0.6f,
     .closeDelay = 0.6f,
     .doorOpen = doorField(&openCloseBackyardDoor::DoorOpen),
@@ -28,7 +28,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& openCloseBackyardDoor::row() const {
-    return kRow;
+    return kOpenCloseBackyardDoorRow;
 }
 
 void openCloseBackyardDoor::describe(engine::Schema<openCloseBackyardDoor>& s) {
@@ -43,6 +43,6 @@ void openCloseBackyardDoor::describe(engine::Schema<openCloseBackyardDoor>& s) {
 
 // The baby opens the shut door by walking into it, as the hunters open the house doors.
 void openCloseBackyardDoor::passedThrough(engine::Collider& other) {
-    if (!other.gameObject().compareTag(tags::kBaby) || DoorMoving || DoorOpen) return;
-    step("animHolder", [&] { animHolder->get<engine::Animation>()->play(clips::kHouseDoorOpen); });
+    if (!other.gameObject().compareTag(doorTags::kBaby) || DoorMoving || DoorOpen) return;
+    step("animHolder", [&] { animHolder->get<engine::Animation>()->play(doorClips::kHouseDoorOpen); });
 }

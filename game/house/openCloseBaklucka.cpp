@@ -5,25 +5,25 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace names = game::doors::names;
+namespace doorClips = game::doors::clips;
+namespace doorNames = game::doors::names;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kOpenBaklucka,
-    .closeClip = clips::kCloseBaklucka,
-    .openTag = names::kBakluckaOpen,
-    .closedTag = names::kBakluckaClose,
+const game::DoorWatcherRow kOpenCloseBakluckaRow{
+    .openClip = doorClips::kOpenBaklucka,
+    .closeClip = doorClips::kCloseBaklucka,
+    .openTag = doorNames::kBakluckaOpen,
+    .closedTag = doorNames::kBakluckaClose,
     .openDelay = 0.5f,
     .closeDelay = 0.5f,
     .doorOpen = doorField(&openCloseBaklucka::DoorOpen),
     .stateInName = true,
-    .movingState = names::kBaklucka,
+    .movingState = doorNames::kBaklucka,
 };
 
 }  // namespace
 
 const game::DoorWatcherRow& openCloseBaklucka::row() const {
-    return kRow;
+    return kOpenCloseBakluckaRow;
 }
 
 void openCloseBaklucka::describe(engine::Schema<openCloseBaklucka>& s) {

@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kOpenGardedoor,
-    .closeClip = clips::kCloseGardedoor,
-    .openTag = tags::kGardeOpen,
-    .closedTag = tags::kGardeClosed,
+const game::DoorWatcherRow kOpenCloseCabinetdoorRow{
+    .openClip = doorClips::kOpenGardedoor,
+    .closeClip = doorClips::kCloseGardedoor,
+    .openTag = doorTags::kGardeOpen,
+    .closedTag = doorTags::kGardeClosed,
     .openDelay = 0.5f,
     .closeDelay = 0.5f,
     .doorOpen = doorField(&openCloseCabinetdoor::DoorOpen),
@@ -25,7 +25,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& openCloseCabinetdoor::row() const {
-    return kRow;
+    return kOpenCloseCabinetdoorRow;
 }
 
 void openCloseCabinetdoor::describe(engine::Schema<openCloseCabinetdoor>& s) {

@@ -10,7 +10,7 @@ constexpr float kLockOut = 3.0f;
 constexpr float kHideAfter = 0.5f;
 }  // namespace
 
-namespace clips = game::props::clips;
+namespace propClips = game::props::clips;
 
 void openCloseIronlady::describe(engine::Schema<openCloseIronlady>& s) {
     s.field("DoorMoving", &openCloseIronlady::DoorMoving)
@@ -24,10 +24,10 @@ void openCloseIronlady::describe(engine::Schema<openCloseIronlady>& s) {
 void openCloseIronlady::update() {
     if (DoorMoving) return;
     auto& anim = *get<engine::Animation>();
-    if (anim.isPlaying(clips::kHDopen)) seen(doorH, false, "update: doorH");
-    if (anim.isPlaying(clips::kHDclose)) seen(doorH, true, "update: doorH");
-    if (anim.isPlaying(clips::kVDopen)) seen(doorV, false, "update: doorV");
-    if (anim.isPlaying(clips::kVDclose)) seen(doorV, true, "update: doorV");
+    if (anim.isPlaying(propClips::kHDopen)) seen(doorH, false, "update: doorH");
+    if (anim.isPlaying(propClips::kHDclose)) seen(doorH, true, "update: doorH");
+    if (anim.isPlaying(propClips::kVDopen)) seen(doorV, false, "update: doorV");
+    if (anim.isPlaying(propClips::kVDclose)) seen(doorV, true, "update: doorV");
 }
 
 void openCloseIronlady::seen(const engine::Ref<engine::GameObject>& door, bool show, const char* where) {

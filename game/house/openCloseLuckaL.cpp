@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kLuckaLOpen,
-    .closeClip = clips::kLuckaLClose,
-    .openTag = tags::kLuckaLOpen,
-    .closedTag = tags::kLuckaLClosed,
+const game::DoorWatcherRow kOpenCloseLuckaLRow{
+    .openClip = doorClips::kLuckaLOpen,
+    .closeClip = doorClips::kLuckaLClose,
+    .openTag = doorTags::kLuckaLOpen,
+    .closedTag = doorTags::kLuckaLClosed,
     .openDelay = 0.5f,
     .closeDelay = 0.5f,
     .doorOpen = doorField(&openCloseLuckaL::DoorOpen),
@@ -25,7 +25,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& openCloseLuckaL::row() const {
-    return kRow;
+    return kOpenCloseLuckaLRow;
 }
 
 void openCloseLuckaL::describe(engine::Schema<openCloseLuckaL>& s) {

@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kLuckaROpen,
-    .closeClip = clips::kLuckaRClose,
-    .openTag = tags::kLuckaROpen,
-    .closedTag = tags::kLuckaRClosed,
+const game::DoorWatcherRow kOpenCloseLuckaRRow{
+    .openClip = doorClips::kLuckaROpen,
+    .closeClip = doorClips::kLuckaRClose,
+    .openTag = doorTags::kLuckaROpen,
+    .closedTag = doorTags::kLuckaRClosed,
     .openDelay = 0.5f,
     .closeDelay = 0.5f,
     .doorOpen = doorField(&openCloseLuckaR::DoorOpen),
@@ -25,7 +25,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& openCloseLuckaR::row() const {
-    return kRow;
+    return kOpenCloseLuckaRRow;
 }
 
 void openCloseLuckaR::describe(engine::Schema<openCloseLuckaR>& s) {

@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kSoprumsDoorOpen,
-    .closeClip = clips::kSoprumsDoorClose,
-    .openTag = tags::kSoprumOpen,
-    .closedTag = tags::kSoprumClosed,
+const game::DoorWatcherRow kOpenCloseSoprumDoorRow{
+    .openClip = doorClips::kSoprumsDoorOpen,
+    .closeClip = doorClips::kSoprumsDoorClose,
+    .openTag = doorTags::kSoprumOpen,
+    .closedTag = doorTags::kSoprumClosed,
     .openDelay = 0.6f,
     .closeDelay = 0.6f,
     .doorOpen = doorField(&openCloseSoprumDoor::DoorOpen),
@@ -27,7 +27,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& openCloseSoprumDoor::row() const {
-    return kRow;
+    return kOpenCloseSoprumDoorRow;
 }
 
 void openCloseSoprumDoor::describe(engine::Schema<openCloseSoprumDoor>& s) {

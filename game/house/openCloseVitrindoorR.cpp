@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kVitrindoorHallOpen,
-    .closeClip = clips::kVitrindoorHallClose,
-    .openTag = tags::kVitrindoorROpen,
-    .closedTag = tags::kVitrindoorRClosed,
+const game::DoorWatcherRow kOpenCloseVitrindoorRRow{
+    .openClip = doorClips::kVitrindoorHallOpen,
+    .closeClip = doorClips::kVitrindoorHallClose,
+    .openTag = doorTags::kVitrindoorROpen,
+    .closedTag = doorTags::kVitrindoorRClosed,
     .openDelay = 1.0f,
     .closeDelay = 1.0f,
     .doorOpen = doorField(&openCloseVitrindoorR::DoorOpen),
@@ -25,7 +25,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& openCloseVitrindoorR::row() const {
-    return kRow;
+    return kOpenCloseVitrindoorRRow;
 }
 
 void openCloseVitrindoorR::describe(engine::Schema<openCloseVitrindoorR>& s) {

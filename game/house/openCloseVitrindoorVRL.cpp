@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kClosetDoorvOpen,
-    .closeClip = clips::kClosetDoorvClose,
-    .openTag = tags::kClosetvOpen,
-    .closedTag = tags::kClosetvClosed,
+const game::DoorWatcherRow kOpenCloseVitrindoorVRLRow{
+    .openClip = doorClips::kClosetDoorvOpen,
+    .closeClip = doorClips::kClosetDoorvClose,
+    .openTag = doorTags::kClosetvOpen,
+    .closedTag = doorTags::kClosetvClosed,
     .openDelay = 1.0f,
     .closeDelay = 1.0f,
     .doorOpen = doorField(&openCloseVitrindoorVRL::DoorOpen),
@@ -25,7 +25,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& openCloseVitrindoorVRL::row() const {
-    return kRow;
+    return kOpenCloseVitrindoorVRLRow;
 }
 
 void openCloseVitrindoorVRL::describe(engine::Schema<openCloseVitrindoorVRL>& s) {

@@ -5,14 +5,14 @@
 namespace {
 
 using game::doorField;
-namespace clips = game::doors::clips;
-namespace tags = game::doors::tags;
+namespace doorClips = game::doors::clips;
+namespace doorTags = game::doors::tags;
 
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kClosetDoorhOpen,
-    .closeClip = clips::kClosetDoorhClose,
-    .openTag = tags::kClosethOpen,
-    .closedTag = tags::kClosethClosed,
+const game::DoorWatcherRow kOpenCloseVitrindoorVRRRow{
+    .openClip = doorClips::kClosetDoorhOpen,
+    .closeClip = doorClips::kClosetDoorhClose,
+    .openTag = doorTags::kClosethOpen,
+    .closedTag = doorTags::kClosethClosed,
     .openDelay = 1.0f,
     .closeDelay = 1.0f,
     .doorOpen = doorField(&openCloseVitrindoorVRR::DoorOpen),
@@ -25,7 +25,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& openCloseVitrindoorVRR::row() const {
-    return kRow;
+    return kOpenCloseVitrindoorVRRRow;
 }
 
 void openCloseVitrindoorVRR::describe(engine::Schema<openCloseVitrindoorVRR>& s) {

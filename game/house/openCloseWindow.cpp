@@ -8,7 +8,7 @@ namespace {
 constexpr float kMovingFor = 1.7f;  // after each frame of the clip
 
 // Only the moving flag and the pass-through of the template; the clip check is the window's own.
-const game::DoorWatcherRow kRow{
+const game::DoorWatcherRow kOpenCloseWindowRow{
     .openClip = game::doors::clips::kWindowOpenClose,
     .closeClip = game::doors::clips::kWindowOpenClose,
     .openDelay = kMovingFor,
@@ -21,7 +21,7 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& openCloseWindow::row() const {
-    return kRow;
+    return kOpenCloseWindowRow;
 }
 
 // A clip longer than the delay lets an ending delay clear the flag, and the next frame sets it again.

@@ -5,13 +5,13 @@
 
 namespace {
 
-namespace clips = game::doors::clips;
+namespace doorClips = game::doors::clips;
 using game::doorField;
 
 // No tags: the open delay only ends the move.
-const game::DoorWatcherRow kRow{
-    .openClip = clips::kElectricDoorOpen,
-    .closeClip = clips::kElectricDoorClose,
+const game::DoorWatcherRow kOpenElectricDoorRow{
+    .openClip = doorClips::kElectricDoorOpen,
+    .closeClip = doorClips::kElectricDoorClose,
     .openDelay = 0.6f,
     .closeDelay = 0.0f,
     .doorOpen = doorField(&openElectricDoor::DoorOpen),
@@ -23,16 +23,16 @@ const game::DoorWatcherRow kRow{
 }  // namespace
 
 const game::DoorWatcherRow& openElectricDoor::row() const {
-    return kRow;
+    return kOpenElectricDoorRow;
 }
 
 void openElectricDoor::update() {
     auto& anim = *get<engine::Animation>();
-    if (!DoorOpen && anim.isPlaying(clips::kElectricDoorOpen)) {
-        playOnce(kRow.openSound);
+    if (!DoorOpen && anim.isPlaying(doorClips::kElectricDoorOpen)) {
+        playOnce(kOpenElectricDoorRow.openSound);
         DoorOpen = true;
         DoorMoving = true;
         startRoutine(timerDooropen());
     }
-    if (anim.isPlaying(clips::kElectricDoorClose)) DoorOpen = false;
+    if (anim.isPlaying(doorClips::kElectricDoorClose)) DoorOpen = false;
 }

@@ -5,8 +5,8 @@
 #include "game/shared/Vocabulary.h"
 
 namespace {
-constexpr float kHintAfter = 3.0f;
-constexpr float kHintFor = 3.0f;
+constexpr float kPlacePlankaHintAfter = 3.0f;
+constexpr float kPlacePlankaHintFor = 3.0f;
 }  // namespace
 
 void placePlanka::describe(engine::Schema<placePlanka>& s) {
@@ -63,8 +63,8 @@ void placePlanka::textTimer() {
 }
 
 engine::Routine placePlanka::hint() {
-    co_await engine::seconds(kHintAfter);
+    co_await engine::seconds(kPlacePlankaHintAfter);
     if (!plankaIsInPlace) text->setActive(true);
-    co_await engine::seconds(kHintFor);
+    co_await engine::seconds(kPlacePlankaHintFor);
     text->setActive(false);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kFillRate = 0.1f;  // of the gauge per second of filling
+constexpr float kPlasmaGunCheckerFillRate = 0.1f;  // of the gauge per second of filling
 
 // Gas percent a shot takes at each difficulty; none for a value outside the table.
 std::optional<float> gasPerShot(int difficulty) {
@@ -49,7 +49,8 @@ void plasmaGunChecker::update() {
 }
 
 void plasmaGunChecker::FillGas() {
-    fillGasBar->setFillAmount(fillGasBar->fillAmount() + engine::time().deltaTime() * kFillRate);
+    fillGasBar->setFillAmount(fillGasBar->fillAmount() +
+                              engine::time().deltaTime() * kPlasmaGunCheckerFillRate);
 }
 
 void plasmaGunChecker::describe(engine::Schema<plasmaGunChecker>& s) {

@@ -8,7 +8,7 @@
 #include "game/shared/Vocabulary.h"
 
 namespace {
-constexpr float kReach = 4.0f;
+constexpr float kPlayerVevarReach = 4.0f;
 constexpr float kCrankSpeed = 100.0f;  // degrees per second
 constexpr float kRopeSpeed = 0.5f;
 }  // namespace
@@ -37,9 +37,9 @@ void playerVevar::update() {
     // Nothing else writes this winch's capture flag: the pick-up system's is the capture's own.
     if (pickUpHolder) playerTaken = pickUpHolder->get<PickUpSystem>()->playerTaken;
     const engine::Transform& from = doorRay->transform();
-    const auto hit = playerTaken
-                         ? std::nullopt
-                         : engine::physics::raycast(from.position(), from.forward(), kReach, layerMask);
+    const auto hit =
+        playerTaken ? std::nullopt
+                    : engine::physics::raycast(from.position(), from.forward(), kPlayerVevarReach, layerMask);
     if (!hit) {
         reset();
         return;

@@ -17,12 +17,12 @@ using D = prisonDoorOpenClose;
 namespace props = game::props;
 
 constexpr float kMoveDelay = 1.0f;
-constexpr float kHintAfter = 30.0f;
+constexpr float kPrisonDoorOpenCloseHintAfter = 30.0f;
 constexpr float kFallAfter = 2.0f;
-constexpr float kGoneAfter = 15.0f;
+constexpr float kPrisonDoorOpenCloseGoneAfter = 15.0f;
 
 // Only the pass-through comes from the template; the clip check is the cell door's own.
-const game::DoorWatcherRow kRow{
+const game::DoorWatcherRow kPrisonDoorOpenCloseRow{
     .doorOpen = doorField(&D::DoorOpen),
     .moving = doorField(&D::DoorMoving),
     .passThrough = true,
@@ -57,7 +57,7 @@ void prisonDoorOpenClose::describe(engine::Schema<prisonDoorOpenClose>& s) {
 }
 
 const game::DoorWatcherRow& prisonDoorOpenClose::row() const {
-    return kRow;
+    return kPrisonDoorOpenCloseRow;
 }
 
 void prisonDoorOpenClose::start() {
@@ -130,7 +130,7 @@ engine::Routine prisonDoorOpenClose::timerDoorclosed() {
     pinTags(props::tags::kSprint1, props::tags::kSprint2);
     DoorMoving = false;
     doorLocked = false;
-    co_await engine::seconds(kHintAfter);
+    co_await engine::seconds(kPrisonDoorOpenCloseHintAfter);
     // A hint at the pins still in place, for a player who has not found them yet.
     if (gameObject().compareTag(props::tags::kPrisonDoorLocked)) sparkles(true);
 }
@@ -150,7 +150,7 @@ engine::Routine prisonDoorOpenClose::doorLoose() {
     gameObject().tag = game::tags::kUntagged;
     if (about(props::names::kKameralampa))
         step("doorLoose: camSound", [&] { camSound->get<camLampBlink>()->soundOff = true; });
-    co_await engine::seconds(kGoneAfter);
+    co_await engine::seconds(kPrisonDoorOpenCloseGoneAfter);
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }
 

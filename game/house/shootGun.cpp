@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr float kHitDelay = 0.15f;   // the ray leaves this long after the shot
-constexpr float kEffectLife = 2.0f;  // smoke and impact copies
+constexpr float kHitDelay = 0.15f;           // the ray leaves this long after the shot
+constexpr float kShootGunEffectLife = 2.0f;  // smoke and impact copies
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void shootGun::fire() {
                       [&] { playerShootAnim->get<engine::Animation>()->play(game::clips::kPlayerShoot); });
     game::guardedStep(*this, "muzzle smoke", [&] {
         const auto& at = shootPoint->transform();
-        engine::destroy(engine::instantiate(muzzleSmoke, at.position(), at.rotation()), kEffectLife);
+        engine::destroy(engine::instantiate(muzzleSmoke, at.position(), at.rotation()), kShootGunEffectLife);
     });
     game::guardedStep(*this, "shot noise", [&] {
         const auto& at = noiceDP->transform();
@@ -74,7 +74,8 @@ void shootGun::hitRay() {
     const auto hit = engine::physics::raycast(ray.position(), direction, weaponRange);
     if (!hit) return;
     applyTargets(*hit, direction);
-    engine::destroy(engine::instantiate(impactSound, hit->point, engine::math::identity()), kEffectLife);
+    engine::destroy(engine::instantiate(impactSound, hit->point, engine::math::identity()),
+                    kShootGunEffectLife);
 }
 
 // Every row whose test holds, in order; a row that lacks its scene reference is logged and the

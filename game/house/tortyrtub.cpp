@@ -4,7 +4,7 @@
 #include "game/house/PropVocabulary.h"
 #include "game/player/guardedStep.h"
 
-namespace clips = game::props::clips;
+namespace propClips = game::props::clips;
 
 void tortyrtub::describe(engine::Schema<tortyrtub>& s) {
     s.field("Hdoor", &tortyrtub::Hdoor)
@@ -16,11 +16,11 @@ void tortyrtub::describe(engine::Schema<tortyrtub>& s) {
 
 void tortyrtub::shootSpak() {
     game::guardedStep(*this, "shootSpak: Hdoor",
-                      [this] { Hdoor->get<engine::Animation>()->play(clips::kHDclose); });
+                      [this] { Hdoor->get<engine::Animation>()->play(propClips::kHDclose); });
     game::guardedStep(*this, "shootSpak: Vdoor",
-                      [this] { Vdoor->get<engine::Animation>()->play(clips::kVDclose); });
+                      [this] { Vdoor->get<engine::Animation>()->play(propClips::kVDclose); });
     game::guardedStep(*this, "shootSpak: tortyrSpak",
-                      [this] { tortyrSpak->get<engine::Animation>()->play(clips::kSpak); });
+                      [this] { tortyrSpak->get<engine::Animation>()->play(propClips::kSpak); });
     game::switchGuarded(*this, "shootSpak: tortyrSpakCollider", tortyrSpakCollider, false);
     startRoutine(resetTortyr());
 }

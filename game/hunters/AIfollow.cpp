@@ -20,7 +20,7 @@ std::string waypointName(int k) {
 }
 
 namespace cre = game::creatures;
-namespace clips = game::creatures::clips;
+namespace creatureClips = game::creatures::clips;
 namespace math = engine::math;
 using game::guardedStep;
 
@@ -40,7 +40,7 @@ constexpr float kDoorRay = 6.0f;
 constexpr float kDoorPause = 3.0f;
 constexpr float kStuck = 40.0f;
 constexpr float kHurtTime = 2.0f;
-constexpr float kStrikeWait = 0.5f;
+constexpr float kAIfollowStrikeWait = 0.5f;
 constexpr float kLostWait = 5.0f;
 constexpr float kMoveOnWait = 10.0f;
 constexpr int kStartDraws = 39;      // 1 ... 38: two numbers a waypoint
@@ -153,10 +153,10 @@ void AIfollow::start() {
     number = static_cast<float>(engine::random().range(1, kStartDraws));
     targetByDraw(static_cast<int>(number));
     guardedStep(*this, "start: monsterHeadAnim",
-                [&] { game::playClip(monsterHeadAnim, clips::kManiacHeadAnim); });
+                [&] { game::playClip(monsterHeadAnim, creatureClips::kManiacHeadAnim); });
     guardedStep(*this, "start: animationHolder", [&] {
-        anim(animationHolder).state(clips::kWalk).speed = kWalkPace;
-        if (moving()) anim(animationHolder).crossFade(clips::kWalk);
+        anim(animationHolder).state(creatureClips::kWalk).speed = kWalkPace;
+        if (moving()) anim(animationHolder).crossFade(creatureClips::kWalk);
     });
     timer = kFirstWait;
     player = engine::find(game::names::kPlayer);
@@ -171,7 +171,7 @@ void AIfollow::footsteps() {
     guardedStep(*this, "footsteps", [&] {
         if (!moving()) {
             maniacMoving = false;
-            anim(animationHolder).crossFade(clips::kIdle);
+            anim(animationHolder).crossFade(creatureClips::kIdle);
             if (footstepPlaying) {
                 source().stop();
                 footstepPlaying = false;
@@ -179,8 +179,8 @@ void AIfollow::footsteps() {
             return;
         }
         maniacMoving = true;
-        anim(animationHolder).crossFade(clips::kWalk);
-        anim(animationHolder).state(clips::kWalk).speed = kWalkPace;
+        anim(animationHolder).crossFade(creatureClips::kWalk);
+        anim(animationHolder).state(creatureClips::kWalk).speed = kWalkPace;
         if (!footstepPlaying) {
             source().clip = stopFollow ? maniacFootstepsWalk : maniacFootstepsFollow;
             source().play();
@@ -191,7 +191,7 @@ void AIfollow::footsteps() {
 
 void AIfollow::idleQuiet() {
     guardedStep(*this, "idle", [&] {
-        anim(animationHolder).crossFade(clips::kIdle);
+        anim(animationHolder).crossFade(creatureClips::kIdle);
         source().stop();
     });
 }
@@ -202,8 +202,8 @@ void AIfollow::update() {
         disableMonster = true;
         navComponent->speed = 0.0f;
         guardedStep(*this, "freeze: animationHolder", [&] {
-            anim(animationHolder).state(clips::kAttack).speed = 0.0f;
-            anim(animationHolder).state(clips::kWalk).speed = 0.0f;
+            anim(animationHolder).state(creatureClips::kAttack).speed = 0.0f;
+            anim(animationHolder).state(creatureClips::kWalk).speed = 0.0f;
         });
         guardedStep(*this, "freeze: breathSoundHolder",
                     [&] { breathSoundHolder->get<maniacBreath>()->maniafreezed(); });
@@ -212,7 +212,7 @@ void AIfollow::update() {
     if (monsterHurt) {
         if (!monsterIsFreezed) {
             if (timerCount2 == kHurtTime) {
-                guardedStep(*this, "hurt", [&] { anim(animationHolder).crossFade(clips::kHurt); });
+                guardedStep(*this, "hurt", [&] { anim(animationHolder).crossFade(creatureClips::kHurt); });
                 guardedStep(*this, "hurt: monsterHand",
                             [&] { monsterHand->get<engine::Collider>()->setEnabled(false); });
             }
@@ -376,15 +376,15 @@ void AIfollow::doorRay() {
     if (!seePlayer) {
         if (door.compareTag(game::tags::kDoorClosed)) {
             seeClosedDoorTimer -= dt;
-            guardedStep(*this, "door: idle", [&] { anim(animationHolder).crossFade(clips::kIdle); });
+            guardedStep(*this, "door: idle", [&] { anim(animationHolder).crossFade(creatureClips::kIdle); });
             if (seeClosedDoorTimer < 0.0f) {
-                openDoor(door, clips::kInnerdoorOpen);
+                openDoor(door, creatureClips::kInnerdoorOpen);
                 restartIfPatrolling(seeClosedDoorTimer);
             }
         } else if (door.compareTag(cre::tags::kDoorLeftClosed)) {
             seeClosedDoorTimer -= dt;
             if (seeClosedDoorTimer < 0.0f) {
-                openDoor(door, clips::kInnerdoorLeftOpen);
+                openDoor(door, creatureClips::kInnerdoorLeftOpen);
                 restartIfPatrolling(seeClosedDoorTimer);
             }
         } else {
@@ -399,7 +399,7 @@ void AIfollow::doorRay() {
         seeClosedDoorTimer -= dt;
         standing();
         if (seeClosedDoorTimer < 0.0f) {
-            openDoor(door, clips::kInnerdoorOpen);
+            openDoor(door, creatureClips::kInnerdoorOpen);
             restartIfPatrolling(seeClosedDoorTimer);
         }
     } else if (door.compareTag(cre::tags::kGarderobDoorV)) {
@@ -407,7 +407,7 @@ void AIfollow::doorRay() {
         standing();
         if (seeClosedGarderobDoorTimer < 0.0f) {
             seeClosedGarderobDoorTimer = kDoorPause;
-            openDoor(door, clips::kVgarderobDoorOpen);
+            openDoor(door, creatureClips::kVgarderobDoorOpen);
             restartIfPatrolling(seeClosedGarderobDoorTimer);
         }
     } else if (door.compareTag(cre::tags::kGarderobDoorH)) {
@@ -417,7 +417,7 @@ void AIfollow::doorRay() {
         if (seeClosedGarderobDoorTimer < 0.0f) {
             seeClosedGarderobDoorTimer = kDoorPause;
             engine::logDebug("See Closed Door");
-            openDoor(door, clips::kHgarderobDoorOpen);
+            openDoor(door, creatureClips::kHgarderobDoorOpen);
             engine::logDebug("Öppnar flera ggr!!!");
             restartIfPatrolling(seeClosedGarderobDoorTimer);
         }
@@ -444,8 +444,8 @@ void AIfollow::followPlayer() {
         idleQuiet();
     } else {
         guardedStep(*this, "followPlayer: walk", [&] {
-            anim(animationHolder).crossFade(clips::kWalk);
-            anim(animationHolder).state(clips::kWalk).speed = kFollowPace;
+            anim(animationHolder).crossFade(creatureClips::kWalk);
+            anim(animationHolder).state(creatureClips::kWalk).speed = kFollowPace;
         });
     }
     startHittingPlayer = false;
@@ -473,10 +473,10 @@ engine::Routine AIfollow::attackPlayer() {
     FollowPlayer = false;
     if (!stopHittingPlayer) {
         guardedStep(*this, "attackPlayer", [&] {
-            anim(animationHolder).state(clips::kAttack).speed = kAttackPace;
-            anim(animationHolder).crossFade(clips::kAttack);
+            anim(animationHolder).state(creatureClips::kAttack).speed = kAttackPace;
+            anim(animationHolder).crossFade(creatureClips::kAttack);
         });
-        co_await engine::seconds(kStrikeWait);
+        co_await engine::seconds(kAIfollowStrikeWait);
         guardedStep(*this, "attackPlayer: source", [&] { source().stop(); });
         startHittingPlayer = true;
     } else {

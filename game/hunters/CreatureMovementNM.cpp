@@ -7,7 +7,7 @@
 namespace math = engine::math;
 
 namespace {
-constexpr float kNear = 5.0f;
+constexpr float kCreatureMovementNMNear = 5.0f;
 constexpr float kTiltRate = 2.0f;
 }  // namespace
 
@@ -19,7 +19,7 @@ void CreatureMovementNM::start() {
 void CreatureMovementNM::update() {
     const float dt = engine::time().deltaTime();
     auto& me = transform();
-    if (!target || math::distance(me.position(), target->transform().position()) < kNear) {
+    if (!target || math::distance(me.position(), target->transform().position()) < kCreatureMovementNMNear) {
         if (targets.empty()) {
             if (!reportedEmpty_)
                 engine::logError(gameObject().path() + ": CreatureMovementNM has no targets");

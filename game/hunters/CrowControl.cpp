@@ -7,7 +7,7 @@
 #include "game/player/guardedStep.h"
 
 namespace {
-namespace clips = game::creatures::clips;
+namespace creatureClips = game::creatures::clips;
 namespace math = engine::math;
 
 constexpr float kArrival = 3.8f;
@@ -24,7 +24,7 @@ void CrowControl::onEnable() {
 engine::Routine CrowControl::CrowFlying() {
     if (crowDead) co_return;
     co_await engine::seconds(kArrival);
-    game::crossFadeClip(CrowAnimHolder, clips::kIdle);
+    game::crossFadeClip(CrowAnimHolder, creatureClips::kIdle);
 }
 
 void CrowControl::update() {
@@ -48,11 +48,12 @@ engine::Routine CrowControl::crowProtectItem() {
     if (crowDead) co_return;
     game::guardedStep(*this, "crowProtectItem", [&] {
         auto anim = CrowAnimHolder->get<engine::Animation>();
-        anim->state(clips::kAttack).speed = kAttackClipSpeed;
-        anim->crossFade(clips::kAttack);
+        anim->state(creatureClips::kAttack).speed = kAttackClipSpeed;
+        anim->crossFade(creatureClips::kAttack);
     });
     co_await engine::seconds(kAttackTime);
-    game::guardedStep(*this, "crowProtectItem", [&] { game::crossFadeClip(CrowAnimHolder, clips::kIdle); });
+    game::guardedStep(*this, "crowProtectItem",
+                      [&] { game::crossFadeClip(CrowAnimHolder, creatureClips::kIdle); });
     isAttacking = false;
     playerSteal = false;
 }
@@ -66,11 +67,13 @@ engine::Routine CrowControl::AvoidShot() {
     crowGetShot = true;
     if (crowDead) co_return;
     game::guardedStep(*this, "AvoidShot: FlyShoot",
-                      [&] { get<engine::Animation>()->play(clips::kFlyShoot); });
-    game::guardedStep(*this, "AvoidShot: fly", [&] { game::crossFadeClip(CrowAnimHolder, clips::kFly); });
+                      [&] { get<engine::Animation>()->play(creatureClips::kFlyShoot); });
+    game::guardedStep(*this, "AvoidShot: fly",
+                      [&] { game::crossFadeClip(CrowAnimHolder, creatureClips::kFly); });
     game::switchGuarded(*this, "AvoidShot: crowShootLjud", crowShootLjud, true);
     co_await engine::seconds(kDodgeTime);
-    game::guardedStep(*this, "AvoidShot: idle", [&] { game::crossFadeClip(CrowAnimHolder, clips::kIdle); });
+    game::guardedStep(*this, "AvoidShot: idle",
+                      [&] { game::crossFadeClip(CrowAnimHolder, creatureClips::kIdle); });
     crowGetShot = false;
     game::switchGuarded(*this, "AvoidShot: crowShootLjud", crowShootLjud, false);
 }

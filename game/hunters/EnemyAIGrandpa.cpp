@@ -19,16 +19,16 @@ namespace {
 
 using game::own;
 
-constexpr std::array<game::HunterRef, EnemyAIGrandpa::kWaypoints> kNavFields{
+constexpr std::array<game::HunterRef, EnemyAIGrandpa::kWaypoints> kEnemyAIGrandpaNavFields{
     own(&EnemyAIGrandpa::nav1), own(&EnemyAIGrandpa::nav2), own(&EnemyAIGrandpa::nav3),
     own(&EnemyAIGrandpa::nav4), own(&EnemyAIGrandpa::nav5), own(&EnemyAIGrandpa::nav6),
     own(&EnemyAIGrandpa::nav7), own(&EnemyAIGrandpa::nav8), own(&EnemyAIGrandpa::nav9)};
-constexpr char kNavNames[EnemyAIGrandpa::kWaypoints][5] = {"nav1", "nav2", "nav3", "nav4", "nav5",
-                                                           "nav6", "nav7", "nav8", "nav9"};
+constexpr char kEnemyAIGrandpaNavNames[EnemyAIGrandpa::kWaypoints][5] = {
+    "nav1", "nav2", "nav3", "nav4", "nav5", "nav6", "nav7", "nav8", "nav9"};
 
 // From waypoint 3 he goes on to 4 and beyond, from waypoint 2 to 3 and beyond. The sofa, waypoint
 // 9, is an arrival of his own.
-constexpr std::array<game::PassThrough, 2> kPassThrough{{{3, 7, false}, {2, 5, true}}};
+constexpr std::array<game::PassThrough, 2> kEnemyAIGrandpaPassThrough{{{3, 7, false}, {2, 5, true}}};
 
 // Out of play his firing is over; every pick lets him laugh at the player again.
 constexpr std::array<game::HunterFlag, 1> kClearedOutOfPlay{own(&EnemyAIGrandpa::granpaWillShoot)};
@@ -38,17 +38,17 @@ constexpr std::array<game::HunterFlag, 1> kClearedByNewNav{own(&EnemyAIGrandpa::
 constexpr int kSofa = 9;
 constexpr int kFirstFourFrom = 1, kFirstFourTo = 9;
 
-const game::HunterProfile kProfile{
+const game::HunterProfile kEnemyAIGrandpaProfile{
     .walkClip = game::clips::kGranpaWalk,
     .idleClip = game::clips::kGranpaIdle,
     .lookClip = game::clips::kGranpaSearch,
     .hitClip = game::clips::kGranpaAttack,
     .bedLookClip = game::clips::kGranpaUnderBed,
     .stunClip = game::clips::kStunned,
-    .waypoints = kNavFields,
+    .waypoints = kEnemyAIGrandpaNavFields,
     .waypointPrefix = "granpaNav",
     .firstGoal = 4,
-    .passThrough = kPassThrough,
+    .passThrough = kEnemyAIGrandpaPassThrough,
     .ownMarker = game::names::kGranpaNoiseMarker,
     .noiseFallback = kSofa,
     .clearedByNoise = {},
@@ -109,7 +109,7 @@ void EnemyAIGrandpa::describe(engine::Schema<EnemyAIGrandpa>& s) {
         .field("granpaSleeping", &G::granpaSleeping)
         .field("hexinaGetPlayer", &G::hexinaGetPlayer)
         .field("playerSeePoint", &G::playerSeePoint);
-    for (int i = 0; i < kWaypoints; ++i) s.field(kNavNames[i], kNavFields[i]);
+    for (int i = 0; i < kWaypoints; ++i) s.field(kEnemyAIGrandpaNavNames[i], kEnemyAIGrandpaNavFields[i]);
     s.field("shootDistance", &G::shootDistance)
         .field("Sleepingtimer", &G::Sleepingtimer)
         .field("Sleepingtime", &G::Sleepingtime)
@@ -124,7 +124,7 @@ void EnemyAIGrandpa::describe(engine::Schema<EnemyAIGrandpa>& s) {
 }
 
 const game::HunterProfile& EnemyAIGrandpa::profile() const {
-    return kProfile;
+    return kEnemyAIGrandpaProfile;
 }
 
 game::HunterRecovery& EnemyAIGrandpa::recovery() const {

@@ -20,19 +20,19 @@ namespace {
 
 using game::own;
 
-constexpr std::array<game::HunterRef, EnemyAIHexina::kWaypoints> kNavFields{
+constexpr std::array<game::HunterRef, EnemyAIHexina::kWaypoints> kEnemyAIHexinaNavFields{
     own(&EnemyAIHexina::nav1),  own(&EnemyAIHexina::nav2),  own(&EnemyAIHexina::nav3),
     own(&EnemyAIHexina::nav4),  own(&EnemyAIHexina::nav5),  own(&EnemyAIHexina::nav6),
     own(&EnemyAIHexina::nav7),  own(&EnemyAIHexina::nav8),  own(&EnemyAIHexina::nav9),
     own(&EnemyAIHexina::nav10), own(&EnemyAIHexina::nav11), own(&EnemyAIHexina::nav12),
     own(&EnemyAIHexina::nav13), own(&EnemyAIHexina::nav14), own(&EnemyAIHexina::nav15),
     own(&EnemyAIHexina::nav16)};
-constexpr char kNavNames[EnemyAIHexina::kWaypoints][6] = {
+constexpr char kEnemyAIHexinaNavNames[EnemyAIHexina::kWaypoints][6] = {
     "nav1", "nav2",  "nav3",  "nav4",  "nav5",  "nav6",  "nav7",  "nav8",
     "nav9", "nav10", "nav11", "nav12", "nav13", "nav14", "nav15", "nav16"};
 
 // Waypoints 1 and 7 send her on at once: from 1 to any other, from 7 only to 8 and beyond.
-constexpr std::array<game::PassThrough, 2> kPassThrough{{{1, 3, true}, {7, 15, true}}};
+constexpr std::array<game::PassThrough, 2> kEnemyAIHexinaPassThrough{{{1, 3, true}, {7, 15, true}}};
 
 // Walking to a noise she gives up standing for a trap and ignoring locked doors.
 constexpr std::array<game::HunterFlag, 2> kClearedByNoise{own(&EnemyAIHexina::droppingBeartrap),
@@ -44,17 +44,17 @@ constexpr std::array<game::HunterFlag, 1> kClearedByPursuit{own(&EnemyAIHexina::
 constexpr engine::Color kRageEyes{0.745283f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kCalmEyes{0.8018868f, 0.8018868f, 0.8018868f, 1.0f};
 
-const game::HunterProfile kProfile{
+const game::HunterProfile kEnemyAIHexinaProfile{
     .walkClip = game::clips::kHexinaWalk,
     .idleClip = game::clips::kHexinaIdle,
     .lookClip = game::clips::kHexinaLook,
     .hitClip = game::clips::kHexinaHit,
     .bedLookClip = game::clips::kHexinaLookBed,
     .stunClip = game::clips::kStunned,
-    .waypoints = kNavFields,
+    .waypoints = kEnemyAIHexinaNavFields,
     .waypointPrefix = "hexinaNav",
     .firstGoal = 7,
-    .passThrough = kPassThrough,
+    .passThrough = kEnemyAIHexinaPassThrough,
     .ownMarker = game::names::kHexinaNoiseMarker,
     .noiseFallback = 9,
     .clearedByNoise = kClearedByNoise,
@@ -85,7 +85,7 @@ void EnemyAIHexina::describe(engine::Schema<EnemyAIHexina>& s) {
     s.field("hexinaEye", &EnemyAIHexina::hexinaEye)
         .field("granpa", &EnemyAIHexina::granpa)
         .field("granpaGetPlayer", &EnemyAIHexina::granpaGetPlayer);
-    for (int i = 0; i < kWaypoints; ++i) s.field(kNavNames[i], kNavFields[i]);
+    for (int i = 0; i < kWaypoints; ++i) s.field(kEnemyAIHexinaNavNames[i], kEnemyAIHexinaNavFields[i]);
     s.field("bearTrap", &EnemyAIHexina::bearTrap)
         .field("bearTrapNightmare", &EnemyAIHexina::bearTrapNightmare)
         .field("bearTrapSP", &EnemyAIHexina::bearTrapSP)
@@ -96,7 +96,7 @@ void EnemyAIHexina::describe(engine::Schema<EnemyAIHexina>& s) {
 }
 
 const game::HunterProfile& EnemyAIHexina::profile() const {
-    return kProfile;
+    return kEnemyAIHexinaProfile;
 }
 
 game::HunterRecovery& EnemyAIHexina::recovery() const {

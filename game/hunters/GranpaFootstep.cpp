@@ -13,7 +13,7 @@
 namespace {
 
 // Copies of the smoke and of the impact go after this long.
-constexpr float kEffectLife = 2.0f;
+constexpr float kGranpaFootstepEffectLife = 2.0f;
 // The ray leaves the muzzle this long after the firing moment.
 constexpr float kShotDelay = 0.15f;
 // Closer than this to the player's camera he does not miss.
@@ -111,7 +111,8 @@ void GranpaFootstep::update() {
         bulletHit = true;
         muzzleFlash->setActive(true);
         const auto& muzzle = shootPoint->transform();
-        engine::destroy(engine::instantiate(muzzleSmoke, muzzle.position(), muzzle.rotation()), kEffectLife);
+        engine::destroy(engine::instantiate(muzzleSmoke, muzzle.position(), muzzle.rotation()),
+                        kGranpaFootstepEffectLife);
         shoot = false;
     }
     if (!bulletHit) return;
@@ -151,7 +152,8 @@ void GranpaFootstep::fly() {
 }
 
 void GranpaFootstep::endShot(const engine::Vec3& at) {
-    engine::destroy(engine::instantiate(impactSound, at, engine::math::identity()), kEffectLife);
+    engine::destroy(engine::instantiate(impactSound, at, engine::math::identity()),
+                    kGranpaFootstepEffectLife);
     bulletHit = false;
     shootHitTime = 0.0f;
     drawAccuracy();

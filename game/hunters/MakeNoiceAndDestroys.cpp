@@ -8,17 +8,17 @@
 namespace {
 
 using game::makerField;
-using M = MakeNoiceAndDestroys;
 
-constexpr const char* kSurfaces[] = {game::tags::kGolv, game::devices::tags::kConcrete, game::tags::kBalkong};
+constexpr const char* kMakeNoiceAndDestroysSurfaces[] = {game::tags::kGolv, game::devices::tags::kConcrete,
+                                                         game::tags::kBalkong};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::Hexina),
-    .spawnObject = makerField(&M::spawnObject),
-    .onceLatch = makerField(&M::noicePlayed),
+const game::NoiseMakerProfile kMakeNoiceAndDestroysProfile{
+    .surfaces = kMakeNoiceAndDestroysSurfaces,
+    .hexina = makerField(&MakeNoiceAndDestroys::Hexina),
+    .spawnObject = makerField(&MakeNoiceAndDestroys::spawnObject),
+    .onceLatch = makerField(&MakeNoiceAndDestroys::noicePlayed),
     .alert = game::kAlertKeepingSearchFlag,
-    .sound = makerField(&M::ObjectLjud),
+    .sound = makerField(&MakeNoiceAndDestroys::ObjectLjud),
     .soundAt = game::LandingSound::BeforeHandover,
     .onlyOld = game::OnlyOld::Clear,
 };
@@ -26,16 +26,16 @@ const game::NoiseMakerProfile kProfile{
 }  // namespace
 
 void MakeNoiceAndDestroys::describe(engine::Schema<MakeNoiceAndDestroys>& s) {
-    s.field("Hexina", &M::Hexina)
-        .field("spawnObject", &M::spawnObject)
-        .field("ParentObject", &M::ParentObject)
-        .field("trigger", &M::trigger)
-        .field("ObjectLjud", &M::ObjectLjud)
-        .field("noicePlayed", &M::noicePlayed);
+    s.field("Hexina", &MakeNoiceAndDestroys::Hexina)
+        .field("spawnObject", &MakeNoiceAndDestroys::spawnObject)
+        .field("ParentObject", &MakeNoiceAndDestroys::ParentObject)
+        .field("trigger", &MakeNoiceAndDestroys::trigger)
+        .field("ObjectLjud", &MakeNoiceAndDestroys::ObjectLjud)
+        .field("noicePlayed", &MakeNoiceAndDestroys::noicePlayed);
 }
 
 const game::NoiseMakerProfile& MakeNoiceAndDestroys::profile() const {
-    return kProfile;
+    return kMakeNoiceAndDestroysProfile;
 }
 
 bool MakeNoiceAndDestroys::alertLeftOut() const {

@@ -17,7 +17,7 @@ namespace {
 constexpr float kCatchDistance = 7.0f;
 constexpr float kRiseTime = 1.7f;
 constexpr float kStunTime = 1.9f;
-constexpr float kWalkSpeed = 1.5f;  // of the walk clip
+constexpr float kMoatMonsterControlsWalkSpeed = 1.5f;  // of the walk clip
 constexpr float kAttackSpeed = 0.7f;
 constexpr float kBeforeStrike = 0.5f;
 constexpr float kBeforeSilence = 1.0f;
@@ -115,7 +115,7 @@ void MoatMonsterControls::hunt() {
         auto& rise = *StartanimationHolder->get<engine::Animation>();
         rise.state(kMonsterStartAnim).speed = 1.0f;
         rise.play(kMonsterStartAnim);
-        clips().state(kMonsterWalk).speed = kWalkSpeed;
+        clips().state(kMonsterWalk).speed = kMoatMonsterControlsWalkSpeed;
         startRoutine(faceMonster());
     }
     gameObject().tag = game::tags::kMonster;
@@ -139,7 +139,7 @@ void MoatMonsterControls::stun() {
 }
 
 void MoatMonsterControls::walk() {
-    clips().state(kMonsterWalk).speed = kWalkSpeed;
+    clips().state(kMonsterWalk).speed = kMoatMonsterControlsWalkSpeed;
     clips().crossFade(kMonsterWalk);
 }
 

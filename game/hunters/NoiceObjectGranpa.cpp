@@ -3,15 +3,14 @@
 namespace {
 
 using game::makerField;
-using M = NoiceObjectGranpa;
 
-constexpr const char* kSurfaces[] = {game::tags::kGolv};
+constexpr const char* kNoiceObjectGranpaSurfaces[] = {game::tags::kGolv};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
+const game::NoiseMakerProfile kNoiceObjectGranpaProfile{
+    .surfaces = kNoiceObjectGranpaSurfaces,
     .hexina = nullptr,
-    .granpa = makerField(&M::Granpa),
-    .spawnObject = makerField(&M::spawnObject),
+    .granpa = makerField(&NoiceObjectGranpa::Granpa),
+    .spawnObject = makerField(&NoiceObjectGranpa::spawnObject),
     .onlyOld = game::OnlyOld::Clear,
     .marker = game::names::kGranpaNoiseMarker,
 };
@@ -19,11 +18,11 @@ const game::NoiseMakerProfile kProfile{
 }  // namespace
 
 void NoiceObjectGranpa::describe(engine::Schema<NoiceObjectGranpa>& s) {
-    s.field("Granpa", &M::Granpa).field("spawnObject", &M::spawnObject);
+    s.field("Granpa", &NoiceObjectGranpa::Granpa).field("spawnObject", &NoiceObjectGranpa::spawnObject);
 }
 
 const game::NoiseMakerProfile& NoiceObjectGranpa::profile() const {
-    return kProfile;
+    return kNoiceObjectGranpaProfile;
 }
 
 engine::Routine NoiceObjectGranpa::afterMarker(bool handedOver) {

@@ -24,9 +24,9 @@ namespace cre = game::creatures;
 using game::guardedStep;
 using game::switchGuarded;
 
-constexpr float kSpeed = 3.5f;
+constexpr float kTicketRobotScriptSpeed = 3.5f;
 constexpr float kArrived = 0.5f;
-constexpr float kNear = 3.5f;
+constexpr float kTicketRobotScriptNear = 3.5f;
 constexpr float kFacing = 3.1f;
 constexpr float kChaseStop = 3.0f;
 constexpr float kOffGroundWait = 5.0f;
@@ -159,7 +159,7 @@ void TicketRobotScript::update() {
         okGroundTimer += engine::time().deltaTime();
         if (okGroundTimer < kOffGroundWait) navComponent->speed = 0.0f;
         if (okGroundTimer <= kOffGroundWait) return;
-        navComponent->speed = kSpeed;
+        navComponent->speed = kTicketRobotScriptSpeed;
         alarm = false;
         goingBack = true;
     }
@@ -170,14 +170,14 @@ void TicketRobotScript::chase() {
     distanceWaypoint = distanceTo(*this, player);
     navComponent->setDestination(player->transform().position());
     navComponent->stoppingDistance = kChaseStop;
-    navComponent->speed = kSpeed;
+    navComponent->speed = kTicketRobotScriptSpeed;
     inTheNest = false;
     okGroundTimer = 0.0f;
     robotSound->setActive(true);
-    if (distanceWaypoint < kNear && noTicket && !playerHeld()) {
+    if (distanceWaypoint < kTicketRobotScriptNear && noTicket && !playerHeld()) {
         alarm = true;
         startRoutine(setAlarm());
-    } else if (distanceWaypoint < kNear && !noTicket && !playerHeld() && !playerOK) {
+    } else if (distanceWaypoint < kTicketRobotScriptNear && !noTicket && !playerHeld() && !playerOK) {
         playerOK = true;
         startRoutine(playerHaveTicket());
     }
@@ -211,7 +211,7 @@ void TicketRobotScript::activateDoors() {
     AfterDoorsActivated = true;
     if (!RobotDead) {
         navComponent->setDestination(guardPos->transform().position());
-        navComponent->speed = kSpeed;
+        navComponent->speed = kTicketRobotScriptSpeed;
     } else {
         navComponent->speed = 0.0f;
     }

@@ -5,27 +5,26 @@
 namespace {
 
 using game::makerField;
-using M = babyCallHexina;
 
-constexpr const char* kSurfaces[] = {game::tags::kGolv, game::tags::kBalkong};
+constexpr const char* kBabyCallHexinaSurfaces[] = {game::tags::kGolv, game::tags::kBalkong};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::Hexina),
-    .spawnObject = makerField(&M::spawnObject),
+const game::NoiseMakerProfile kBabyCallHexinaProfile{
+    .surfaces = kBabyCallHexinaSurfaces,
+    .hexina = makerField(&babyCallHexina::Hexina),
+    .spawnObject = makerField(&babyCallHexina::spawnObject),
     .onlyOld = game::OnlyOld::ClearAndPlace,
 };
 
 }  // namespace
 
 void babyCallHexina::describe(engine::Schema<babyCallHexina>& s) {
-    s.field("Hexina", &M::Hexina)
-        .field("spawnObject", &M::spawnObject)
-        .field("ParentObject", &M::ParentObject);
+    s.field("Hexina", &babyCallHexina::Hexina)
+        .field("spawnObject", &babyCallHexina::spawnObject)
+        .field("ParentObject", &babyCallHexina::ParentObject);
 }
 
 const game::NoiseMakerProfile& babyCallHexina::profile() const {
-    return kProfile;
+    return kBabyCallHexinaProfile;
 }
 
 engine::Routine babyCallHexina::afterHandover() {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kShownFor = 10.0f;
 constexpr float kFadesFor = 5.0f;
-constexpr float kFadeRate = 0.04f;  // times fadeSpeed, per second
+constexpr float kDuskmaidAppearFadeRate = 0.04f;  // times fadeSpeed, per second
 
 }  // namespace
 
@@ -18,7 +18,8 @@ void duskmaidAppear::start() {
 
 void duskmaidAppear::update() {
     if (DuskmaidAppear && fadeUpDown)
-        game::addAlpha(NosTexture->material, -kFadeRate * fadeSpeed * engine::time().deltaTime());
+        game::addAlpha(NosTexture->material,
+                       -kDuskmaidAppearFadeRate * fadeSpeed * engine::time().deltaTime());
 }
 
 engine::Routine duskmaidAppear::fadeAway() {

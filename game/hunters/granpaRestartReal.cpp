@@ -8,7 +8,7 @@ namespace {
 using game::managerField;
 using G = granpaRestartReal;
 
-const game::RecoveryProfile kProfile{
+const game::RecoveryProfile kGranpaRestartRealProfile{
     .hunter = managerField(&G::Grandpa),
     .body = managerField(&G::GrandpaBody),
     .startPos = {managerField(&G::GrandpaStartPos1), managerField(&G::GrandpaStartPos2),
@@ -37,7 +37,7 @@ void granpaRestartReal::describe(engine::Schema<granpaRestartReal>& s) {
 }
 
 const game::RecoveryProfile& granpaRestartReal::profile() const {
-    return kProfile;
+    return kGranpaRestartRealProfile;
 }
 
 EnemyAIGrandpa& granpaRestartReal::him() const {

@@ -7,7 +7,7 @@ namespace {
 using game::managerField;
 using H = hexinaRestartReal;
 
-const game::RecoveryProfile kProfile{
+const game::RecoveryProfile kHexinaRestartRealProfile{
     .hunter = managerField(&H::Hexina),
     .body = managerField(&H::HexinaBody),
     .startPos = {managerField(&H::HexinaStartPos1), managerField(&H::HexinaStartPos2),
@@ -33,7 +33,7 @@ void hexinaRestartReal::describe(engine::Schema<hexinaRestartReal>& s) {
 }
 
 const game::RecoveryProfile& hexinaRestartReal::profile() const {
-    return kProfile;
+    return kHexinaRestartRealProfile;
 }
 
 bool& hexinaRestartReal::stunLatch() {

@@ -7,27 +7,28 @@
 namespace {
 
 using game::makerField;
-using M = noiceObjectHexinaGranpa;
 
-constexpr const char* kSurfaces[] = {game::tags::kFloor, game::tags::kGrus};
+constexpr const char* kNoiceObjectHexinaGranpaSurfaces[] = {game::tags::kFloor, game::tags::kGrus};
 
-const game::NoiseMakerProfile kProfile{
-    .surfaces = kSurfaces,
-    .hexina = makerField(&M::Hexina),
-    .granpa = makerField(&M::Granpa),
+const game::NoiseMakerProfile kNoiceObjectHexinaGranpaProfile{
+    .surfaces = kNoiceObjectHexinaGranpaSurfaces,
+    .hexina = makerField(&noiceObjectHexinaGranpa::Hexina),
+    .granpa = makerField(&noiceObjectHexinaGranpa::Granpa),
     .lookUpAgain = true,
-    .spawnObject = makerField(&M::spawnObject),
+    .spawnObject = makerField(&noiceObjectHexinaGranpa::spawnObject),
     .form = game::MarkerForm::Sweep,
 };
 
 }  // namespace
 
 void noiceObjectHexinaGranpa::describe(engine::Schema<noiceObjectHexinaGranpa>& s) {
-    s.field("Hexina", &M::Hexina).field("Granpa", &M::Granpa).field("spawnObject", &M::spawnObject);
+    s.field("Hexina", &noiceObjectHexinaGranpa::Hexina)
+        .field("Granpa", &noiceObjectHexinaGranpa::Granpa)
+        .field("spawnObject", &noiceObjectHexinaGranpa::spawnObject);
 }
 
 const game::NoiseMakerProfile& noiceObjectHexinaGranpa::profile() const {
-    return kProfile;
+    return kNoiceObjectHexinaGranpaProfile;
 }
 
 engine::Routine noiceObjectHexinaGranpa::afterHandover() {

@@ -6,7 +6,7 @@
 #include "game/hunters/CreatureVocabulary.h"
 
 namespace {
-namespace clips = game::creatures::clips;
+namespace creatureClips = game::creatures::clips;
 
 constexpr float kRunSpeed = 4.5f;
 constexpr float kPickAtOnce = 50.0f;  // above any wander time: the next frame picks a new point
@@ -39,7 +39,7 @@ void ratController::onEnable() {
 }
 
 void ratController::start() {
-    ratAnim->play(clips::kRatIdle);
+    ratAnim->play(creatureClips::kRatIdle);
     agent->speed = kRunSpeed;
     wanderTimer = drawWander();
     ratS = false;
@@ -75,13 +75,13 @@ void ratController::update() {
         ratS = false;
         ratR = true;
         agent->speed = kRunSpeed;
-        ratAnim->play(clips::kRatRun);
+        ratAnim->play(creatureClips::kRatRun);
         boxCol->setEnabled(false);
     } else if (!moving && !ratS) {
         ratS = true;
         ratR = false;
         agent->speed = 0.0f;
-        ratAnim->play(clips::kRatIdle);
+        ratAnim->play(creatureClips::kRatIdle);
         timer = kPickAtOnce;
         boxCol->setEnabled(true);
     }

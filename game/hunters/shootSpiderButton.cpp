@@ -7,7 +7,7 @@
 #include "game/player/guardedStep.h"
 
 namespace {
-namespace clips = game::creatures::clips;
+namespace creatureClips = game::creatures::clips;
 using game::switchGuarded;
 
 // Where the nest and start points go once the spider is shut out of its nest.
@@ -21,7 +21,7 @@ void shootSpiderButton::onTriggerEnter(engine::Collider& other) {
 
 void shootSpiderButton::playHatch() {
     game::guardedStep(*this, "luckaAnim", [&] {
-        luckaAnim->get<engine::Animation>()->play(clips::kSpiderLuckaClose);
+        luckaAnim->get<engine::Animation>()->play(creatureClips::kSpiderLuckaClose);
         luckaAnim->get<engine::AudioSource>()->playOneShot(luckaFaller);
     });
 }

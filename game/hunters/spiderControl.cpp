@@ -7,12 +7,12 @@
 #include "game/player/guardedStep.h"
 
 namespace {
-namespace clips = game::creatures::clips;
+namespace creatureClips = game::creatures::clips;
 namespace tags = game::tags;
 namespace cre = game::creatures;
 using game::switchGuarded;
 
-constexpr float kWalkSpeed = 3.0f;
+constexpr float kSpiderControlWalkSpeed = 3.0f;
 constexpr float kWallRay = 0.2f;
 constexpr float kStopsBeforeJump = 20.0f;
 constexpr float kJumpUp = 5.0f;
@@ -56,20 +56,20 @@ void spiderControl::describe(engine::Schema<spiderControl>& s) {
 
 void spiderControl::start() {
     body_ = get<engine::Rigidbody>();
-    spider2AnimHolder->play(clips::kRun);
+    spider2AnimHolder->play(creatureClips::kRun);
     switchGuarded(*this, "sound", sound, true);
     game::setYaw(transform(), static_cast<float>(drawYaw()));
     walkStop = static_cast<float>(drawWalk());
 }
 
 void spiderControl::walk() {
-    spider2AnimHolder->play(clips::kRun);
+    spider2AnimHolder->play(creatureClips::kRun);
     switchGuarded(*this, "sound", sound, true);
     Walking = true;
 }
 
 void spiderControl::stand() {
-    spider2AnimHolder->play(clips::kIdle);
+    spider2AnimHolder->play(creatureClips::kIdle);
     switchGuarded(*this, "sound", sound, false);
     Walktimer = 0.0f;
     Walking = false;
@@ -79,7 +79,7 @@ void spiderControl::stand() {
 void spiderControl::runOn() {
     game::setYaw(transform(), rotateDegrees * kAxisStep);
     seWall = false;
-    speed = kWalkSpeed;
+    speed = kSpiderControlWalkSpeed;
     walk();
 }
 

@@ -10,7 +10,7 @@
 #include "game/shared/Noise.h"
 
 namespace {
-namespace clips = game::creatures::clips;
+namespace creatureClips = game::creatures::clips;
 using game::guardedStep;
 using game::switchGuarded;
 
@@ -78,13 +78,13 @@ void spiderControll::start() {
 }
 
 void spiderControll::running() {
-    spider2AnimHolder->play(clips::kWalk);
+    spider2AnimHolder->play(creatureClips::kWalk);
 }
 void spiderControll::idle() {
-    spider2AnimHolder->play(clips::kIdle);
+    spider2AnimHolder->play(creatureClips::kIdle);
 }
 void spiderControll::attack() {
-    spider2AnimHolder->play(clips::kAttack);
+    spider2AnimHolder->play(creatureClips::kAttack);
     playerDead();
 }
 
@@ -162,7 +162,7 @@ void spiderControll::playerDead() {
         her->playerGetCaught = true;
     });
     huntPlayer = false;
-    guardedStep(*this, "bite: attack", [&] { spider2AnimHolder->play(clips::kAttack); });
+    guardedStep(*this, "bite: attack", [&] { spider2AnimHolder->play(creatureClips::kAttack); });
     guardedStep(*this, "bite: playerHukaKnapp", [&] { playerHukaKnapp->get<playerCrawl>()->standUp(); });
     switchGuarded(*this, "bite: playerHukaKnappParent", playerHukaKnappParent, false);
     if (!soundAttackPlayed) {
@@ -209,7 +209,7 @@ void spiderControll::hexinaCaughtPlayerReset() {
 
 void spiderControll::spiderIsDead() {
     spiderDead = true;
-    guardedStep(*this, "die", [&] { spider2AnimHolder->play(clips::kDie); });
+    guardedStep(*this, "die", [&] { spider2AnimHolder->play(creatureClips::kDie); });
     SpiderBitePlayer = false;
     soundSeePlayed = false;
     soundAttackPlayed = false;

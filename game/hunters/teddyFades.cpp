@@ -5,7 +5,7 @@
 #include "game/shared/Vocabulary.h"
 
 namespace {
-constexpr float kFadeRate = 0.7f;  // alpha per second
+constexpr float kTeddyFadesFadeRate = 0.7f;  // alpha per second
 }  // namespace
 
 void teddyFades::start() {
@@ -15,6 +15,6 @@ void teddyFades::start() {
 void teddyFades::update() {
     if (!startFade) return;
     if (see_) rend->material.shader = *see_;
-    game::addAlpha(teddyTexture, game::kMainColor, -kFadeRate * engine::time().deltaTime());
+    game::addAlpha(teddyTexture, game::kMainColor, -kTeddyFadesFadeRate * engine::time().deltaTime());
     if (game::alphaOf(teddyTexture) < 0.0f) engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }

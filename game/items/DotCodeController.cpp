@@ -15,7 +15,7 @@ namespace {
 constexpr int kPositions = 3;
 constexpr engine::Color kMarked{1, 0, 0, 1};
 constexpr engine::Color kUnmarked{1, 1, 1, 1};
-constexpr char kColor[] = "_Color";
+constexpr char kDotCodeControllerColor[] = "_Color";
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void DotCodeController::checkCode() {
                 game::guardedStep(*this, "checkCode: button", [&] {
                     (*row.buttons[b])
                         ->get<engine::Renderer>()
-                        ->material.setColor(kColor, b == n ? kMarked : kUnmarked);
+                        ->material.setColor(kDotCodeControllerColor, b == n ? kMarked : kUnmarked);
                 });
         }
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kReach = 3.0f;
+constexpr float kLockpickDoorReach = 3.0f;
 constexpr int kLayers = (1 << 0) | (1 << 3);
 constexpr float kStartSkill = 0.1f;
 constexpr float kSkillPerLock = 0.05f;
@@ -30,7 +30,7 @@ void LockpickDoor::update() {
     const engine::Transform& view = SeeRay->transform();
     const engine::Vec3 direction = view.forward();
     if (!haveFoundLockpick) return;
-    const auto hit = engine::physics::raycast(view.position(), direction, kReach, layerMask);
+    const auto hit = engine::physics::raycast(view.position(), direction, kLockpickDoorReach, layerMask);
     if (hit && hit->gameObject->compareTag(game::doors::tags::kLockpickCollider)) {
         showButton(true);
         if (!seeLockFirstTime) {

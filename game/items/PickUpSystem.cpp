@@ -35,7 +35,7 @@ namespace names = game::names;
 
 namespace {
 
-constexpr float kReach = 4.5f;
+constexpr float kPickUpSystemReach = 4.5f;
 constexpr int kRayMask = ~(1 << game::layers::kRoofRayIgnored);
 constexpr float kMaxStones = 3.0f;
 constexpr float kMaxShells = 2.0f;
@@ -45,7 +45,7 @@ struct Message {
     engine::Ref<engine::GameObject> PickUpSystem::*field;
 };
 
-const std::array kLabels = std::to_array<Message>({
+const std::array kPickUpSystemLabels = std::to_array<Message>({
     {"gatefuseText", &PickUpSystem::gatefuseText},
     {"shotgunText", &PickUpSystem::shotgunText},
     {"teddyText", &PickUpSystem::teddyText},
@@ -73,7 +73,7 @@ const std::array kLabels = std::to_array<Message>({
     {"crowbarText", &PickUpSystem::crowbarText},
 });
 
-const std::array kHints = std::to_array<Message>({
+const std::array kPickUpSystemHints = std::to_array<Message>({
     {"NeedBridgeCrankText", &PickUpSystem::NeedBridgeCrankText},
     {"ItNotWorkText", &PickUpSystem::ItNotWorkText},
     {"NeedFuseText", &PickUpSystem::NeedFuseText},
@@ -171,7 +171,7 @@ const std::array kTargetObjects = std::to_array<Message>({
     {"vaggaSound", &PickUpSystem::vaggaSound},
 });
 
-enum class By { Tag, Name };
+enum class ItemKeyBy { Tag, Name };
 enum class Removal { Destroy, Hide, Keep };
 
 void remove(engine::GameObject& item, Removal how) {
@@ -182,12 +182,12 @@ void remove(engine::GameObject& item, Removal how) {
 }
 
 struct Match {
-    By by;
+    ItemKeyBy by;
     const char* key;
 };
 
 bool isMatch(const engine::GameObject& seen, const Match& m) {
-    return (m.by == By::Tag ? seen.tag : seen.name) == m.key;
+    return (m.by == ItemKeyBy::Tag ? seen.tag : seen.name) == m.key;
 }
 
 bool matchesAny(const engine::GameObject& seen, const std::vector<Match>& list) {
@@ -202,7 +202,7 @@ const engine::Color kPureGreen{0, 1, 0, 1};
 
 // One entry of the item chain. A swap row puts its kind in the hand; the rest have actions of their own.
 struct PickUpSystem::ItemRow {
-    By by;
+    ItemKeyBy by;
     const char* key;
     ObjectField label = nullptr;  // shown while in sight
     void (PickUpSystem::*action)(engine::GameObject&, const ItemRow&) = &PickUpSystem::swap;
@@ -221,152 +221,166 @@ const std::vector<PickUpSystem::ItemRow>& PickUpSystem::catalogue() {
     using P = PickUpSystem;
     using I = InventorySystem;
     static const std::vector<ItemRow> rows{
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kGatefuse,
          .label = &P::gatefuseText,
          .held = &I::handgatefuse,
          .model = &P::gatefuse},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kShotgun,
          .label = &P::shotgunText,
          .held = &I::handshotgun,
          .model = &P::shotgun,
          .extra = &P::shotgunTaken},
         // The old man's own gun and the one under the bed stay in the scene, hidden.
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kShotgunGranpa,
          .label = &P::shotgunText,
          .held = &I::handshotgun,
          .model = &P::shotgun,
          .removal = Removal::Hide,
          .extra = &P::shotgunTaken},
-        {.by = By::Name,
+        {.by = ItemKeyBy::Name,
          .key = names::kShotgunBed,
          .label = &P::shotgunText,
          .held = &I::handshotgun,
          .model = &P::shotgun,
          .removal = Removal::Hide,
          .extra = &P::shotgunTaken},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kTeddy,
          .label = &P::teddyText,
          .held = &I::handteddy,
          .model = &P::teddy,
          .sound = &P::pickUpTeddy,
          .extra = &P::teddyTaken},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kMatches,
          .label = &P::matchesText,
          .held = &I::handmatches,
          .model = &P::matches},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kFirewood,
          .label = &P::firewoodText,
          .held = &I::handfirewood,
          .model = &P::firewood},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kBridgecrank,
          .label = &P::bridgecrankText,
          .held = &I::handbridgecrank,
          .model = &P::bridgecrank},
-        {.by = By::Name, .key = names::kLockpick, .label = &P::lockpickText, .action = &P::takeLockpick},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Name,
+         .key = names::kLockpick,
+         .label = &P::lockpickText,
+         .action = &P::takeLockpick},
+        {.by = ItemKeyBy::Tag,
          .key = tags::kPlanka,
          .label = &P::plankaText,
          .held = &I::handplanka,
          .model = &P::planka},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kSafekey,
          .label = &P::safekeyText,
          .held = &I::handsafekey,
          .model = &P::safekey},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kSlingshot,
          .label = &P::slingshotText,
          .held = &I::handslingshot,
          .model = &P::slingshot,
          .afterFlag = &P::slingshotInHand,
          .extra = &P::slingshotTaken},
-        {.by = By::Tag, .key = tags::kStone, .label = &P::stoneText, .action = &P::takeStone},
-        {.by = By::Tag, .key = tags::kAmmo, .label = &P::ammoText, .action = &P::takeAmmo},
-        {.by = By::Tag, .key = tags::kVas, .label = &P::vasText, .held = &I::handvas, .model = &P::vas},
-        {.by = By::Tag, .key = tags::kVas2, .label = &P::vasText, .held = &I::handvas2, .model = &P::vas2},
+        {.by = ItemKeyBy::Tag, .key = tags::kStone, .label = &P::stoneText, .action = &P::takeStone},
+        {.by = ItemKeyBy::Tag, .key = tags::kAmmo, .label = &P::ammoText, .action = &P::takeAmmo},
+        {.by = ItemKeyBy::Tag,
+         .key = tags::kVas,
+         .label = &P::vasText,
+         .held = &I::handvas,
+         .model = &P::vas},
+        {.by = ItemKeyBy::Tag,
+         .key = tags::kVas2,
+         .label = &P::vasText,
+         .held = &I::handvas2,
+         .model = &P::vas2},
         // A vase taken off its pedestal keeps its water; the pedestal's copy only hides.
-        {.by = By::Name,
+        {.by = ItemKeyBy::Name,
          .key = names::kVas1InPlace,
          .held = &I::handvas,
          .model = &P::vas,
          .removal = Removal::Hide,
          .takenLabel = &P::vasText,
          .extra = &P::vas1OffPedestal},
-        {.by = By::Name,
+        {.by = ItemKeyBy::Name,
          .key = names::kVas2InPlace,
          .held = &I::handvas2,
          .model = &P::vas2,
          .removal = Removal::Hide,
          .takenLabel = &P::vasText,
          .extra = &P::vas2OffPedestal},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kShedkey,
          .label = &P::shedkeyText,
          .held = &I::handshedkey,
          .model = &P::shedkey},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kPadlockkey,
          .label = &P::padlockkeyText,
          .held = &I::handpadlockkey,
          .model = &P::padlockkey},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kGeneratorCable,
          .label = &P::gencableText,
          .held = &I::handgencable,
          .model = &P::gencable},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kCoconut,
          .label = &P::coconutText,
          .held = &I::handcoconut,
          .model = &P::coconut,
          .afterTake = &P::coconutTaken},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kWeaponkey,
          .label = &P::weaponkeyText,
          .held = &I::handweaponkey,
          .model = &P::weaponkey},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kCoin,
          .label = &P::coinText,
          .held = &I::handcoin,
          .model = &P::coin,
          .sound = &P::pickUpCoin},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kElectricSwitch,
          .label = &P::electricswitchText,
          .held = &I::handelectricswitch,
          .model = &P::electricSwitch},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kTrainkey,
          .label = &P::trainkeyText,
          .held = &I::handtrainkey,
          .model = &P::trainKey},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kAccelerator,
          .label = &P::acceleratorText,
          .held = &I::handaccelerator,
          .model = &P::accelerator},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kDoorActivator,
          .label = &P::dooractivatorText,
          .held = &I::handdooractivator,
          .model = &P::doorActivator},
-        {.by = By::Name, .key = names::kTrainTicket, .label = &P::trainTicketText, .action = &P::takeTicket},
-        {.by = By::Name,
+        {.by = ItemKeyBy::Name,
+         .key = names::kTrainTicket,
+         .label = &P::trainTicketText,
+         .action = &P::takeTicket},
+        {.by = ItemKeyBy::Name,
          .key = names::kCrowbarInPlace,
          .label = &P::crowbarText,
          .held = &I::handcrowbar,
          .model = &P::crowbar,
          .sound = &P::plockaUppCrowbar,
          .extra = &P::crowbarFromDoor},
-        {.by = By::Tag,
+        {.by = ItemKeyBy::Tag,
          .key = tags::kCrowbar,
          .label = &P::crowbarText,
          .held = &I::handcrowbar,
@@ -380,7 +394,7 @@ void PickUpSystem::update() {
     const engine::Transform& view = SeeRay->transform();
     const engine::Vec3 direction = view.forward();
     if (player->get<FPSControllerNEW>()->playerCaught) return;
-    const auto hit = engine::physics::raycast(view.position(), direction, kReach, kRayMask);
+    const auto hit = engine::physics::raycast(view.position(), direction, kPickUpSystemReach, kRayMask);
     if (!hit) {
         closeObjTexts();
         return;
@@ -398,7 +412,7 @@ void PickUpSystem::update() {
 
 bool PickUpSystem::itemChain(engine::GameObject& seen) {
     for (const ItemRow& row : catalogue()) {
-        if ((row.by == By::Tag ? seen.tag : seen.name) != row.key) continue;
+        if ((row.by == ItemKeyBy::Tag ? seen.tag : seen.name) != row.key) continue;
         sightStep(row.label);
         if (pickUp) {
             pickUp = false;
@@ -584,13 +598,13 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
     using P = PickUpSystem;
     using I = InventorySystem;
     namespace doorNames = game::doors::names;
-    const Match subwayTrain{By::Name, names::kSubwayTrain};
-    const Match ticketAutomat{By::Name, names::kTicketAutomat};
-    const Match floor{By::Tag, tags::kFloor};
-    const Match fireplace{By::Name, names::kFireplace};
+    const Match subwayTrain{ItemKeyBy::Name, names::kSubwayTrain};
+    const Match ticketAutomat{ItemKeyBy::Name, names::kTicketAutomat};
+    const Match floor{ItemKeyBy::Tag, tags::kFloor};
+    const Match fireplace{ItemKeyBy::Name, names::kFireplace};
     static const std::vector<UseTarget> statements{
-        {.target = {By::Name, names::kBridgeCrankColl},
-         .neutral = {{By::Name, names::kStolpe}},
+        {.target = {ItemKeyBy::Name, names::kBridgeCrankColl},
+         .neutral = {{ItemKeyBy::Name, names::kStolpe}},
          .needs = &I::handbridgecrank,
          .model = &P::bridgecrank,
          .hidesDrop = true,
@@ -599,8 +613,10 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .removal = Removal::Destroy,
          .hint = &P::NeedBridgeCrankText},
         // Once per scene.
-        {.target = {By::Name, names::kBridgeCrankInPlace}, .only = &P::bridgeIsUp, .then = &P::bridgeDown},
-        {.target = {By::Name, names::kFusePlaceColl},
+        {.target = {ItemKeyBy::Name, names::kBridgeCrankInPlace},
+         .only = &P::bridgeIsUp,
+         .then = &P::bridgeDown},
+        {.target = {ItemKeyBy::Name, names::kFusePlaceColl},
          .needs = &I::handgatefuse,
          .model = &P::gatefuse,
          .hidesDrop = true,
@@ -611,12 +627,12 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .then = &P::fuseFitted,
          .hint = &P::NeedFuseText},
         // Nothing latches it: every press with the power on unlocks the gate again.
-        {.target = {By::Name, names::kCamMonitorButton},
-         .neutral = {{By::Name, names::kCamMonitor}},
+        {.target = {ItemKeyBy::Name, names::kCamMonitorButton},
+         .neutral = {{ItemKeyBy::Name, names::kCamMonitor}},
          .clip = game::clips::kPressCamButton,
          .sound = &P::buttonLjud,
          .then = &P::monitorButton},
-        {.target = {By::Name, names::kFirewoodPlaceColl},
+        {.target = {ItemKeyBy::Name, names::kFirewoodPlaceColl},
          .neutral = {fireplace},
          .needs = &I::handfirewood,
          .model = &P::firewood,
@@ -628,15 +644,15 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .then = &P::firewoodPlaced,
          .otherwise = &P::firewoodMissing},
         // The matches are kept, and another press lights the fire again.
-        {.target = {By::Name, names::kFirewoodInPlace},
+        {.target = {ItemKeyBy::Name, names::kFirewoodInPlace},
          .neutral = {fireplace},
          .needs = &I::handmatches,
          .placed = &P::Fire,
          .sound = &P::LightFireSound,
          .then = &P::lightFire,
          .hint = &P::NeedMatchesText},
-        {.target = {By::Name, names::kSafedoor},
-         .neutral = {{By::Name, names::kSafe}},
+        {.target = {ItemKeyBy::Name, names::kSafedoor},
+         .neutral = {{ItemKeyBy::Name, names::kSafe}},
          .needs = &I::handsafekey,
          .model = &P::safekey,
          .hidesDrop = true,
@@ -645,7 +661,7 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .sound = &P::PlaceObjects,
          .then = &P::safeKeyFitted,
          .otherwise = &P::safeLocked},
-        {.target = {By::Name, names::kShedLock},
+        {.target = {ItemKeyBy::Name, names::kShedLock},
          .needs = &I::handshedkey,
          .hidesButton = true,
          .sound = &P::PlaceObjects,
@@ -653,11 +669,11 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .rename = names::kShedLockOpen,
          .then = &P::shedUnlocked,
          .hint = &P::NeedShedKeyText},
-        {.target = {By::Tag, game::tags::kInnerDoorLocked}, .neutral = {floor}, .hidesOnly = true},
-        {.target = {By::Name, names::kPedistalLock},
-         .neutral = {{By::Name, names::kPedistalObjectHolder},
-                     {By::Name, doorNames::kPedistalLucka},
-                     {By::Tag, tags::kGrus}},
+        {.target = {ItemKeyBy::Tag, game::tags::kInnerDoorLocked}, .neutral = {floor}, .hidesOnly = true},
+        {.target = {ItemKeyBy::Name, names::kPedistalLock},
+         .neutral = {{ItemKeyBy::Name, names::kPedistalObjectHolder},
+                     {ItemKeyBy::Name, doorNames::kPedistalLucka},
+                     {ItemKeyBy::Tag, tags::kGrus}},
          .needs = &I::handpadlockkey,
          .hidesButton = true,
          .sound = &P::PlaceObjects,
@@ -665,8 +681,8 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .rename = names::kPedistalLockOpen,
          .then = &P::pedestalUnlocked,
          .hint = &P::NeedPadlockKeyText},
-        {.target = {By::Name, names::kPedColl1},
-         .neutral = {{By::Name, names::kPedistal1}},
+        {.target = {ItemKeyBy::Name, names::kPedColl1},
+         .neutral = {{ItemKeyBy::Name, names::kPedistal1}},
          .needs = &I::handvas,
          .model = &P::vas,
          .hidesDrop = true,
@@ -676,8 +692,8 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .then = &P::vase1Placed,
          .thenNeeds = &P::pedestalsThere,
          .otherwise = &P::pedestal1Empty},
-        {.target = {By::Name, names::kPedColl2},
-         .neutral = {{By::Name, names::kPedistal1}},
+        {.target = {ItemKeyBy::Name, names::kPedColl2},
+         .neutral = {{ItemKeyBy::Name, names::kPedistal1}},
          .needs = &I::handvas2,
          .model = &P::vas2,
          .hidesDrop = true,
@@ -687,8 +703,8 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .then = &P::vase2Placed,
          .thenNeeds = &P::pedestalsThere,
          .otherwise = &P::pedestal2Empty},
-        {.target = {By::Name, names::kGeneratorCablePlace},
-         .neutral = {{By::Name, names::kGenerator}},
+        {.target = {ItemKeyBy::Name, names::kGeneratorCablePlace},
+         .neutral = {{ItemKeyBy::Name, names::kGenerator}},
          .needs = &I::handgencable,
          .model = &P::gencable,
          .hidesDrop = true,
@@ -698,8 +714,8 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .removal = Removal::Hide,
          .then = &P::cablePlugged,
          .otherwise = &P::cableMissing},
-        {.target = {By::Tag, tags::kGiljoCutArea},
-         .neutral = {{By::Name, names::kGiljotin}},
+        {.target = {ItemKeyBy::Tag, tags::kGiljoCutArea},
+         .neutral = {{ItemKeyBy::Name, names::kGiljotin}},
          .clearsTextBort = true,
          .needs = &I::handcoconut,
          .model = &P::coconut,
@@ -711,20 +727,20 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .then = &P::coconutPlaced,
          .hint = &P::YouCanCutThingsText},
         // The vase stays in the hand, filled.
-        {.target = {By::Tag, tags::kWaterBarrel},
-         .neutral = {{By::Name, names::kTunna}},
+        {.target = {ItemKeyBy::Tag, tags::kWaterBarrel},
+         .neutral = {{ItemKeyBy::Name, names::kTunna}},
          .clearsTextBort = true,
          .then = &P::waterBarrel},
-        {.target = {By::Name, names::kVallgravWater},
+        {.target = {ItemKeyBy::Name, names::kVallgravWater},
          .only = &P::waterUnchecked,
          .clearsTextBort = true,
          .then = &P::moatWater},
-        {.target = {By::Name, names::kVagga},
+        {.target = {ItemKeyBy::Name, names::kVagga},
          .only = &P::vaggaUnchecked,
          .clearsTextBort = true,
          .then = &P::crib},
-        {.target = {By::Name, names::kWeaponDoor},
-         .neutral = {{By::Name, names::kWeaponLocker}},
+        {.target = {ItemKeyBy::Name, names::kWeaponDoor},
+         .neutral = {{ItemKeyBy::Name, names::kWeaponLocker}},
          .needs = &I::handweaponkey,
          .model = &P::weaponkey,
          .hidesDrop = true,
@@ -734,7 +750,7 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .then = &P::weaponLockerOpened,
          .hint = &P::NeedWeaponKeyText,
          .hintSound = &P::safeLockedLjud},
-        {.target = {By::Name, names::kActivateDoors},
+        {.target = {ItemKeyBy::Name, names::kActivateDoors},
          .neutral = {subwayTrain},
          .clearsTextBort = true,
          .needs = &I::handdooractivator,
@@ -743,7 +759,7 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .rename = names::kActivateDoorsOK,
          .then = &P::trainDoorsActivated,
          .hint = &P::someKindOfSensorText},
-        {.target = {By::Name, names::kCoinInput},
+        {.target = {ItemKeyBy::Name, names::kCoinInput},
          .neutral = {ticketAutomat},
          .needs = &I::handcoin,
          .model = &P::coin,
@@ -753,11 +769,11 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .rename = names::kCoinInputOK,
          .then = &P::coinInserted,
          .hint = &P::NeedAcoinText},
-        {.target = {By::Name, names::kTicketAutomatButton},
+        {.target = {ItemKeyBy::Name, names::kTicketAutomatButton},
          .neutral = {ticketAutomat},
          .then = &P::ticketButton},
-        {.target = {By::Name, names::kElectricSwitchPlace},
-         .neutral = {{By::Name, names::kElectricityBox}},
+        {.target = {ItemKeyBy::Name, names::kElectricSwitchPlace},
+         .neutral = {{ItemKeyBy::Name, names::kElectricityBox}},
          .needs = &I::handelectricswitch,
          .model = &P::electricSwitch,
          .hidesDrop = true,
@@ -766,7 +782,7 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .sound = &P::PlaceObjects,
          .removal = Removal::Hide,
          .hint = &P::somethingMissingHere},
-        {.target = {By::Name, names::kTrainKeyPlace},
+        {.target = {ItemKeyBy::Name, names::kTrainKeyPlace},
          .neutral = {subwayTrain},
          .needs = &I::handtrainkey,
          .model = &P::trainKey,
@@ -777,7 +793,7 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .removal = Removal::Hide,
          .then = &P::trainKeyFitted,
          .hint = &P::needTrainKeyText},
-        {.target = {By::Name, names::kAcceleratorPlace},
+        {.target = {ItemKeyBy::Name, names::kAcceleratorPlace},
          .neutral = {subwayTrain},
          .needs = &I::handaccelerator,
          .model = &P::accelerator,
@@ -787,8 +803,10 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .sound = &P::PlaceObjects,
          .removal = Removal::Hide,
          .hint = &P::needAcceleratorText},
-        {.target = {By::Name, names::kAcceleratorInPlace}, .neutral = {subwayTrain}, .then = &P::startTrain},
-        {.target = {By::Name, names::kBlockSkiva},
+        {.target = {ItemKeyBy::Name, names::kAcceleratorInPlace},
+         .neutral = {subwayTrain},
+         .then = &P::startTrain},
+        {.target = {ItemKeyBy::Name, names::kBlockSkiva},
          .neutral = {floor},
          .needs = &I::handcrowbar,
          .hidesButton = true,
@@ -796,7 +814,7 @@ const std::vector<PickUpSystem::UseTarget>& PickUpSystem::useTargets() {
          .falls = true,
          .rename = names::kBlockSkivaOK,
          .hint = &P::NeedCrowbarText},
-        {.target = {By::Name, names::kBreakBoxLock},
+        {.target = {ItemKeyBy::Name, names::kBreakBoxLock},
          .neutral = {floor},
          .needs = &I::handcrowbar,
          .hidesButton = true,
@@ -868,19 +886,19 @@ void PickUpSystem::pedestalsThere() {
 // down again next frame.
 void PickUpSystem::neutralSurfaceTest(const engine::GameObject& seen) {
     static const std::vector<Match> kNeutral{
-        {By::Tag, tags::kFloor},
-        {By::Tag, tags::kDrawerOut},
-        {By::Tag, tags::kGrus},
-        {By::Tag, tags::kMatta},
-        {By::Name, names::kMathiss},
-        {By::Name, names::kMathissPlatform},
-        {By::Name, names::kTunna},
-        {By::Name, names::kPedistalObjectHolder},
-        {By::Name, names::kPedistalLockSnurrskiva},
-        {By::Name, names::kHouseWallsPL2},
-        {By::Name, names::kInnerwallPL2},
-        {By::Name, names::kTicketAutomat},
-        {By::Name, names::kSubwayPassage},
+        {ItemKeyBy::Tag, tags::kFloor},
+        {ItemKeyBy::Tag, tags::kDrawerOut},
+        {ItemKeyBy::Tag, tags::kGrus},
+        {ItemKeyBy::Tag, tags::kMatta},
+        {ItemKeyBy::Name, names::kMathiss},
+        {ItemKeyBy::Name, names::kMathissPlatform},
+        {ItemKeyBy::Name, names::kTunna},
+        {ItemKeyBy::Name, names::kPedistalObjectHolder},
+        {ItemKeyBy::Name, names::kPedistalLockSnurrskiva},
+        {ItemKeyBy::Name, names::kHouseWallsPL2},
+        {ItemKeyBy::Name, names::kInnerwallPL2},
+        {ItemKeyBy::Name, names::kTicketAutomat},
+        {ItemKeyBy::Name, names::kSubwayPassage},
     };
     if (matchesAny(seen, kNeutral))
         closeObjTexts();
@@ -1094,7 +1112,7 @@ void PickUpSystem::startTrain(engine::GameObject& seen) {
 }
 
 void PickUpSystem::closeTexts() {
-    for (const Message& m : kHints) (this->*m.field)->setActive(false);
+    for (const Message& m : kPickUpSystemHints) (this->*m.field)->setActive(false);
 }
 
 void PickUpSystem::closeObjTexts() {
@@ -1102,7 +1120,7 @@ void PickUpSystem::closeObjTexts() {
     textBort = true;
     pickUpButton->setActive(false);
     mittenRing->setActive(false);
-    for (const Message& m : kLabels) (this->*m.field)->setActive(false);
+    for (const Message& m : kPickUpSystemLabels) (this->*m.field)->setActive(false);
 }
 
 void PickUpSystem::describe(engine::Schema<PickUpSystem>& s) {
@@ -1147,8 +1165,8 @@ void PickUpSystem::describe(engine::Schema<PickUpSystem>& s) {
         .field("plockaUppCrowbar", &PickUpSystem::plockaUppCrowbar)
         .field("BreakWoodSound", &PickUpSystem::BreakWoodSound);
     for (const Message& m : kModels) s.field(m.name, m.field);
-    for (const Message& m : kLabels) s.field(m.name, m.field);
-    for (const Message& m : kHints) s.field(m.name, m.field);
+    for (const Message& m : kPickUpSystemLabels) s.field(m.name, m.field);
+    for (const Message& m : kPickUpSystemHints) s.field(m.name, m.field);
     for (const Message& m : kTargetObjects) s.field(m.name, m.field);
     s.field("gateOpenTexture", &PickUpSystem::gateOpenTexture);
     s.op("closeTexts", &PickUpSystem::closeTexts).op("closeObjTexts", &PickUpSystem::closeObjTexts);

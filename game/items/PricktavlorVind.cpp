@@ -28,7 +28,7 @@ constexpr std::array<Board, 3> kBoards{{
      &PricktavlorVind::skjutplatta3Dead, clips::kSkjutplatta3, clips::kSkjutplatta3Dead},
 }};
 
-constexpr engine::Color kGreen{0, 1, 0, 1};
+constexpr engine::Color kPricktavlorVindGreen{0, 1, 0, 1};
 
 }  // namespace
 
@@ -50,8 +50,9 @@ void PricktavlorVind::hit(int n) {
     this->*b.dead = true;
     skjutCounter += 1.0f;
     const engine::Ref<engine::GameObject>& board = this->*b.board;
-    game::guardedStep(*this, "tavla: lamp",
-                      [&] { (this->*b.lamp)->get<engine::Renderer>()->material.setColor(kGreen); });
+    game::guardedStep(*this, "tavla: lamp", [&] {
+        (this->*b.lamp)->get<engine::Renderer>()->material.setColor(kPricktavlorVindGreen);
+    });
     game::guardedStep(*this, "tavla: board", [&] {
         auto anim = board->get<engine::Animation>();
         anim->stop(b.moving);

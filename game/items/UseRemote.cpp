@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr engine::Color kGreen{0, 1, 0, 1};
+constexpr engine::Color kUseRemoteGreen{0, 1, 0, 1};
 
 }  // namespace
 
@@ -24,7 +24,8 @@ void UseRemote::TaskOnClick() {
         game::switchGuarded(*this, "TaskOnClick: closed lock", doorLockClosed, false);
         game::switchGuarded(*this, "TaskOnClick: lock collider", doorLockCollider, false);
         game::switchGuarded(*this, "TaskOnClick: lock sound", lockSound, true);
-        game::guardedStep(*this, "TaskOnClick: lamp", [&] { lamp->material.setColor("_Color", kGreen); });
+        game::guardedStep(*this, "TaskOnClick: lamp",
+                          [&] { lamp->material.setColor("_Color", kUseRemoteGreen); });
         return;
     }
     game::switchGuarded(*this, "TaskOnClick: hint", needToGetCloserText, true);

@@ -8,12 +8,12 @@ namespace {
 
 constexpr float kHintWindow = 3.0f;
 
-struct Message {
+struct TextField {
     const char* name;
     engine::Ref<engine::GameObject> disableText::*field;
 };
 
-const std::array kLabels = std::to_array<Message>({
+const std::array kDisableTextLabels = std::to_array<TextField>({
     {"FuseText", &disableText::FuseText},
     {"ShotgunText", &disableText::ShotgunText},
     {"TeddyText", &disableText::TeddyText},
@@ -39,7 +39,7 @@ const std::array kLabels = std::to_array<Message>({
     {"crowbarText", &disableText::crowbarText},
 });
 
-const std::array kHints = std::to_array<Message>({
+const std::array kDisableTextHints = std::to_array<TextField>({
     {"nothingToUnlockText", &disableText::nothingToUnlockText},
     {"NeedBridgeCrankText", &disableText::NeedBridgeCrankText},
     {"ItNotWorkText", &disableText::ItNotWorkText},
@@ -77,7 +77,7 @@ const std::array kHints = std::to_array<Message>({
 });
 
 void hideAll(disableText& hub, const auto& messages) {
-    for (const Message& m : messages) (hub.*m.field)->setActive(false);
+    for (const TextField& m : messages) (hub.*m.field)->setActive(false);
 }
 
 }  // namespace
@@ -103,11 +103,11 @@ void disableText::newText2() {
 
 void disableText::textTimer1() {
     texttimer1 = 0.0f;
-    hideAll(*this, kHints);
+    hideAll(*this, kDisableTextHints);
 }
 
 void disableText::closeAllObjectsTexts() {
-    hideAll(*this, kLabels);
+    hideAll(*this, kDisableTextLabels);
 }
 
 void disableText::startCoconutText() {
@@ -156,8 +156,8 @@ void disableText::describe(engine::Schema<disableText>& s) {
         .field("somethingInsideCoconut", &disableText::somethingInsideCoconut)
         .field("DuskmaidGoneText", &disableText::DuskmaidGoneText)
         .field("itsTooDangerous", &disableText::itsTooDangerous);
-    for (const Message& m : kLabels) s.field(m.name, m.field);
-    for (const Message& m : kHints) s.field(m.name, m.field);
+    for (const TextField& m : kDisableTextLabels) s.field(m.name, m.field);
+    for (const TextField& m : kDisableTextHints) s.field(m.name, m.field);
     s.op("newText", &disableText::newText)
         .op("newText2", &disableText::newText2)
         .op("textTimer1", &disableText::textTimer1)

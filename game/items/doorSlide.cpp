@@ -10,7 +10,7 @@ namespace {
 // World x of the two ends; the house is laid out around them.
 constexpr float kClosedX = 20.60735f;
 constexpr float kOpenX = 16.31f;
-constexpr float kSpeed = 3.0f;  // units per second
+constexpr float kDoorSlideSpeed = 3.0f;  // units per second
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void doorSlide::start() {
 // An end is passed by at most one frame's step and not clamped; the sound stops there once.
 void doorSlide::update() {
     engine::Vec3 p = transform().position();
-    const float step = kSpeed * engine::time().deltaTime();
+    const float step = kDoorSlideSpeed * engine::time().deltaTime();
     if (plattaTryck && !maxH) p.x -= step;
     if (!plattaTryck && !maxV) p.x += step;
     if (p.x != transform().position().x) transform().setPosition(p);

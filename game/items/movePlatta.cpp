@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kReach = 8.0f;
+constexpr float kMovePlattaReach = 8.0f;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void movePlatta::update() {
         if (!camera) return;
         const engine::Ray ray = camera->screenPointToRay(touch.position);
         const std::optional<engine::RaycastHit> hit =
-            engine::physics::raycast(ray.origin, ray.direction, kReach);
+            engine::physics::raycast(ray.origin, ray.direction, kMovePlattaReach);
         if (!hit || hit->gameObject->tag != game::tags::kPlatta) continue;
         game::guardedStep(*this, "update: plattaflyttas",
                           [&] { hit->gameObject->get<plattaflyttas>()->MovePlatta(); });

@@ -4,9 +4,7 @@
 #include "game/menus/OptionToggles.h"
 #include "game/shared/SettingsKeys.h"
 
-namespace {
-constexpr int kOnlyHexina = 1;
-}
+namespace {}
 
 void HexinaOrGranpa::start() {
     const int choice = engine::settings().getInt(game::keys::kHunters);
@@ -21,5 +19,5 @@ void HexinaOrGranpa::PlayWithHexinaGrampsOrBothOptions() {
     engine::settings().setInt(game::keys::kHunters, choice);
     game::showFiguresForChoice(choice, hexina, granpa);
     // Nothing switches it on again.
-    if (choice == kOnlyHexina) shotgunSound->setActive(false);
+    if (choice == game::keys::kHuntersOnlyHexina) shotgunSound->setActive(false);
 }

@@ -5,15 +5,15 @@
 #include "game/shared/SettingsKeys.h"
 
 namespace {
-constexpr int kDefaultSensitivity = 150;  // what a stored 0 stands for
+constexpr int kSensitivitySliderDefaultSensitivity = 150;  // what a stored 0 stands for
 }
 
 void SensitivitySlider::start() {
     auto& store = engine::settings();
     int stored = store.getInt(game::keys::kSensitivity);
     if (stored == 0) {
-        store.setInt(game::keys::kSensitivity, kDefaultSensitivity);
-        stored = kDefaultSensitivity;
+        store.setInt(game::keys::kSensitivity, kSensitivitySliderDefaultSensitivity);
+        stored = kSensitivitySliderDefaultSensitivity;
     }
     hSliderValue = static_cast<float>(stored);
     slider->setValue(savedValue->get<saveSensitivityData>()->sliderValue);

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kExtreme = 3;
-constexpr int kPractice = 4;
 constexpr int kBothHunters = 0;
 
 using ToggleField = engine::Ref<engine::Toggle> dropDownOptions::*;
@@ -59,7 +58,7 @@ void dropDownOptions::select(int difficulty) {
     for (ToggleField other : kToggles)
         if (other != kToggles[difficulty]) (this->*other)->interactable = true;
 
-    if (difficulty == kPractice) {
+    if (difficulty == game::keys::kDifficultyPractice) {
         hexina->setActive(false);
         granpa->setActive(false);
         shotgunSound->setActive(false);
@@ -73,7 +72,7 @@ void dropDownOptions::select(int difficulty) {
 
 void dropDownOptions::update() {
     const int difficulty = engine::settings().getInt(game::keys::kDifficulty);
-    if (difficulty < 0 || difficulty > kPractice) return;
+    if (difficulty < 0 || difficulty > game::keys::kDifficultyPractice) return;
     (this->*kToggles[difficulty])->setIsOn(true);
     if (difficulty < kExtreme) {
         ChooseEnemy->setActive(true);

@@ -8,7 +8,6 @@
 
 namespace {
 constexpr float kLoopPeriod = 20.0f;
-constexpr int kPractice = 4;
 }  // namespace
 
 void menuControl::start() {
@@ -17,7 +16,7 @@ void menuControl::start() {
     invokeRepeating("startLoop", 0.0f, kLoopPeriod);
 
     auto& store = engine::settings();
-    if (store.getInt(game::keys::kDifficulty) == kPractice) {
+    if (store.getInt(game::keys::kDifficulty) == game::keys::kDifficultyPractice) {
         hexina->setActive(false);
         granpa->setActive(false);
         return;

@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 
 namespace {
-constexpr float kShowSeconds = 3.0f;  // scaled
+constexpr float kDestroyTextShowSeconds = 3.0f;  // scaled
 }  // namespace
 
 void DestroyText::start() {
-    engine::destroy(engine::Ref<engine::GameObject>(&gameObject()), kShowSeconds);
+    engine::destroy(engine::Ref<engine::GameObject>(&gameObject()), kDestroyTextShowSeconds);
 }

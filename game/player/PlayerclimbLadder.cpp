@@ -11,7 +11,7 @@
 
 namespace {
 constexpr float kLadderRayLength = 1.0f;
-constexpr char kWhere[] = "update";
+constexpr char kPlayerclimbLadderWhere[] = "update";
 }  // namespace
 
 void PlayerclimbLadder::describe(engine::Schema<PlayerclimbLadder>& s) {
@@ -55,7 +55,7 @@ void PlayerclimbLadder::update() {
 
 // Hits on anything but the rungs or the marker that ends them leave the verdict as it was.
 void PlayerclimbLadder::ladderRay() {
-    game::guardedStep(*this, kWhere, [&] {
+    game::guardedStep(*this, kPlayerclimbLadderWhere, [&] {
         const auto hit = engine::physics::raycast(eyeToLadder->transform().position(), transform().forward(),
                                                   kLadderRayLength);
         if (!hit || !hit->gameObject) {
@@ -70,17 +70,17 @@ void PlayerclimbLadder::ladderRay() {
 
 void PlayerclimbLadder::buttons() {
     if (playerclimbing) {
-        game::switchGuarded(*this, kWhere, climbButton, seeLadder);
-        game::switchGuarded(*this, kWhere, crouchButton, !seeLadder);
+        game::switchGuarded(*this, kPlayerclimbLadderWhere, climbButton, seeLadder);
+        game::switchGuarded(*this, kPlayerclimbLadderWhere, crouchButton, !seeLadder);
         NotSeeAndNotClimb = true;
-        if (!seeLadder) game::switchGuarded(*this, kWhere, climbSound, false);
+        if (!seeLadder) game::switchGuarded(*this, kPlayerclimbLadderWhere, climbSound, false);
         return;
     }
     if (!seeLadder && NotSeeAndNotClimb) {
         NotSeeAndNotClimb = false;
-        game::switchGuarded(*this, kWhere, climbButton, false);
-        game::switchGuarded(*this, kWhere, crouchButton, true);
-        game::switchGuarded(*this, kWhere, climbSound, false);
+        game::switchGuarded(*this, kPlayerclimbLadderWhere, climbButton, false);
+        game::switchGuarded(*this, kPlayerclimbLadderWhere, crouchButton, true);
+        game::switchGuarded(*this, kPlayerclimbLadderWhere, climbSound, false);
     }
 }
 
@@ -89,25 +89,26 @@ void PlayerclimbLadder::movement(float dt) {
         if (!playerStartclimbing) return;
         setController(false);
         moveBy(engine::math::kUp, climbingSpeed, "climbingSpeed", reportedClimbingSpeed_, dt);
-        game::switchGuarded(*this, kWhere, climbSound, true);
+        game::switchGuarded(*this, kPlayerclimbLadderWhere, climbSound, true);
         return;
     }
     if (playerclimbing && playerStartclimbing && playerIsUp) {
         // The world's forward, not the player's: the landing of every ladder faces +z.
         setController(false);
         moveBy(engine::math::kForward, walkOffLadderSpeed, "walkOffLadderSpeed", reportedWalkOffSpeed_, dt);
-        game::switchGuarded(*this, kWhere, climbSound, false);
+        game::switchGuarded(*this, kPlayerclimbLadderWhere, climbSound, false);
         return;
     }
     // Away from the rungs, control goes back to the player; outside a volume this runs every frame.
     if (!playerclimbing && seeLadder) return;
     playerStartclimbing = false;
     setController(true);
-    game::switchGuarded(*this, kWhere, climbSound, false);
+    game::switchGuarded(*this, kPlayerclimbLadderWhere, climbSound, false);
 }
 
 void PlayerclimbLadder::setController(bool on) {
-    game::guardedStep(*this, kWhere, [&] { player->get<FPSControllerNEW>()->setEnabled(on); });
+    game::guardedStep(*this, kPlayerclimbLadderWhere,
+                      [&] { player->get<FPSControllerNEW>()->setEnabled(on); });
 }
 
 // The speeds are divisors: at 0 or below the player would fly off, so he stays put instead.
@@ -123,7 +124,7 @@ void PlayerclimbLadder::moveBy(const engine::Vec3& direction, float divisor, con
         reported = true;
         return;
     }
-    game::guardedStep(*this, kWhere, [&] {
+    game::guardedStep(*this, kPlayerclimbLadderWhere, [&] {
         engine::Transform& t = chController->transform();
         t.setPosition(t.position() + direction / divisor * dt);
     });

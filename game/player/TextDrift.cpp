@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 constexpr float kDropPerFrame = 0.001f;  // a fixed step per frame, whatever the frame's time
-constexpr float kShowSeconds = 3.0f;
+constexpr float kTextDriftShowSeconds = 3.0f;
 }  // namespace
 
 void TextDrift::setHeight(float y) {
@@ -28,7 +28,7 @@ void TextDrift::update() {
         setHeight(transform().localPosition().y - kDropPerFrame);
     }
     if (timer < 0.0f) {
-        timer = kShowSeconds;
+        timer = kTextDriftShowSeconds;
         travelDown = false;
         setHeight(startHeight_);
         gameObject().setActive(false);

@@ -11,7 +11,7 @@ constexpr float kWallSlope = 90.0f;  // with this step the standing capsule walk
 constexpr float kWallStep = 2.54f;
 constexpr float kNormalSlope = 50.0f;
 constexpr float kNormalStep = 0.09f;
-constexpr char kWhere[] = "update";
+constexpr char kClimbRayWhere[] = "update";
 }  // namespace
 
 void climbRay::describe(engine::Schema<climbRay>& s) {
@@ -27,7 +27,7 @@ void climbRay::start() {
 }
 
 void climbRay::setCapsule(float slopeLimit, float stepOffset) {
-    game::guardedStep(*this, kWhere, [&] {
+    game::guardedStep(*this, kClimbRayWhere, [&] {
         character->slopeLimit = slopeLimit;
         character->stepOffset = stepOffset;
     });
@@ -35,7 +35,7 @@ void climbRay::setCapsule(float slopeLimit, float stepOffset) {
 
 void climbRay::update() {
     std::optional<engine::RaycastHit> hit;
-    game::guardedStep(*this, kWhere, [&] {
+    game::guardedStep(*this, kClimbRayWhere, [&] {
         const engine::Transform& ray = SeeRay->transform();
         hit = engine::physics::raycast(ray.position(), ray.forward(), kRayLength, layerMask);
     });
@@ -43,17 +43,18 @@ void climbRay::update() {
         setCapsule(kNormalSlope, kNormalStep);
         if (!hidCrouchButton_) return;
         hidCrouchButton_ = false;
-        game::guardedStep(*this, kWhere, [&] {
+        game::guardedStep(*this, kClimbRayWhere, [&] {
             if (!player->get<FPSControllerNEW>()->NotStand) crouchButton->setActive(true);
         });
         return;
     }
     if (hit->gameObject->compareTag(game::tags::kTiltwall)) {
         bool crouching = false;
-        game::guardedStep(*this, kWhere, [&] { crouching = player->get<FPSControllerNEW>()->playerCrouch; });
+        game::guardedStep(*this, kClimbRayWhere,
+                          [&] { crouching = player->get<FPSControllerNEW>()->playerCrouch; });
         if (crouching) return;
         setCapsule(kWallSlope, kWallStep);
-        game::switchGuarded(*this, kWhere, crouchButton, false);
+        game::switchGuarded(*this, kClimbRayWhere, crouchButton, false);
         hidCrouchButton_ = true;
     } else if (hit->gameObject->compareTag(game::tags::kUntagged)) {
         setCapsule(kNormalSlope, kNormalStep);

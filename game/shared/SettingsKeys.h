@@ -14,6 +14,11 @@ inline constexpr char kConsent[] = "GDPRoption";             // 0 until the adve
 inline constexpr char kFogOnOff[] = "fogOnOff";
 inline constexpr char kTwoLocksOnOff[] = "twoLocksOnOff";
 
+// The values of the two choices above that the game tests for.
+inline constexpr int kDifficultyPractice = 4;
+inline constexpr int kHuntersOnlyHexina = 1;
+inline constexpr int kHuntersOnlyGranpa = 2;
+
 // Counters kept by the day flow.
 inline constexpr char kRandomLayout[] = "randomNR";            // the six-step item-layout cycle
 inline constexpr char kGameOverScene[] = "GameOverSceneData";  // the three-step game-over cycle

@@ -38,7 +38,7 @@ double firstSound(const BundledGame& g, const std::string& clip, const std::stri
     return -1.0;
 }
 
-constexpr int kNormal = 1, kPractice = 4;
+constexpr int kNormal = 1, kCarRoutePractice = 4;
 
 // From the game scene's start with a fresh settings file, as README's command plays it.
 void playFromTheFirstMorning(BundledGame& g, const std::string& script, int difficulty) {
@@ -50,18 +50,18 @@ void playFromTheFirstMorning(BundledGame& g, const std::string& script, int diff
     g.runUntil([&] { return g.now() >= kPlayed; }, kPlayed + 1.0);
 }
 
-struct Escape {
+struct CarRouteEscapeCase {
     int difficulty;
     const char* endText;  // on the escape camera the broken wall shows
 };
-void PrintTo(const Escape& c, std::ostream* os) {
+void PrintTo(const CarRouteEscapeCase& c, std::ostream* os) {
     *os << "difficulty " << c.difficulty;
 }
 
-class CarRouteEscape : public testing::TestWithParam<Escape> {};
+class CarRouteEscape : public testing::TestWithParam<CarRouteEscapeCase> {};
 
 TEST_P(CarRouteEscape, TheScriptEscapesByCar) {
-    const Escape& c = GetParam();
+    const CarRouteEscapeCase& c = GetParam();
     BundledGame g;
     playFromTheFirstMorning(g, carScript(), c.difficulty);
     const auto endings = g.engine.trace().of("ending");
@@ -89,20 +89,21 @@ TEST_P(CarRouteEscape, TheScriptEscapesByCar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bundled, CarRouteEscape,
-    testing::Values(Escape{kNormal, "CarEscapeCam/EndCanvas/TheEndText"},
-                    Escape{kPractice, "CarEscapeCamNoHexina/CarEscapeEnd/CarEscapeEndCanvas/TheEndText"}),
-    [](const testing::TestParamInfo<Escape>& info) {
-        return std::string(info.param.difficulty == kPractice ? "Practice" : "Normal");
+    testing::Values(CarRouteEscapeCase{kNormal, "CarEscapeCam/EndCanvas/TheEndText"},
+                    CarRouteEscapeCase{kCarRoutePractice,
+                                       "CarEscapeCamNoHexina/CarEscapeEnd/CarEscapeEndCanvas/TheEndText"}),
+    [](const testing::TestParamInfo<CarRouteEscapeCase>& info) {
+        return std::string(info.param.difficulty == kCarRoutePractice ? "Practice" : "Normal");
     });
 
-struct LeftOut {
+struct CarRouteLeftOutCase {
     const char* name;
     std::vector<std::string> lines;  // the times of the script lines left out
     const char* shown;               // what the car says instead of leaving
 };
 
 // The take presses at each part, the fit and the garage door; the screws lie three a spot.
-const LeftOut kLeftOut[] = {
+const CarRouteLeftOutCase kLeftOut[] = {
     {"the spark plug", {"33.9"}, "CarCanvas/CanNotStartCarText"},
     {"one screw", {"38.2"}, "CarCanvas/CanNotStartCarText"},
     {"the petrol", {"41.1"}, "CarCanvas/CanNotStartCarText"},
@@ -114,19 +115,19 @@ const LeftOut kLeftOut[] = {
     {"the car key", {"55.3"}, "CarCanvas/NeedCarKeyText"},
 };
 
-void PrintTo(const LeftOut& c, std::ostream* os) {
+void PrintTo(const CarRouteLeftOutCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class CarRouteLeftOut : public testing::TestWithParam<LeftOut> {};
+class CarRouteLeftOut : public testing::TestWithParam<CarRouteLeftOutCase> {};
 
 TEST_P(CarRouteLeftOut, LeavesTheCarInTheGarage) {
-    const LeftOut& c = GetParam();
+    const CarRouteLeftOutCase& c = GetParam();
     const std::string full = carScript(), script = carScript(c.lines);
     ASSERT_LT(script.size(), full.size()) << "no line left out";
     BundledGame g;
     // In practice: no hunter ends the wait at the car.
-    playFromTheFirstMorning(g, script, kPractice);
+    playFromTheFirstMorning(g, script, kCarRoutePractice);
     EXPECT_EQ(g.count("ending"), 0u);
     EXPECT_EQ(g.summary(), "1 day played, 0 captures, still playing (stopped in \"Scene\")");
     EXPECT_GE(g.count("show", c.shown), 1u);
@@ -134,7 +135,7 @@ TEST_P(CarRouteLeftOut, LeavesTheCarInTheGarage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, CarRouteLeftOut, testing::ValuesIn(kLeftOut),
-                         [](const testing::TestParamInfo<LeftOut>& info) {
+                         [](const testing::TestParamInfo<CarRouteLeftOutCase>& info) {
                              return scenario::testName(info.param.name);
                          });
 
@@ -148,7 +149,7 @@ TEST(CarRoute, NoCarButtonBeforeTheCar) {
               "CarCanvas/ForwardButton", "CarPartsCanvas/TakePartButton", "CarPartsCanvas/FitPartsButton"})
             script += std::to_string(t) + " press " + b + "\n";
     BundledGame g;
-    playFromTheFirstMorning(g, script, kPractice);
+    playFromTheFirstMorning(g, script, kCarRoutePractice);
     EXPECT_EQ(g.count("ending"), 0u);
     EXPECT_EQ(g.count("sound", "carEngineStart"), 0u);
     for (const char* b : {"CarCanvas/CarDoorButton", "CarCanvas/StartButton", "CarPartsCanvas/TakePartButton",

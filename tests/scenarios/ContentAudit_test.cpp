@@ -94,12 +94,12 @@ TEST(ContentAudit, EveryRegisteredComponentIsPlacedOrListedAsAnException) {
     }
 }
 
-struct Bundled : scenario::BundledGame {
-    Bundled() { start("Scene"); }
+struct ContentAuditBundled : scenario::BundledGame {
+    ContentAuditBundled() { start("Scene"); }
 };
 
 TEST(ContentAudit, NoObjectStandsInForAnother) {
-    Bundled g;
+    ContentAuditBundled g;
     for (const auto& o : g.engine.objects())
         EXPECT_EQ(o->path().find("StandIn"), std::string::npos) << o->path();
 }
@@ -107,7 +107,7 @@ TEST(ContentAudit, NoObjectStandsInForAnother) {
 // The objects the day's reset closes carry the watcher of their kind, which answers the clip the
 // reset plays on them, and the start room, the eyes and the fire are the house's own.
 TEST(ContentAudit, TheResetAndTheWatchersActOnRealObjects) {
-    Bundled g;
+    ContentAuditBundled g;
     auto reset = g.controller()->get<resetDay>();
     ASSERT_TRUE(reset);
     struct Target {
@@ -205,7 +205,7 @@ TEST(ContentAudit, TheResetAndTheWatchersActOnRealObjects) {
 
 // Each entry of the door system's table that names its object finds one in the house.
 TEST(ContentAudit, EveryDoorSystemEntryHasItsObject) {
-    Bundled g;
+    ContentAuditBundled g;
     const std::vector<std::string> tags = {
         "innerdoorclosed",  "innerdoorlocked", "innerdoorblocked", "lockpickcollider", "gardeclosed",
         "luckalclosed",     "luckarclosed",    "drawerInne",       "drawerLitenInne",  "drawerHallInne",

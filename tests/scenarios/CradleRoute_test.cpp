@@ -102,12 +102,12 @@ TEST(CradleRoute, TheCribIsExaminedOnce) {
 }
 
 // Leave out one step and the cradle gives nothing.
-struct LeftOut {
+struct CradleRouteLeftOut {
     const char* name;
     std::set<std::string> lines;  // the script's lines left out, by time
 };
 
-class CradleStepLeftOut : public testing::TestWithParam<LeftOut> {};
+class CradleStepLeftOut : public testing::TestWithParam<CradleRouteLeftOut> {};
 
 TEST_P(CradleStepLeftOut, GivesNoFarewell) {
     BundledGame g;
@@ -125,9 +125,11 @@ TEST_P(CradleStepLeftOut, GivesNoFarewell) {
 INSTANTIATE_TEST_SUITE_P(Bundled, CradleStepLeftOut,
                          testing::Values(
                              // He walks past the teddy: at the cradle his hand is empty.
-                             LeftOut{"TheTeddyNeverTaken", {"34.6"}},
+                             CradleRouteLeftOut{"TheTeddyNeverTaken", {"34.6"}},
                              // He drops it on the moat's gravel ring, short of the nursery.
-                             LeftOut{"DroppedShortOfTheCradle", {"55.2"}}),
-                         [](const testing::TestParamInfo<LeftOut>& info) { return info.param.name; });
+                             CradleRouteLeftOut{"DroppedShortOfTheCradle", {"55.2"}}),
+                         [](const testing::TestParamInfo<CradleRouteLeftOut>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace

@@ -29,7 +29,8 @@ namespace {
 using scenario::BundledGame;
 namespace keys = game::keys;
 
-constexpr const char* kStillPlaying = "1 day played, 0 captures, still playing (stopped in \"Scene\")";
+constexpr const char* kDeviceRoutesStillPlaying =
+    "1 day played, 0 captures, still playing (stopped in \"Scene\")";
 constexpr double kGeneratorEnd = 70.0;  // the lift's button pressed at 63 s, its platform up 4 s later
 
 std::string generatorScript() {
@@ -41,7 +42,7 @@ engine::Ref<generatorController> generator(const BundledGame& g) {
 }
 
 // Out of the start room, his controls come at 16.05: every script here starts with these lines.
-const std::string kOutOfTheRoom = fixture::outOfTheStartRoom(16.05);
+const std::string kDeviceRoutesOutOfTheRoom = fixture::outOfTheStartRoom(16.05);
 
 // --- the generator ---------------------------------------------------------------------------------
 
@@ -83,7 +84,7 @@ TEST_P(GeneratorRoute, TheCableFromTheShedStartsTheGeneratorAndTheLiftRises) {
     const auto at = [&](const char* path) { return g.find(path)->transform().position(); };
     EXPECT_LT(engine::math::distance(at("GeneratorButtonMount/GeneratorButton"), {-30, 2.7f, 11.95f}), 0.01f);
     EXPECT_LT(engine::math::distance(at("MathissButtonMount/MathissButton"), {-36.5f, 2.7f, 11}), 0.01f);
-    EXPECT_EQ(g.summary(), kStillPlaying);
+    EXPECT_EQ(g.summary(), kDeviceRoutesStillPlaying);
     g.expectNoLogs();
 }
 
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Difficulty{"Practice", {{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}}}),
     [](const testing::TestParamInfo<Difficulty>& info) { return info.param.name; });
 
-struct LeftOut {
+struct DeviceRoutesLeftOut {
     const char* name;
     std::set<std::string> lines;  // the script's lines left out, by time
     const char* kind;             // what he meets instead: a trace event's kind and name
@@ -102,7 +103,7 @@ struct LeftOut {
     bool atTheLift;  // the rest of the walk still brings him before the lift's button
 };
 
-class GeneratorStepLeftOut : public testing::TestWithParam<LeftOut> {};
+class GeneratorStepLeftOut : public testing::TestWithParam<DeviceRoutesLeftOut> {};
 
 // In practice, so that the lift needs the power: one step left out and the generator stays dead,
 // the player is told why, and the lift has no electricity.
@@ -125,16 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
     Bundled, GeneratorStepLeftOut,
     testing::Values(
         // No key: the padlock holds, the shed stays shut and the cable in it.
-        LeftOut{"TheShedKey", {"36.5"}, "show", "ItemCanvas/Hints/NeedShedKeyText", false},
+        DeviceRoutesLeftOut{"TheShedKey", {"36.5"}, "show", "ItemCanvas/Hints/NeedShedKeyText", false},
         // The key carried past the padlock: the door is still locked.
-        LeftOut{"ThePadlock", {"51.0"}, "sound", "doorLocked", false},
+        DeviceRoutesLeftOut{"ThePadlock", {"51.0"}, "sound", "doorLocked", false},
         // The cable left on its shelf: the generator's button says it cannot start.
-        LeftOut{"TheCable", {"54.8"}, "show", "ItemCanvas/Hints/CantStartGenYet", true},
+        DeviceRoutesLeftOut{"TheCable", {"54.8"}, "show", "ItemCanvas/Hints/CantStartGenYet", true},
         // The cable carried to the generator but never fitted.
-        LeftOut{"FittingTheCable", {"58.0"}, "show", "ItemCanvas/Hints/CantStartGenYet", true},
+        DeviceRoutesLeftOut{"FittingTheCable", {"58.0"}, "show", "ItemCanvas/Hints/CantStartGenYet", true},
         // Everything fitted, the button never pressed.
-        LeftOut{"TheButton", {"59.0"}, "show", "ItemCanvas/Hints/NoElectricityText", true}),
-    [](const testing::TestParamInfo<LeftOut>& info) { return info.param.name; });
+        DeviceRoutesLeftOut{"TheButton", {"59.0"}, "show", "ItemCanvas/Hints/NoElectricityText", true}),
+    [](const testing::TestParamInfo<DeviceRoutesLeftOut>& info) { return info.param.name; });
 
 // --- the pump and the well, next to the generator ----------------------------------------------------
 
@@ -171,7 +172,7 @@ TEST(DeviceRoutes, ThePumpOpensItsBoxAndTheWinchWindsTheRopeToItsStop) {
     // Dead for good: the button is gone and the late press does nothing.
     EXPECT_FALSE(fixture::shown(g, "DeviceCanvas/WinchButton"));
     EXPECT_EQ(g.count("sound", "boxLidCreak"), creaks);
-    EXPECT_EQ(g.summary(), kStillPlaying);
+    EXPECT_EQ(g.summary(), kDeviceRoutesStillPlaying);
 }
 
 // --- the food lift, ridden -----------------------------------------------------------------------------
@@ -204,7 +205,7 @@ TEST(DeviceRoutes, TheFoodLiftCarriesHimUpToItsUpperFloor) {
     EXPECT_GT(at.y, 5.0f);
     EXPECT_GT(at.z, 13.5f) << "on the upper floor";
     EXPECT_FALSE(g.find("Player")->get<FPSControllerNEW>()->onElevator);
-    EXPECT_EQ(g.summary(), kStillPlaying);
+    EXPECT_EQ(g.summary(), kDeviceRoutesStillPlaying);
 }
 
 // --- the extra plank of Hard -------------------------------------------------------------------------
@@ -229,7 +230,7 @@ constexpr const char* kPlankToTheGap = R"(31.3  joystick Joystick 1 0 for 1.1667
 
 TEST(DeviceRoutes, OnHardTheExtraPlankIsTakenInHandAndLaidAcrossTheGap) {
     BundledGame g;
-    scenario::playRoute(g, std::string(kOutOfTheRoom) + kPlankToTheGap,
+    scenario::playRoute(g, std::string(kDeviceRoutesOutOfTheRoom) + kPlankToTheGap,
                         {{keys::kDifficulty, 2}, {keys::kHunters, 1}, {keys::kIntroOnOff, 1}});
     g.runTo(46.0);
     auto hand = g.controller()->get<InventorySystem>();
@@ -244,7 +245,7 @@ TEST(DeviceRoutes, OnHardTheExtraPlankIsTakenInHandAndLaidAcrossTheGap) {
     EXPECT_FALSE(hand->handplanka);
     EXPECT_FALSE(fixture::shown(g, "HandHolder/PlankaHand"));
     EXPECT_FALSE(fixture::shown(g, "ItemCanvas/DropButtonHolder/DropButton"));
-    EXPECT_EQ(g.summary(), kStillPlaying);
+    EXPECT_EQ(g.summary(), kDeviceRoutesStillPlaying);
     g.expectNoLogs();
 }
 
@@ -260,7 +261,7 @@ constexpr const char* kSmallDevices = R"(47.8  joystick Joystick 0 1 for 0.1033
 
 TEST(DeviceRoutes, TheTurntableDoorTheTunnelLockAndTheTrapHatchAlongTheYardsSouthSide) {
     BundledGame g;
-    scenario::playRoute(g, std::string(kOutOfTheRoom) + kPlankToTheGap + kSmallDevices,
+    scenario::playRoute(g, std::string(kDeviceRoutesOutOfTheRoom) + kPlankToTheGap + kSmallDevices,
                         {{keys::kDifficulty, 2}, {keys::kHunters, 1}, {keys::kIntroOnOff, 1}});
     g.runTo(50.4);
     // The door turns once; the press during its turn is refused.
@@ -275,13 +276,13 @@ TEST(DeviceRoutes, TheTurntableDoorTheTunnelLockAndTheTrapHatchAlongTheYardsSout
     g.runTo(63.0);
     EXPECT_FALSE(g.find("TurntableDoor")->get<snurrDoorControll>()->doorSnurrar);
     EXPECT_EQ(g.count("sound", "hatchClose"), 1u);
-    EXPECT_EQ(g.summary(), kStillPlaying);
+    EXPECT_EQ(g.summary(), kDeviceRoutesStillPlaying);
 }
 
 // On Normal there is no extra plank, so the gap has nothing to take.
 TEST(DeviceRoutes, OnNormalThereIsNoPlankToTake) {
     BundledGame g;
-    scenario::playRoute(g, std::string(kOutOfTheRoom) + kPlankToTheGap,
+    scenario::playRoute(g, std::string(kDeviceRoutesOutOfTheRoom) + kPlankToTheGap,
                         {{keys::kDifficulty, 1}, {keys::kHunters, 1}, {keys::kIntroOnOff, 1}});
     g.runTo(49.0);
     EXPECT_FALSE(g.controller()->get<InventorySystem>()->handplanka);
@@ -310,7 +311,7 @@ constexpr const char* kVaseToTheBarrel = R"(31.3  joystick Joystick 1 0 for 0.66
 
 TEST(DeviceRoutes, AVaseHeldToTheBarrelComesAwayFullOnce) {
     BundledGame g;
-    scenario::playRoute(g, std::string(kOutOfTheRoom) + kVaseToTheBarrel,
+    scenario::playRoute(g, std::string(kDeviceRoutesOutOfTheRoom) + kVaseToTheBarrel,
                         {{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}});
     g.runTo(49.0);
     EXPECT_TRUE(g.controller()->get<InventorySystem>()->handvas) << "the vase stays in the hand";
@@ -324,8 +325,9 @@ TEST(DeviceRoutes, AVaseHeldToTheBarrelComesAwayFullOnce) {
 // Without the vase the barrel only says it is full of water.
 TEST(DeviceRoutes, WithoutAVaseTheBarrelIsOnlyFullOfWater) {
     BundledGame g;
-    scenario::playRoute(g, std::string(kOutOfTheRoom) + scenario::withoutLines(kVaseToTheBarrel, {"33.0"}),
-                        {{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}});
+    scenario::playRoute(
+        g, std::string(kDeviceRoutesOutOfTheRoom) + scenario::withoutLines(kVaseToTheBarrel, {"33.0"}),
+        {{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}});
     g.runTo(49.0);
     EXPECT_FALSE(g.controller()->get<PedistalsController>()->vas1Water);
     EXPECT_GT(g.count("show", "ItemCanvas/Hints/BarrelFullWaterText"), 0u);
@@ -359,7 +361,7 @@ constexpr const char* kVaseToTheMoat = R"(31.3  joystick Joystick 1 0 for 0.6667
 TEST(DeviceRoutes, TheMoatsWaterExaminedWithAVaseOnceAndWithoutAsOftenAsAsked) {
     {
         BundledGame g;
-        scenario::playRoute(g, std::string(kOutOfTheRoom) + kVaseToTheMoat,
+        scenario::playRoute(g, std::string(kDeviceRoutesOutOfTheRoom) + kVaseToTheMoat,
                             {{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}});
         g.runTo(62.0);
         EXPECT_EQ(g.count("show", "ItemCanvas/Messages/itsTooDangerous"), 1u);
@@ -368,8 +370,9 @@ TEST(DeviceRoutes, TheMoatsWaterExaminedWithAVaseOnceAndWithoutAsOftenAsAsked) {
     }
     {
         BundledGame g;
-        scenario::playRoute(g, std::string(kOutOfTheRoom) + scenario::withoutLines(kVaseToTheMoat, {"33.0"}),
-                            {{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}});
+        scenario::playRoute(
+            g, std::string(kDeviceRoutesOutOfTheRoom) + scenario::withoutLines(kVaseToTheMoat, {"33.0"}),
+            {{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}});
         g.runTo(62.0);
         EXPECT_EQ(g.count("show", "ItemCanvas/Messages/itsTooDangerous"), 0u);
         EXPECT_EQ(g.count("show", "ItemCanvas/Hints/DisgustingWaterText"), 2u);

@@ -31,7 +31,7 @@ using scenario::kHim;
 // What a road chooses on the menu before it plays: lines of an input script without their times.
 // The difficulty toggles lock themselves once on, so practice is tapped rather than set.
 constexpr const char* kIntroOff = "select Canvas/OptionsPanel/IntroToggle 0";
-constexpr const char* kPractice = "press Canvas/OptionsPanel/Difficulty/PracticeToggle";
+constexpr const char* kEndingsPractice = "press Canvas/OptionsPanel/Difficulty/PracticeToggle";
 constexpr const char* kGhostOff = "select Canvas/OptionsPanel/GhostToggle 0";
 std::string hunterChoice(int choice) {
     return "select Canvas/OptionsPanel/ChooseEnemy/HunterDropdown " + std::to_string(choice);
@@ -135,7 +135,7 @@ std::vector<std::string> captures(const BundledGame& g) {
 
 // How often the run wrote `key` to the settings store after it had begun (a road's own set-up of
 // the install writes at 0).
-size_t written(const BundledGame& g, const std::string& key) {
+size_t writtenInPlay(const BundledGame& g, const std::string& key) {
     size_t n = 0;
     for (const auto& e : g.engine.trace().of("setting"))
         if (e.t > 0.0 && e.name.rfind(key + "=", 0) == 0) ++n;
@@ -185,7 +185,7 @@ Road gameOverRoad(const GameOver& c) {
                 g.engine.settings().setInt(keys::kGameOverScene, c.storedBefore);
                 if (c.musicOff) g.engine.settings().setInt(keys::kMusicOnOff, 1);
                 std::vector<std::string> choices = {kIntroOff};
-                if (c.practice) choices.push_back(kPractice);
+                if (c.practice) choices.push_back(kEndingsPractice);
                 enterTheGame(g, choices);
                 if (c.fifthBy) {
                     fiveDays(g, &playerCaught::hexinaTakePlayer, [&] {
@@ -214,7 +214,7 @@ Road gameOverRoad(const GameOver& c) {
                 ASSERT_EQ(caught.size(), 5u);
                 EXPECT_LT(g.engine.trace().of("capture").back().t, endings[0].t);
                 EXPECT_EQ(g.mornings(), 5u);
-                EXPECT_EQ(written(g, keys::kGameOverScene), c.practice ? 0u : 1u);
+                EXPECT_EQ(writtenInPlay(g, keys::kGameOverScene), c.practice ? 0u : 1u);
                 EXPECT_EQ(g.engine.settings().getInt(keys::kGameOverScene), c.storedAfter);
                 expectTheEnd(g, kMenuGameMenu, c.summary);
             }};
@@ -222,7 +222,7 @@ Road gameOverRoad(const GameOver& c) {
 
 // --- the escapes -------------------------------------------------------------------------------------
 
-struct Escape {
+struct EndingsEscape {
     const char* name;
     std::function<void(BundledGame&)> out;  // from the first morning to the escape's start
     const char* ending;
@@ -231,7 +231,7 @@ struct Escape {
     std::vector<std::string> choices = {kIntroOff};
 };
 
-Road escapeRoad(const Escape& c) {
+Road escapeRoad(const EndingsEscape& c) {
     return {std::string("escape: ") + c.name,
             [c](BundledGame& g) {
                 // The end cut-scene's variant, which only the car escape resets.
@@ -251,9 +251,9 @@ Road escapeRoad(const Escape& c) {
                 EXPECT_EQ(g.count("capture"), 0u);
                 // No progress is kept; the car escape resets the end cut-scene's variant.
                 const bool car = std::string(c.ending) == "carEscape";
-                EXPECT_EQ(written(g, keys::kTeddyInPlace), car ? 1u : 0u);
+                EXPECT_EQ(writtenInPlay(g, keys::kTeddyInPlace), car ? 1u : 0u);
                 EXPECT_EQ(g.engine.settings().getInt(keys::kTeddyInPlace), car ? 0 : 1);
-                EXPECT_EQ(written(g, keys::kGameOverScene), 0u);
+                EXPECT_EQ(writtenInPlay(g, keys::kGameOverScene), 0u);
                 expectTheEnd(g, kMenuGameMenu, c.summary);
             }};
 }
@@ -313,7 +313,7 @@ Road endSceneRoad(const EndCut& c) {
                 EXPECT_EQ(g.count("show", "EndCanvas/TheEndText2"), 0u);
                 // The old woman's variant plays the wind; the farewell puts the teddy key back to 0.
                 EXPECT_EQ(g.count("sound", "endSceneWind"), c.firstVariant ? 1u : 0u);
-                EXPECT_EQ(written(g, keys::kTeddyInPlace), c.firstVariant ? 0u : 1u);
+                EXPECT_EQ(writtenInPlay(g, keys::kTeddyInPlace), c.firstVariant ? 0u : 1u);
                 EXPECT_EQ(g.engine.settings().getInt(keys::kTeddyInPlace), 0);
                 // Only the button took him back, once the scene had played.
                 EXPECT_GE(g.first("scene", "Menu"), 18.0);
@@ -461,7 +461,7 @@ std::vector<Road> scenario::endingRoads() {
                                  {"show", "EscapeCanvas/EscapeBlackScreen"},
                                  {"show", "EscapeCanvas/CongratulationsText"}},
                                 // No hunter in the way of the long chain, and no ghost to turn his view.
-                                {kIntroOff, kPractice, kGhostOff}}));
+                                {kIntroOff, kEndingsPractice, kGhostOff}}));
     roads.push_back(escapeRoad({"train",
                                 rideTheTrain,
                                 "trainEscape",
@@ -471,7 +471,7 @@ std::vector<Road> scenario::endingRoads() {
                                  {"sound", "trainCrash"},
                                  {"show", "EscapeCanvas/CongratulationsText"}},
                                 // No hunter in the way of the long walk to the station.
-                                {kIntroOff, kPractice}}));
+                                {kIntroOff, kEndingsPractice}}));
     roads.push_back(escapeRoad({"car",
                                 driveOutThroughTheWall,
                                 "carEscape",
@@ -487,11 +487,11 @@ std::vector<Road> scenario::endingRoads() {
              Hunters{"both", {both}, 0, {true, true}, false, {true, true}},
              Hunters{"the old woman", {her}, 1, {true, false}, false, {true, false}},
              Hunters{"the old man", {him}, 2, {false, true}, false, {false, true}},
-             Hunters{"practice", {kPractice}, 0, {false, false}, false, {false, false}},
+             Hunters{"practice", {kEndingsPractice}, 0, {false, false}, false, {false, false}},
              Hunters{"both, by the blow", {both}, 0, {true, true}, true, {true, true}},
              Hunters{"the old woman, by the blow", {her}, 1, {true, false}, true, {true, false}},
              Hunters{"the old man, by the blow", {him}, 2, {false, true}, true, {false, true}},
-             Hunters{"practice, by the blow", {kPractice}, 0, {false, false}, true, {false, false}},
+             Hunters{"practice, by the blow", {kEndingsPractice}, 0, {false, false}, true, {false, false}},
          })
         roads.push_back(huntersRoad(c));
     roads.push_back(introRoad("plays", Intro::Plays));

@@ -19,7 +19,7 @@ constexpr const char* kGate = "EntranceGate";
 constexpr const char* kTrigger = "EscapeGateTrigger";
 constexpr const char* kStop = "GateLane/GateEscapeStop";
 
-struct Morning : scenario::PracticeMorning {
+struct GateRouteMorning : scenario::PracticeMorning {
     void input(double after, const std::string& line) {
         script(std::to_string(now() + after) + " " + line + "\n");
     }
@@ -61,7 +61,7 @@ struct Morning : scenario::PracticeMorning {
 };
 
 TEST(GateRoute, WalkingEastTheRaisedBridgeStopsHimAndNothingEnds) {
-    Morning g;
+    GateRouteMorning g;
     ASSERT_TRUE(g.started);
     EXPECT_TRUE(g.gateLocked());
     const float x = g.walkEast(4.0);
@@ -73,7 +73,7 @@ TEST(GateRoute, WalkingEastTheRaisedBridgeStopsHimAndNothingEnds) {
 // The crank lowers the bridge; the locked gate still stops him, and the open-door button at it only
 // rattles it.
 TEST(GateRoute, OverTheLoweredBridgeTheLockedGateStopsHim) {
-    Morning g;
+    GateRouteMorning g;
     ASSERT_TRUE(g.started);
     fixture::standAndLook(g, 9.6f, -2.8f, {11, 2.55f, -2.8f});
     fixture::press(g, "PickUpButton");
@@ -98,7 +98,7 @@ TEST(GateRoute, OverTheLoweredBridgeTheLockedGateStopsHim) {
 // The crank in the hand shows its model; dropped, it lands in front of him with its noise, an item
 // he takes again.
 TEST(GateRoute, TheDroppedCrankIsTakenAgain) {
-    Morning g;
+    GateRouteMorning g;
     ASSERT_TRUE(g.started);
     g.use(6, 10.8f, {6, 2.7f, 12});
     auto hand = g.controller()->get<InventorySystem>();
@@ -129,7 +129,7 @@ TEST(GateRoute, TheMonitorUnlocksNothingWithoutItsFuseAndPower) {
     for (const Case& c : std::vector<Case>{{"no fuse", false, "ItNotWorkText"},
                                            {"fuse, no power", true, "NoElectricityText"}}) {
         SCOPED_TRACE(c.name);
-        Morning g;
+        GateRouteMorning g;
         ASSERT_TRUE(g.started);
         if (c.fuse) {
             fixture::standAndLook(g, -29.15f, 11.0f, {-29.15f, 2.7f, 12.15f});
@@ -149,8 +149,8 @@ TEST(GateRoute, TheMonitorUnlocksNothingWithoutItsFuseAndPower) {
 
 // The route script as the runner plays it, with a fresh settings file in practice, the intro and the
 // ghost off; `without` leaves out the one line that starts with it.
-struct Route : scenario::BundledGame {
-    explicit Route(const std::string& without = {}) {
+struct GateRouteRoute : scenario::BundledGame {
+    explicit GateRouteRoute(const std::string& without = {}) {
         fixture::practiceWithoutIntro(*this);
         engine.settings().setInt(game::keys::kDuskmaidOnOff, 1);
         std::istringstream lines(scenario::bundledFile("scripts/gate.txt"));
@@ -163,7 +163,7 @@ struct Route : scenario::BundledGame {
 };
 
 TEST(GateRoute, TheRouteScriptTakesHimOutByTheGate) {
-    Route g;
+    GateRouteRoute g;
     ASSERT_TRUE(g.started);
     ASSERT_TRUE(g.runToMenu(140.0));
     const auto endings = g.engine.trace().of("ending");
@@ -192,7 +192,7 @@ TEST(GateRoute, TheRouteWithAStepLeftOutNeverGetsOut) {
                                            {"the crank turned", "86.2  press"},
                                            {"the gate opened", "93.6  press"}}) {
         SCOPED_TRACE(c.step);
-        Route g(c.line);
+        GateRouteRoute g(c.line);
         ASSERT_TRUE(g.started);
         g.runTo(120.0);
         EXPECT_EQ(g.count("ending"), 0u);

@@ -24,7 +24,7 @@ using scenario::BundledGame;
 // Out of the walled room he wakes in, as a player gets out; played out until he stands south of its
 // door, facing south. After a day's end his view sits lower: he looks up a little to the lockpick
 // on its shelf, and again to the padlock.
-void leaveTheStartRoom(BundledGame& g) {
+void leaveTheStartRoomLookingUp(BundledGame& g) {
     const auto holdButtonUp = [&] {
         return g.find("Hud/LockpickButton/HoldButton")->get<engine::Image>()->enabled();
     };
@@ -56,7 +56,7 @@ void roundToTheRoomsEastSide(BundledGame& g) {
 // slingshot lying on the ground ahead of him; he looks down by swiping, a little at a time, until
 // the pick-up button offers it, and takes it.
 void takeTheSlingshotStanding(BundledGame& g) {
-    leaveTheStartRoom(g);
+    leaveTheStartRoomLookingUp(g);
     roundToTheRoomsEastSide(g);
     g.input("joystick Joystick 1 0 for 1.04", 1.3);
     g.input("joystick Joystick 0 1 for 0.687", 1.0);
@@ -105,7 +105,7 @@ TEST(HouseInPlay, TheBackyardCoffinsButtonShowsOnlyAtTheBackyardCoffin) {
     EXPECT_TRUE(g.find("Player"));
     EXPECT_NEAR(g.find("Player")->transform().position().z, 0.0f, 0.1f);
 
-    leaveTheStartRoom(g);
+    leaveTheStartRoomLookingUp(g);
     roundToTheRoomsEastSide(g);
     g.input("joystick Joystick 1 0 for 0.4667", 0.8);
     bool shownOnTheWay = false;
@@ -205,7 +205,7 @@ TEST(HouseInPlay, ThePlayerBrushingPastTheBabyToyBringsItDownAndItCallsTheOldWom
     auto toy = g.find("BabyToy");
     ASSERT_TRUE(toy);
     const float shelf = toy->transform().position().y;
-    leaveTheStartRoom(g);
+    leaveTheStartRoomLookingUp(g);
     // Facing south, his right is west.
     g.input("joystick Joystick 1 0 for 0.33", 0.5);
     g.runSeconds(1.0);

@@ -20,7 +20,7 @@ namespace keys = game::keys;
 // the room he faces south: the pad's left takes him east, its right west, back north.
 using Step = fixture::TimedLine;
 // The step out a little later than the usual way's; the walk's times follow from it.
-const std::vector<Step> kOutOfTheRoom = fixture::wayOutOfTheStartRoom(false, 14.5);
+const std::vector<Step> kNoEscapeWithoutAChainOutOfTheRoom = fixture::wayOutOfTheStartRoom(false, 14.5);
 const std::vector<Step> kWalk = {
     // South past the east wall's stretch, east across the gravel, north to the gate and into it.
     {15.5, "joystick Joystick 0 1 for 1"},
@@ -102,11 +102,12 @@ TEST_P(NoEscape, WalkingTheGroundsAndTappingEveryControlEndsNoGame) {
     EXPECT_GE(east, GetParam().reachesEast) << "the walk never took him there";
 }
 
-INSTANTIATE_TEST_SUITE_P(Bundled, NoEscape,
-                         testing::Values(Case{"walkAndTapInPractice", 4, {kOutOfTheRoom, kWalk}, true, 0},
-                                         Case{"walkAndTapWithHunters", 1, {kOutOfTheRoom, kWalk}, true, 0},
-                                         Case{"walkOnly", 4, {kOutOfTheRoom, kWalk}, false, 15},
-                                         Case{"theCarsButtonsInTheirOrder", 4, {kCarButtons}, false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bundled, NoEscape,
+    testing::Values(Case{"walkAndTapInPractice", 4, {kNoEscapeWithoutAChainOutOfTheRoom, kWalk}, true, 0},
+                    Case{"walkAndTapWithHunters", 1, {kNoEscapeWithoutAChainOutOfTheRoom, kWalk}, true, 0},
+                    Case{"walkOnly", 4, {kNoEscapeWithoutAChainOutOfTheRoom, kWalk}, false, 15},
+                    Case{"theCarsButtonsInTheirOrder", 4, {kCarButtons}, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

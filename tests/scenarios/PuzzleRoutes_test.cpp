@@ -23,11 +23,12 @@ namespace {
 
 using scenario::BundledGame;
 
-constexpr const char* kStillPlaying = "1 day played, 0 captures, still playing (stopped in \"Scene\")";
+constexpr const char* kPuzzleRoutesStillPlaying =
+    "1 day played, 0 captures, still playing (stopped in \"Scene\")";
 
 // Practice with the intro off, played from the game scene as the runner's `--scene Scene` does.
-struct Route : BundledGame {
-    Route() {
+struct PuzzleRoutesRoute : BundledGame {
+    PuzzleRoutesRoute() {
         engine.settings().setInt("DifficultyData", 4);
         engine.settings().setInt("introOnOff", 1);
     }
@@ -46,7 +47,7 @@ struct Route : BundledGame {
 };
 
 // The script's lines without those that contain `drop`.
-std::string without(const std::string& script, const std::string& drop) {
+std::string puzzleRoutesWithout(const std::string& script, const std::string& drop) {
     std::string out, line;
     for (size_t at = 0; at < script.size();) {
         const size_t end = script.find('\n', at);
@@ -75,7 +76,7 @@ std::string rewriteDigits(std::string& script, const std::vector<std::string>& c
     return own;
 }
 
-std::string safeCode(const Route& g) {
+std::string safeCode(const PuzzleRoutesRoute& g) {
     auto safe = g.find("SafeLock")->get<SafeLockController>();
     std::string code;
     for (float d : {safe->SafeNumber1, safe->SafeNumber2, safe->SafeNumber3, safe->SafeNumber4})
@@ -83,7 +84,7 @@ std::string safeCode(const Route& g) {
     return code;
 }
 
-std::string dotCode(const Route& g) {
+std::string dotCode(const PuzzleRoutesRoute& g) {
     auto dots = g.find("DotCode")->get<DotCodeController>();
     std::string code;
     for (float d : {dots->UppDotsCode, dots->MittDotsCode, dots->NerDotsCode})
@@ -93,7 +94,7 @@ std::string dotCode(const Route& g) {
 
 // Loads the game to read the code it draws, then plays the script with the code's digits.
 std::string scriptWithCode(const std::string& file, const std::vector<std::string>& controls, bool safe) {
-    Route peek;
+    PuzzleRoutesRoute peek;
     peek.start("Scene");
     peek.runFrames(2);
     const std::string code = safe ? safeCode(peek) : dotCode(peek);
@@ -108,7 +109,7 @@ const std::vector<std::string> kDotButtons = {"DotUpp", "DotMitt", "DotNer"};
 
 TEST(PuzzleRoutes, TheSafeRouteReadsTheNoteAtItsTableAndOpensTheSafeAtItsKeypad) {
     const std::string script = scriptWithCode("open-safe.txt", kSafeButtons, true);
-    Route g;
+    PuzzleRoutesRoute g;
     ASSERT_TRUE(g.play(script));
     g.runTo(36);
     EXPECT_FALSE(g.shown("SafeCanvas/SafeKeypad")) << "away from the safe";
@@ -131,15 +132,15 @@ TEST(PuzzleRoutes, TheSafeRouteReadsTheNoteAtItsTableAndOpensTheSafeAtItsKeypad)
     EXPECT_EQ(g.heard("safeDoorOpen", "CodeSafe/CodeSafeDoorSound"), 1u);
     const float swung = g.find("CodeSafe/CodeSafeDoor")->transform().localEulerAngles().y;
     EXPECT_NEAR(std::fmod(swung + 360.0f, 360.0f), 260.0f, 1.0f) << "swung open";
-    EXPECT_EQ(g.summary(), kStillPlaying);
+    EXPECT_EQ(g.summary(), kPuzzleRoutesStillPlaying);
 }
 
 TEST(PuzzleRoutes, TheSafeStaysShutWithADigitLeftOutAndItsKeypadGoesWithThePlayer) {
     std::string script = scriptWithCode("open-safe.txt", kSafeButtons, true);
-    script = without(script, "38.9");
+    script = puzzleRoutesWithout(script, "38.9");
     // He walks away west along the start room's east side once the three digits are in.
     script += "40 joystick Joystick 1 0 for 0.6\n";
-    Route g;
+    PuzzleRoutesRoute g;
     ASSERT_TRUE(g.play(script));
     g.runTo(39.5);
     EXPECT_FALSE(g.find("SafeLock")->get<SafeLockController>()->safeDoorOpen);
@@ -152,7 +153,7 @@ TEST(PuzzleRoutes, TheSafeStaysShutWithADigitLeftOutAndItsKeypadGoesWithThePlaye
 }
 
 TEST(PuzzleRoutes, ThePanelsAndTheRemoteAreOffScreenAtTheSpawnAndTheirPressesDoNothing) {
-    Route g;
+    PuzzleRoutesRoute g;
     ASSERT_TRUE(g.play("17 press SafeButton1\n17.2 press DotUpp1\n17.4 press RemoteButton\n"));
     g.runTo(18);
     ASSERT_TRUE(g.controlsShown());
@@ -169,7 +170,7 @@ TEST(PuzzleRoutes, ThePanelsAndTheRemoteAreOffScreenAtTheSpawnAndTheirPressesDoN
 
 TEST(PuzzleRoutes, TheDotCodeRouteMarksTheLitDotsAndTakesTheSafeKeyFromBehindThePainting) {
     const std::string script = scriptWithCode("dot-code.txt", kDotButtons, false);
-    Route g;
+    PuzzleRoutesRoute g;
     ASSERT_TRUE(g.play(script));
     g.runTo(44);
     auto dots = g.find("DotCode")->get<DotCodeController>();
@@ -181,13 +182,13 @@ TEST(PuzzleRoutes, TheDotCodeRouteMarksTheLitDotsAndTakesTheSafeKeyFromBehindThe
     EXPECT_TRUE(g.controller()->get<InventorySystem>()->handsafekey);
     EXPECT_FALSE(g.find("SafeKey")) << "taken off its hook";
     EXPECT_EQ(g.count("show", "ItemCanvas/Labels/safekeyText"), 1u);
-    EXPECT_EQ(g.summary(), kStillPlaying);
+    EXPECT_EQ(g.summary(), kPuzzleRoutesStillPlaying);
 }
 
 TEST(PuzzleRoutes, WithARowLeftUnmarkedThePaintingStaysOverTheSafeKey) {
     std::string script = scriptWithCode("dot-code.txt", kDotButtons, false);
-    script = without(script, "press    DotNer");
-    Route g;
+    script = puzzleRoutesWithout(script, "press    DotNer");
+    PuzzleRoutesRoute g;
     ASSERT_TRUE(g.play(script));
     g.runTo(44);
     EXPECT_FALSE(g.find("DotCode")->get<DotCodeController>()->CodeOK);
@@ -198,7 +199,7 @@ TEST(PuzzleRoutes, WithARowLeftUnmarkedThePaintingStaysOverTheSafeKey) {
 }
 
 TEST(PuzzleRoutes, TheRemoteRouteOpensTheLockFromCloseByAndWalksThroughTheSmallDoor) {
-    Route g;
+    PuzzleRoutesRoute g;
     ASSERT_TRUE(g.play(scenario::bundledFile("scripts/remote-door.txt")));
     g.runTo(40.8);
     EXPECT_TRUE(g.shown("RemoteCanvas/RemoteButton")) << "in the west room's north end";
@@ -213,12 +214,13 @@ TEST(PuzzleRoutes, TheRemoteRouteOpensTheLockFromCloseByAndWalksThroughTheSmallD
     EXPECT_EQ(g.find("RemoteSmallDoor")->tag, "smalldoorOpen");
     EXPECT_GT(g.player().z, 21.0f) << "through the small door into the north wing";
     EXPECT_FALSE(g.shown("RemoteCanvas/RemoteButton")) << "left behind with the west room";
-    EXPECT_EQ(g.summary(), kStillPlaying);
+    EXPECT_EQ(g.summary(), kPuzzleRoutesStillPlaying);
 }
 
 TEST(PuzzleRoutes, WithoutTheRemoteTheSmallDoorStaysShutBeforeThePlayer) {
-    Route g;
-    ASSERT_TRUE(g.play(without(scenario::bundledFile("scripts/remote-door.txt"), "RemoteButton")));
+    PuzzleRoutesRoute g;
+    ASSERT_TRUE(
+        g.play(puzzleRoutesWithout(scenario::bundledFile("scripts/remote-door.txt"), "RemoteButton")));
     g.runTo(46);
     EXPECT_EQ(g.find("RemoteSmallDoor")->tag, "innerdoorlocked");
     EXPECT_EQ(g.heard("doorOpen", "RemoteSmallDoor"), 0u);
@@ -226,7 +228,7 @@ TEST(PuzzleRoutes, WithoutTheRemoteTheSmallDoorStaysShutBeforeThePlayer) {
 }
 
 TEST(PuzzleRoutes, TheGalleryRouteDropsTheThreeBoardsAndTheArrowAndWalksThroughBothDoors) {
-    Route g;
+    PuzzleRoutesRoute g;
     ASSERT_TRUE(g.play(scenario::bundledFile("scripts/gallery.txt")));
     g.runTo(56.5);
     auto gallery = g.controller()->get<PricktavlorVind>();
@@ -250,15 +252,15 @@ TEST(PuzzleRoutes, TheGalleryRouteDropsTheThreeBoardsAndTheArrowAndWalksThroughB
     EXPECT_EQ(g.find("SteelDoor")->tag, "innerdoorOpen");
     EXPECT_EQ(g.find("Gallery/GalleryDoor")->tag, "innerdoorOpen");
     EXPECT_GT(g.player().z, -24.5f) << "back north through the steel door";
-    EXPECT_EQ(g.summary(), kStillPlaying);
+    EXPECT_EQ(g.summary(), kPuzzleRoutesStillPlaying);
 }
 
 TEST(PuzzleRoutes, WithoutTheSlingshotTheBoardsStandAndWithoutTheQuiverShotTheSteelDoorStaysShut) {
     const std::string route = scenario::bundledFile("scripts/gallery.txt");
     {
         SCOPED_TRACE("the slingshot left on the ground");
-        Route g;
-        ASSERT_TRUE(g.play(without(route, "39 press")));
+        PuzzleRoutesRoute g;
+        ASSERT_TRUE(g.play(puzzleRoutesWithout(route, "39 press")));
         g.runTo(70);
         EXPECT_EQ(g.controller()->get<PricktavlorVind>()->skjutCounter, 0.0f);
         EXPECT_EQ(g.count("sound", "slingshotShot"), 0u);
@@ -268,8 +270,8 @@ TEST(PuzzleRoutes, WithoutTheSlingshotTheBoardsStandAndWithoutTheQuiverShotTheSt
     }
     {
         SCOPED_TRACE("no stone at the quiver");
-        Route g;
-        ASSERT_TRUE(g.play(without(route, "59 press")));
+        PuzzleRoutesRoute g;
+        ASSERT_TRUE(g.play(puzzleRoutesWithout(route, "59 press")));
         g.runTo(70);
         EXPECT_EQ(g.find("Gallery/GalleryDoor")->tag, "innerdoorOpen");
         EXPECT_EQ(g.count("sound", "steelDoorUnlock"), 0u);
@@ -299,7 +301,7 @@ constexpr const char* kVaseToPedestal = R"(16.65 press    PickUpButton
 )";
 
 TEST(PuzzleRoutes, AVasePutOnItsPedestalStandsThereUntilItIsTakenBack) {
-    Route g;
+    PuzzleRoutesRoute g;
     ASSERT_TRUE(g.play(kVaseToPedestal));
     auto hand = [&] { return g.controller()->get<InventorySystem>(); };
     auto pedestals = [&] { return g.controller()->get<PedistalsController>(); };
@@ -316,11 +318,11 @@ TEST(PuzzleRoutes, AVasePutOnItsPedestalStandsThereUntilItIsTakenBack) {
     EXPECT_TRUE(hand()->handvas) << "taken back off the pedestal";
     EXPECT_FALSE(pedestals()->vas1InPlace);
     EXPECT_FALSE(g.shown("PedistalObjectHolder/Pedistal1/Vas1_InPlace"));
-    EXPECT_EQ(g.summary(), kStillPlaying);
+    EXPECT_EQ(g.summary(), kPuzzleRoutesStillPlaying);
 }
 
 TEST(PuzzleRoutes, TheGuillotineRouteSplitsTheCoconutAndTheKeyOpensTheWeaponLocker) {
-    Route g;
+    PuzzleRoutesRoute g;
     ASSERT_TRUE(g.play(scenario::bundledFile("scripts/guillotine.txt")));
     g.runTo(40.5);
     EXPECT_EQ(g.count("sound", "coconutSplit"), 1u) << "the coconut lay under the blade";
@@ -335,12 +337,12 @@ TEST(PuzzleRoutes, TheGuillotineRouteSplitsTheCoconutAndTheKeyOpensTheWeaponLock
     EXPECT_TRUE(g.shown("WeaponLocker/WeaponKeyInPlace"));
     EXPECT_EQ(g.heard("safeDoorOpen", "DoorHolder"), 1u) << "the locker door opened";
     EXPECT_FALSE(g.find("WeaponLocker/LockerSlingshot"));
-    EXPECT_EQ(g.summary(), kStillPlaying);
+    EXPECT_EQ(g.summary(), kPuzzleRoutesStillPlaying);
 }
 
 TEST(PuzzleRoutes, WithoutTheCoconutUnderItTheBladeSplitsNothingAndTheLockerStaysShut) {
-    Route g;
-    ASSERT_TRUE(g.play(without(scenario::bundledFile("scripts/guillotine.txt"), "37.3")));
+    PuzzleRoutesRoute g;
+    ASSERT_TRUE(g.play(puzzleRoutesWithout(scenario::bundledFile("scripts/guillotine.txt"), "37.3")));
     g.runTo(48);
     EXPECT_EQ(g.count("sound", "coconutSplit"), 0u);
     EXPECT_FALSE(g.shown("Giljotin/GiljotinTrigger/KeyShow"));
@@ -357,7 +359,7 @@ TEST(PuzzleRoutes, WithoutTheCoconutUnderItTheBladeSplitsNothingAndTheLockerStay
 
 TEST(PuzzleRoutes, ThePedestalsRouteSinksBothPedestalsTurnsTheTurntableAndOpensTheKeySafe) {
     const std::string script = scriptWithCode("pedestals.txt", kDotButtons, false);
-    Route g;
+    PuzzleRoutesRoute g;
     ASSERT_TRUE(g.play(script));
     auto pedestals = [&] { return g.controller()->get<PedistalsController>(); };
     auto hand = [&] { return g.controller()->get<InventorySystem>(); };
@@ -378,7 +380,7 @@ TEST(PuzzleRoutes, ThePedestalsRouteSinksBothPedestalsTurnsTheTurntableAndOpensT
     EXPECT_TRUE(g.shown("Safe/SafekeyInPlace"));
     EXPECT_EQ(g.heard("safeDoorOpen", "DoorHolder"), 1u);
     EXPECT_TRUE(g.at("Safe/Untagged")) << "the opened door is renamed";
-    EXPECT_EQ(g.summary(), kStillPlaying);
+    EXPECT_EQ(g.summary(), kPuzzleRoutesStillPlaying);
 }
 
 TEST(PuzzleRoutes, TheKeySafeStaysShutWithoutTheSecondVasesWaterOrWithTheBoardInPlace) {
@@ -394,8 +396,8 @@ TEST(PuzzleRoutes, TheKeySafeStaysShutWithoutTheSecondVasesWaterOrWithTheBoardIn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.leftOut);
-        Route g;
-        ASSERT_TRUE(g.play(without(script, c.step)));
+        PuzzleRoutesRoute g;
+        ASSERT_TRUE(g.play(puzzleRoutesWithout(script, c.step)));
         g.runTo(128);
         EXPECT_EQ(g.heard("safeDoorOpen", "DoorHolder"), 0u);
         EXPECT_FALSE(g.shown("Safe/SafekeyInPlace"));

@@ -32,8 +32,8 @@ bool inTheRoom(const engine::Vec3& p) {
     return p.x > -2.0f && p.x < 2.0f && p.z > -2.0f && p.z < 2.0f;
 }
 
-struct Morning : Game {
-    Morning() {
+struct StartRoomMorning : Game {
+    StartRoomMorning() {
         started = play(kToTheFirstMorning) && runUntil([&] { return mornings() == 1; }, 60.0);
         if (started) runSeconds(0.5);
     }
@@ -58,7 +58,7 @@ const char* const kPickTheLock = "hold HoldButton for 10.5";
 const char* const kOpenTheDoor = "press DoorCanvas/OpenDoorButton";
 
 TEST(StartRoom, WhileItsDoorIsLockedTheRoomHidesHimAndItsWallsHoldHimIn) {
-    Morning g;
+    StartRoomMorning g;
     ASSERT_TRUE(g.started);
     EXPECT_EQ(g.at(kDoor)->tag, "innerdoorlocked");
     EXPECT_TRUE(g.at(kPadlock)->activeSelf());
@@ -75,7 +75,7 @@ TEST(StartRoom, WhileItsDoorIsLockedTheRoomHidesHimAndItsWallsHoldHimIn) {
 
 // Out of the room as a player gets out; the door stays shut until the lock is picked.
 TEST(StartRoom, TheLockpickOnItsShelfAndThePickedPadlockLetHimOut) {
-    Morning g;
+    StartRoomMorning g;
     ASSERT_TRUE(g.started);
     // The door will not open while it is locked: the press only rattles it.
     g.input({{0.1, kTurnToTheDoor}, {1.0, kOpenTheDoor}});
@@ -105,7 +105,7 @@ TEST(StartRoom, TheLockpickOnItsShelfAndThePickedPadlockLetHimOut) {
 // he fetches the shed key from its board round the room, comes back in and drops it, and its fall
 // calls her to him.
 TEST(StartRoom, OnceHeHasUnlockedItsDoorTheOldWomanCatchesHimInside) {
-    Morning g;
+    StartRoomMorning g;
     ASSERT_TRUE(g.started);
     g.input({{0.1, kTakeTheLockpick},
              {0.6, kTurnToTheDoor},

@@ -24,7 +24,8 @@ engine::TraceEvent ev(const char* kind, const char* name) {
 }
 const engine::TraceEvent kSplash = ev("scene", "Splash"), kMenu = ev("scene", "Menu"),
                          kGame = ev("scene", "Scene"), kMorning = ev("show", "DayCanvas/DayPicture"),
-                         kHer = ev("capture", "hexinaTakePlayer"), kHim = ev("capture", "granpaTakePlayer");
+                         kSummaryHer = ev("capture", "hexinaTakePlayer"),
+                         kSummaryHim = ev("capture", "granpaTakePlayer");
 
 struct RunCase {
     const char* what;
@@ -39,14 +40,14 @@ TEST(Summary, ReadsTheDaysTheCapturesByKindAndTheEndingOffTheTrace) {
          {kSplash, kMenu},
          "0 days played, 0 captures, never reached the game (stopped in \"Menu\")"},
         {"the main road",
-         {kSplash, kMenu, kGame, kMorning, kHer, kMorning},
+         {kSplash, kMenu, kGame, kMorning, kSummaryHer, kMorning},
          "2 days played, 1 capture (hexinaTakePlayer), still playing (stopped in \"Scene\")"},
         {"other days' pictures are not mornings",
          {kGame, ev("show", "DayCanvas/DayPicture/Day2"), ev("hide", "DayCanvas/DayPicture")},
          "0 days played, 0 captures, still playing (stopped in \"Scene\")"},
         {"the most frequent kind first",
-         {kGame, kMorning, kHim, kMorning, kHer, kMorning, kHer, kMorning, kHim, kMorning, kHer,
-          ev("ending", "gameOverSubway"), kMenu},
+         {kGame, kMorning, kSummaryHim, kMorning, kSummaryHer, kMorning, kSummaryHer, kMorning, kSummaryHim,
+          kMorning, kSummaryHer, ev("ending", "gameOverSubway"), kMenu},
          "5 days played, 5 captures (3 hexinaTakePlayer, 2 granpaTakePlayer), game over (subway scene)"},
         {"as frequent: as they came",
          {kGame, ev("capture", "playerFallDead"), ev("capture", "hexinaUnderBed"),
@@ -54,7 +55,7 @@ TEST(Summary, ReadsTheDaysTheCapturesByKindAndTheEndingOffTheTrace) {
          "0 days played, 3 captures (1 playerFallDead, 1 hexinaUnderBed, 1 playerIsShot), still playing "
          "(stopped in \"Scene\")"},
         {"one kind, several times",
-         {kGame, kHim, kHim},
+         {kGame, kSummaryHim, kSummaryHim},
          "0 days played, 2 captures (2 granpaTakePlayer), still playing (stopped in \"Scene\")"},
         {"each game-over scene",
          {kGame, ev("ending", "gameOverCar"), kMenu, kGame, ev("ending", "gameOverRoof"), kMenu, kGame,
@@ -104,15 +105,15 @@ TEST(Summary, TheLineEndsWithTheTimes) {
 // --- the bundled game --------------------------------------------------------------------------------
 
 // The bundled game from a fresh install, the intro off unless the main road plays.
-struct Bundled : scenario::BundledGame {
-    explicit Bundled(int difficulty = 1) {
+struct SummaryBundled : scenario::BundledGame {
+    explicit SummaryBundled(int difficulty = 1) {
         engine.settings().setInt(game::keys::kIntroOnOff, 1);
         engine.settings().setInt(game::keys::kDifficulty, difficulty);
     }
 };
 
 TEST(BundledSummary, TheMainRoadEndsStillPlayingAfterOneCaptureByTheOldWoman) {
-    Bundled g;
+    SummaryBundled g;
     g.engine.settings().setInt(game::keys::kIntroOnOff, 0);
     g.engine.settings().setInt(game::keys::kDifficulty, 0);
     const auto road = scenario::bundledFile("scripts/main-road.txt");
@@ -126,7 +127,7 @@ TEST(BundledSummary, TheMainRoadEndsStillPlayingAfterOneCaptureByTheOldWoman) {
 }
 
 TEST(BundledSummary, FiveCapturesByBothHuntersEndInAGameOverSceneAndTheMenu) {
-    Bundled g;
+    SummaryBundled g;
     ASSERT_TRUE(g.start("Scene"));
     auto caught = g.find("Player")->get<playerCaught>();
     auto day = g.controller()->get<StartNewDay>();
@@ -161,7 +162,7 @@ class GameOverEndings : public testing::TestWithParam<GameOverCase> {};
 
 TEST_P(GameOverEndings, EachSceneNamesItselfInTheTraceAndTheSummary) {
     const GameOverCase& c = GetParam();
-    Bundled g(c.difficulty);
+    SummaryBundled g(c.difficulty);
     g.engine.settings().setInt(game::keys::kGameOverScene, c.stored);
     ASSERT_TRUE(g.start("Scene"));
     g.runFrames(2);
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct EscapeCase {
     const char* name;
-    std::function<void(Bundled&)> escape;
+    std::function<void(SummaryBundled&)> escape;
     const char* ending;
     const char* summary;
 };
@@ -198,7 +199,7 @@ class EscapeEndings : public testing::TestWithParam<EscapeCase> {};
 
 TEST_P(EscapeEndings, EachEscapeNamesItselfInTheTraceAndTheSummary) {
     const EscapeCase& c = GetParam();
-    Bundled g;
+    SummaryBundled g;
     ASSERT_TRUE(g.start("Scene"));
     g.runSeconds(17.0);  // the first morning is over
     c.escape(g);
@@ -216,10 +217,11 @@ INSTANTIATE_TEST_SUITE_P(
     Bundled, EscapeEndings,
     testing::Values(
         // He walks out through the gate.
-        EscapeCase{"Gate", [](Bundled& g) { g.controller()->get<CheckExitDoors>()->CheckGateEscape(); },
+        EscapeCase{"Gate",
+                   [](SummaryBundled& g) { g.controller()->get<CheckExitDoors>()->CheckGateEscape(); },
                    "gateEscape", "escaped by the gate"},
         EscapeCase{"Train",
-                   [](Bundled& g) {
+                   [](SummaryBundled& g) {
                        auto& controller = *g.controller();
                        controller.sendMessage("ElectricTrainON");
                        controller.sendMessage("TrainKeyOK");
@@ -228,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "trainEscape", "escaped by train"},
         // The wall's break shows the escape camera, which runs the car escape's end.
-        EscapeCase{"Car", [](Bundled& g) { g.at("CarEscapeCam")->setActive(true); }, "carEscape",
+        EscapeCase{"Car", [](SummaryBundled& g) { g.at("CarEscapeCam")->setActive(true); }, "carEscape",
                    "escaped by car"}),
     [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
 
@@ -240,7 +242,7 @@ TEST(BundledSummary, AnUnderBedCaptureIsNamedAfterTheHunterWhoLooksUnderTheBed) 
                        {"GranpaParent/Granpa", "granpaUnderBed"},
                        {"", "underBed"}};
     for (const auto& c : cases) {
-        Bundled g;
+        SummaryBundled g;
         ASSERT_TRUE(g.start("Scene"));
         g.runFrames(2);
         if (*c.looking) g.at(c.looking)->get<game::HunterBlackboard>()->hexinaLookUnderBed = true;

@@ -20,7 +20,7 @@ using scenario::BundledGame;
 namespace keys = game::keys;
 
 // The script without its lines at the given times (the time as written at the line's start).
-std::string without(std::string script, std::initializer_list<const char*> times) {
+std::string trainRouteWithout(std::string script, std::initializer_list<const char*> times) {
     for (const char* t : times) {
         const std::string head = std::string("\n") + t + " ";
         const auto at = script.find(head);
@@ -130,7 +130,7 @@ TEST(TrainRoute, WithAStepLeftOutTheTrainDoesNotTakeHim) {
     };
     for (const Missing& c : cases) {
         SCOPED_TRACE(c.what);
-        Station g(without(scenario::bundledFile("scripts/train.txt"), c.skipped), c.cycle);
+        Station g(trainRouteWithout(scenario::bundledFile("scripts/train.txt"), c.skipped), c.cycle);
         ASSERT_TRUE(g.ok);
         g.runTo(90.0);
         EXPECT_EQ(g.count("ending"), 0u);

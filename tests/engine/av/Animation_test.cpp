@@ -15,7 +15,7 @@ using engine::Animation;
 
 namespace {
 
-constexpr const char* kAssets = R"({ "clips": {
+constexpr const char* kAnimationAssets = R"({ "clips": {
     "open":  { "length": 1.0, "wrap": "once" },
     "close": { "length": 1.0 },
     "spin":  { "length": 0.5, "wrap": "loop" },
@@ -54,7 +54,7 @@ public:
 struct AnimationWorld : fixture::World {
     AnimationWorld() {
         engine.registry().add<EventProbe>("EventProbe");
-        put("assets.json", kAssets);
+        put("assets.json", kAnimationAssets);
         load(R"({ "objects": [ { "name": "Door", "components": [
             { "type": "Animation", "playAutomatically": false,
               "clips": ["open", "close", "spin", "stay", "swing", "marks", "tick", "mute", "stopper",
@@ -69,19 +69,19 @@ struct AnimationWorld : fixture::World {
     engine::Transform& leaf() { return *door->transform().find("Leaf"); }
 };
 
-struct Step {
+struct AnimationStep {
     std::function<void(Animation&)> act;
     double seconds;  // run after the act
 };
 
-struct PlayCase {
+struct AnimationPlayCase {
     const char* what;
-    std::vector<Step> steps;
+    std::vector<AnimationStep> steps;
     std::vector<std::pair<const char*, bool>> playing;  // isPlaying(name) at the end
     bool anyPlaying;                                    // isPlaying() at the end
 };
 
-auto play(const char* n) {
+auto animationPlay(const char* n) {
     return [n](Animation& a) { a.play(n); };
 }
 auto speed(const char* n, float s) {
@@ -89,83 +89,96 @@ auto speed(const char* n, float s) {
 }
 void nothing(Animation&) {}
 
-const PlayCase kPlayCases[] = {
-    {"playing from the call", {{play("open"), 0}}, {{"open", true}}, true},
-    {"still playing just before its end", {{play("open"), 0.95}}, {{"open", true}}, true},
-    {"a once clip ends at its length", {{play("open"), 1.05}}, {{"open", false}}, false},
+const AnimationPlayCase kAnimationPlayCases[] = {
+    {"playing from the call", {{animationPlay("open"), 0}}, {{"open", true}}, true},
+    {"still playing just before its end", {{animationPlay("open"), 0.95}}, {{"open", true}}, true},
+    {"a once clip ends at its length", {{animationPlay("open"), 1.05}}, {{"open", false}}, false},
     {"play stops the other clips",
-     {{play("open"), 0.2}, {play("close"), 0}},
+     {{animationPlay("open"), 0.2}, {animationPlay("close"), 0}},
      {{"open", false}, {"close", true}},
      true},
     {"an unknown name is ignored",
-     {{play("open"), 0.1}, {play("nope"), 0}},
+     {{animationPlay("open"), 0.1}, {animationPlay("nope"), 0}},
      {{"open", true}, {"nope", false}},
      true},
     {"play does not rewind a playing clip",
-     {{play("open"), 0.6}, {play("open"), 0.5}},
+     {{animationPlay("open"), 0.6}, {animationPlay("open"), 0.5}},
      {{"open", false}},
      false},
-    {"play restarts a finished clip", {{play("open"), 1.2}, {play("open"), 0.9}}, {{"open", true}}, true},
-    {"a loop keeps playing", {{play("spin"), 2.0}}, {{"spin", true}}, true},
-    {"a held clip keeps playing", {{play("stay"), 2.0}}, {{"stay", true}}, true},
-    {"speed 0 pauses and still counts as playing",
-     {{play("open"), 0}, {speed("open", 0), 5.0}},
+    {"play restarts a finished clip",
+     {{animationPlay("open"), 1.2}, {animationPlay("open"), 0.9}},
      {{"open", true}},
      true},
-    {"speed 2 ends in half the time", {{play("open"), 0}, {speed("open", 2), 0.6}}, {{"open", false}}, false},
+    {"a loop keeps playing", {{animationPlay("spin"), 2.0}}, {{"spin", true}}, true},
+    {"a held clip keeps playing", {{animationPlay("stay"), 2.0}}, {{"stay", true}}, true},
+    {"speed 0 pauses and still counts as playing",
+     {{animationPlay("open"), 0}, {speed("open", 0), 5.0}},
+     {{"open", true}},
+     true},
+    {"speed 2 ends in half the time",
+     {{animationPlay("open"), 0}, {speed("open", 2), 0.6}},
+     {{"open", false}},
+     false},
     {"negative speed plays from the end backwards",
-     {{play("open"), 0}, {speed("open", -1), 0.8}},
+     {{animationPlay("open"), 0}, {speed("open", -1), 0.8}},
      {{"open", true}},
      true},
     {"negative speed ends at the start",
-     {{play("open"), 0}, {speed("open", -1), 1.1}},
+     {{animationPlay("open"), 0}, {speed("open", -1), 1.1}},
      {{"open", false}},
      false},
     {"stop(name) stops that clip",
-     {{play("spin"), 0.3}, {[](Animation& a) { a.stop("spin"); }, 0}},
+     {{animationPlay("spin"), 0.3}, {[](Animation& a) { a.stop("spin"); }, 0}},
      {{"spin", false}},
      false},
     {"stop() stops every clip",
-     {{play("stay"), 0.3}, {[](Animation& a) { a.stop(); }, 0}},
+     {{animationPlay("stay"), 0.3}, {[](Animation& a) { a.stop(); }, 0}},
      {{"stay", false}},
      false},
     {"cross-fade plays both while it runs",
-     {{play("spin"), 0.2}, {[](Animation& a) { a.crossFade("open", 0.3f); }, 0.1}},
+     {{animationPlay("spin"), 0.2}, {[](Animation& a) { a.crossFade("open", 0.3f); }, 0.1}},
      {{"spin", true}, {"open", true}},
      true},
     {"cross-fade stops the old clip when it is done",
-     {{play("spin"), 0.2}, {[](Animation& a) { a.crossFade("open", 0.3f); }, 0.4}},
+     {{animationPlay("spin"), 0.2}, {[](Animation& a) { a.crossFade("open", 0.3f); }, 0.4}},
      {{"spin", false}, {"open", true}},
      true},
     {"nothing plays before a call", {{nothing, 1.0}}, {{"open", false}}, false},
     {"a play leaves the clips of another layer alone",
-     {{play("open"), 0.2}, {play("sideClose"), 0.1}},
+     {{animationPlay("open"), 0.2}, {animationPlay("sideClose"), 0.1}},
      {{"open", true}, {"sideClose", true}},
      true},
     {"a play stops the clips of its own layer only",
-     {{play("open"), 0}, {play("sideOpen"), 0.2}, {play("sideClose"), 0}, {play("close"), 0}},
+     {{animationPlay("open"), 0},
+      {animationPlay("sideOpen"), 0.2},
+      {animationPlay("sideClose"), 0},
+      {animationPlay("close"), 0}},
      {{"open", false}, {"sideOpen", false}, {"sideClose", true}, {"close", true}},
      true},
     {"a clip moved to another layer on its state plays beside its old neighbours",
-     {{[](Animation& a) { a.state("close").layer = 2; }, 0}, {play("open"), 0.1}, {play("close"), 0}},
+     {{[](Animation& a) { a.state("close").layer = 2; }, 0},
+      {animationPlay("open"), 0.1},
+      {animationPlay("close"), 0}},
      {{"open", true}, {"close", true}},
      true},
     {"a cross-fade fades out only its own layer",
-     {{play("sideOpen"), 0.1}, {play("spin"), 0.1}, {[](Animation& a) { a.crossFade("open", 0.2f); }, 0.4}},
+     {{animationPlay("sideOpen"), 0.1},
+      {animationPlay("spin"), 0.1},
+      {[](Animation& a) { a.crossFade("open", 0.2f); }, 0.4}},
      {{"spin", false}, {"open", true}, {"sideOpen", true}},
      true},
     {"stop() stops every layer",
-     {{play("open"), 0}, {play("sideOpen"), 0.1}, {[](Animation& a) { a.stop(); }, 0}},
+     {{animationPlay("open"), 0}, {animationPlay("sideOpen"), 0.1}, {[](Animation& a) { a.stop(); }, 0}},
      {{"open", false}, {"sideOpen", false}},
      false},
 };
 
-class PlayTable : public ::testing::TestWithParam<PlayCase> {};
+class PlayTable : public ::testing::TestWithParam<AnimationPlayCase> {};
 
 TEST_P(PlayTable, IsPlayingFollowsTheCalls) {
-    const PlayCase& c = GetParam();
+    const AnimationPlayCase& c = GetParam();
     AnimationWorld w;
-    for (const Step& s : c.steps) {
+    for (const AnimationStep& s : c.steps) {
         s.act(w.anim());
         w.runSeconds(s.seconds);
     }
@@ -180,7 +193,7 @@ std::string caseName(const char* what) {
     return n;
 }
 
-INSTANTIATE_TEST_SUITE_P(Animation, PlayTable, ::testing::ValuesIn(kPlayCases),
+INSTANTIATE_TEST_SUITE_P(Animation, PlayTable, ::testing::ValuesIn(kAnimationPlayCases),
                          [](const auto& info) { return caseName(info.param.what); });
 
 TEST(Animation, StateTimeFollowsSpeedAndTimeScale) {
@@ -241,7 +254,7 @@ TEST(Animation, DeactivatingTheObjectStopsItsClipsAndDisablingHoldsThem) {
 
 TEST(Animation, TheDefaultClipPlaysAutomaticallyAtEveryActivation) {
     fixture::World w;
-    w.put("assets.json", kAssets);
+    w.put("assets.json", kAnimationAssets);
     w.load(
         R"({ "objects": [ { "name": "Fan", "components": [ { "type": "Animation", "clip": "spin" } ] } ] })");
     auto fan = w.find("Fan");
@@ -445,7 +458,7 @@ TEST(Animation, TwoModelsEachPlayTheirOwnClipOfOneName) {
 
 TEST(Animation, AClipMissingFromTheCatalogueIsNamedInTheLoadError) {
     fixture::World w;
-    w.put("assets.json", kAssets);
+    w.put("assets.json", kAnimationAssets);
     const std::string err = w.tryLoad(
         R"({ "objects": [ { "name": "Thing", "components": [ { "type": "Animation", "clip": "ghost" } ] } ] })");
     EXPECT_NE(err.find("no clip \"ghost\""), std::string::npos) << err;

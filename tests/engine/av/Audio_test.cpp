@@ -14,13 +14,13 @@ using engine::AudioSource;
 
 namespace {
 
-constexpr const char* kAssets = R"({ "sounds": {
+constexpr const char* kAudioAssets = R"({ "sounds": {
     "doorOpen": { "length": 1.2 }, "hum": { "length": 0.5 }, "click": { "length": 0.1 } } })";
 
 struct AudioWorld : fixture::World {
     explicit AudioWorld(
         const char* source = R"({ "type": "AudioSource", "clip": "doorOpen", "playOnAwake": false })") {
-        put("assets.json", kAssets);
+        put("assets.json", kAudioAssets);
         load(std::string(
                  R"({ "objects": [ { "name": "House", "children": [ { "name": "Door3", "components": [ )") +
              source + "] } ] } ] }");
@@ -38,78 +38,83 @@ struct AudioWorld : fixture::World {
     }
 };
 
-struct Step {
+struct AudioStep {
     std::function<void(AudioWorld&)> act;
     double seconds;  // run after the act
 };
 
-struct PlayCase {
+struct AudioPlayCase {
     const char* what;
-    std::vector<Step> steps;
+    std::vector<AudioStep> steps;
     bool playing;  // isPlaying() at the end
 };
 
-void play(AudioWorld& w) {
+void audioPlay(AudioWorld& w) {
     w.source().play();
 }
 
-const PlayCase kPlayCases[] = {
-    {"playing from the call", {{play, 0}}, true},
-    {"still playing within the clip's length", {{play, 1.15}}, true},
-    {"over after the clip's length", {{play, 1.25}}, false},
-    {"a loop keeps playing", {{[](AudioWorld& w) { w.source().loop = true; }, 0}, {play, 5}}, true},
-    {"pitch 2 halves the length", {{[](AudioWorld& w) { w.source().pitch = 2; }, 0}, {play, 0.65}}, false},
-    {"pitch 0.5 doubles it", {{[](AudioWorld& w) { w.source().pitch = 0.5f; }, 0}, {play, 2.3}}, true},
-    {"play again starts over", {{play, 1.0}, {play, 1.0}}, true},
-    {"stop ends it", {{play, 0.2}, {[](AudioWorld& w) { w.source().stop(); }, 0}}, false},
+const AudioPlayCase kAudioPlayCases[] = {
+    {"playing from the call", {{audioPlay, 0}}, true},
+    {"still playing within the clip's length", {{audioPlay, 1.15}}, true},
+    {"over after the clip's length", {{audioPlay, 1.25}}, false},
+    {"a loop keeps playing", {{[](AudioWorld& w) { w.source().loop = true; }, 0}, {audioPlay, 5}}, true},
+    {"pitch 2 halves the length",
+     {{[](AudioWorld& w) { w.source().pitch = 2; }, 0}, {audioPlay, 0.65}},
+     false},
+    {"pitch 0.5 doubles it", {{[](AudioWorld& w) { w.source().pitch = 0.5f; }, 0}, {audioPlay, 2.3}}, true},
+    {"play again starts over", {{audioPlay, 1.0}, {audioPlay, 1.0}}, true},
+    {"stop ends it", {{audioPlay, 0.2}, {[](AudioWorld& w) { w.source().stop(); }, 0}}, false},
     {"stop also cuts one-shots",
      {{[](AudioWorld& w) { w.source().playOneShot(w.sound("hum")); }, 0.1},
       {[](AudioWorld& w) { w.source().stop(); }, 0}},
      false},
-    {"a paused source is not playing", {{play, 0.2}, {[](AudioWorld& w) { w.source().pause(); }, 0}}, false},
+    {"a paused source is not playing",
+     {{audioPlay, 0.2}, {[](AudioWorld& w) { w.source().pause(); }, 0}},
+     false},
     {"pause holds the rest of the clip",
-     {{play, 0.6},
+     {{audioPlay, 0.6},
       {[](AudioWorld& w) { w.source().pause(); }, 5},
       {[](AudioWorld& w) { w.source().unPause(); }, 0.5}},
      true},
     {"and unpausing lets it end",
-     {{play, 0.6},
+     {{audioPlay, 0.6},
       {[](AudioWorld& w) { w.source().pause(); }, 5},
       {[](AudioWorld& w) { w.source().unPause(); }, 0.7}},
      false},
     {"time scale 0 does not hold sounds",
-     {{[](AudioWorld& w) { w.engine.setTimeScale(0); }, 0}, {play, 1.3}},
+     {{[](AudioWorld& w) { w.engine.setTimeScale(0); }, 0}, {audioPlay, 1.3}},
      false},
     {"the listener's pause holds them",
-     {{play, 0.5}, {[](AudioWorld&) { engine::AudioListener::setPause(true); }, 5}},
+     {{audioPlay, 0.5}, {[](AudioWorld&) { engine::AudioListener::setPause(true); }, 5}},
      true},
     {"deactivating the object stops it",
-     {{play, 0.2}, {[](AudioWorld& w) { w.find("House")->setActive(false); }, 0}},
+     {{audioPlay, 0.2}, {[](AudioWorld& w) { w.find("House")->setActive(false); }, 0}},
      false},
     {"disabling the source stops it",
-     {{play, 0.2}, {[](AudioWorld& w) { w.source().setEnabled(false); }, 0}},
+     {{audioPlay, 0.2}, {[](AudioWorld& w) { w.source().setEnabled(false); }, 0}},
      false},
     {"nothing plays before a call", {{[](AudioWorld&) {}, 0.5}}, false},
 };
 
-class AudioPlayTable : public ::testing::TestWithParam<PlayCase> {};
+class AudioPlayTable : public ::testing::TestWithParam<AudioPlayCase> {};
 
 TEST_P(AudioPlayTable, IsPlayingFollowsTheCallsAndTheClipLength) {
-    const PlayCase& c = GetParam();
+    const AudioPlayCase& c = GetParam();
     AudioWorld w;
-    for (const Step& s : c.steps) {
+    for (const AudioStep& s : c.steps) {
         s.act(w);
         w.runSeconds(s.seconds);
     }
     EXPECT_EQ(w.source().isPlaying(), c.playing) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(AudioSource, AudioPlayTable, ::testing::ValuesIn(kPlayCases), [](const auto& info) {
-    std::string n;
-    for (const char* p = info.param.what; *p; ++p)
-        n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(AudioSource, AudioPlayTable, ::testing::ValuesIn(kAudioPlayCases),
+                         [](const auto& info) {
+                             std::string n;
+                             for (const char* p = info.param.what; *p; ++p)
+                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return n;
+                         });
 
 TEST(AudioSource, OneShotPlaysForItsLengthOverTheSourceClip) {
     AudioWorld w;
@@ -190,7 +195,7 @@ TEST(AudioSource, TraceLinesCarryTheClipAndTheFullObjectPath) {
 
 TEST(AudioSource, AnUnknownSoundIsNamedInTheLoadError) {
     fixture::World w;
-    w.put("assets.json", kAssets);
+    w.put("assets.json", kAudioAssets);
     const std::string err = w.tryLoad(
         R"({ "objects": [ { "name": "Radio", "components": [ { "type": "AudioSource", "clip": "static" } ] } ] })");
     EXPECT_NE(err.find("Radio"), std::string::npos) << err;

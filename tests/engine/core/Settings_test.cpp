@@ -202,15 +202,15 @@ TEST_F(Settings, PauseSceneLoadQuitAndTheEndWriteAtOnce) {
     EXPECT_EQ(readFile(file), "Case=9\n");
 }
 
-struct LineCase {
+struct SettingsLineCase {
     const char* line;
     bool good;
-    friend std::ostream& operator<<(std::ostream& os, const LineCase& c) {
+    friend std::ostream& operator<<(std::ostream& os, const SettingsLineCase& c) {
         return os << '"' << c.line << '"';
     }
 };
 
-class SettingsLines : public ::testing::TestWithParam<LineCase> {};
+class SettingsLines : public ::testing::TestWithParam<SettingsLineCase> {};
 
 TEST_P(SettingsLines, AreWholeNumbersUnderAPlainKey) {
     std::map<std::string, int> out;
@@ -220,12 +220,14 @@ TEST_P(SettingsLines, AreWholeNumbersUnderAPlainKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsLines,
-                         ::testing::Values(LineCase{"k=5", true}, LineCase{"k=-3", true},
-                                           LineCase{"k=2147483647", true}, LineCase{"k=-2147483648", true},
-                                           LineCase{"k=2147483648", false}, LineCase{"=5", false},
-                                           LineCase{"k=", false}, LineCase{"k=1.5", false},
-                                           LineCase{"k= 5", false}, LineCase{"k=5 ", false},
-                                           LineCase{"k", false}, LineCase{" k=1", false}));
+                         ::testing::Values(SettingsLineCase{"k=5", true}, SettingsLineCase{"k=-3", true},
+                                           SettingsLineCase{"k=2147483647", true},
+                                           SettingsLineCase{"k=-2147483648", true},
+                                           SettingsLineCase{"k=2147483648", false},
+                                           SettingsLineCase{"=5", false}, SettingsLineCase{"k=", false},
+                                           SettingsLineCase{"k=1.5", false}, SettingsLineCase{"k= 5", false},
+                                           SettingsLineCase{"k=5 ", false}, SettingsLineCase{"k", false},
+                                           SettingsLineCase{" k=1", false}));
 
 TEST_F(Settings, ASaveLeavesNoTemporaryFileBehind) {
     const fs::path file = dir / "settings.txt";

@@ -7,14 +7,14 @@
 
 namespace {
 
-struct LineCase {
+struct TraceLineCase {
     const char* name;
     engine::TraceEvent event;
     const char* text;
     const char* json;
 };
 
-class TraceLines : public ::testing::TestWithParam<LineCase> {};
+class TraceLines : public ::testing::TestWithParam<TraceLineCase> {};
 
 TEST_P(TraceLines, HaveOneStableForm) {
     EXPECT_EQ(engine::Trace::formatText(GetParam().event), GetParam().text);
@@ -24,22 +24,23 @@ TEST_P(TraceLines, HaveOneStableForm) {
 INSTANTIATE_TEST_SUITE_P(
     Trace, TraceLines,
     ::testing::Values(
-        LineCase{"Scene",
-                 {12.34, "scene", "Menu", ""},
-                 "12.340 scene Menu",
-                 R"({"t":12.34,"kind":"scene","name":"Menu"})"},
-        LineCase{"Sound",
-                 {95.1, "sound", "doorOpen", "Door3"},
-                 "95.100 sound doorOpen Door3",
-                 R"({"t":95.1,"kind":"sound","name":"doorOpen","detail":"Door3"})"},
-        LineCase{"QuotedText",
-                 {81, "text", "Canvas/Hints/T", engine::Trace::quote("You need \"a\" key")},
-                 R"(81.000 text Canvas/Hints/T "You need \"a\" key")",
-                 R"({"t":81.0,"kind":"text","name":"Canvas/Hints/T","detail":"\"You need \\\"a\\\" key\""})"},
-        LineCase{"Log",
-                 {4.0004, "log", "", "error: x"},
-                 "4.000 log error: x",
-                 R"({"t":4.0,"kind":"log","detail":"error: x"})"}),
+        TraceLineCase{"Scene",
+                      {12.34, "scene", "Menu", ""},
+                      "12.340 scene Menu",
+                      R"({"t":12.34,"kind":"scene","name":"Menu"})"},
+        TraceLineCase{"Sound",
+                      {95.1, "sound", "doorOpen", "Door3"},
+                      "95.100 sound doorOpen Door3",
+                      R"({"t":95.1,"kind":"sound","name":"doorOpen","detail":"Door3"})"},
+        TraceLineCase{
+            "QuotedText",
+            {81, "text", "Canvas/Hints/T", engine::Trace::quote("You need \"a\" key")},
+            R"(81.000 text Canvas/Hints/T "You need \"a\" key")",
+            R"({"t":81.0,"kind":"text","name":"Canvas/Hints/T","detail":"\"You need \\\"a\\\" key\""})"},
+        TraceLineCase{"Log",
+                      {4.0004, "log", "", "error: x"},
+                      "4.000 log error: x",
+                      R"({"t":4.0,"kind":"log","detail":"error: x"})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Trace, TheRunsUnscaledClockStampsEventsAndAFilterPicksKinds) {

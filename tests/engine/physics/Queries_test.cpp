@@ -13,7 +13,7 @@ namespace {
 
 // Along +z from the origin: a trigger at z 3, a box on layer 8 at z 5, a wall at z 10, a sphere
 // with a body at z 15, and a big box around the origin's neighbour point (0, 0, -20).
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kQueriesScene = R"({ "objects": [
     { "name": "Trigger", "position": [0, 0, 3], "static": true,
       "components": [ { "type": "BoxCollider", "isTrigger": true } ] },
     { "name": "Layer8", "layer": 8, "position": [0, 0, 5], "static": true,
@@ -31,7 +31,7 @@ constexpr const char* kScene = R"({ "objects": [
 
 struct QueryWorld : fixture::World {
     QueryWorld() {
-        load(kScene);
+        load(kQueriesScene);
         runFrames(1);
         world = engine.module<PhysicsWorld>();
     }

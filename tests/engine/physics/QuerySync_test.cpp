@@ -14,7 +14,7 @@ namespace {
 
 // Along +z from the origin: Target (under Holder) at z 5, Ball at z 10, Cart's child box at z 15.
 // Spare waits switched off at z 7; Aside stands off the line, up at y 3.
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kQuerySyncScene = R"({ "objects": [
     { "name": "Holder", "children": [
         { "name": "Target", "position": [0, 0, 5], "components": [ { "type": "BoxCollider" } ] } ] },
     { "name": "Ball", "position": [0, 0, 10], "components": [ { "type": "SphereCollider", "radius": 0.5 } ] },
@@ -28,7 +28,7 @@ constexpr const char* kScene = R"({ "objects": [
 
 struct SyncWorld : fixture::World {
     SyncWorld() {
-        load(kScene);
+        load(kQuerySyncScene);
         runFrames(1);
         world = engine.module<PhysicsWorld>();
     }

@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-std::string zoneScene(const std::string& tag) {
+std::string showWhileInsideZoneScene(const std::string& tag) {
     return R"({ "objects": [
     { "name": "Button", "active": false },
     { "name": "Ring", "active": false },
@@ -43,7 +43,7 @@ struct ZoneWorld : fixture::World {
 
 TEST(ShowWhileInside, ShowsItsObjectsOnlyWhileTheTaggedColliderStaysInside) {
     ZoneWorld w;
-    w.load(zoneScene("Player"));
+    w.load(showWhileInsideZoneScene("Player"));
     w.engine.step(0.02f);
     EXPECT_FALSE(w.shown("Button"));
     w.moveTo("Walker", {0, 0, 0});
@@ -64,7 +64,7 @@ TEST(ShowWhileInside, OtherCollidersLeaveItsObjectsAlone) {
     for (const Case c : {Case{"Player", false}, Case{"player", false}, Case{"", true}}) {
         SCOPED_TRACE(c.tag);
         ZoneWorld w;
-        w.load(zoneScene(c.tag));
+        w.load(showWhileInsideZoneScene(c.tag));
         w.moveTo("Stone", {0, 0, 0});
         EXPECT_EQ(w.shown("Button"), c.byStone);
     }
@@ -72,7 +72,7 @@ TEST(ShowWhileInside, OtherCollidersLeaveItsObjectsAlone) {
 
 TEST(ShowWhileInside, AnObjectThatIsGoneIsSkipped) {
     ZoneWorld w;
-    w.load(zoneScene("Player"));
+    w.load(showWhileInsideZoneScene("Player"));
     w.engine.destroy(*w.object(0));
     w.runFrames(1);
     ASSERT_FALSE(w.object(0));

@@ -34,7 +34,7 @@ struct CallWorld : fixture::World {
     }
 };
 
-std::string zoneScene(const std::string& filters) {
+std::string triggerCallsZoneScene(const std::string& filters) {
     return R"({ "objects": [
     { "name": "Counter", "components": [ { "type": "Counter" } ] },
     { "name": "Zone", "static": true, "components": [
@@ -51,7 +51,7 @@ std::string zoneScene(const std::string& filters) {
 
 TEST(TriggerCalls, EachEntryCallsTheWiredOperationsOnceInOrder) {
     CallWorld w;
-    w.load(zoneScene(""));
+    w.load(triggerCallsZoneScene(""));
     w.passThrough("Stone");
     EXPECT_EQ(w.counter().hits, 1) << "a stay is not an entry";
     EXPECT_EQ(w.counter().args, std::vector<int>{7});
@@ -75,7 +75,7 @@ TEST(TriggerCalls, FiltersLetOnlyTheNamedOrTaggedColliderThrough) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filters);
         CallWorld w;
-        w.load(zoneScene(c.filters));
+        w.load(triggerCallsZoneScene(c.filters));
         w.passThrough("Stone");
         EXPECT_EQ(w.counter().hits, c.afterStone);
         w.passThrough("Other");

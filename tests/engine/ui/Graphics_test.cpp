@@ -12,11 +12,11 @@ using engine::Image;
 
 namespace {
 
-constexpr const char* kAssets = R"({ "sprites": { "hide": {}, "unhide": {} } })";
+constexpr const char* kGraphicsAssets = R"({ "sprites": { "hide": {}, "unhide": {} } })";
 
 struct ImageWorld : uikit::World {
     ImageWorld() {
-        put("assets.json", kAssets);
+        put("assets.json", kGraphicsAssets);
         load(R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
             { "name": "Blood", "components": [ { "type": "Image", "sprite": "hide" } ] },
             { "name": "Label", "components": [ { "type": "Text", "text": "start", "color": [1, 0, 0, 1] } ] } ] } ] })");
@@ -157,7 +157,7 @@ TEST(Image, SpritesAreTheSameWhenTheyNameTheSameAsset) {
 
 TEST(Image, AnUnknownSpriteRefusesTheScene) {
     uikit::World w;
-    w.put("assets.json", kAssets);
+    w.put("assets.json", kGraphicsAssets);
     const std::string err = w.tryLoad(R"({ "objects": [ { "name": "Canvas", "children": [
         { "name": "Pic", "components": [ { "type": "Image", "sprite": "nosuch" } ] } ] } ] })");
     EXPECT_NE(err.find("Canvas/Pic"), std::string::npos) << err;

@@ -86,7 +86,7 @@ TEST(InputScript, CommentsQuotesAndBlankLinesAreFine) {
     EXPECT_EQ(s.events[9].kind, engine::InputEvent::Resume);
 }
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kInputScriptScene = R"({ "objects": [
   { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
     { "name": "Play", "components": [ { "type": "RectTransform" }, { "type": "PointerProbe" },
                                       { "type": "Button", "onClick": [ { "target": "@Game#Probe", "op": "hit" } ] } ] },
@@ -96,7 +96,7 @@ constexpr const char* kScene = R"({ "objects": [
   { "name": "Game", "components": [ { "type": "Probe" } ] } ] })";
 
 struct ScriptWorld : uikit::World {
-    ScriptWorld() { load(kScene); }
+    ScriptWorld() { load(kInputScriptScene); }
     uikit::Probe& game() { return *find("Game")->get<uikit::Probe>(); }
     PointerProbe& play() { return *find("Play")->get<PointerProbe>(); }
 };

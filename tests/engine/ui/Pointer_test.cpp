@@ -14,7 +14,7 @@ namespace {
 
 // A 1920 x 1080 screen. Pad: 200 x 200 centred at (300, 300). Other: 200 x 200 at (1500, 300).
 // Cover: full-screen image over everything, hidden at first.
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kPointerScene = R"({ "objects": [
   { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
     { "name": "Pad", "components": [
         { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [300, 300],
@@ -35,7 +35,7 @@ constexpr const char* kScene = R"({ "objects": [
 
 struct PointerWorld : uikit::World {
     PointerWorld() {
-        load(kScene);
+        load(kPointerScene);
         pad = find("Pad")->get<PointerProbe>();
         other = find("Other")->get<PointerProbe>();
     }

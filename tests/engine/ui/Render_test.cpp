@@ -18,7 +18,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kRenderAssets = R"({
   "shaders": { "Standard": {}, "Transparent/VertexLit": {} },
   "textures": { "wood": {}, "water": {}, "lm0": {}, "lm1": {} },
   "materials": {
@@ -29,7 +29,7 @@ constexpr const char* kAssets = R"({
 
 struct RenderWorld : uikit::World {
     explicit RenderWorld(const std::string& settings = "{}") {
-        put("assets.json", kAssets);
+        put("assets.json", kRenderAssets);
         load(R"({ "settings": )" + settings + R"(, "objects": [
           { "name": "Door", "components": [ { "type": "Renderer", "material": "Wood" } ] },
           { "name": "Door2", "components": [ { "type": "Renderer", "material": "Wood" } ] },

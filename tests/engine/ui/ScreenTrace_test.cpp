@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kScreenTraceScene = R"({ "objects": [
   { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
     { "name": "DayPictures", "children": [
         { "name": "day1", "active": false, "components": [ { "type": "Image" } ] },
@@ -18,7 +18,7 @@ constexpr const char* kScene = R"({ "objects": [
   { "name": "World", "children": [ { "name": "Lamp" } ] } ] })";
 
 struct TraceWorld : uikit::World {
-    TraceWorld() { load(kScene); }
+    TraceWorld() { load(kScreenTraceScene); }
     std::vector<std::string> screen() const {
         std::vector<std::string> out;
         for (const auto& e : engine.trace().events())
@@ -84,7 +84,7 @@ TEST(ScreenTrace, ObjectsOutsideACanvasAreNotTraced) {
 TEST(ScreenTrace, ASceneLoadStartsAFreshPicture) {
     TraceWorld w;
     w.find("day2")->setActive(false);
-    w.load(kScene, "Again");
+    w.load(kScreenTraceScene, "Again");
     w.runFrames(2);
     EXPECT_EQ(w.screen(), Lines{}) << "the old scene's objects vanish untraced";
 }

@@ -19,7 +19,7 @@ using uikit::Probe;
 
 namespace {
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kWidgetsScene = R"({ "objects": [
   { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
     { "name": "Play", "components": [
         { "type": "RectTransform", "sizeDelta": [200, 80] }, { "type": "Image" },
@@ -37,7 +37,7 @@ constexpr const char* kScene = R"({ "objects": [
 
 struct WidgetWorld : uikit::World {
     WidgetWorld() {
-        load(kScene);
+        load(kWidgetsScene);
         handlers = find("Handlers")->get<Probe>();
         listener = find("Listener")->get<Probe>();
         play = find("Play");

@@ -326,11 +326,11 @@ TEST(BearTrapRemoval, ATrapOutOfReachOrNotHoldingThePlayerShowsNoButton) {
 
 // A capture that has the player (the old man, the monster, the ghost, the end of the day) holds
 // the removal as the scene's switch would.
-struct CaptureCase {
+struct BearTrapCaptureCase {
     const char* what;
     std::function<void(TrapWorld&)> capture;
 };
-const CaptureCase kCaptures[] = {
+const BearTrapCaptureCase kCaptures[] = {
     {"capture latch", [](TrapWorld& w) { w.watcher()->playerLostLife = true; }},
     {"recovery running",
      [](TrapWorld& w) { w.find("GameController")->get<hexinaRestartReal>()->playerDead = true; }},

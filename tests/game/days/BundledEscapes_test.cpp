@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kBundledEscapesFrame = 1.0 / 60;
 
-struct Bundled : fixture::World {
-    explicit Bundled(int difficulty = 1) {
+struct BundledEscapesGame : fixture::World {
+    explicit BundledEscapesGame(int difficulty = 1) {
         engine.settings().setInt(game::keys::kIntroOnOff, 1);
         engine.settings().setInt(game::keys::kDifficulty, difficulty);
         loaded = fixture::loadBundled(*this, "Scene");
@@ -36,7 +36,7 @@ struct Bundled : fixture::World {
 // What the gate's trigger calls when he walks into it (the chain that shows the trigger is played in
 // tests/scenarios/GateRoute_test.cpp).
 TEST(BundledEscapes, TheGateEscapeWinsAndReturnsToTheMenu) {
-    Bundled w;
+    BundledEscapesGame w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(17.0);  // the first morning is over
     ASSERT_FALSE(w.exits->playerWon);
@@ -55,13 +55,13 @@ TEST(BundledEscapes, TheGateEscapeWinsAndReturnsToTheMenu) {
 }
 
 TEST(BundledEscapes, TheTrainGetsPowerAndKeyThenBreaksOutThroughTheSubwayGate) {
-    Bundled w;
+    BundledEscapesGame w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(17.0);
     auto& controller = *w.find("GameController");
     ASSERT_TRUE(controller.sendMessage("ElectricTrainON"));  // what the third lever calls
     ASSERT_TRUE(controller.sendMessage("TrainKeyOK"));
-    w.runSeconds(0.8 + kFrame);
+    w.runSeconds(0.8 + kBundledEscapesFrame);
     EXPECT_TRUE(fixture::found(w, "ElectricSparkle"));
     EXPECT_EQ(w.engine.trace().of("sound", "electricHum").size(), 1u);
     EXPECT_EQ(w.find("TrainControlLamp")->get<engine::Renderer>()->material.color(),
@@ -83,7 +83,7 @@ TEST(BundledEscapes, TheTrainGetsPowerAndKeyThenBreaksOutThroughTheSubwayGate) {
 
 TEST(BundledEscapes, TheHouseIsPreparedForTheDifficulty) {
     for (const int difficulty : {0, 2}) {
-        Bundled w(difficulty);
+        BundledEscapesGame w(difficulty);
         ASSERT_TRUE(w.loaded);
         w.runFrames(2);
         EXPECT_EQ(fixture::found(w, "KnarrGolv"), difficulty != 0);

@@ -17,19 +17,19 @@
 
 namespace {
 
-using Request = bool playerCaught::*;
+using CaptureMissingPiecesRequest = bool playerCaught::*;
 
-struct Game;
+struct MissingPiecesGame;
 
 struct MissingCase {
     const char* what;
-    Request request;
-    std::function<void(Game&)> empty;
+    CaptureMissingPiecesRequest request;
+    std::function<void(MissingPiecesGame&)> empty;
     const char* named;  // the emptied field, as the log names it
 };
 
-struct Game : fixture::World {
-    Game() {
+struct MissingPiecesGame : fixture::World {
+    MissingPiecesGame() {
         engine.settings().setInt(game::keys::kIntroOnOff, 1);
         loaded = fixture::loadBundled(*this, "Scene");
     }
@@ -59,33 +59,33 @@ struct Game : fixture::World {
 TEST(CaptureMissingPieces, EachCaptureAndTheDaysEndGoOnPastAMissingReference) {
     const MissingCase cases[] = {
         {"her capture, the footsteps", &playerCaught::hexinaTakePlayer,
-         [](Game& w) { w.watcher().footstepScriptHolder = nullptr; }, "footstepScriptHolder"},
+         [](MissingPiecesGame& w) { w.watcher().footstepScriptHolder = nullptr; }, "footstepScriptHolder"},
         {"his capture, the catcher's strike form", &playerCaught::granpaTakePlayer,
-         [](Game& w) { w.watcher().granpa = nullptr; }, "granpa"},
+         [](MissingPiecesGame& w) { w.watcher().granpa = nullptr; }, "granpa"},
         {"the monster's capture, the joystick", &playerCaught::monsterTakePlayer,
-         [](Game& w) { w.watcher().joystick = nullptr; }, "joystick"},
+         [](MissingPiecesGame& w) { w.watcher().joystick = nullptr; }, "joystick"},
         {"the fall, a hunter told to stand", &playerCaught::playerFallDead,
-         [](Game& w) { w.watcher().hexina = nullptr; }, "hexina"},
+         [](MissingPiecesGame& w) { w.watcher().hexina = nullptr; }, "hexina"},
         {"the ghost's capture, the ghost", &playerCaught::duskmaidTakePlayer,
-         [](Game& w) { w.watcher().duskmaid = nullptr; }, "duskmaid"},
+         [](MissingPiecesGame& w) { w.watcher().duskmaid = nullptr; }, "duskmaid"},
         {"the shot, the door system", &playerCaught::playerIsShot,
-         [](Game& w) { w.watcher().dooropener = nullptr; }, "dooropener"},
+         [](MissingPiecesGame& w) { w.watcher().dooropener = nullptr; }, "dooropener"},
         {"the day's end, the ghost", &playerCaught::hexinaTakePlayer,
-         [](Game& w) { w.endOfDay().duskmaid = nullptr; }, "duskmaid"},
+         [](MissingPiecesGame& w) { w.endOfDay().duskmaid = nullptr; }, "duskmaid"},
         {"the day's end, a hunter's eye", &playerCaught::hexinaTakePlayer,
-         [](Game& w) { w.endOfDay().hexinaEye = nullptr; }, "hexinaEye"},
+         [](MissingPiecesGame& w) { w.endOfDay().hexinaEye = nullptr; }, "hexinaEye"},
         {"the day's end, the spawn point", &playerCaught::hexinaTakePlayer,
-         [](Game& w) { w.endOfDay().PlayerSpawnPosition_1 = nullptr; }, "PlayerSpawnPosition_1"},
+         [](MissingPiecesGame& w) { w.endOfDay().PlayerSpawnPosition_1 = nullptr; }, "PlayerSpawnPosition_1"},
         {"the house reset, a door", &playerCaught::hexinaTakePlayer,
-         [](Game& w) { w.house().door1 = nullptr; }, "door1"},
+         [](MissingPiecesGame& w) { w.house().door1 = nullptr; }, "door1"},
         {"the morning, the joystick's script", &playerCaught::hexinaTakePlayer,
-         [](Game& w) { w.morning().joystickScript = nullptr; }, "joystickScript"},
+         [](MissingPiecesGame& w) { w.morning().joystickScript = nullptr; }, "joystickScript"},
         {"the morning, the day's music", &playerCaught::hexinaTakePlayer,
-         [](Game& w) { w.morning().fadeMusicHolder = nullptr; }, "fadeMusicHolder"},
+         [](MissingPiecesGame& w) { w.morning().fadeMusicHolder = nullptr; }, "fadeMusicHolder"},
     };
     for (const MissingCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Game w;
+        MissingPiecesGame w;
         ASSERT_TRUE(w.loaded);
         ASSERT_TRUE(w.runUntil([&] { return w.morningOf(1.0f); }, 30.0));
         auto cellar = fixture::byFullPath(w, "CellarDoorFrame1/CellarDoor");
@@ -104,4 +104,3 @@ TEST(CaptureMissingPieces, EachCaptureAndTheDaysEndGoOnPastAMissingReference) {
             EXPECT_NE(line.find("missing reference"), std::string::npos) << line;
     }
 }
-

@@ -37,7 +37,7 @@
 
 namespace {
 
-using Request = bool playerCaught::*;
+using CaptureRequest = bool playerCaught::*;
 
 struct CaptureGame : fixture::World {
     explicit CaptureGame(std::vector<std::pair<const char*, int>> settings = {}) {
@@ -104,19 +104,19 @@ float flat(const engine::Vec3& a, const engine::Vec3& b) {
 
 // ---------------------------------------------------------------- the six captures
 
-struct CaptureCase {
+struct CaptureCaseCase {
     const char* name;
-    Request request;
+    CaptureRequest request;
     bool strike;  // the catcher's playerCaughtLastTime
     double wait;  // from the request to the end of the day
     bool ghostHides;
     bool ragdoll;  // the body falls
 };
 
-class Captures : public testing::TestWithParam<CaptureCase> {};
+class Captures : public testing::TestWithParam<CaptureCaseCase> {};
 
 TEST_P(Captures, EachRequestPlaysItsOwnCaptureAndASecondOneStartsNothing) {
-    const CaptureCase& c = GetParam();
+    const CaptureCaseCase& c = GetParam();
     CaptureGame w;
     ASSERT_TRUE(w.loaded);
     w.toTheDay();
@@ -144,8 +144,8 @@ TEST_P(Captures, EachRequestPlaysItsOwnCaptureAndASecondOneStartsNothing) {
     EXPECT_EQ(w.at("DuskmaidParent/Duskmaid")->get<EnemyAIDuskmaid>()->playerIsDead, c.ghostHides);
 
     // A second request while the first plays: the first one's time still ends the day.
-    Request second = c.request == &playerCaught::playerIsShot ? &playerCaught::granpaTakePlayer
-                                                              : &playerCaught::playerIsShot;
+    CaptureRequest second = c.request == &playerCaught::playerIsShot ? &playerCaught::granpaTakePlayer
+                                                                     : &playerCaught::playerIsShot;
     w.runSeconds(0.1);
     (*watcher).*second = true;
     EXPECT_NEAR(w.untilTheDayEnds(from), c.wait, 0.03);
@@ -160,15 +160,15 @@ TEST_P(Captures, EachRequestPlaysItsOwnCaptureAndASecondOneStartsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bundled, Captures,
-    testing::Values(CaptureCase{"HexinaHolds", &playerCaught::hexinaTakePlayer, false, 2.8, true, false},
-                    CaptureCase{"HexinaStrikes", &playerCaught::hexinaTakePlayer, true, 3.6, true, true},
-                    CaptureCase{"GranpaHolds", &playerCaught::granpaTakePlayer, false, 2.8, true, false},
-                    CaptureCase{"GranpaStrikes", &playerCaught::granpaTakePlayer, true, 3.6, true, true},
-                    CaptureCase{"Monster", &playerCaught::monsterTakePlayer, false, 4.1, true, true},
-                    CaptureCase{"Fall", &playerCaught::playerFallDead, false, 2.2, false, false},
-                    CaptureCase{"Ghost", &playerCaught::duskmaidTakePlayer, false, 2.8, true, true},
-                    CaptureCase{"Shot", &playerCaught::playerIsShot, false, 2.8, true, true}),
-    [](const testing::TestParamInfo<CaptureCase>& info) { return std::string(info.param.name); });
+    testing::Values(CaptureCaseCase{"HexinaHolds", &playerCaught::hexinaTakePlayer, false, 2.8, true, false},
+                    CaptureCaseCase{"HexinaStrikes", &playerCaught::hexinaTakePlayer, true, 3.6, true, true},
+                    CaptureCaseCase{"GranpaHolds", &playerCaught::granpaTakePlayer, false, 2.8, true, false},
+                    CaptureCaseCase{"GranpaStrikes", &playerCaught::granpaTakePlayer, true, 3.6, true, true},
+                    CaptureCaseCase{"Monster", &playerCaught::monsterTakePlayer, false, 4.1, true, true},
+                    CaptureCaseCase{"Fall", &playerCaught::playerFallDead, false, 2.2, false, false},
+                    CaptureCaseCase{"Ghost", &playerCaught::duskmaidTakePlayer, false, 2.8, true, true},
+                    CaptureCaseCase{"Shot", &playerCaught::playerIsShot, false, 2.8, true, true}),
+    [](const testing::TestParamInfo<CaptureCaseCase>& info) { return std::string(info.param.name); });
 
 TEST(Captures, WhileTheFallPlaysTheOldWomansStrikeStartsNothing) {
     CaptureGame w;

@@ -35,8 +35,8 @@ std::string gazeScene(bool noHunters) {
 ] })";
 }
 
-struct GazeWorld : fixture::World {
-    explicit GazeWorld(bool noHunters = false) {
+struct EndDayGazeWorld : fixture::World {
+    explicit EndDayGazeWorld(bool noHunters = false) {
         put("assets.json", R"({ "sounds": { "gaze": { "length": 20 } } })");
         load(gazeScene(noHunters));
         endDay = find("GameController")->get<EndDay>();
@@ -54,7 +54,7 @@ Vec3 position(const fixture::World& w, const char* name) {
 }
 
 TEST(EndDayStart, PlacesTheHuntersAndTheMonsterAndClearsTheBloodScreen) {
-    GazeWorld w;
+    EndDayGazeWorld w;
     const auto hexinaTurn = w.find("Hexina")->transform().rotation();
     w.runFrames(1);
     EXPECT_EQ(position(w, "Hexina"), Vec3(-5, 0, 5));
@@ -72,7 +72,7 @@ TEST(EndDayStart, PlacesTheHuntersAndTheMonsterAndClearsTheBloodScreen) {
 }
 
 TEST(EndDayStart, WithTheHuntersPlacedByTheSceneOnlyTheMonsterMoves) {
-    GazeWorld w(true);
+    EndDayGazeWorld w(true);
     w.runFrames(1);
     EXPECT_EQ(position(w, "Hexina"), Vec3(1, 0, 1));
     EXPECT_EQ(position(w, "Granpa"), Vec3(2, 0, 2));
@@ -80,7 +80,7 @@ TEST(EndDayStart, WithTheHuntersPlacedByTheSceneOnlyTheMonsterMoves) {
 }
 
 TEST(GazeMusic, RisesToSevenTenthsInOnePointSevenFiveSecondsHoldsAndFallsSilentInSeven) {
-    GazeWorld w;
+    EndDayGazeWorld w;
     w.runFrames(1);
     w.endDay->FadingBlood = true;
     w.runSeconds(1.0);
@@ -107,7 +107,7 @@ TEST(GazeMusic, RisesToSevenTenthsInOnePointSevenFiveSecondsHoldsAndFallsSilentI
 }
 
 TEST(GazeMusic, ANewLookResumesFromTheVolumeLeft) {
-    GazeWorld w;
+    EndDayGazeWorld w;
     w.runFrames(1);
     w.endDay->FadingBlood = true;
     w.runSeconds(2.0);
@@ -120,7 +120,7 @@ TEST(GazeMusic, ANewLookResumesFromTheVolumeLeft) {
 }
 
 TEST(BloodScreen, FollowsTheLookOverTwoSecondsEachWay) {
-    GazeWorld w;
+    EndDayGazeWorld w;
     w.runSeconds(12.0);
     ASSERT_LT(w.blood->alpha(), 0.01f);
     // Asked again every frame, each fade closes in on its end without reaching it.

@@ -34,7 +34,7 @@ engine::Ref<engine::GameObject> at(const fixture::World& w, const std::string& p
     return {};
 }
 
-void expectNoLogs(const fixture::World& w) {
+void failOnEachLog(const fixture::World& w) {
     for (const auto& l : w.logs()) ADD_FAILURE() << l;
 }
 
@@ -59,7 +59,7 @@ TEST(Splash, ShowsItsTextAtHalfASecondAndLoadsTheMenuAtFourteenAndAHalf) {
     // The two clips are the scene's; the splash plays neither.
     EXPECT_TRUE(w.engine.trace().of("sound", "splashSound").empty());
     EXPECT_TRUE(w.engine.trace().of("sound", "splashSound2").empty());
-    expectNoLogs(w);
+    failOnEachLog(w);
 }
 
 TEST(Splash, GivesTheGameItsTimeAndSoundBackWhateverTheLastRunLeft) {
@@ -115,10 +115,10 @@ TEST(PlayVideoAds, ResetsOnlyWhenTheFirstSceneOfTheBuildIsLoaded) {
 
 // --- the way back to the menu --------------------------------------------------------------------
 
-constexpr const char* kMenu = R"({ "objects": [ { "name": "MenuMark" } ] })";
+constexpr const char* kEndingScriptsMenu = R"({ "objects": [ { "name": "MenuMark" } ] })";
 
 struct MenuWorld : fixture::World {
-    MenuWorld() { put("scenes/Menu.json", kMenu); }
+    MenuWorld() { put("scenes/Menu.json", kEndingScriptsMenu); }
     bool inMenu() const { return engine.sceneName() == "Menu"; }
 };
 
@@ -175,7 +175,7 @@ TEST(TheEndCarEscape, ShowsItsTextAfterTimeAndLeavesAfterTime2ForgettingTheTeddy
     EXPECT_NEAR(firstEvent(w.engine, "scene", "Menu"), 6.0, 2.0 / 60);
     EXPECT_EQ(w.engine.settings().getInt(game::keys::kTeddyInPlace), 0);
     EXPECT_TRUE(w.engine.settings().hasKey(game::keys::kTeddyInPlace));
-    expectNoLogs(w);
+    failOnEachLog(w);
 }
 
 // --- the end cut-scene ---------------------------------------------------------------------------
@@ -264,7 +264,7 @@ TEST_P(EndCutScene, PlaysItsVariantAndGoesBackToTheMenuOnlyWithAdsOn) {
         w.runSeconds(0.2);
         EXPECT_EQ(w.inMenu(), adsOn);
         EXPECT_EQ(w.engine.settings().getInt(game::keys::kTeddyInPlace), 0);
-        expectNoLogs(w);
+        failOnEachLog(w);
     }
 }
 
@@ -374,7 +374,7 @@ TEST(EndingSounds, TheEndSoundClearsTheFogAndSoundsOnceWhereItStandsAndTheMusicP
     EXPECT_TRUE(w.engine.trace().of("sound", "music").empty());
     w.find("EndMusic")->get<playEndMusic>()->play();
     EXPECT_EQ(w.engine.trace().of("sound", "music").size(), 1u);
-    expectNoLogs(w);
+    failOnEachLog(w);
 }
 
 // Every scene of the bundled build plays half a minute without a log line.

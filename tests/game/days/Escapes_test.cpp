@@ -25,9 +25,9 @@ namespace {
 using engine::Ref;
 using engine::Vec3;
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kEscapesFrame = 1.0 / 60;
 
-constexpr const char* kAssets = R"({
+constexpr const char* kEscapesAssets = R"({
   "clips": {
     "Look": { "length": 3, "wrap": "loop" }, "search": { "length": 3, "wrap": "loop" },
     "TrainAway": { "length": 8, "curves": [ { "path": "", "property": "localPosition",
@@ -42,7 +42,7 @@ constexpr const char* kAssets = R"({
   "materials": { "Ghost": { "color": [0.8, 0.9, 1, 0] }, "GhostHair": { "color": [0.2, 0.1, 0, 0] } }
 })";
 
-constexpr const char* kMenu = R"({ "objects": [ { "name": "MenuMark" } ] })";
+constexpr const char* kEscapesMenu = R"({ "objects": [ { "name": "MenuMark" } ] })";
 
 // Every control and display both endings hide.
 constexpr const char* kHidden[] = {"Canvas/Joystick", "Canvas/Swipe",  "Canvas/PickUp", "Canvas/OpenDoor",
@@ -50,7 +50,7 @@ constexpr const char* kHidden[] = {"Canvas/Joystick", "Canvas/Swipe",  "Canvas/P
                                    "Canvas/Lockpick", "HandObjects",   "InGameMusic",   "Canvas/Blood",
                                    "Canvas/Drop"};
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kEscapesScene = R"({ "objects": [
   { "name": "Floor", "static": true, "position": [0, -0.5, 0],
     "components": [ { "type": "BoxCollider", "size": [200, 1, 60] } ] },
   { "name": "GameController", "components": [
@@ -163,9 +163,9 @@ constexpr const char* kScene = R"({ "objects": [
 struct EscapeWorld : fixture::World {
     explicit EscapeWorld(std::vector<std::pair<const char*, int>> settings = {}) {
         for (auto& [key, value] : settings) engine.settings().setInt(key, value);
-        put("assets.json", kAssets);
-        put("scenes/Menu.json", kMenu);
-        load(kScene);
+        put("assets.json", kEscapesAssets);
+        put("scenes/Menu.json", kEscapesMenu);
+        load(kEscapesScene);
         exits = find("GameController")->get<CheckExitDoors>();
         runFrames(1);
     }
@@ -266,8 +266,8 @@ TEST(GateEscape, ShowsTheTextAtTwelvePointFourAndLoadsTheMenuAtTwentyPointFour) 
     EXPECT_TRUE(w.exits->duskmaidAwake);
     EXPECT_TRUE(w.at("Duskmaid/Hair")->activeSelf());
     const double menu = w.runToMenu();
-    EXPECT_NEAR(w.firstEvent("show", "Canvas/Congratulations") - t0, 12.4, kFrame + 1e-6);
-    EXPECT_NEAR(menu - t0, 20.4, kFrame + 1e-6);
+    EXPECT_NEAR(w.firstEvent("show", "Canvas/Congratulations") - t0, 12.4, kEscapesFrame + 1e-6);
+    EXPECT_NEAR(menu - t0, 20.4, kEscapesFrame + 1e-6);
     EXPECT_TRUE(w.find("MenuMark"));
     w.expectNoLogs();
 }
@@ -275,7 +275,7 @@ TEST(GateEscape, ShowsTheTextAtTwelvePointFourAndLoadsTheMenuAtTwentyPointFour) 
 TEST(GateEscape, TheTextFadesInAndOutWhileTheScreenGoesBlack) {
     EscapeWorld w;
     w.exits->CheckGateEscape();
-    w.runSeconds(12.4 + 0.6 + kFrame);
+    w.runSeconds(12.4 + 0.6 + kEscapesFrame);
     EXPECT_NEAR(w.imageAlpha("Canvas/Congratulations"), 0.5f, 0.03f);
     EXPECT_NEAR(w.imageAlpha("Canvas/Black"), 0.75f, 0.06f);
     w.runSeconds(1.0);  // 14.0
@@ -376,13 +376,13 @@ TEST(GhostFade, BodyAndHairReachTheirBoundsInAboutOnePointThreeAndOnePointSevenS
     EXPECT_LT(w.alpha("Duskmaid/Body"), 0.4f);
     w.runSeconds(0.1);
     EXPECT_GE(w.alpha("Duskmaid/Body"), 0.4f);
-    EXPECT_LT(w.alpha("Duskmaid/Body"), 0.4f + 0.3f * kFrame + 1e-4f);
+    EXPECT_LT(w.alpha("Duskmaid/Body"), 0.4f + 0.3f * kEscapesFrame + 1e-4f);
     EXPECT_LT(w.alpha("Duskmaid/Hair"), 0.5f);
     w.runSeconds(0.4);  // 1.75
     EXPECT_GE(w.alpha("Duskmaid/Hair"), 0.5f);
     w.runSeconds(2.0);
-    EXPECT_LT(w.alpha("Duskmaid/Body"), 0.4f + 0.3f * kFrame + 1e-4f);
-    EXPECT_LT(w.alpha("Duskmaid/Hair"), 0.5f + 0.3f * kFrame + 1e-4f);
+    EXPECT_LT(w.alpha("Duskmaid/Body"), 0.4f + 0.3f * kEscapesFrame + 1e-4f);
+    EXPECT_LT(w.alpha("Duskmaid/Hair"), 0.5f + 0.3f * kEscapesFrame + 1e-4f);
     EXPECT_TRUE(w.exits->duskmaidAwake) << "the fade-in never ends by itself";
     // Only the alpha moves.
     const engine::Color body = w.at("Duskmaid/Body")->get<engine::Renderer>()->material.color();
@@ -402,7 +402,7 @@ TEST(GhostFade, FadesOutToNothingAndStops) {
     w.runSeconds(1.1);
     EXPECT_FALSE(w.exits->duskmaidGone);
     EXPECT_LE(w.alpha("Duskmaid/Body"), 0.0f);
-    EXPECT_GT(w.alpha("Duskmaid/Body"), -0.3f * kFrame - 1e-4f);
+    EXPECT_GT(w.alpha("Duskmaid/Body"), -0.3f * kEscapesFrame - 1e-4f);
 }
 
 // --- the train -------------------------------------------------------------------------------------
@@ -446,8 +446,8 @@ TEST(TrainEscape, RidesOutForFourteenPointThreeSecondsThenPlaysTheClosingScene) 
     EXPECT_TRUE(w.at("Duskmaid/Hair")->activeSelf());
 
     const double menu = w.runToMenu();
-    EXPECT_NEAR(w.firstEvent("show", "Canvas/Congratulations") - t0, 24.5, kFrame + 1e-6);
-    EXPECT_NEAR(menu - t0, 32.5, kFrame + 1e-6);
+    EXPECT_NEAR(w.firstEvent("show", "Canvas/Congratulations") - t0, 24.5, kEscapesFrame + 1e-6);
+    EXPECT_NEAR(menu - t0, 32.5, kEscapesFrame + 1e-6);
     w.expectNoLogs();
 }
 
@@ -500,8 +500,8 @@ TEST_P(Station, TheLampTurnsGreenAtTheFirstLookThatFindsBoth) {
         if (greenSeen < 0 && lamp.color() == engine::Color{0, 1, 0, 1}) greenSeen = after;
         if (sparksSeen < 0 && w.shown("Sparkle")) sparksSeen = after;
     }
-    EXPECT_NEAR(greenSeen, c.greenAt, kFrame + 1e-6);
-    EXPECT_NEAR(sparksSeen, c.powerAt + 0.8, kFrame + 1e-6);
+    EXPECT_NEAR(greenSeen, c.greenAt, kEscapesFrame + 1e-6);
+    EXPECT_NEAR(sparksSeen, c.powerAt + 0.8, kEscapesFrame + 1e-6);
     EXPECT_TRUE(w.shown("Hum"));
     EXPECT_EQ(w.engine.trace().of("sound", "hum").size(), 1u);
     EXPECT_NE(before, (engine::Color{0, 1, 0, 1}));
@@ -562,7 +562,7 @@ TEST_P(SecondStart, DoesNothingWhileAnEscapeIsUnderWay) {
     EXPECT_EQ(w.shown("GateSet"), !c.firstTrain);
     EXPECT_EQ(w.exits->trainEscapeIsOn, c.firstTrain);
     const double menu = w.runToMenu();
-    EXPECT_NEAR(menu - t0, c.firstTrain ? 32.5 : 20.4, kFrame + 1e-6);
+    EXPECT_NEAR(menu - t0, c.firstTrain ? 32.5 : 20.4, kEscapesFrame + 1e-6);
     EXPECT_EQ(w.engine.trace().of("show", "Canvas/Congratulations").size(), 1u);
     EXPECT_EQ(w.engine.trace().of("sound", "escapeMusic").size() +
                   w.engine.trace().of("sound", "escapeMusicSubway").size(),
@@ -597,7 +597,7 @@ TEST(TestSwitches, EachStartsItsEscapeOnceAndStaysLatched) {
         w.runFrames(1);
         EXPECT_TRUE(sw) << "the latch keeps it from acting again";
         const double menu = w.runToMenu();
-        EXPECT_NEAR(menu - t0, train ? 32.5 : 20.4, 2 * kFrame + 1e-6);
+        EXPECT_NEAR(menu - t0, train ? 32.5 : 20.4, 2 * kEscapesFrame + 1e-6);
     }
 }
 
@@ -613,7 +613,7 @@ TEST(GateEscape, AMissingReferenceIsLoggedAndTheEndingStillReachesTheMenu) {
     EXPECT_TRUE(w.exits->playerWon);
     EXPECT_FALSE(w.shown("Player"));
     const double menu = w.runToMenu();
-    EXPECT_NEAR(menu - t0, 20.4, kFrame + 1e-6);
+    EXPECT_NEAR(menu - t0, 20.4, kEscapesFrame + 1e-6);
     EXPECT_TRUE(w.logged("duskmaid"));
     EXPECT_TRUE(w.logged("CongratulationsText"));
     EXPECT_TRUE(w.logged("FetchAds"));
@@ -659,11 +659,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ExitMessages, HideOnTheFirstFrameAfterThreeSecondsAndTheTimerIsBackAtZero) {
     EscapeWorld w;
     w.exits->textOn = true;
-    w.runSeconds(3.0 - 2 * kFrame);
+    w.runSeconds(3.0 - 2 * kEscapesFrame);
     EXPECT_TRUE(w.shown("Canvas/DoorIsLocked"));
     EXPECT_TRUE(w.shown("Canvas/CantLeaveYet"));
     EXPECT_GT(w.exits->texttimer, 2.9f);
-    w.runSeconds(3 * kFrame);
+    w.runSeconds(3 * kEscapesFrame);
     EXPECT_FALSE(w.shown("Canvas/DoorIsLocked"));
     EXPECT_FALSE(w.shown("Canvas/CantLeaveYet"));
     EXPECT_FALSE(w.exits->textOn);

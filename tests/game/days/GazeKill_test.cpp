@@ -13,8 +13,8 @@
 
 namespace {
 
-struct GazeWorld : fixture::World {
-    explicit GazeWorld(int difficulty, bool testSwitch = true) {
+struct GazeKillWorld : fixture::World {
+    explicit GazeKillWorld(int difficulty, bool testSwitch = true) {
         engine.settings().setInt(game::keys::kDifficulty, difficulty);
         put("assets.json", R"({ "clips": { "LookAtDuskmaid": { "length": 1.0 } } })");
         load(std::string(R"({ "objects": [
@@ -58,7 +58,7 @@ TEST(GazeTick, TimeToAKillByDifficulty) {
     const Case cases[] = {{0, 5.0}, {1, 5.0 / 3}, {2, 1.25}, {3, 5.0 / 6}, {4, 5.0}, {7, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        GazeWorld w(c.difficulty);
+        GazeKillWorld w(c.difficulty);
         const double t = w.timeToKill(8.0);
         if (c.seconds < 0)
             EXPECT_LT(t, 0.0) << "no factor, no kill";
@@ -68,7 +68,7 @@ TEST(GazeTick, TimeToAKillByDifficulty) {
 }
 
 TEST(GazeTick, TheLimitIsStrictAndABrokenGazeKeepsItsTime) {
-    GazeWorld w(0, false);
+    GazeKillWorld w(0, false);
     w.watcher->DuskmaidSeeTimer = 5.0f;
     w.watcher->faceDuskmaidDiffTime = 0.0f;
     w.watcher->faceDuskmaid();
@@ -83,7 +83,7 @@ TEST(GazeTick, TheLimitIsStrictAndABrokenGazeKeepsItsTime) {
 }
 
 TEST(GazeTick, TintsTurnsAndHolds) {
-    GazeWorld w(0);
+    GazeKillWorld w(0);
     w.runFrames(30);
     auto& blood = *w.find("Canvas/Blood")->get<engine::Image>();
     EXPECT_GT(blood.color().g, 0.1f);
@@ -101,7 +101,7 @@ TEST(GazeTick, TintsTurnsAndHolds) {
 }
 
 TEST(GazeTick, AfterTheCradleItDoesNothing) {
-    GazeWorld w(3);
+    GazeKillWorld w(3);
     w.watcher->teddyInVagga = true;
     w.runFrames(300);
     EXPECT_EQ(w.watcher->DuskmaidSeeTimer, 0.0f);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* kAssets = R"({
+const char* kIntroScriptAssets = R"({
   "clips": { "IntroGrindOpen": { "length": 4 }, "IntroGrindClose": { "length": 4 }, "GrindLocked": { "length": 1 },
              "BryggaUpp": { "length": 5 }, "idle": { "length": 2, "wrap": "loop" }, "shootGun": { "length": 1.5 },
              "IntroAnimation": { "length": 10, "events": [ { "time": 1, "op": "openGrind" },
@@ -17,7 +17,7 @@ const char* kAssets = R"({
               "close": { "length": 2 }, "bridge": { "length": 3 }, "scare": { "length": 1 } }
 })";
 
-const char* kScene = R"({ "objects": [
+const char* kIntroScriptScene = R"({ "objects": [
   { "name": "Gate", "components": [ { "type": "Animation", "playAutomatically": false,
                                       "clips": ["IntroGrindOpen", "IntroGrindClose"] } ] },
   { "name": "GateLock", "components": [ { "type": "Animation", "playAutomatically": false, "clips": ["GrindLocked"] } ] },
@@ -45,9 +45,9 @@ const char* kScene = R"({ "objects": [
 
 struct Intro : fixture::World {
     Intro() {
-        put("assets.json", kAssets);
+        put("assets.json", kIntroScriptAssets);
         put("templates/PlayerRagdoll.json", R"({ "name": "PlayerRagdoll" })");
-        load(kScene);
+        load(kIntroScriptScene);
         runFrames(1);
         script = find("CutScene")->get<IntroScript>();
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kAmbienceAssets = R"({
   "clips": { "GallerVindOpen": { "length": 1 } },
   "sounds": { "amb": { "length": 10 }, "splash": { "length": 0.5 }, "land": { "length": 0.2 } } })";
 
@@ -25,7 +25,7 @@ std::string holder(const char* name, float volume, const char* fader = "backgrou
 struct Ambience {
     fixture::World w;
     explicit Ambience(const std::string& objects) {
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kAmbienceAssets);
         w.load(R"({ "objects": [ { "name": "Player", "tag": "Player", "position": [30, 1, 0], "components": [
             { "type": "CharacterController", "height": 2, "radius": 0.4 } ] }, )" +
                objects + " ] }");

@@ -17,8 +17,8 @@
 
 namespace {
 
-struct BundledYard : fixture::World {
-    BundledYard() {
+struct BundledDevicesYard : fixture::World {
+    BundledDevicesYard() {
         engine.settings().setInt("DifficultyData", 1);  // Easy would run the lift without power
         loaded = fixture::loadBundled(*this, "Scene");
         if (loaded) find("GameController")->get<StartNewDay>()->setEnabled(false);
@@ -28,7 +28,7 @@ struct BundledYard : fixture::World {
 };
 
 TEST(BundledDevices, TheGeneratorButtonRunsTheGeneratorWithItsCableAndTheLiftRidesUpToItsEnd) {
-    BundledYard w;
+    BundledDevicesYard w;
     ASSERT_TRUE(w.loaded);
     auto gen = w.find("GameController")->get<generatorController>();
     auto lift = w.find("GameController")->get<MathissControls>();
@@ -54,7 +54,7 @@ TEST(BundledDevices, TheGeneratorButtonRunsTheGeneratorWithItsCableAndTheLiftRid
 }
 
 TEST(BundledDevices, ThePumpAndTheWinchShowTheirButtonsWhenLookedAt) {
-    BundledYard w;
+    BundledDevicesYard w;
     ASSERT_TRUE(w.loaded);
     fixture::standAndLook(w, -34, 10.5f, engine::Vec3(-34, 2.4f, 12));
     EXPECT_TRUE(fixture::found(w, "DeviceCanvas/PumpButton"));
@@ -67,7 +67,7 @@ TEST(BundledDevices, ThePumpAndTheWinchShowTheirButtonsWhenLookedAt) {
 
 // The car waits unfitted behind its shut garage door; its door button belongs to the driver's door.
 TEST(BundledDevices, TheCarStandsUnfittedBehindItsShutDoorAndItsButtonShowsAtTheDriversDoor) {
-    BundledYard w;
+    BundledDevicesYard w;
     ASSERT_TRUE(w.loaded);
     auto car = w.find("GameController")->get<checkTheCar>();
     auto front = w.find("CarFrontSensor")->get<carFrontSensor>();

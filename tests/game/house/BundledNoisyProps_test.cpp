@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr const char* kOwnMarker = "TempNavObjects(Clone)";
-constexpr const char* kSharedMarker = "HexinaGranpaHearObj(Clone)";
+constexpr const char* kBundledNoisyPropsOwnMarker = "TempNavObjects(Clone)";
+constexpr const char* kBundledNoisyPropsSharedMarker = "HexinaGranpaHearObj(Clone)";
 // Standing on the store room's boards (their top at 0.25).
 constexpr float kOnBoards = 1.6f;
 
@@ -101,7 +101,7 @@ TEST(BundledNoisyProps, EachShelfPropFallsWhenBrushedLandsOnTheBoardsWithItsSoun
         w.playerAt(-30, kOnBoards, -9.5f);
         w.runSeconds(1.2);
         EXPECT_EQ(w.sounds(c.clip), 1u);
-        auto marker = w.find(kOwnMarker);
+        auto marker = w.find(kBundledNoisyPropsOwnMarker);
         ASSERT_TRUE(marker) << "the old woman is sent to it";
         EXPECT_NEAR(marker->transform().position().x, prop->transform().position().x, 0.3f)
             << "where it landed";
@@ -151,7 +151,7 @@ TEST(BundledNoisyProps, ThePaintingIsPulledDownOnceAndItsLandingDrawsOneOfItsSou
     w.playerAt(-30, kOnBoards, -9.5f);
     w.runSeconds(1.5);
     EXPECT_EQ(w.sounds("paintingFall1") + w.sounds("paintingFall2"), 1u);
-    EXPECT_TRUE(w.find(kOwnMarker));
+    EXPECT_TRUE(w.find(kBundledNoisyPropsOwnMarker));
     w.playerAt(-33.0f, kOnBoards, -8.0f);
     EXPECT_EQ(w.sounds("paintingPull"), 1u) << "a second pass pulls nothing";
     w.playerAt(-30, kOnBoards, -9.5f);
@@ -179,8 +179,8 @@ TEST(BundledNoisyProps, ComingInByTheFrontDoorDropsTheArrowAndKnocksTheBucketTha
     w.playerAt(-30, kOnBoards, -9.5f);
     w.runSeconds(1.5);
     EXPECT_EQ(w.sounds("arrowFall"), 1u);
-    EXPECT_TRUE(w.find(kOwnMarker));
-    EXPECT_TRUE(w.find(kSharedMarker)) << "the bucket on the yard calls them both";
+    EXPECT_TRUE(w.find(kBundledNoisyPropsOwnMarker));
+    EXPECT_TRUE(w.find(kBundledNoisyPropsSharedMarker)) << "the bucket on the yard calls them both";
     auto* landing = bucket->transform().find("BucketLanding");
     ASSERT_NE(landing, nullptr);
     EXPECT_TRUE(landing->gameObject().get<HandObjectFallsOnes>()->noicePlayed);
@@ -205,7 +205,7 @@ TEST(BundledNoisyProps, WithTheHuntersInTheHouseTheShelfCallsHerAndTheBucketBoth
     w.playerAt(-30, 1.4f, -4.5f);
     w.runSeconds(1.2);
     EXPECT_TRUE(granpa->hexinaHearObject);
-    EXPECT_TRUE(w.find(kSharedMarker));
+    EXPECT_TRUE(w.find(kBundledNoisyPropsSharedMarker));
     fixture::expectNoLogs(w);
 }
 
@@ -281,7 +281,7 @@ TEST(BundledNoisyProps, TheDoorsAndThePorchSwapTheAmbienceAndThePorchStepThudsEa
     settle();
     EXPECT_EQ(w.volume("AmbienceOutside"), 0.35f);
     EXPECT_EQ(w.volume("AmbienceInside"), 0.0f);
-    auto marker = w.find(kOwnMarker);
+    auto marker = w.find(kBundledNoisyPropsOwnMarker);
     ASSERT_TRUE(marker);
     EXPECT_LT(marker->transform().position().x, -34.2f) << "the pot on the porch calls her there";
     EXPECT_TRUE(w.kinematic(pot)) << "it lies where it landed";

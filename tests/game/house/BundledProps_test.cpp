@@ -16,8 +16,8 @@
 
 namespace {
 
-struct Bundled : fixture::World {
-    explicit Bundled(const char* scene = "Scene", int music = 0) {
+struct BundledPropsGame : fixture::World {
+    explicit BundledPropsGame(const char* scene = "Scene", int music = 0) {
         engine.settings().setInt("musikOnOff", music);
         loaded = fixture::loadBundled(*this, scene);
         if (loaded && std::string(scene) == "Scene")
@@ -33,7 +33,7 @@ struct Bundled : fixture::World {
 };
 
 TEST(BundledProps, TheLeverButtonClosesTheIronMaidenOnceAndComesBackAfterThreeSeconds) {
-    Bundled w;
+    BundledPropsGame w;
     ASSERT_TRUE(w.loaded);
     auto maiden = w.find("IronMaiden");
     w.playerAt(-6.5f, -4, -16.5f);  // the lever's button shows at the lever
@@ -51,7 +51,7 @@ TEST(BundledProps, TheLeverButtonClosesTheIronMaidenOnceAndComesBackAfterThreeSe
 }
 
 TEST(BundledProps, TheCellDoorStandsOpenAndTheClockStrikesForThePlayerAndCallsHer) {
-    Bundled w;
+    BundledPropsGame w;
     ASSERT_TRUE(w.loaded);
     auto door = w.find("PrisonDoor");
     EXPECT_TRUE(door->get<prisonDoorOpenClose>()->DoorOpen);
@@ -67,7 +67,7 @@ TEST(BundledProps, TheCellDoorStandsOpenAndTheClockStrikesForThePlayerAndCallsHe
 }
 
 TEST(BundledProps, ThePaintingComesDownAsThePlayerPassesAndItsLandingCallsHer) {
-    Bundled w;
+    BundledPropsGame w;
     ASSERT_TRUE(w.loaded);
     auto painting = w.find("CellarPainting");
     w.playerAt(2.8f, -4, -10);
@@ -81,7 +81,7 @@ TEST(BundledProps, ThePaintingComesDownAsThePlayerPassesAndItsLandingCallsHer) {
 }
 
 TEST(BundledProps, TheAmbienceLayersSwapAtTheEastWall) {
-    Bundled w;
+    BundledPropsGame w;
     ASSERT_TRUE(w.loaded);
     auto in = w.find("AmbienceInside")->get<engine::AudioSource>();
     auto out = w.find("AmbienceOutside")->get<engine::AudioSource>();
@@ -98,7 +98,7 @@ TEST(BundledProps, TheAmbienceLayersSwapAtTheEastWall) {
 }
 
 TEST(BundledProps, AChaseBringsTheHuntThemeAndOneJumpScare) {
-    Bundled w;
+    BundledPropsGame w;
     ASSERT_TRUE(w.loaded);
     auto hunt = w.find("Player/HuntMusic");
     hunt->get<fadeUpDownHexinaHunt>()->hexinaHunting = true;
@@ -111,7 +111,7 @@ TEST(BundledProps, AChaseBringsTheHuntThemeAndOneJumpScare) {
 
 TEST(BundledProps, TheMenusMusicToggleFollowsTheStoredOption) {
     for (int music : {0, 1}) {
-        Bundled w("Menu", music);
+        BundledPropsGame w("Menu", music);
         ASSERT_TRUE(w.loaded);
         auto toggle = w.find("Canvas/OptionsPanel/MusicToggle");
         ASSERT_TRUE(toggle) << music;
@@ -124,7 +124,7 @@ TEST(BundledProps, TheMenusMusicToggleFollowsTheStoredOption) {
 }
 
 TEST(BundledProps, TheInGameMusicToggleSwitchesTheInGameMusic) {
-    Bundled w("Scene", 1);
+    BundledPropsGame w("Scene", 1);
     ASSERT_TRUE(w.loaded);
     auto menu = w.engine.find("OptionMenuCanvas");
     ASSERT_TRUE(menu);

@@ -28,8 +28,8 @@ namespace {
 
 using engine::Vec3;
 
-struct BundledYard : fixture::World {
-    BundledYard() {
+struct BundledSmallScriptsYard : fixture::World {
+    BundledSmallScriptsYard() {
         fixture::practiceWithoutIntro(*this);
         loaded = fixture::loadBundled(*this, "Scene");
         if (!loaded) return;
@@ -58,7 +58,7 @@ TEST(BundledSmallScripts, ThePlayerPassesTheSnareAndTheReedsOnlyOnceInTheirZoneA
         float x, z;  // where he stands in its zone
     };
     for (const Row& r : {Row{"SmallScripts/Snare", -33.5f, -7}, Row{"SmallScripts/Reeds", -28.5f, -6.7f}}) {
-        BundledYard w;
+        BundledSmallScriptsYard w;
         ASSERT_TRUE(w.loaded);
         EXPECT_FALSE(w.ignored(r.solid)) << r.solid;
         w.playerAt(r.x, r.z);
@@ -67,14 +67,14 @@ TEST(BundledSmallScripts, ThePlayerPassesTheSnareAndTheReedsOnlyOnceInTheirZoneA
         EXPECT_TRUE(w.ignored(r.solid)) << r.solid << ": leaving does not restore it";
         fixture::expectNoLogs(w);
     }
-    BundledYard w;
+    BundledSmallScriptsYard w;
     ASSERT_TRUE(w.loaded);
     EXPECT_TRUE(w.ignored("SmallScripts/Curtain"));
     EXPECT_EQ(w.find("SmallScripts/Curtain")->get<ignoreCollision>()->player, w.find("Player"));
 }
 
 TEST(BundledSmallScripts, TheBrickPanelFallsOnHisStepRaisesTheDustAndBreaksThePlateWhosePiecesGo) {
-    BundledYard w;
+    BundledSmallScriptsYard w;
     ASSERT_TRUE(w.loaded);
     auto wall = fixture::belowShown(w, "SmallScripts/BrickWall");
     auto dust = fixture::belowShown(w, "SmallScripts/WallDust");
@@ -119,7 +119,7 @@ TEST(BundledSmallScripts, TheBrickPanelFallsOnHisStepRaisesTheDustAndBreaksThePl
 }
 
 TEST(BundledSmallScripts, TheCogDropsAsHeComesAndIsPutBackOnTheShelf) {
-    BundledYard w;
+    BundledSmallScriptsYard w;
     ASSERT_TRUE(w.loaded);
     auto cog = fixture::belowShown(w, "SmallScripts/Kugg");
     ASSERT_TRUE(cog);
@@ -138,7 +138,7 @@ TEST(BundledSmallScripts, TheCogDropsAsHeComesAndIsPutBackOnTheShelf) {
 }
 
 TEST(BundledSmallScripts, TheSpringGoesOffOnHisStepDropsASecondLaterAndIsGoneFiveAfter) {
-    BundledYard w;
+    BundledSmallScriptsYard w;
     ASSERT_TRUE(w.loaded);
     auto spring = fixture::belowShown(w, "SmallScripts/Spring");
     auto sparks = fixture::belowShown(w, "SmallScripts/SpringSparks");
@@ -161,7 +161,7 @@ TEST(BundledSmallScripts, TheSpringGoesOffOnHisStepDropsASecondLaterAndIsGoneFiv
 }
 
 TEST(BundledSmallScripts, TheNoteInTheDrawerShowsItsDrawnPictureAndRidesOutWithTheDrawer) {
-    BundledYard w;
+    BundledSmallScriptsYard w;
     ASSERT_TRUE(w.loaded);
     auto letter = fixture::belowShown(w, "SmallScripts/Cabinet/Letter");
     auto drawer = fixture::belowShown(w, "SmallScripts/Cabinet/Loda");
@@ -190,7 +190,7 @@ TEST(BundledSmallScripts, StepsBeforeTheCameraSwitchAndTheRecordPlayerSoundThem)
     };
     for (const Row& r :
          {Row{-33.5f, -1.5f, {"camerasOn", "camSwitchClick"}}, Row{-31, -1.5f, {"recordScratch"}}}) {
-        BundledYard w;
+        BundledSmallScriptsYard w;
         ASSERT_TRUE(w.loaded);
         w.playerAt(r.x, r.z);
         w.playerAway();
@@ -202,7 +202,7 @@ TEST(BundledSmallScripts, StepsBeforeTheCameraSwitchAndTheRecordPlayerSoundThem)
         }
         fixture::expectNoLogs(w);
     }
-    BundledYard w;
+    BundledSmallScriptsYard w;
     ASSERT_TRUE(w.loaded);
     auto lever = fixture::belowShown(w, "SmallScripts/CamSwitchPanel/CamSwitch");
     w.playerAt(-33.5f, -1.5f);
@@ -222,7 +222,7 @@ TEST(BundledSmallScripts, TheRadioAndTheSteamComeOnAtHisStepAndGoByThemselves) {
     };
     for (const Row& r :
          {Row{-28.5f, "SmallScripts/Radio", 12}, Row{-26, "SmallScripts/SteamPipe/Steam", 30}}) {
-        BundledYard w;
+        BundledSmallScriptsYard w;
         ASSERT_TRUE(w.loaded);
         auto thing = fixture::belowShown(w, r.object);
         ASSERT_TRUE(thing) << r.object;
@@ -243,7 +243,7 @@ TEST(BundledSmallScripts, TheRadioAndTheSteamComeOnAtHisStepAndGoByThemselves) {
         EXPECT_FALSE(thing->activeSelf()) << r.object;
         fixture::expectNoLogs(w);
     }
-    BundledYard w;
+    BundledSmallScriptsYard w;
     ASSERT_TRUE(w.loaded);
     w.playerAt(-28.5f, -1.5f);
     w.runFrames(2);
@@ -251,7 +251,7 @@ TEST(BundledSmallScripts, TheRadioAndTheSteamComeOnAtHisStepAndGoByThemselves) {
 }
 
 TEST(BundledSmallScripts, ThePlanksOutlineShowsWhileHeStandsByIt) {
-    BundledYard w;
+    BundledSmallScriptsYard w;
     ASSERT_TRUE(w.loaded);
     auto outline = fixture::belowShown(w, "SmallScripts/Plank/PlankOutline");
     EXPECT_FALSE(outline->activeSelf());
@@ -263,7 +263,7 @@ TEST(BundledSmallScripts, ThePlanksOutlineShowsWhileHeStandsByIt) {
 }
 
 TEST(BundledSmallScripts, OutOfTheCarTheDriveButtonsGo) {
-    BundledYard w;
+    BundledSmallScriptsYard w;
     ASSERT_TRUE(w.loaded);
     std::vector<engine::Ref<engine::GameObject>> buttons;
     for (const char* b : {"CarCanvas/ForwardButton", "CarCanvas/ReverseButton", "CarCanvas/StartButton"}) {
@@ -279,7 +279,7 @@ TEST(BundledSmallScripts, OutOfTheCarTheDriveButtonsGo) {
 }
 
 TEST(BundledSmallScripts, TheLooksAreSetWhenTheGameStarts) {
-    BundledYard w;
+    BundledSmallScriptsYard w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(2);
     auto wheel = w.find("SmallScripts/WindWheel")->get<engine::Animation>();
@@ -332,7 +332,7 @@ TEST(BundledSmallScripts, TheLooksAreSetWhenTheGameStarts) {
 }
 
 TEST(BundledSmallScripts, TheDripsTellOfAVaseTheyHitAndTheStoreCornersPiecesAreInPlace) {
-    BundledYard w;
+    BundledSmallScriptsYard w;
     ASSERT_TRUE(w.loaded);
     auto tap = w.find("SmallScripts/DrippingTap")->get<engine::ParticleSystem>();
     tap->reportHit(*w.find("SmallScripts/WaterTrough"));

@@ -19,8 +19,8 @@
 
 namespace {
 
-struct Bundled : fixture::World {
-    explicit Bundled(const std::string& scene = "Scene", int music = 0) {
+struct BundledSoundsGame : fixture::World {
+    explicit BundledSoundsGame(const std::string& scene = "Scene", int music = 0) {
         fixture::practiceWithoutIntro(*this);
         engine.settings().setInt(game::keys::kMusicOnOff, music);
         loaded = fixture::loadBundled(*this, scene);
@@ -43,7 +43,7 @@ std::string at(double now, const std::string& line) {
 }  // namespace
 
 TEST(BundledSounds, TheSaunaSteamsWhileThePlayerIsInsideAndStopsAtTheDoor) {
-    Bundled w;
+    BundledSoundsGame w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
     const double t = w.engine.time().unscaledTime();
@@ -59,7 +59,7 @@ TEST(BundledSounds, TheSaunaSteamsWhileThePlayerIsInsideAndStopsAtTheDoor) {
 }
 
 TEST(BundledSounds, WadingAcrossThePondSplashesOnceAtEachBankItWasArmedFor) {
-    Bundled w;
+    BundledSoundsGame w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
     const double t = w.engine.time().unscaledTime();
@@ -77,7 +77,7 @@ TEST(BundledSounds, WadingAcrossThePondSplashesOnceAtEachBankItWasArmedFor) {
 }
 
 TEST(BundledSounds, TheCrowbarBreaksTheWoodenBoxOpenAndItsPiecesKnockOnTheGround) {
-    Bundled w;
+    BundledSoundsGame w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
     w.find("GameController")->get<InventorySystem>()->handcrowbar = true;  // as if picked up
@@ -102,7 +102,7 @@ TEST(BundledSounds, TheCrowbarBreaksTheWoodenBoxOpenAndItsPiecesKnockOnTheGround
 }
 
 TEST(BundledSounds, TheCellarBottleClinksOnItsRugAndCallsNobody) {
-    Bundled w;
+    BundledSoundsGame w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
     auto player = w.find("Player");
@@ -118,7 +118,7 @@ TEST(BundledSounds, TheCellarBottleClinksOnItsRugAndCallsNobody) {
 }
 
 TEST(BundledSounds, TheSecondMusicPairGivesWayToItsHuntThemeAndComesBack) {
-    Bundled w;
+    BundledSoundsGame w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(1);
     auto quiet = w.find("SecondMusic")->get<fadeMusic>();
@@ -144,13 +144,13 @@ TEST(BundledSounds, TheSecondMusicPairGivesWayToItsHuntThemeAndComesBack) {
 TEST(BundledSounds, TheSplashTuneAndTheEndMusicFollowTheMusicOption) {
     for (const int music : {0, 1}) {
         SCOPED_TRACE(music);
-        Bundled splash("Splash", music);
+        BundledSoundsGame splash("Splash", music);
         ASSERT_TRUE(splash.loaded);
         splash.runSeconds(1);
         EXPECT_EQ(splash.sounds("splashMusic"), music == 0 ? 1u : 0u);
         fixture::expectNoLogs(splash);
 
-        Bundled end("EndScene", music);
+        BundledSoundsGame end("EndScene", music);
         ASSERT_TRUE(end.loaded);
         end.runSeconds(1);
         EXPECT_EQ(end.sounds("endMusic"), music == 0 ? 1u : 0u);
@@ -160,7 +160,7 @@ TEST(BundledSounds, TheSplashTuneAndTheEndMusicFollowTheMusicOption) {
 }
 
 TEST(BundledSounds, TheEndScreensToggleSwitchesTheMusicAndStoresTheOption) {
-    Bundled w("EndScene", 0);
+    BundledSoundsGame w("EndScene", 0);
     ASSERT_TRUE(w.loaded);
     ASSERT_FALSE(engine::startInputScript(w.engine, "1 select MusicToggle 0\n2 select MusicToggle 1\n"));
     w.runSeconds(1.5);

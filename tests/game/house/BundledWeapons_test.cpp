@@ -16,8 +16,8 @@
 namespace {
 
 // The game scene with the intro off: the player has his controls from 16 s on.
-struct Bundled : fixture::World {
-    explicit Bundled(bool practice = false) {
+struct BundledWeaponsGame : fixture::World {
+    explicit BundledWeaponsGame(bool practice = false) {
         engine.settings().setInt("introOnOff", 1);
         if (practice) engine.settings().setInt("DifficultyData", 4);
         fixture::loadBundled(*this, "Scene");
@@ -34,7 +34,7 @@ struct Bundled : fixture::World {
 };
 
 TEST(BundledWeapons, TheScriptedPlayerTakesTheShotgunAndBlowsUpTheGasCan) {
-    Bundled w;
+    BundledWeaponsGame w;
     ASSERT_FALSE(engine::startInputScript(w.engine, fixture::bundledScript("shotgun.txt"), "shotgun.txt"));
     // Out of the room he wakes in, and up to the gun cabinet.
     w.runSeconds(33.0);
@@ -66,7 +66,7 @@ TEST(BundledWeapons, TheScriptedPlayerTakesTheShotgunAndBlowsUpTheGasCan) {
 
 TEST(BundledWeapons, AStoneFromTheSlingshotStopsAtTheFirstWallItMeets) {
     // In practice: no hunter comes by while he walks round.
-    Bundled w(true);
+    BundledWeaponsGame w(true);
     w.runSeconds(16.5);
     // Out of the room he wakes in, and round it to face the key board a few steps ahead.
     ASSERT_FALSE(engine::startInputScript(
@@ -103,7 +103,7 @@ TEST(BundledWeapons, AStoneOnEitherHuntersHeadKnocksThemOut) {
                  {"GranpaParent/Granpa/granpaHead", "GranpaParent/Granpa", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.head);
-        Bundled w;
+        BundledWeaponsGame w;
         w.runSeconds(16.5);
         if (c.moveOut) fixture::belowShown(w, c.hunter)->transform().setPosition({2, 0, -8});
         auto head = fixture::belowShown(w, c.head);

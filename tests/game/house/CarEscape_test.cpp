@@ -20,7 +20,7 @@
 namespace {
 
 // The car drives along z: it stands at 0, the back sensor is at -5 and the front one at +5.
-constexpr const char* kAssets = R"({ "textures": { "wallCracked": {}, "wallBroken": {} },
+constexpr const char* kCarEscapeAssets = R"({ "textures": { "wallCracked": {}, "wallBroken": {} },
   "sprites": { "carIn": {}, "carOut": {} }, "clips": {
   "CarReverse": { "length": 1, "curves": [ { "path": "", "property": "localPosition", "keys": [[0, 0, 0, 0], [1, 0, 0, -5]] } ] },
   "CarReverse2": { "length": 1, "curves": [ { "path": "", "property": "localPosition", "keys": [[0, 0, 0, 5], [1, 0, 0, -5]] } ] },
@@ -34,7 +34,7 @@ std::string hidden(std::initializer_list<const char*> names) {
     return out;
 }
 
-std::string scene(bool doorOpen) {
+std::string carEscapeScene(bool doorOpen) {
     return std::string(R"J({ "objects": [
   { "name": "GameController", "components": [
       { "type": "checkTheCar", "batteryOK": true, "topplockOK": true, "sparkplugOK": true, "fuelOK": true,
@@ -118,8 +118,8 @@ struct Car {
     fixture::World w;
     explicit Car(bool doorOpen = true, int difficulty = 1) {
         w.engine.settings().setInt("DifficultyData", difficulty);
-        w.put("assets.json", kAssets);
-        w.load(scene(doorOpen));
+        w.put("assets.json", kCarEscapeAssets);
+        w.load(carEscapeScene(doorOpen));
         engine::renderSettings().fog = true;
         w.runFrames(1);
     }

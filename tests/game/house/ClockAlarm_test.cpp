@@ -11,16 +11,16 @@
 
 namespace {
 
-constexpr const char* kCurrent = "TempNavObjects(Clone)";
-constexpr const char* kOld = "TempNavObjects(Clone)Old";
+constexpr const char* kClockAlarmCurrent = "TempNavObjects(Clone)";
+constexpr const char* kClockAlarmOld = "TempNavObjects(Clone)Old";
 
-constexpr const char* kAssets = R"({
+constexpr const char* kClockAlarmAssets = R"({
   "clips": { "Klocka": { "length": 2 }, "klocka": { "length": 1 },
              "tickTock": { "length": 2, "wrap": "loop", "events": [ { "time": 0.5, "op": "tik" }, { "time": 1.5, "op": "tak" } ] } },
   "sounds": { "chime": { "length": 2 }, "tick": { "length": 0.1 }, "tock": { "length": 0.1 }, "bell": { "length": 1 } } })";
 
 // Also an inactive object, which lookups by name do not see.
-engine::Ref<engine::GameObject> named(const fixture::World& w, const std::string& name) {
+engine::Ref<engine::GameObject> clockAlarmNamed(const fixture::World& w, const std::string& name) {
     for (const auto& o : w.engine.objects())
         if (o->name == name && !o->destroyed()) return engine::Ref<engine::GameObject>(o.get());
     return {};
@@ -29,7 +29,7 @@ engine::Ref<engine::GameObject> named(const fixture::World& w, const std::string
 struct ClockWorld {
     fixture::World w;
     explicit ClockWorld(bool withHexina = true) {
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kClockAlarmAssets);
         w.put("templates/TempNavObjects.json", R"({ "name": "TempNavObjects" })");
         w.load(std::string(R"({ "objects": [
             { "name": "ClockZone", "position": [0, 1, 0], "components": [
@@ -94,30 +94,30 @@ TEST(ClockAlarm, TwoRequestsInOneFrameMakeOneStrike) {
 
 TEST(ClockAlarm, ACurrentMarkerIsRenamedAndStaysWhileTheCopyTakesItsName) {
     ClockWorld c;
-    auto before = c.w.engine.createObject(kCurrent);
+    auto before = c.w.engine.createObject(kClockAlarmCurrent);
     c.w.find("Player")->transform().setPosition(engine::Vec3(0, 1, 0));
     c.w.runFrames(3);
-    EXPECT_EQ(before->name, kOld);
-    EXPECT_EQ(c.count(kCurrent), 1);
-    EXPECT_EQ(c.w.find(kCurrent)->transform().position(), engine::Vec3(0, 1, 0));
+    EXPECT_EQ(before->name, kClockAlarmOld);
+    EXPECT_EQ(c.count(kClockAlarmCurrent), 1);
+    EXPECT_EQ(c.w.find(kClockAlarmCurrent)->transform().position(), engine::Vec3(0, 1, 0));
     c.w.runSeconds(1.0);
     EXPECT_TRUE(before) << "the clock never removes the marker it renamed";
-    EXPECT_EQ(c.count(kCurrent), 1);
+    EXPECT_EQ(c.count(kClockAlarmCurrent), 1);
     // Each strike renames the copy before it; a noise maker's handover removes them one by one.
     c.w.find("Player")->transform().setPosition(engine::Vec3(20, 1, 0));
     c.w.runFrames(3);
     for (int i = 0; i < 2; ++i) c.pass();
     c.w.runSeconds(1.0);
-    EXPECT_EQ(c.count(kOld), 3);
-    EXPECT_EQ(c.count(kCurrent), 1);
+    EXPECT_EQ(c.count(kClockAlarmOld), 3);
+    EXPECT_EQ(c.count(kClockAlarmCurrent), 1);
 }
 
 TEST(ClockAlarm, OnlyAnOldMarkerIsDestroyedWithNoCopyAndTheAlertStands) {
     ClockWorld c;
-    auto old = c.w.engine.createObject(kOld);
+    auto old = c.w.engine.createObject(kClockAlarmOld);
     c.pass();
     EXPECT_FALSE(old);
-    EXPECT_EQ(c.count(kCurrent), 0);
+    EXPECT_EQ(c.count(kClockAlarmCurrent), 0);
     EXPECT_TRUE(c.her().hexinaHearObject);
     EXPECT_EQ(c.strikes(), 1u);
 }
@@ -130,12 +130,12 @@ TEST(ClockAlarm, WithoutHerItLogsOnceAndStillStrikesAndPlacesItsMarker) {
     for (const auto& l : c.w.logs()) lines += l.find("Hexina") != std::string::npos;
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(c.strikes(), 2u);
-    EXPECT_EQ(c.count(kCurrent), 1);
+    EXPECT_EQ(c.count(kClockAlarmCurrent), 1);
 }
 
 TEST(ClockSounds, TheClocksAnimationTicksAndTocks) {
     fixture::World w;
-    w.put("assets.json", kAssets);
+    w.put("assets.json", kClockAlarmAssets);
     w.load(R"({ "objects": [ { "name": "WallClock", "components": [
         { "type": "AudioSource", "playOnAwake": false },
         { "type": "Animation", "clip": "tickTock" },
@@ -150,7 +150,7 @@ TEST(ClockSounds, TheReTaggerWaitsTwoSecondsAfterEachSwitchOnAndASwitchOffEndsTh
     fixture::World w;
     w.load(R"({ "objects": [ { "name": "BackyardClock" },
         { "name": "ReTag", "active": false, "components": [ { "type": "disableClockSound", "clock": "@BackyardClock" } ] } ] })");
-    auto retag = named(w, "ReTag");
+    auto retag = clockAlarmNamed(w, "ReTag");
     auto clock = w.find("BackyardClock");
     retag->setActive(true);
     w.runSeconds(1.5);
@@ -167,7 +167,7 @@ TEST(ClockSounds, TheReTaggerWaitsTwoSecondsAfterEachSwitchOnAndASwitchOffEndsTh
 
 TEST(ClockSounds, TheShopBellRingsOnEveryEntryOfTheDoorOnly) {
     fixture::World w;
-    w.put("assets.json", kAssets);
+    w.put("assets.json", kClockAlarmAssets);
     w.load(R"({ "objects": [
         { "name": "BellZone", "components": [ { "type": "BoxCollider", "isTrigger": true },
             { "type": "AudioSource", "playOnAwake": false },

@@ -24,13 +24,13 @@ using engine::Json;
 
 namespace {
 
-const char* const kSounds[] = {"doorOpen",  "doorClose", "doorLockedLjud", "doorUnLockedLjud",
-                               "doorSound", "doorLjud",  "doorLjudClose",  "doorLjudOpen",
-                               "LodaUt",    "LodaIn",    "doorljudOpen",   "doorljudClose"};
+const char* const kDoorMembersSounds[] = {"doorOpen",  "doorClose", "doorLockedLjud", "doorUnLockedLjud",
+                                          "doorSound", "doorLjud",  "doorLjudClose",  "doorLjudOpen",
+                                          "LodaUt",    "LodaIn",    "doorljudOpen",   "doorljudClose"};
 
-std::string assets(float clipLength) {
+std::string doorMembersAssets(float clipLength) {
     Json a = {{"sounds", Json::object()}, {"clips", Json::object()}};
-    for (const char* s : kSounds) a["sounds"][s] = {{"length", 0.3}};
+    for (const char* s : kDoorMembersSounds) a["sounds"][s] = {{"length", 0.3}};
     a["clips"]["default"] = {{"length", clipLength}};
     return a.dump();
 }
@@ -45,7 +45,7 @@ struct DoorSpec {
     Json more = Json::array();  // further objects
 };
 
-std::string doorScene(const DoorSpec& d) {
+std::string doorMembersDoorScene(const DoorSpec& d) {
     Json clips = Json::array();
     for (const auto& c : d.clips) clips.push_back(c);
     Json member = {{"type", d.type}};
@@ -80,15 +80,15 @@ std::string doorScene(const DoorSpec& d) {
     return Json{{"objects", objects}}.dump();
 }
 
-struct DoorWorld {
+struct DoorMembersWorld {
     fixture::World w;
     engine::Ref<engine::GameObject> door;
 
-    explicit DoorWorld(const DoorSpec& d, float clipLength = 0.2f) {
-        Json a = Json::parse(assets(clipLength));
+    explicit DoorMembersWorld(const DoorSpec& d, float clipLength = 0.2f) {
+        Json a = Json::parse(doorMembersAssets(clipLength));
         for (const auto& c : d.clips) a["clips"][c] = {{"length", clipLength}};
         w.put("assets.json", a.dump());
-        w.load(doorScene(d));
+        w.load(doorMembersDoorScene(d));
         door = &w.find("Frame")->transform().find("Door")->gameObject();
         w.runFrames(1);
     }
@@ -111,7 +111,7 @@ struct DoorWorld {
 
 const std::string kObstacle = "@Frame/Door#NavMeshObstacle";
 
-struct CycleCase {
+struct DoorMembersCycleCase {
     const char* type;
     const char* openClip;
     const char* closeClip;
@@ -138,7 +138,7 @@ Json withObstacle(Json j, const char* field) {
     return j;
 }
 
-const std::vector<CycleCase>& cycleCases() {
+const std::vector<DoorMembersCycleCase>& cycleCases() {
     const Json house =
         withObstacle(sounds({"doorOpen", "doorClose", "doorLockedLjud", "doorUnLockedLjud"}), "Innerdoor");
     const Json two = withObstacle(sounds({"doorOpen", "doorClose"}), "Innerdoor");
@@ -150,7 +150,7 @@ const std::vector<CycleCase>& cycleCases() {
     sec["doorlockCollider2"] = "@Lock2";
     Json soprum = withObstacle(sounds({"doorSound"}), "Innerdoor");
     soprum["doorTrigger"] = "@SoprumTrigger";
-    static const std::vector<CycleCase> cases{
+    static const std::vector<DoorMembersCycleCase> cases{
         {"OpenCloseDoors", "HouseDoorOpen", "HouseDoorClose", "innerdoorclosed", "innerdooropen", 0.4f, 0.4f,
          "doorOpen", "doorClose", house},
         {"OpenCloseDoorShed", "ShedDoorOpen", "ShedDoorClose", "sheddoorclosed", "sheddooropen", 0.6f, 0.6f,
@@ -249,13 +249,13 @@ std::string& stateOf(engine::GameObject& door, bool inName) {
 }  // namespace
 
 TEST(DoorMembers, EachMemberMovesThroughItsOwnStatesAfterItsOwnDelays) {
-    for (const CycleCase& c : cycleCases()) {
+    for (const DoorMembersCycleCase& c : cycleCases()) {
         SCOPED_TRACE(c.type);
         DoorSpec spec{
             .type = c.type, .clips = {c.openClip, c.closeClip}, .fields = c.fields, .more = kDoorStop};
         if (c.stateInName) spec.clips.push_back("unused");
         spec.tag = c.stateInName ? "Untagged" : c.closedState;
-        DoorWorld d(spec);
+        DoorMembersWorld d(spec);
         if (c.stateInName) d.door->name = c.closedState;
         std::string& state = stateOf(*d.door, c.stateInName);
         const size_t silent = d.w.engine.trace().of("sound").size();
@@ -303,16 +303,16 @@ TEST(DoorMembers, EachMemberMovesThroughItsOwnStatesAfterItsOwnDelays) {
 }
 
 TEST(DoorMembers, TheObstacleOfAMemberCarvesWhileItsDoorIsOpen) {
-    for (const CycleCase& c : cycleCases()) {
+    for (const DoorMembersCycleCase& c : cycleCases()) {
         if (!c.fields.contains("Innerdoor") && !c.fields.contains("GallerDoor") &&
             !c.fields.contains("gardedoor"))
             continue;
         SCOPED_TRACE(c.type);
-        DoorWorld d({.type = c.type,
-                     .clips = {c.openClip, c.closeClip},
-                     .tag = c.closedState,
-                     .fields = c.fields,
-                     .more = kDoorStop});
+        DoorMembersWorld d({.type = c.type,
+                            .clips = {c.openClip, c.closeClip},
+                            .tag = c.closedState,
+                            .fields = c.fields,
+                            .more = kDoorStop});
         auto& obstacle = *d.door->get<engine::NavMeshObstacle>();
         EXPECT_FALSE(obstacle.carving);
         d.playAndFrame(c.openClip);
@@ -328,10 +328,10 @@ TEST(DoorMembers, TheObstacleOfAMemberCarvesWhileItsDoorIsOpen) {
 TEST(DoorMembers, TheBackDoorSwingsBackByItselfButStaysOpenUntilItsOwnClose) {
     const Json fields =
         withObstacle(sounds({"doorOpen", "doorClose", "doorLockedLjud", "doorUnLockedLjud"}), "Innerdoor");
-    DoorWorld d({.type = "OpenCloseBackdoor",
-                 .clips = {"BackDoorOpen", "BackDoorClose", "BackDoorLocked", "InnerdoorClose"},
-                 .tag = "innerdoorLocked",
-                 .fields = fields});
+    DoorMembersWorld d({.type = "OpenCloseBackdoor",
+                        .clips = {"BackDoorOpen", "BackDoorClose", "BackDoorLocked", "InnerdoorClose"},
+                        .tag = "innerdoorLocked",
+                        .fields = fields});
     d.playAndFrame("BackDoorOpen");
     d.w.runSeconds(1.1);
     EXPECT_EQ(d.door->tag, "innerdoorOpen");
@@ -348,11 +348,11 @@ TEST(DoorMembers, TheBackDoorSwingsBackByItselfButStaysOpenUntilItsOwnClose) {
 }
 
 TEST(DoorMembers, ABlockedOldDoorReadsLockedEveryFrameAndItsCloseOnlyBringsTheLeafBack) {
-    DoorWorld d({.type = "OpenCloseOldDoor",
-                 .clips = {"InnerdoorOpen", "InnerdoorClose"},
-                 .tag = "doorClosed",
-                 .fields = {{"doorStop", "@DoorStop"}, {"DoorBlocked", true}},
-                 .more = kDoorStop});
+    DoorMembersWorld d({.type = "OpenCloseOldDoor",
+                        .clips = {"InnerdoorOpen", "InnerdoorClose"},
+                        .tag = "doorClosed",
+                        .fields = {{"doorStop", "@DoorStop"}, {"DoorBlocked", true}},
+                        .more = kDoorStop});
     EXPECT_EQ(d.door->tag, "doorLockedNoKey");
     d.door->tag = "doorClosed";
     d.w.runFrames(1);
@@ -373,11 +373,11 @@ TEST(DoorMembers, ABlockedOldDoorReadsLockedEveryFrameAndItsCloseOnlyBringsTheLe
 }
 
 TEST(DoorMembers, AnOldDoorHandsItsCarvingToTheSwitchOnItsDoorStop) {
-    DoorWorld d({.type = "OpenCloseOldDoor",
-                 .clips = {"InnerdoorOpen", "InnerdoorClose"},
-                 .tag = "doorClosed",
-                 .fields = {{"doorStop", "@DoorStop"}},
-                 .more = kDoorStop});
+    DoorMembersWorld d({.type = "OpenCloseOldDoor",
+                        .clips = {"InnerdoorOpen", "InnerdoorClose"},
+                        .tag = "doorClosed",
+                        .fields = {{"doorStop", "@DoorStop"}},
+                        .more = kDoorStop});
     auto carve = d.w.find("DoorStop")->get<enableDisableCarve>();
     ASSERT_TRUE(carve->Innerdoor) << "fetched from its own object";
     EXPECT_FALSE(carve->Innerdoor->carving);
@@ -395,10 +395,10 @@ TEST(DoorMembers, AnOldDoorHandsItsCarvingToTheSwitchOnItsDoorStop) {
 
 TEST(DoorMembers, ACupboardDoorsLeafIsOffFromItsClipsFirstFrameUntilTheLastDelayEnds) {
     const Json fields = withObstacle(sounds({"doorLjud", "doorLjudClose"}), "Innerdoor");
-    DoorWorld d({.type = "OpenCloseKyl",
-                 .clips = {"WardrobeOpen", "WardrobeClose"},
-                 .tag = "lockerdoorclosed",
-                 .fields = fields});
+    DoorMembersWorld d({.type = "OpenCloseKyl",
+                        .clips = {"WardrobeOpen", "WardrobeClose"},
+                        .tag = "lockerdoorclosed",
+                        .fields = fields});
     d.playAndFrame("WardrobeOpen");
     EXPECT_FALSE(d.leaf().enabled());
     d.w.runSeconds(0.2);
@@ -413,10 +413,10 @@ TEST(DoorMembers, ACupboardDoorsLeafIsOffFromItsClipsFirstFrameUntilTheLastDelay
 
 TEST(DoorMembers, TheSmallDoorsLetThePlayersOwnCapsuleThroughAndLeaveOthersAlone) {
     const Json fields = withObstacle(sounds({"doorOpen", "doorClose"}), "Innerdoor");
-    DoorWorld d({.type = "OpenCloseSmallDoors",
-                 .clips = {"SmallDoorOpen", "SmallDoorClose"},
-                 .tag = "smalldoorClosed",
-                 .fields = fields});
+    DoorMembersWorld d({.type = "OpenCloseSmallDoors",
+                        .clips = {"SmallDoorOpen", "SmallDoorClose"},
+                        .tag = "smalldoorClosed",
+                        .fields = fields});
     auto& capsule = *d.w.find("Player")->get<engine::CharacterController>();
     auto& walker = *d.w.find("Walker")->get<engine::Collider>();
     engine::physics::ignoreCollision(d.leaf(), walker, true);
@@ -440,12 +440,12 @@ TEST(DoorMembers, ASecurityDoorOffersItsLockPlacesOnlyOnceShut) {
     fields["doorlockCollider1"] = "@Lock1";
     fields["doorlockCollider2"] = "@Lock2";
     fields["tagName"] = "secdoorshut";
-    DoorWorld d({.type = "OpenCloseSecDoor",
-                 .clips = {"HouseDoorOpen", "HouseDoorClose", "HouseDoorLocked"},
-                 .tag = "secdoorshut",
-                 .fields = fields,
-                 .more = {{{"name", "Lock1"}, {"tag", "placedoorlock"}},
-                          {{"name", "Lock2"}, {"tag", "placedoorlock"}}}});
+    DoorMembersWorld d({.type = "OpenCloseSecDoor",
+                        .clips = {"HouseDoorOpen", "HouseDoorClose", "HouseDoorLocked"},
+                        .tag = "secdoorshut",
+                        .fields = fields,
+                        .more = {{{"name", "Lock1"}, {"tag", "placedoorlock"}},
+                                 {{"name", "Lock2"}, {"tag", "placedoorlock"}}}});
     auto lock1 = d.w.find("Lock1");
     auto lock2 = d.w.find("Lock2");
     d.playAndFrame("HouseDoorOpen");
@@ -464,11 +464,11 @@ TEST(DoorMembers, ASecurityDoorOffersItsLockPlacesOnlyOnceShut) {
 TEST(DoorMembers, TheGarbageRoomDoorHidesTheHuntersTriggerWhileItIsNotShut) {
     Json fields = withObstacle(sounds({"doorSound"}), "Innerdoor");
     fields["doorTrigger"] = "@SoprumTrigger";
-    DoorWorld d({.type = "openCloseSoprumDoor",
-                 .clips = {"soprumsDoorOpen", "soprumsDoorClose"},
-                 .tag = "soprumclosed",
-                 .fields = fields,
-                 .more = kDoorStop});
+    DoorMembersWorld d({.type = "openCloseSoprumDoor",
+                        .clips = {"soprumsDoorOpen", "soprumsDoorClose"},
+                        .tag = "soprumclosed",
+                        .fields = fields,
+                        .more = kDoorStop});
     auto& trigger = *d.door->get<openCloseSoprumDoor>()->doorTrigger;
     d.playAndFrame("soprumsDoorOpen");
     EXPECT_FALSE(trigger.activeSelf());
@@ -485,7 +485,7 @@ TEST(DoorMembers, TheBabyWalkingIntoTheShutBackyardDoorOpensItsHolder) {
         SCOPED_TRACE(open);
         Json fields = withObstacle(sounds({"doorOpen", "doorClose"}), "Innerdoor");
         fields["animHolder"] = "@Holder";
-        DoorWorld d(
+        DoorMembersWorld d(
             {.type = "openCloseBackyardDoor",
              .clips = {"HouseDoorOpen", "HouseDoorClose"},
              .tag = "innerdoorClosed",
@@ -516,7 +516,7 @@ TEST(DoorMembers, TheAtticDoorNeverPicksTheUnlockSoundForALockedTag) {
                           {"HouseDoorLocked", "doorUnLockedLjud"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
-        DoorWorld d(
+        DoorMembersWorld d(
             {.type = "OpenCloseDoorVind",
              .clips = {"HouseDoorOpen", "HouseDoorClose"},
              .tag = c.tag,
@@ -528,7 +528,7 @@ TEST(DoorMembers, TheAtticDoorNeverPicksTheUnlockSoundForALockedTag) {
 
 TEST(DoorMembers, EachFrameOfTheWindowsClipStartsADelayThatClearsItsFlag1Point7SecondsLater) {
     // A short clip: the first frame's delay ends the move, and nothing sets the flag again.
-    DoorWorld d({.type = "openCloseWindow", .clips = {"windowOpenClose"}}, 1.0f);
+    DoorMembersWorld d({.type = "openCloseWindow", .clips = {"windowOpenClose"}}, 1.0f);
     auto window = d.door->get<openCloseWindow>();
     d.playAndFrame("windowOpenClose");
     EXPECT_TRUE(window->WindowMoving);
@@ -544,7 +544,7 @@ TEST(DoorMembers, EachFrameOfTheWindowsClipStartsADelayThatClearsItsFlag1Point7S
 
     // A clip longer than the delay: each frame's check sets it and, at the frame's end, the oldest
     // delay clears it again.
-    DoorWorld slow({.type = "openCloseWindow", .clips = {"windowOpenClose"}}, 3.0f);
+    DoorMembersWorld slow({.type = "openCloseWindow", .clips = {"windowOpenClose"}}, 3.0f);
     auto longWindow = slow.door->get<openCloseWindow>();
     slow.playAndFrame("windowOpenClose");
     slow.w.runSeconds(1.5);
@@ -557,11 +557,11 @@ TEST(DoorMembers, EachFrameOfTheWindowsClipStartsADelayThatClearsItsFlag1Point7S
 }
 
 TEST(DoorMembers, TheElectricDoorKeepsNoTagAndClosesOnEveryFrameOfItsCloseClip) {
-    DoorWorld d({.type = "openElectricDoor",
-                 .clips = {"ElectricDoorOpen", "ElectricDoorClose"},
-                 .tag = "electric",
-                 .fields = sounds({"doorOpen"})},
-                1.0f);
+    DoorMembersWorld d({.type = "openElectricDoor",
+                        .clips = {"ElectricDoorOpen", "ElectricDoorClose"},
+                        .tag = "electric",
+                        .fields = sounds({"doorOpen"})},
+                       1.0f);
     auto electric = d.door->get<openElectricDoor>();
     d.playAndFrame("ElectricDoorOpen");
     EXPECT_TRUE(electric->DoorOpen);
@@ -580,10 +580,10 @@ TEST(DoorMembers, TheElectricDoorKeepsNoTagAndClosesOnEveryFrameOfItsCloseClip) 
 }
 
 TEST(DoorMembers, ADoorWithoutItsObstacleIsReportedAndStillMoves) {
-    DoorWorld n({.type = "OpenCloseDoorShed",
-                 .clips = {"ShedDoorOpen", "ShedDoorClose"},
-                 .tag = "sheddoorclosed",
-                 .fields = sounds({"doorOpen", "doorClose"})});
+    DoorMembersWorld n({.type = "OpenCloseDoorShed",
+                        .clips = {"ShedDoorOpen", "ShedDoorClose"},
+                        .tag = "sheddoorclosed",
+                        .fields = sounds({"doorOpen", "doorClose"})});
     n.playAndFrame("ShedDoorOpen");
     n.w.runSeconds(0.7);
     EXPECT_EQ(n.door->tag, "sheddooropen");
@@ -606,7 +606,7 @@ TEST(DoorMembers, ADrawersLeafBlocksThePlayerFromTheStartAndLetsHimThroughOnlyWh
                               {"OpenCloseLoda4", "lodaOldOut", "lodaOldIn", false}};
     for (const Drawer& dr : drawers) {
         SCOPED_TRACE(dr.type);
-        DoorWorld d(
+        DoorMembersWorld d(
             {.type = dr.type, .clips = {dr.openClip, dr.closeClip}, .fields = sounds({"LodaUt", "LodaIn"})});
         auto& capsule = *d.w.find("Player")->get<engine::CharacterController>();
         // He walks up to the drawer that has never moved, into its trigger and against its leaf.

@@ -18,7 +18,7 @@ using engine::Json;
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kDoorTriggersAssets = R"({
   "clips": { "HouseDoorOpen": {"length": 1}, "HouseDoorClose": {"length": 1}, "HouseDoorLocked": {"length": 0.4},
              "soprumsDoorOpen": {"length": 1}, "SecretDoorOpen": {"length": 1},
              "LockerDoorOpen": {"length": 0.5}, "LockerDoorClose": {"length": 0.5} },
@@ -50,7 +50,7 @@ struct TriggerWorld {
               {{{"type", "SphereCollider"}, {"radius", 0.3}},
                {{"type", "Rigidbody"}, {"isKinematic", true}}}}}};
         for (const auto& o : more) objects.push_back(o);
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kDoorTriggersAssets);
         w.load(Json{{"objects", objects}}.dump());
         walker = w.find("Walker");
         w.runFrames(2);
@@ -213,7 +213,7 @@ TEST(DoorTriggers, TheShelfPushedAwayWhileTheDoorIsOpenChangesNothing) {
 namespace {
 // A free shelf with its scrape sound, pushed by writing its velocity.
 void loadShelf(fixture::World& w) {
-    w.put("assets.json", kAssets);
+    w.put("assets.json", kDoorTriggersAssets);
     w.load(R"({ "objects": [
       { "name": "Hylla", "components": [ { "type": "BoxCollider", "size": [1, 2, 0.5] },
           { "type": "Rigidbody", "useGravity": false },
@@ -283,7 +283,7 @@ TEST(DoorTriggers, TheSecretDoorOpensOnceForThePlayer) {
 
 TEST(DoorTriggers, TheLockerDoorIsUntaggedAsItOpensAndKeepsThatWhenItCloses) {
     fixture::World w;
-    w.put("assets.json", kAssets);
+    w.put("assets.json", kDoorTriggersAssets);
     w.load(R"({ "objects": [ { "name": "Locker", "tag": "lockerclosed", "components": [
         { "type": "Animation", "playAutomatically": false, "clips": ["LockerDoorOpen", "LockerDoorClose"] },
         { "type": "lockerdoorscript" } ] } ] })");

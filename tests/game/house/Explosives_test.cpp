@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kAssets = R"({ "sounds": { "pip": { "length": 0.2 } } })";
+constexpr const char* kExplosivesAssets = R"({ "sounds": { "pip": { "length": 0.2 } } })";
 
 std::string dynamiteScene(float startTime) {
     return R"({ "objects": [
@@ -33,7 +33,7 @@ std::string dynamiteScene(float startTime) {
 struct Bomb {
     fixture::World w;
     explicit Bomb(float startTime) {
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kExplosivesAssets);
         w.load(dynamiteScene(startTime));
     }
     dynamiteTimer& timer() { return *w.find("Bomb")->get<dynamiteTimer>(); }

@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr const char* kAssets = R"({ "sounds": { "push": { "length": 0.5 }, "brake": { "length": 0.5 },
+constexpr const char* kFallingPropsAssets =
+    R"({ "sounds": { "push": { "length": 0.5 }, "brake": { "length": 0.5 },
     "knock": { "length": 0.3 } } })";
 
 // A walker of the given tag with a kinematic body, parked far off until it is walked in.
@@ -33,7 +34,7 @@ std::string walker(const char* name, const char* tag, float z) {
 struct Props {
     fixture::World w;
     explicit Props(const std::string& prop) {
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kFallingPropsAssets);
         w.put("templates/BrokenBox.json", R"({ "name": "BrokenBox" })");
         w.load(R"({ "objects": [ )" + prop + ", " + walker("Player", "Player", 0) + ", " +
                walker("Hexina", "hexina", 3) + ", " + walker("Granpa", "granpa", 6) + ", " +

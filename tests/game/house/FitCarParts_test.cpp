@@ -27,7 +27,7 @@ const Spot kSpots[] = {{"Battery", "battery", 10}, {"Head", "topplock", 20}, {"P
                        {"Screw2", "screw", 60},    {"Screw3", "screw", 60},  {"Screw4", "screw", 60},
                        {"Screw5", "screw", 60},    {"Screw6", "screw", 60},  {"Odd", "wheel", 70}};
 
-std::string scene() {
+std::string fitCarPartsScene() {
     std::string s = R"({ "objects": [
   { "name": "GameController", "components": [
       { "type": "checkTheCar", "startButton": "@Canvas/Start", "forwardButton": "@Canvas/Forward",
@@ -67,7 +67,7 @@ std::string scene() {
 struct Garage {
     fixture::World w;
     Garage() {
-        w.load(scene());
+        w.load(fitCarPartsScene());
         w.runFrames(1);
     }
     checkTheCar& car() { return *w.find("GameController")->get<checkTheCar>(); }

@@ -72,7 +72,7 @@ TEST(FoodLift, ATravelEndsAtTheClipEndWithItsFlagAndNoSound) {
     EXPECT_TRUE(l.w.logs().empty());
 }
 
-struct PressCase {
+struct FoodLiftPressCase {
     const char* name;
     std::function<void(Lift&)> setUp;  // brings the lift into the state, then the sound is hidden
     const char* clipAfter;             // playing after the press, "" for none
@@ -81,7 +81,7 @@ struct PressCase {
 };
 
 TEST(FoodLift, PressesByState) {
-    const PressCase cases[] = {
+    const FoodLiftPressCase cases[] = {
         {"at the bottom", [](Lift&) {}, "MathissUpp", 1.0f, true},
         {"at the top",
          [](Lift& l) {

@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kHouseScriptsAssets = R"({
   "textures": { "note1": {}, "note2": {}, "note3": {}, "note4": {}, "water": {} },
   "materials": { "Plain": {} }
 })";
 
 // Each object carries one timed row; all are on from the start.
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kHouseScriptsScene = R"({ "objects": [
   { "name": "Radio", "components": [ { "type": "PlayingRadioDisable", "time": 2 } ] },
   { "name": "Spark", "components": [ { "type": "disableScript", "time": 2 } ] },
   { "name": "Flash", "components": [ { "type": "disablescript3", "time": 2 } ] },
@@ -34,8 +34,8 @@ constexpr const char* kScene = R"({ "objects": [
 
 struct House : fixture::World {
     House() {
-        put("assets.json", kAssets);
-        load(kScene);
+        put("assets.json", kHouseScriptsAssets);
+        load(kHouseScriptsScene);
         runFrames(1);
     }
     // Active and not removed.
@@ -120,7 +120,7 @@ TEST(HouseScripts, SteamCountsOnlyWhileOnAndFromZeroAtEachSwitchOn) {
 
 TEST(HouseHelpers, LookAndOneLineHelpers) {
     fixture::World w;
-    w.put("assets.json", kAssets);
+    w.put("assets.json", kHouseScriptsAssets);
     w.load(R"({ "objects": [
       { "name": "Note", "components": [ { "type": "Renderer", "material": "Plain" }, { "type": "NoteChanging",
           "Note1": "note1", "Note2": "note2", "Note3": "note3", "Note4": "note4" } ] },

@@ -11,10 +11,10 @@ using engine::Vec3;
 
 namespace {
 
-constexpr const char* kAssets = R"({ "sounds": { "creak": { "length": 0.5 } } })";
+constexpr const char* kHouseTriggersAssets = R"({ "sounds": { "creak": { "length": 0.5 } } })";
 
 // The player stands in every zone from the start; the cog and the drawer lie in theirs.
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kHouseTriggersScene = R"({ "objects": [
   { "name": "Player", "tag": "Player", "components": [ { "type": "CharacterController", "height": 1.8, "radius": 0.3 } ] },
   { "name": "PlankZone", "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [4, 4, 4] },
       { "type": "TriggerSilouettePlanka", "silouettePlanka": "@Outline" } ] },
@@ -34,8 +34,8 @@ constexpr const char* kScene = R"({ "objects": [
 
 TEST(HouseTriggers, ThePlayerInAZoneSetsItsScriptGoing) {
     fixture::World w;
-    w.put("assets.json", kAssets);
-    w.load(kScene);
+    w.put("assets.json", kHouseTriggersAssets);
+    w.load(kHouseTriggersScene);
     w.runSeconds(0.2);
     EXPECT_TRUE(w.find("Outline")) << "the plank's outline shows";
     EXPECT_FALSE(w.find("Shelf")->get<engine::Rigidbody>()->isKinematic) << "the shelf falls";

@@ -10,7 +10,7 @@
 namespace {
 
 // The V door's clips sit on a second layer, so both doors play at once on one clip player.
-constexpr const char* kAssets = R"({
+constexpr const char* kIronMaidenAssets = R"({
   "clips": { "HDopen": { "length": 5 }, "HDclose": { "length": 1 },
              "VDopen": { "length": 5, "layer": 1 }, "VDclose": { "length": 1, "layer": 1 },
              "Spak": { "length": 0.5 } },
@@ -20,7 +20,7 @@ struct Maiden {
     fixture::World w;
     engine::Ref<engine::GameObject> cabinet, doorH, doorV, lever, leverCollider;
     Maiden() {
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kIronMaidenAssets);
         w.load(R"({ "objects": [
             { "name": "IronMaiden", "components": [
                 { "type": "Animation", "playAutomatically": false, "clips": ["HDopen", "HDclose", "VDopen", "VDclose"] },
@@ -103,7 +103,7 @@ TEST(IronMaiden, OpeningHidesItsDoorAtOnceAndTheOtherDoorIsHiddenHalfASecondOn) 
 
 TEST(IronMaiden, ALeverWithoutItsDoorsIsLoggedAndStillResets) {
     fixture::World w;
-    w.put("assets.json", kAssets);
+    w.put("assets.json", kIronMaidenAssets);
     w.load(R"({ "objects": [ { "name": "Lever", "components": [ { "type": "tortyrtub",
         "tortyrSpakCollider": "@Lever/SpakCollider" } ], "children": [ { "name": "SpakCollider" } ] } ] })");
     auto collider = w.find("SpakCollider");

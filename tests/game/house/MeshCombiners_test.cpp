@@ -13,7 +13,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kMeshCombinersAssets = R"({
   "textures": { "scene-lm": {}, "lampA": {}, "lampB1": {}, "lampB2": {} },
   "materials": { "Plain": {} },
   "meshes": { "tri": { "vertices": [[0,0,0], [1,0,0], [0,1,0]], "triangles": [0, 1, 2] } } })";
@@ -30,7 +30,7 @@ std::string combiner(const char* type) {
 
 struct Combined : fixture::World {
     explicit Combined(const char* type) {
-        put("assets.json", kAssets);
+        put("assets.json", kMeshCombinersAssets);
         load(combiner(type));
         runFrames(1);
     }
@@ -84,7 +84,7 @@ std::string lamp(const char* name, const char* maps, int shade, int foot) {
 
 struct Lamps : fixture::World {
     Lamps() {
-        put("assets.json", kAssets);
+        put("assets.json", kMeshCombinersAssets);
         put("templates/LampA.json", lamp("LampA", R"(["lampA"])", 0, 0));
         put("templates/LampB.json", lamp("LampB", R"(["lampB1", "lampB2"])", 1, 0));
         put("templates/LampBad.json", lamp("LampBad", R"(["lampA"])", 0, 1));

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kAssets = R"({ "sounds": {
+constexpr const char* kMusicAssets = R"({ "sounds": {
     "hunt": { "length": 60 }, "ingame": { "length": 60 }, "scare": { "length": 2 }, "teddy": { "length": 60 },
     "menu": { "length": 60 }, "screen": { "length": 60 }, "book": { "length": 60 } } })";
 
@@ -27,7 +27,7 @@ struct Music {
     explicit Music(const std::string& objects, int option = -1, int nightmare = 0) {
         if (option >= 0) w.engine.settings().setInt("musikOnOff", option);
         w.engine.settings().setInt("NightMareOnOff", nightmare);
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kMusicAssets);
         w.load(R"({ "objects": [ )" + objects + " ] }");
     }
     engine::AudioSource& source(const char* name) { return *w.engine.find(name)->get<engine::AudioSource>(); }

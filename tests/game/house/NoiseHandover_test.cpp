@@ -9,8 +9,8 @@ using noise_test::Json;
 
 namespace {
 
-constexpr const char* kCurrent = "TempNavObjects(Clone)";
-constexpr const char* kOld = "TempNavObjects(Clone)Old";
+constexpr const char* kNoiseHandoverCurrent = "TempNavObjects(Clone)";
+constexpr const char* kNoiseHandoverOld = "TempNavObjects(Clone)Old";
 
 struct HandoverWorld : fixture::World {
     HandoverWorld() {
@@ -49,11 +49,11 @@ game::Handover handOver(HandoverWorld& w, Form f) {
     const auto& at = w.maker->transform();
     switch (f) {
         case Form::Rename:
-            return game::renameHandover(tmpl, kCurrent, at, game::OnlyOld::Clear);
+            return game::renameHandover(tmpl, kNoiseHandoverCurrent, at, game::OnlyOld::Clear);
         case Form::RenamePlacing:
-            return game::renameHandover(tmpl, kCurrent, at, game::OnlyOld::ClearAndPlace);
+            return game::renameHandover(tmpl, kNoiseHandoverCurrent, at, game::OnlyOld::ClearAndPlace);
         case Form::Trap:
-            return game::trapHandover(tmpl, kCurrent, at);
+            return game::trapHandover(tmpl, kNoiseHandoverCurrent, at);
     }
     return {};
 }
@@ -78,12 +78,12 @@ TEST(NoiseHandover, EachFormRenamesPlacesAndRemovesAtItsTimes) {
     };
     for (const auto& c : cases) {
         HandoverWorld w;
-        if (c.current) w.markerNamed(kCurrent);
-        if (c.old) w.markerNamed(kOld);
+        if (c.current) w.markerNamed(kNoiseHandoverCurrent);
+        if (c.old) w.markerNamed(kNoiseHandoverOld);
         auto h = handOver(w, c.form);
         // Destroys take effect at the end of the frame: until then the left-over one is still found.
-        EXPECT_EQ(w.count(kCurrent), c.currentNow) << c.what;
-        EXPECT_EQ(w.count(kOld), c.oldNow) << c.what;
+        EXPECT_EQ(w.count(kNoiseHandoverCurrent), c.currentNow) << c.what;
+        EXPECT_EQ(w.count(kNoiseHandoverOld), c.oldNow) << c.what;
         EXPECT_EQ(static_cast<bool>(h.marker), c.currentNow == 1) << c.what;
         if (h.marker) {
             EXPECT_EQ(h.marker->transform().position(), engine::Vec3(2, 0, 3)) << c.what;
@@ -91,32 +91,32 @@ TEST(NoiseHandover, EachFormRenamesPlacesAndRemovesAtItsTimes) {
         w.finish(std::move(h));
         w.runSeconds(0.4);
         // A renamed marker is still there before the half second is up.
-        EXPECT_EQ(w.count(kOld), c.current ? 1 : 0) << c.what << ", 0.4 s on";
+        EXPECT_EQ(w.count(kNoiseHandoverOld), c.current ? 1 : 0) << c.what << ", 0.4 s on";
         w.runSeconds(0.6);
-        EXPECT_EQ(w.count(kCurrent), c.currentLater) << c.what;
-        EXPECT_EQ(w.count(kOld), c.oldLater) << c.what;
+        EXPECT_EQ(w.count(kNoiseHandoverCurrent), c.currentLater) << c.what;
+        EXPECT_EQ(w.count(kNoiseHandoverOld), c.oldLater) << c.what;
     }
 }
 
 TEST(NoiseHandover, TwoRenameHandoversWithinHalfASecondLeaveOnlyTheNewest) {
     HandoverWorld w;
-    w.markerNamed(kCurrent);
-    auto a = w.engine.find(kCurrent);
+    w.markerNamed(kNoiseHandoverCurrent);
+    auto a = w.engine.find(kNoiseHandoverCurrent);
     w.finish(handOver(w, Form::Rename));
-    auto b = w.engine.find(kCurrent);
+    auto b = w.engine.find(kNoiseHandoverCurrent);
     w.runSeconds(0.2);
     w.finish(handOver(w, Form::Rename));
-    auto c = w.engine.find(kCurrent);
+    auto c = w.engine.find(kNoiseHandoverCurrent);
     // For a while two objects carry the old name.
-    EXPECT_EQ(w.count(kOld), 2);
+    EXPECT_EQ(w.count(kNoiseHandoverOld), 2);
     w.runSeconds(0.4);
-    EXPECT_EQ(w.count(kOld), 1);
+    EXPECT_EQ(w.count(kNoiseHandoverOld), 1);
     w.runSeconds(0.3);
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
     ASSERT_TRUE(c);
-    EXPECT_EQ(c->name, kCurrent);
-    EXPECT_EQ(w.count(kOld), 0);
+    EXPECT_EQ(c->name, kNoiseHandoverCurrent);
+    EXPECT_EQ(w.count(kNoiseHandoverOld), 0);
 }
 
 TEST(NoiseHandover, ASweepRemovesEveryNoiseObjectAndKeepsItsOwnCopy) {

@@ -13,9 +13,9 @@ using noise_test::RoomWorld;
 
 namespace {
 
-constexpr const char* kOwnMarker = "TempNavObjects(Clone)";
+constexpr const char* kNoiseMakersOwnMarker = "TempNavObjects(Clone)";
 constexpr const char* kOwnMarkerOld = "TempNavObjects(Clone)Old";
-constexpr const char* kSharedMarker = "HexinaGranpaHearObj(Clone)";
+constexpr const char* kNoiseMakersSharedMarker = "HexinaGranpaHearObj(Clone)";
 
 struct MemberCase {
     const char* type;
@@ -93,7 +93,7 @@ TEST(NoiseMakers, EachMemberAlertsSoundsAndLeavesAMarkerOnlyOnItsOwnSurfaces) {
             EXPECT_TRUE(noise_test::sameWrites(noise_test::writesSeen(*w.granpa()),
                                                c.alertsGranpa ? c.alert : noise_test::kNoWrites))
                 << what;
-            EXPECT_EQ(w.count(c.shared ? kSharedMarker : kOwnMarker), 1) << what;
+            EXPECT_EQ(w.count(c.shared ? kNoiseMakersSharedMarker : kNoiseMakersOwnMarker), 1) << what;
             EXPECT_EQ(w.sounds("thud"), c.sounds ? 1 : 0) << what;
             if (c.sounds) {
                 const auto played = w.engine.trace().of("sound", "thud");
@@ -102,7 +102,7 @@ TEST(NoiseMakers, EachMemberAlertsSoundsAndLeavesAMarkerOnlyOnItsOwnSurfaces) {
                     << what;
             }
             // The marker lies where the maker was when it landed.
-            auto marker = w.find(c.shared ? kSharedMarker : kOwnMarker);
+            auto marker = w.find(c.shared ? kNoiseMakersSharedMarker : kNoiseMakersOwnMarker);
             ASSERT_TRUE(marker) << what;
             EXPECT_LT(marker->transform().position().y, 0.5f) << what;
             EXPECT_FALSE(w.errors()) << what;
@@ -112,7 +112,7 @@ TEST(NoiseMakers, EachMemberAlertsSoundsAndLeavesAMarkerOnlyOnItsOwnSurfaces) {
         const std::string what = std::string(c.type) + " on " + c.wrongSurface;
         EXPECT_TRUE(noise_test::sameWrites(noise_test::writesSeen(*w.hexina()), noise_test::kNoWrites))
             << what;
-        EXPECT_EQ(w.count(kOwnMarker) + w.count(kSharedMarker), 0) << what;
+        EXPECT_EQ(w.count(kNoiseMakersOwnMarker) + w.count(kNoiseMakersSharedMarker), 0) << what;
         EXPECT_EQ(w.sounds("thud"), 0) << what;
     }
 }
@@ -139,7 +139,7 @@ TEST(NoiseMakers, ALeftOverOldMarkerGoesAndOnlyCopyingMembersPlaceANewOne) {
         RoomWorld w(r);
         w.runSeconds(1.0);
         EXPECT_EQ(w.count(kOwnMarkerOld), 0) << oc.type;
-        EXPECT_EQ(w.count(kOwnMarker), oc.copies ? 1 : 0) << oc.type;
+        EXPECT_EQ(w.count(kNoiseMakersOwnMarker), oc.copies ? 1 : 0) << oc.type;
         EXPECT_EQ(w.sounds("thud"), oc.sounds ? 1 : 0) << oc.type;
         // The alert stands either way.
         EXPECT_TRUE(w.hexina()->hexinaHearObject) << oc.type;
@@ -148,20 +148,20 @@ TEST(NoiseMakers, ALeftOverOldMarkerGoesAndOnlyCopyingMembersPlaceANewOne) {
 
 TEST(NoiseMakers, ARenameHandoverKeepsTheNewMarkerAndDropsTheOldHalfASecondLater) {
     Room r = roomFor(member("objectFallFloor"), "floor");
-    r.extraObjects.push_back({{"name", kOwnMarker}, {"position", noise_test::vec(3, 0, 3)}});
+    r.extraObjects.push_back({{"name", kNoiseMakersOwnMarker}, {"position", noise_test::vec(3, 0, 3)}});
     RoomWorld w(r);
-    auto previous = w.find(kOwnMarker);
+    auto previous = w.find(kNoiseMakersOwnMarker);
     // Lands at about 0.42 s.
     bool sawBoth = false;
     for (int i = 0; i < 60; ++i) {
         w.runFrames(1, 0.02f);
-        if (w.count(kOwnMarkerOld) == 1 && w.count(kOwnMarker) == 1) sawBoth = true;
+        if (w.count(kOwnMarkerOld) == 1 && w.count(kNoiseMakersOwnMarker) == 1) sawBoth = true;
     }
     EXPECT_TRUE(sawBoth);
     EXPECT_FALSE(previous);
     EXPECT_EQ(w.count(kOwnMarkerOld), 0);
-    ASSERT_EQ(w.count(kOwnMarker), 1);
-    EXPECT_NEAR(w.find(kOwnMarker)->transform().position().x, 0.0f, 0.2f);
+    ASSERT_EQ(w.count(kNoiseMakersOwnMarker), 1);
+    EXPECT_NEAR(w.find(kNoiseMakersOwnMarker)->transform().position().x, 0.0f, 0.2f);
 }
 
 TEST(NoiseMakers, MembersWithoutALatchCallAgainOnEveryLandingAndLatchedOnesOnlyOnce) {
@@ -293,7 +293,7 @@ TEST(NoiseMakers, TheBothHuntersObjectWaitsAfterASweepBeforeItLiesStill) {
     EXPECT_FALSE(prop->get<engine::Rigidbody>()->isKinematic);
     w.runSeconds(0.2);
     EXPECT_TRUE(prop->get<engine::Rigidbody>()->isKinematic);
-    EXPECT_EQ(w.count(kSharedMarker), 1);
+    EXPECT_EQ(w.count(kNoiseMakersSharedMarker), 1);
 }
 
 TEST(NoiseMakers, AFallenPropLetsThePlayerThroughOnlyTwoSecondsAfterItsNoise) {
@@ -341,7 +341,7 @@ TEST(NoiseMakers, ACardboardBoxOnTheAtticFloorOnlyThuds) {
     w.runSeconds(1.0);
     EXPECT_EQ(w.sounds("thud"), 1);
     EXPECT_FALSE(w.hexina()->hexinaHearObject);
-    EXPECT_EQ(w.count(kOwnMarker), 0);
+    EXPECT_EQ(w.count(kNoiseMakersOwnMarker), 0);
 }
 
 // --- a hunter root that is switched off ------------------------------------------------------
@@ -367,7 +367,7 @@ TEST(NoiseMakers, ASwitchedOffHunterRootIsPassedOverAndTheNoiseStillHappens) {
             std::string(k.type) + (k.hexinaActive ? " without the old man" : " without her");
         EXPECT_EQ(w.hexina()->hexinaHearObject, k.hexinaActive) << what;
         EXPECT_EQ(w.granpa()->hexinaHearObject, k.granpaActive && c->alertsGranpa) << what;
-        EXPECT_EQ(w.count(c->shared ? kSharedMarker : kOwnMarker), 1) << what;
+        EXPECT_EQ(w.count(c->shared ? kNoiseMakersSharedMarker : kNoiseMakersOwnMarker), 1) << what;
         EXPECT_EQ(w.sounds("thud"), c->sounds ? 1 : 0) << what;
         EXPECT_FALSE(w.errors()) << what;
     }
@@ -398,7 +398,7 @@ TEST(NoiseMakers, AMakerWithoutAnAudioSourceStillCallsTheHunters) {
     engine::destroy(*w.find("Trigger")->get<engine::AudioSource>());
     w.runSeconds(1.0);
     EXPECT_TRUE(w.hexina()->hexinaHearObject);
-    EXPECT_EQ(w.count(kOwnMarker), 1);
+    EXPECT_EQ(w.count(kNoiseMakersOwnMarker), 1);
     EXPECT_TRUE(w.logged("Prop/Trigger#objectFallFloor: no AudioSource for thud"));
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kOpenCloseDoorsAssets = R"({
   "clips": {
     "HouseDoorOpen":   { "length": 1.0, "curves": [ { "path": "", "property": "localEulerAngles",
                                                       "keys": [[0, 0, 0, 0], [1, 0, -90, 0]] } ] },
@@ -32,7 +32,7 @@ struct DoorOptions {
     bool alwaysLocked = false;
 };
 
-std::string doorScene(const DoorOptions& o) {
+std::string openCloseDoorsDoorScene(const DoorOptions& o) {
     return R"({ "objects": [
       { "name": "Floor", "static": true, "position": [0, -0.5, 0],
         "components": [ { "type": "BoxCollider", "size": [40, 1, 40] } ] },
@@ -58,14 +58,14 @@ std::string doorScene(const DoorOptions& o) {
     ] })";
 }
 
-struct DoorWorld {
+struct OpenCloseDoorsDoorWorld {
     fixture::World w;
     engine::Ref<engine::GameObject> door;
     engine::Ref<OpenCloseDoors> watcher;
 
-    explicit DoorWorld(const DoorOptions& o = {}) {
-        w.put("assets.json", kAssets);
-        w.load(doorScene(o));
+    explicit OpenCloseDoorsDoorWorld(const DoorOptions& o = {}) {
+        w.put("assets.json", kOpenCloseDoorsAssets);
+        w.load(openCloseDoorsDoorScene(o));
         door = w.find("Door");
         watcher = door->get<OpenCloseDoors>();
         w.runFrames(1);
@@ -91,7 +91,7 @@ struct DoorWorld {
 };
 
 TEST(OpenCloseDoors, OpensToTheOpenTagAndClosesToTheClosedTagEachAfterFourTenths) {
-    DoorWorld d;
+    OpenCloseDoorsDoorWorld d;
     EXPECT_EQ(d.door->tag, "innerdoorclosed");
     EXPECT_FALSE(d.carving());
 
@@ -125,7 +125,7 @@ TEST(OpenCloseDoors, OpensToTheOpenTagAndClosesToTheClosedTagEachAfterFourTenths
 }
 
 TEST(OpenCloseDoors, AnAlwaysLockedDoorStartsAndRelocksLockedWithItsLockpickTarget) {
-    DoorWorld d({.tag = "innerdoorclosed", .alwaysLocked = true});
+    OpenCloseDoorsDoorWorld d({.tag = "innerdoorclosed", .alwaysLocked = true});
     auto padlock = d.w.find("Padlock");
     EXPECT_EQ(d.door->tag, "innerdoorlocked");
     EXPECT_TRUE(padlock->activeSelf());
@@ -144,7 +144,7 @@ TEST(OpenCloseDoors, AnAlwaysLockedDoorStartsAndRelocksLockedWithItsLockpickTarg
 }
 
 TEST(OpenCloseDoors, AClipPlayingForManyFramesGivesOneSoundAndOneDelay) {
-    DoorWorld d;
+    OpenCloseDoorsDoorWorld d;
     d.play("HouseDoorOpen");
     d.anim().state("HouseDoorOpen").speed = 0.1f;  // ten seconds long now
     d.w.runSeconds(0.5);
@@ -159,7 +159,7 @@ TEST(OpenCloseDoors, AClipPlayingForManyFramesGivesOneSoundAndOneDelay) {
 }
 
 TEST(OpenCloseDoors, ACloseBeforeTheOpenDelayEndsLetsBothDelaysWriteTheirTags) {
-    DoorWorld d;
+    OpenCloseDoorsDoorWorld d;
     d.playAndFrame("HouseDoorOpen");
     d.w.runSeconds(0.2);
     d.playAndFrame("HouseDoorClose");
@@ -177,7 +177,7 @@ TEST(OpenCloseDoors, ACloseBeforeTheOpenDelayEndsLetsBothDelaysWriteTheirTags) {
 }
 
 TEST(OpenCloseDoors, AClipForTheStateItHoldsIsIgnored) {
-    DoorWorld d;
+    OpenCloseDoorsDoorWorld d;
     d.playAndFrame("HouseDoorClose");  // the day reset closes every door
     d.w.runSeconds(1.2);
     EXPECT_EQ(d.door->tag, "innerdoorclosed");
@@ -192,7 +192,7 @@ TEST(OpenCloseDoors, AClipForTheStateItHoldsIsIgnored) {
 }
 
 TEST(OpenCloseDoors, TheRattleSoundsOnceAHalfSecondAndNeverWhileOpen) {
-    DoorWorld d({.tag = "innerdoorlocked"});
+    OpenCloseDoorsDoorWorld d({.tag = "innerdoorlocked"});
     d.playAndFrame("HouseDoorLocked");
     EXPECT_TRUE(d.watcher->doorLocked);
     EXPECT_EQ(d.sounds("doorRattle"), 1u);
@@ -216,8 +216,8 @@ TEST(OpenCloseDoors, TheRattleSoundsOnceAHalfSecondAndNeverWhileOpen) {
 TEST(OpenCloseDoors, InPracticeTheDoorsOwnObstacleIsOffButTheCarvingStillFollowsTheDoor) {
     fixture::World w;
     w.engine.settings().setInt("DifficultyData", 4);
-    w.put("assets.json", kAssets);
-    w.load(doorScene({}));
+    w.put("assets.json", kOpenCloseDoorsAssets);
+    w.load(openCloseDoorsDoorScene({}));
     w.runFrames(1);
     auto watcher = w.find("Door")->get<OpenCloseDoors>();
     ASSERT_TRUE(watcher->obs);
@@ -230,13 +230,13 @@ TEST(OpenCloseDoors, InPracticeTheDoorsOwnObstacleIsOffButTheCarvingStillFollows
 }
 
 TEST(OpenCloseDoors, OutsidePracticeTheObstacleStaysOn) {
-    DoorWorld d;
+    OpenCloseDoorsDoorWorld d;
     EXPECT_FALSE(d.watcher->obs) << "fetched only in practice";
     EXPECT_TRUE(d.door->get<engine::NavMeshObstacle>()->enabled());
 }
 
 TEST(OpenCloseDoors, ThePlayerWalksThroughTheMovingLeafUntilHeEntersAgainWhileItIsStill) {
-    DoorWorld d;
+    OpenCloseDoorsDoorWorld d;
     d.playAndFrame("HouseDoorOpen");
     d.teleport("Player", {0.95f, 1.3f, 5});
     d.w.runFrames(3);
@@ -252,7 +252,7 @@ TEST(OpenCloseDoors, ThePlayerWalksThroughTheMovingLeafUntilHeEntersAgainWhileIt
 }
 
 TEST(OpenCloseDoors, OnlyThePlayerPassesThroughTheMovingLeaf) {
-    DoorWorld d({.tag = "innerdooropen"});
+    OpenCloseDoorsDoorWorld d({.tag = "innerdooropen"});
     d.watcher->DoorOpen = true;
     d.playAndFrame("HouseDoorClose");
     d.teleport("Walker", {0.95f, 1, 5});
@@ -276,7 +276,7 @@ TEST(OpenCloseDoors, AHunterWalkingIntoAClosedDoorOpensIt) {
     };
     for (const WalkInCase& c : cases) {
         SCOPED_TRACE(std::string(c.walkerTag) + " at " + c.doorTag);
-        DoorWorld d({.tag = c.doorTag});
+        OpenCloseDoorsDoorWorld d({.tag = c.doorTag});
         d.watcher->DoorMoving = c.moving;
         d.w.find("Walker")->tag = c.walkerTag;
         d.teleport("Walker", {0.95f, 1, 5});

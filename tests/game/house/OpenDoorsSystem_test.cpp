@@ -52,18 +52,18 @@ const std::vector<std::string> kSeenClips{
     "TrainDoorClose",    "ElectricSwitch"};
 const std::vector<std::string> kPairClips{"TrainPairOpen", "TrainPairClose", "TrainPairOpen2",
                                           "TrainPairClose2"};
-const std::vector<std::string> kSounds{"safeOpen",   "klick",     "locked",  "luckaOpen",
-                                       "gateLocked", "spola",     "bakOpen", "bakClose",
-                                       "pianoOpen",  "pianoPlay", "giljotin"};
+const std::vector<std::string> kOpenDoorsSystemSounds{"safeOpen",   "klick",     "locked",  "luckaOpen",
+                                                      "gateLocked", "spola",     "bakOpen", "bakClose",
+                                                      "pianoOpen",  "pianoPlay", "giljotin"};
 const char* kTexts[] = {"NoElectricityText", "MaybeBrakeGlassText", "somethingBlockinDoorText",
                         "ItNotWorkText", "someKindOfSensorText"};
 
-std::string assets() {
+std::string openDoorsSystemAssets() {
     Json clips = Json::object(), sounds = Json::object();
     for (const auto& c : kSeenClips) clips[c] = {{"length", 0.5}};
     for (const auto& c : kPairClips) clips[c] = {{"length", 0.5}};
     clips["giljotinOn"] = {{"length", 0.5}};
-    for (const auto& s : kSounds) sounds[s] = {{"length", 0.3}};
+    for (const auto& s : kOpenDoorsSystemSounds) sounds[s] = {{"length", 0.3}};
     return Json{{"clips", clips}, {"sounds", sounds}}.dump();
 }
 
@@ -171,7 +171,7 @@ struct DoorSystemWorld {
     explicit DoorSystemWorld(const std::string& tag = "Untagged", const std::string& name = "Seen") {
         w.engine.registry().add<TrainPower>("TrainPower");
         w.engine.registry().add<WindowJump>("WindowJump");
-        w.put("assets.json", assets());
+        w.put("assets.json", openDoorsSystemAssets());
         w.load(doorSystemScene());
         doors = w.find("DoorSystem")->get<OpenDoorsSystem>();
         seen = w.find("Seen");

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kPlasmaGunScene = R"({ "objects": [
   { "name": "GameController", "components": [
       { "type": "plasmaGunChecker", "fillGasBar": "@Canvas/GasBar#Image", "ammoNumber": "@Canvas/Count#Text",
         "plasmaGunLoaded": true } ] },
@@ -29,7 +29,7 @@ struct Gauge {
     fixture::World w;
     explicit Gauge(int difficulty, float fill) {
         w.engine.settings().setInt("DifficultyData", difficulty);
-        w.load(kScene);
+        w.load(kPlasmaGunScene);
         bar().setFillAmount(fill);
         w.runFrames(1);
     }

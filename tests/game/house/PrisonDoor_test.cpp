@@ -13,12 +13,12 @@
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kPrisonDoorAssets = R"({
   "clips": { "prisondoorOpen": { "length": 1 }, "prisondoorClose": { "length": 1 }, "prisondoorLocked": { "length": 0.5 } },
   "textures": { "lampRed": {}, "lampGrey": {} },
   "sounds": { "cellOpen": { "length": 0.5 }, "cellClose": { "length": 0.5 }, "pip": { "length": 0.1 } } })";
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kPrisonDoorScene = R"({ "objects": [
     { "name": "PrisonDoor", "position": [0, 1, 0], "components": [
         { "type": "Animation", "playAutomatically": false, "clips": ["prisondoorOpen", "prisondoorClose", "prisondoorLocked"] },
         { "type": "AudioSource", "playOnAwake": false },
@@ -49,7 +49,7 @@ constexpr const char* kScene = R"({ "objects": [
         "children": [ { "name": "Eyes" } ] } ] } ] })";
 
 // Also an inactive object, which lookups by name do not see.
-engine::Ref<engine::GameObject> named(const fixture::World& w, const std::string& name) {
+engine::Ref<engine::GameObject> prisonDoorNamed(const fixture::World& w, const std::string& name) {
     for (const auto& o : w.engine.objects())
         if (o->name == name && !o->destroyed()) return engine::Ref<engine::GameObject>(o.get());
     return {};
@@ -59,12 +59,12 @@ struct Prison {
     fixture::World w;
     engine::Ref<engine::GameObject> door, sprint1, sprint2, sparkle1, sparkle2, hexina, lamp;
     Prison() {
-        w.put("assets.json", kAssets);
-        w.load(kScene);
+        w.put("assets.json", kPrisonDoorAssets);
+        w.load(kPrisonDoorScene);
         door = w.find("PrisonDoor");
         sprint1 = w.find("Sprint1");
         sprint2 = w.find("Sprint2");
-        sparkle1 = named(w, "Sparkle1");
+        sparkle1 = prisonDoorNamed(w, "Sparkle1");
         hexina = w.find("Hexina");
         lamp = w.find("Kameralampa");
         w.runFrames(1);
@@ -141,7 +141,7 @@ TEST(PrisonDoor, TheOldWomanOpensItOnceAndOnlyOnThePlayersTrail) {
 TEST(PrisonDoor, TheHintsShowOnlyWhenStillLockedThirtySecondsOnAndOnlyForPinsStillThere) {
     for (bool pin2Removed : {false, true}) {
         Prison p;
-        auto sparkle2 = named(p.w, "Sparkle2");
+        auto sparkle2 = prisonDoorNamed(p.w, "Sparkle2");
         if (pin2Removed) p.sprint2->setActive(false);
         p.play("prisondoorClose", 1.2);
         EXPECT_EQ(p.sprint2->tag, pin2Removed ? "Untagged" : "sprint2");

@@ -16,11 +16,10 @@
 using weapon_test::Json;
 using weapon_test::Range;
 using weapon_test::target;
-using weapon_test::vec;
 
 namespace {
 
-struct PressCase {
+struct ShotgunPressCase {
     const char* what;
     float shells;
     float pressAfterShot;  // < 0: no shot before the press
@@ -31,7 +30,7 @@ struct PressCase {
 };
 
 TEST(Shotgun, APressFiresOnlyWithAShellAndOutsideTheCycle) {
-    const PressCase cases[] = {
+    const ShotgunPressCase cases[] = {
         {"no shell: the empty click", 0, -1, 0, 0, 1, false},
         {"one shell", 1, -1, 0, 1, 0, true},
         {"two shells", 2, -1, 1, 1, 0, true},
@@ -39,7 +38,7 @@ TEST(Shotgun, APressFiresOnlyWithAShellAndOutsideTheCycle) {
         {"after the cycle it fires again", 2, 1.6f, 0, 2, 0, true},
         {"an empty gun clicks even within the cycle and is ready at once", 1, 0.5f, 0, 1, 1, false},
     };
-    for (const PressCase& c : cases) {
+    for (const ShotgunPressCase& c : cases) {
         SCOPED_TRACE(c.what);
         Range w;
         w.shells().HowMuchAmmo = c.shells;
@@ -213,7 +212,7 @@ TEST(ShotgunHit, AMissEndsTheShotAndNothingTheAimCrossesLaterIsHit) {
 
 TEST(ShotgunHit, NothingBeyondTheRangeIsHit) {
     Json far = target("HexinaBody", 0, "hexina");
-    far["position"] = vec(0, 1.5f, 51);
+    far["position"] = weapon_test::vec(0, 1.5f, 51);
     Range w(Json::array({far}));
     w.shells().HowMuchAmmo = 1;
     w.pullTrigger();

@@ -14,7 +14,6 @@
 using weapon_test::Json;
 using weapon_test::Range;
 using weapon_test::target;
-using weapon_test::vec;
 
 namespace {
 
@@ -287,9 +286,9 @@ TEST(Stone, AVaseIsPushedAwayFromThePlayerOnceAStone) {
     // A trigger vase without gravity: the stone flies through it and only the push moves it.
     Json vase = {{"name", "Vase"},
                  {"tag", "vas"},
-                 {"position", vec(0, 1.5f, 6)},
+                 {"position", weapon_test::vec(0, 1.5f, 6)},
                  {"components",
-                  {{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", vec(1, 1, 1)}},
+                  {{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", weapon_test::vec(1, 1, 1)}},
                    {{"type", "Rigidbody"}, {"mass", 10}, {"useGravity", false}}}}};
     Range w(Json::array({vase}));
     holding(w, 1);
@@ -335,8 +334,8 @@ TEST(StoneSpawner, OneStoneAtATimeWithinItsBox) {
                     {"components",
                      {{{"type", "StoneSpawner"},
                        {"stone", "$Stone"},
-                       {"center", vec(10, 2, 10)},
-                       {"size", vec(1, 0, 2)},
+                       {"center", weapon_test::vec(10, 2, 10)},
+                       {"size", weapon_test::vec(1, 0, 2)},
                        {"timerStart", 1},
                        {"timer", 0.5}}}}};
     Range w(Json::array({spawner}));

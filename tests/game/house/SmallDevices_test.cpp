@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kSmallDevicesAssets = R"({
   "clips": { "snurrDoorAnim": { "length": 4 }, "TunnelLock": { "length": 2 },
              "FalluckaNer": { "length": 0.5 }, "FalluckaUpp": { "length": 0.5 } },
   "textures": { "lampRed": {}, "lampGrey": {} },
@@ -33,7 +33,7 @@ constexpr const char* kPlayer = R"({ "name": "Player", "tag": "Player", "positio
 struct Devices {
     fixture::World w;
     explicit Devices(const std::string& objects) {
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kSmallDevicesAssets);
         w.load(std::string(R"({ "objects": [ )") + kPlayer + ", " + objects + " ] }");
         w.runFrames(1);
     }

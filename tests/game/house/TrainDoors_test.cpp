@@ -16,7 +16,7 @@ using engine::Json;
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kTrainDoorsAssets = R"({
   "clips": { "TrainPairOpen": {"length": 0.5}, "TrainPairClose": {"length": 0.5},
              "TrainPairOpen2": {"length": 0.5}, "TrainPairClose2": {"length": 0.5},
              "TrainDoorOpen": {"length": 0.5}, "TrainDoorClose": {"length": 0.5} },
@@ -81,7 +81,7 @@ struct TrainWorld {
     fixture::World w;
     explicit TrainWorld(bool practice = false, bool leaves = true) {
         if (practice) w.engine.settings().setInt("DifficultyData", 4);
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kTrainDoorsAssets);
         w.load(trainScene(leaves));
         w.runFrames(1);
     }
@@ -103,7 +103,7 @@ struct TrainWorld {
     size_t sounds(const char* clip) const { return w.engine.trace().of("sound", clip).size(); }
 };
 
-struct CycleCase {
+struct TrainDoorsCycleCase {
     const char* door;
     const char* holder;  // carries the state tag
     const char* openClip;
@@ -113,7 +113,7 @@ struct CycleCase {
     const char* closeSound;
 };
 
-const CycleCase kCycles[] = {
+const TrainDoorsCycleCase kCycles[] = {
     {"Pair1", "Button1", "TrainPairOpen", "TrainPairClose", "trainpairopen", "trainpairclosed", "close"},
     {"Pair2", "Button2", "TrainPairOpen2", "TrainPairClose2", "trainpairopen2", "trainpairclosed2", "close"},
     {"Single", "Single", "TrainDoorOpen", "TrainDoorClose", "traindooropen", "traindoorclosed", "open"},
@@ -129,7 +129,7 @@ bool& doorOpen(TrainWorld& t, const char* door) {
 }  // namespace
 
 TEST(TrainDoors, EachOpensInThreeTenthsAndClosesInTwoOnItsStateHolder) {
-    for (const CycleCase& c : kCycles) {
+    for (const TrainDoorsCycleCase& c : kCycles) {
         SCOPED_TRACE(c.door);
         TrainWorld t;
         auto holder = t.w.find(c.holder);

@@ -12,11 +12,12 @@
 
 namespace {
 
-constexpr const char* kAssets = R"({ "sounds": { "open": { "length": 1 }, "close": { "length": 1 } },
+constexpr const char* kWardrobeLockInAssets =
+    R"({ "sounds": { "open": { "length": 1 }, "close": { "length": 1 } },
   "clips": { "VgarderobDoorClose": { "length": 0.5 }, "VgarderobDoorOpen": { "length": 0.5 },
              "HgarderobDoorClose": { "length": 0.5 }, "HgarderobDoorOpen": { "length": 0.5 } } })";
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kWardrobeLockInScene = R"({ "objects": [
   { "name": "Floor", "static": true, "position": [0, -0.5, 0],
     "components": [ { "type": "BoxCollider", "size": [50, 1, 50] } ] },
   { "name": "Player", "tag": "Player", "position": [0, 1.2, 15], "components": [
@@ -40,8 +41,8 @@ constexpr const char* kScene = R"({ "objects": [
 
 struct Wardrobe : fixture::World {
     Wardrobe() {
-        put("assets.json", kAssets);
-        load(kScene);
+        put("assets.json", kWardrobeLockInAssets);
+        load(kWardrobeLockInScene);
         player = find("Player");
         button = find("DoorButton");
         button->setActive(false);

@@ -13,8 +13,8 @@
 
 namespace {
 
-struct BundledWorld : fixture::World {
-    BundledWorld() {
+struct BundledHuntersideWorld : fixture::World {
+    BundledHuntersideWorld() {
         loaded = fixture::loadBundled(*this, "Scene");
         // Without the day flow: nothing but what the test lets go happens.
         if (loaded) find("GameController")->get<StartNewDay>()->setEnabled(false);
@@ -37,7 +37,7 @@ TEST(BundledHunterside, EachFallingPropLeavesItsHuntersMarkerOnItsOwnFloor) {
                           {"FallingPlate", "TempNavObjects(Clone)", "cupFallFloor"},
                           {"BabyToy", "TempNavObjects(Clone)", nullptr}};
     for (const auto& c : cases) {
-        BundledWorld w;
+        BundledHuntersideWorld w;
         ASSERT_TRUE(w.loaded);
         w.runSeconds(1.0);
         EXPECT_FALSE(w.find(c.marker)) << c.prop << ": on its stand until pushed";
@@ -55,7 +55,7 @@ TEST(BundledHunterside, EachFallingPropLeavesItsHuntersMarkerOnItsOwnFloor) {
 }
 
 TEST(BundledHunterside, TheCreakingBoardCallsHerWhereTheEscapesShowIt) {
-    BundledWorld w;
+    BundledHuntersideWorld w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(0.5);
     auto board = w.find("KnarrGolv");
@@ -75,7 +75,7 @@ TEST(BundledHunterside, TheCreakingBoardCallsHerWhereTheEscapesShowIt) {
 }
 
 TEST(BundledHunterside, TheMotionDetectorSoundsAndDropsANoiseFromTheCeiling) {
-    BundledWorld w;
+    BundledHuntersideWorld w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(0.5);
     w.playerAt(w.find("MotionDetector")->transform().position() + engine::Vec3(0, 0.4f, 0));
@@ -86,7 +86,7 @@ TEST(BundledHunterside, TheMotionDetectorSoundsAndDropsANoiseFromTheCeiling) {
 }
 
 TEST(BundledHunterside, HisBodyDropsTheGunWhichCallsBothHuntersWhereItLands) {
-    BundledWorld w;
+    BundledHuntersideWorld w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(0.5);
     w.find("GameController")->get<granpaRestartReal>()->granpaHoldWeapon = true;
@@ -103,7 +103,7 @@ TEST(BundledHunterside, HisBodyDropsTheGunWhichCallsBothHuntersWhereItLands) {
 
 TEST(BundledHunterside, TheTrainRunsDownAHunterOnTheTrackOnlyInItsEscape) {
     for (const bool escape : {false, true}) {
-        BundledWorld w;
+        BundledHuntersideWorld w;
         ASSERT_TRUE(w.loaded);
         auto brain = w.find("HexinaParent/Hexina")->get<EnemyAIHexina>();
         brain->setEnabled(false);

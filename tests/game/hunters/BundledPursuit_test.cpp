@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kHer = "HexinaParent/Hexina";
-constexpr const char* kEye = "HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye";
+constexpr const char* kBundledPursuitEye = "HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye";
 
 struct BundledDay : fixture::World {
     explicit BundledDay(int difficulty = 0, int hunters = 0) {
@@ -30,7 +30,7 @@ struct BundledDay : fixture::World {
 TEST(BundledPursuit, SheReachesThePlayerAndHoldsHimForTheCapture) {
     BundledDay w;
     ASSERT_TRUE(w.loaded);
-    auto eye = w.find(kEye);
+    auto eye = w.find(kBundledPursuitEye);
     auto player = w.find("Player");
     const auto& at = eye->transform();
     engine::Vec3 spot = at.position() + engine::math::normalized(at.forward() * engine::Vec3(1, 0, 1)) * 5.0f;
@@ -82,10 +82,10 @@ TEST(BundledPursuit, TheLockedStartRoomHidesThePlayerFromHer) {
     auto player = w.find("Player");
     player->transform().setPosition(w.find("PlayerSpawn")->transform().position());
     w.runFrames(2, 0.02f);
-    EXPECT_TRUE(w.find(kEye)->get<EnemyEye>()->notTouchPlayer);
+    EXPECT_TRUE(w.find(kBundledPursuitEye)->get<EnemyEye>()->notTouchPlayer);
     player->transform().setPosition(engine::Vec3(-6, 1.4f, 4));
     w.runFrames(2, 0.02f);
-    EXPECT_FALSE(w.find(kEye)->get<EnemyEye>()->notTouchPlayer);
+    EXPECT_FALSE(w.find(kBundledPursuitEye)->get<EnemyEye>()->notTouchPlayer);
     fixture::expectNoErrors(w);
 }
 

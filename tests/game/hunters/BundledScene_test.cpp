@@ -12,8 +12,8 @@
 
 namespace {
 
-struct BundledWorld : fixture::World {
-    BundledWorld() {
+struct BundledSceneWorld : fixture::World {
+    BundledSceneWorld() {
         loaded = fixture::loadBundled(*this, "Scene");
         // Without the day flow, which keeps the hunters inside until the first morning.
         if (loaded) find("GameController")->get<StartNewDay>()->setEnabled(false);
@@ -22,7 +22,7 @@ struct BundledWorld : fixture::World {
 };
 
 TEST(BundledHexina, HerWaypointsLieOnTheHouseNavMesh) {
-    BundledWorld w;
+    BundledSceneWorld w;
     ASSERT_TRUE(w.loaded);
     for (int k = 1; k <= EnemyAIHexina::kWaypoints; ++k) {
         auto nav = w.find("hexinaNav" + std::to_string(k));
@@ -32,7 +32,7 @@ TEST(BundledHexina, HerWaypointsLieOnTheHouseNavMesh) {
 }
 
 TEST(BundledHexina, SheSetsOutOnHerPatrol) {
-    BundledWorld w;
+    BundledSceneWorld w;
     ASSERT_TRUE(w.loaded);
     auto hunter = w.find("Hexina");
     ASSERT_TRUE(hunter);
@@ -52,7 +52,7 @@ namespace {
 // The noise road on the bundled content: a prop is pushed off its stand, lands on the house floor, and she
 // goes to its marker, searches there and leaves a trap behind on her rounds.
 TEST(BundledHexina, AFallingVaseSendsHerToItsMarkerToSearchAndLeaveATrap) {
-    BundledWorld w;
+    BundledSceneWorld w;
     ASSERT_TRUE(w.loaded);
     auto hunter = w.find("Hexina");
     auto& her = *hunter->get<EnemyAIHexina>();
@@ -84,7 +84,7 @@ TEST(BundledHexina, AFallingVaseSendsHerToItsMarkerToSearchAndLeaveATrap) {
 }
 
 TEST(BundledHexina, TheFallingJugCallsBothHuntersToTheSharedMarker) {
-    BundledWorld w;
+    BundledSceneWorld w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(1);
     w.find("FallingJug")->get<engine::Rigidbody>()->velocity = {2, 0, 0};

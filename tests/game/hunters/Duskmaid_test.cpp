@@ -12,7 +12,7 @@ using ghost_test::GhostWorld;
 
 namespace {
 
-constexpr float kStep = 0.02f;
+constexpr float kDuskmaidStep = 0.02f;
 
 engine::Vec3 expectedSpot(GhostWorld& w) {
     // 2 × 4 = 8 m along the player's forward, on the floor, lifted by 1.2 / 6.
@@ -66,9 +66,9 @@ TEST(DuskmaidTeleport, RunsOnItsScheduleAfterThePause) {
     s.teleportStart = 5;
     s.teleportRepeating = 5;  // every 6.5 s
     GhostWorld w(s);
-    w.runSeconds(43.5, kStep);
+    w.runSeconds(43.5, kDuskmaidStep);
     EXPECT_TRUE(w.hidden()) << "the pause holds her until 40 s, the next call comes at 44 s";
-    w.runSeconds(1.0, kStep);
+    w.runSeconds(1.0, kDuskmaidStep);
     EXPECT_FALSE(w.hidden());
     EXPECT_TRUE(w.ghost->duskmaidActive);
 }
@@ -157,10 +157,10 @@ TEST(DuskmaidDecision, LookingAwayWithinRangeSendsHerOffForFortySeconds) {
     w.ghost->duskmaidActive = false;
     // Back to the front: the teleport finds her paused until 40 s of steps have passed.
     w.lookAhead();
-    w.runSeconds(39.5, kStep);
+    w.runSeconds(39.5, kDuskmaidStep);
     w.ghost->TeleportEnemy();
     EXPECT_TRUE(w.hidden());
-    w.runSeconds(1.0, kStep);
+    w.runSeconds(1.0, kDuskmaidStep);
     w.ghost->TeleportEnemy();
     EXPECT_FALSE(w.hidden());
 }
@@ -218,9 +218,9 @@ TEST(DuskmaidCapture, SheHidesOnceFeedsNoGazeAndReturnsAfterStartDuskmaid) {
     w.ghost->TeleportEnemy();
     // The end of a day starts her return: 20 s later she plays again.
     w.find("GameController")->get<EndDay>()->startRoutine(w.ghost->startDuskmaid());
-    w.runSeconds(19.9, kStep);
+    w.runSeconds(19.9, kDuskmaidStep);
     EXPECT_TRUE(w.ghost->playerIsDead);
-    w.runSeconds(0.2, kStep);
+    w.runSeconds(0.2, kDuskmaidStep);
     EXPECT_FALSE(w.ghost->playerIsDead);
     EXPECT_FALSE(w.ghost->goHide);
 }
@@ -233,14 +233,14 @@ TEST(DuskmaidCapture, OnlyTheLatestDayEndsWaitBringsHerBack) {
     dayEnd->startRoutine(w.ghost->startDuskmaid());
     // A capture soon after the next morning: its day end starts her return again while the
     // first wait still runs.
-    w.runSeconds(7.0, kStep);
+    w.runSeconds(7.0, kDuskmaidStep);
     dayEnd->startRoutine(w.ghost->startDuskmaid());
-    w.runSeconds(13.1, kStep);
+    w.runSeconds(13.1, kDuskmaidStep);
     EXPECT_TRUE(w.ghost->playerIsDead) << "the earlier day end's wait freed her";
     EXPECT_TRUE(w.ghost->goHide);
-    w.runSeconds(6.8, kStep);
+    w.runSeconds(6.8, kDuskmaidStep);
     EXPECT_TRUE(w.ghost->playerIsDead);
-    w.runSeconds(0.2, kStep);
+    w.runSeconds(0.2, kDuskmaidStep);
     EXPECT_FALSE(w.ghost->playerIsDead);
     EXPECT_FALSE(w.ghost->goHide);
 }
@@ -270,10 +270,10 @@ TEST(DuskmaidOption, NotInGameSheNeverComesButTheFarewellStillRunsSilently) {
     w.ghost->TeleportEnemy();
     EXPECT_FALSE(w.ghost->duskmaidActive);
     w.ghost->teddyInVagga = true;
-    w.runSeconds(12.0, kStep);
+    w.runSeconds(12.0, kDuskmaidStep);
     EXPECT_TRUE(w.ghost->duskmaidIsGone);
     EXPECT_TRUE(w.find("Key"));
-    w.runSeconds(1.5, kStep);
+    w.runSeconds(1.5, kDuskmaidStep);
     EXPECT_FALSE(w.find("GoneText")) << "no message that she is gone";
 }
 
@@ -288,21 +288,21 @@ TEST(DuskmaidFarewell, FadesInHoldsFadesOutAndLeavesTheKey) {
     EXPECT_EQ(w.watcher->DuskmaidSeeTimer, 0.0f);
     EXPECT_FALSE(w.endDay().FadingBlood);
     EXPECT_NEAR(w.ghostAt().x, -10.0f, 1e-3f) << "at the cradle";
-    EXPECT_NEAR(alpha(), 0.3f * kStep, 1e-4f);
-    w.runSeconds(4.0, kStep);
+    EXPECT_NEAR(alpha(), 0.3f * kDuskmaidStep, 1e-4f);
+    w.runSeconds(4.0, kDuskmaidStep);
     EXPECT_NEAR(alpha(), 0.4f, 0.01f);
     EXPECT_NEAR(w.find("Hair")->get<engine::Renderer>()->material.color().a, 0.5f, 0.01f);
-    w.runSeconds(3.0, kStep);
+    w.runSeconds(3.0, kDuskmaidStep);
     EXPECT_NEAR(alpha(), 0.4f, 0.01f) << "held until 7 s";
-    w.runSeconds(2.5, kStep);
+    w.runSeconds(2.5, kDuskmaidStep);
     EXPECT_FALSE(w.ghost->duskmaidIsGone);
     EXPECT_FALSE(w.find("Key"));
-    w.runSeconds(0.3, kStep);
+    w.runSeconds(0.3, kDuskmaidStep);
     EXPECT_TRUE(w.ghost->duskmaidIsGone);
     EXPECT_FALSE(w.ghost->enabled());
     EXPECT_TRUE(w.find("Key"));
     EXPECT_FALSE(w.find("Ghost")) << "her object is off";
-    w.runSeconds(3.1, kStep);
+    w.runSeconds(3.1, kDuskmaidStep);
     EXPECT_TRUE(w.find("GoneText")) << "the message that she is gone";
     EXPECT_TRUE(w.logs().empty());
 }

@@ -14,21 +14,21 @@ namespace {
 using engine::Json;
 using engine::Vec3;
 
-const Vec3 kEye{0, 1.6f, 0};
+const Vec3 kEnemyEyeOrigin{0, 1.6f, 0};
 
 // A point `metres` from the eye, `degrees` to her right of straight ahead.
 Vec3 ahead(float metres, float degrees = 0) {
     const float a = degrees * engine::math::kDeg2Rad;
-    return kEye + Vec3(std::sin(a), 0, std::cos(a)) * metres;
+    return kEnemyEyeOrigin + Vec3(std::sin(a), 0, std::cos(a)) * metres;
 }
 
-Json vec(const Vec3& v) {
+Json enemyEyeVec(const Vec3& v) {
     return Json::array({v.x, v.y, v.z});
 }
 
-Json point(const char* name, const Vec3& at) {
+Json enemyEyePoint(const char* name, const Vec3& at) {
     return {{"name", name},
-            {"position", vec(at)},
+            {"position", enemyEyeVec(at)},
             {"components", Json::array({{{"type", "SphereCollider"}, {"radius", 0.1}}})}};
 }
 
@@ -39,7 +39,7 @@ struct SightWorld : fixture::World {
         objects.push_back({{"name", "Hexina"},
                            {"components", Json::array({{{"type", "EnemyAIHexina"}, {"enabled", false}}})}});
         objects.push_back({{"name", "HexinaEye"},
-                           {"position", vec(kEye)},
+                           {"position", enemyEyeVec(kEnemyEyeOrigin)},
                            {"components", Json::array({{{"type", "EnemyEye"},
                                                         {"myTransform", "@HexinaEye"},
                                                         {"target", "@PlayerSee"},
@@ -49,15 +49,15 @@ struct SightWorld : fixture::World {
                                                         {"cellardoor", "@CellarDoor"},
                                                         {"seeRange", 1},
                                                         {"SeeAngle", 1}}})}});
-        objects.push_back(point("PlayerSee", playerAt));
-        objects.push_back(point("PlayerSeeR", playerAt + Vec3(0.3f, 0, 0)));
-        objects.push_back(point("PlayerSeeL", playerAt - Vec3(0.3f, 0, 0)));
+        objects.push_back(enemyEyePoint("PlayerSee", playerAt));
+        objects.push_back(enemyEyePoint("PlayerSeeR", playerAt + Vec3(0.3f, 0, 0)));
+        objects.push_back(enemyEyePoint("PlayerSeeL", playerAt - Vec3(0.3f, 0, 0)));
         objects.push_back({{"name", "Wall"},
-                           {"position", vec(kEye + Vec3(0, 0, 5))},
+                           {"position", enemyEyeVec(kEnemyEyeOrigin + Vec3(0, 0, 5))},
                            {"components", Json::array({{{"type", "BoxCollider"}, {"size", {20, 4, 0.2}}}})}});
         objects.push_back(
             {{"name", "Post"},
-             {"position", vec(kEye + Vec3(0, 0, 5))},
+             {"position", enemyEyeVec(kEnemyEyeOrigin + Vec3(0, 0, 5))},
              {"components", Json::array({{{"type", "BoxCollider"}, {"size", {0.1, 4, 0.1}}}})}});
         objects.push_back({{"name", "CellarDoor"}, {"tag", cellarTag}});
         load(Json{{"objects", objects}}.dump());
@@ -76,7 +76,7 @@ struct SightWorld : fixture::World {
     }
 };
 
-struct SightCase {
+struct EnemyEyeSightCase {
     const char* what;
     Vec3 at;
     bool seen;
@@ -86,7 +86,7 @@ struct SightCase {
 };
 
 TEST(EnemyEye, SeesThePlayerOnlyInRangeInTheConeAndUnblinded) {
-    const SightCase cases[] = {
+    const EnemyEyeSightCase cases[] = {
         {"ten metres ahead", ahead(10), true},
         {"squared distance 549", ahead(std::sqrt(549.0f)), true},
         {"squared distance 551", ahead(std::sqrt(551.0f)), false},
@@ -303,9 +303,9 @@ TEST(EnemyEye, LinesAimedAtOnePointAreCastOnceAFrame) {
 TEST(EnemyEye, ASharedLineIsJudgedForEachPointByItsName) {
     SightWorld w(ahead(6));
     for (const char* side : {"PlayerSeeR", "PlayerSeeL"}) {
-        auto point = w.find(side);
-        point->transform().setPosition(ahead(6));
-        point->get<engine::SphereCollider>()->setEnabled(false);
+        auto enemyEyePoint = w.find(side);
+        enemyEyePoint->transform().setPosition(ahead(6));
+        enemyEyePoint->get<engine::SphereCollider>()->setEnabled(false);
     }
     w.runFrames(3);
     EXPECT_TRUE(w.eye().seePlayer);

@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kGhostEffectsAssets = R"({
   "shaders": { "Standard": {}, "Transparent/VertexLit": {}, "Mobile/Transparent/Vertex Color": {} },
   "materials": { "Fur": { "shader": "Standard" }, "Face": { "shader": "Transparent/VertexLit" },
                  "Nos": { "shader": "Standard", "color": [1, 1, 1, 1] } } })";
 
 struct EffectsWorld : fixture::World {
     explicit EffectsWorld(const std::string& objects) {
-        put("assets.json", kAssets);
+        put("assets.json", kGhostEffectsAssets);
         load(R"({ "objects": [
   { "name": "Floor", "static": true, "position": [0, -0.5, 0], "components": [ { "type": "BoxCollider", "size": [40, 1, 40] } ] },
   { "name": "Player", "tag": "Player", "position": [0, 1.4, -10], "components": [

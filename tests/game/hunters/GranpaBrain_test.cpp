@@ -129,15 +129,16 @@ TEST(GranpaPatrol, StandingTheSafeRetargetHasAOneSecondWindow) {
 }
 
 // A chase at the given distance from his eye; the player crouches or stands.
-struct StrikeCase {
+struct GranpaBrainStrikeCase {
     float metres;
     bool crouched;
     bool struck;
 };
 
 TEST(GranpaStrike, HisReachStaysThreeAndAHalfMetres) {
-    for (const StrikeCase c : {StrikeCase{3.9f, true, false}, StrikeCase{3.9f, false, false},
-                               StrikeCase{3.4f, true, true}, StrikeCase{3.4f, false, true}}) {
+    for (const GranpaBrainStrikeCase c :
+         {GranpaBrainStrikeCase{3.9f, true, false}, GranpaBrainStrikeCase{3.9f, false, false},
+          GranpaBrainStrikeCase{3.4f, true, true}, GranpaBrainStrikeCase{3.4f, false, true}}) {
         GranpaWorld w;
         w.step();
         w.find("Main Camera")->transform().setPosition(engine::Vec3(0, 1.6f, c.metres));

@@ -16,27 +16,27 @@ namespace {
 using engine::Json;
 using engine::Vec3;
 
-const Vec3 kEye{0, 1.6f, 0};
+const Vec3 kGranpaSightEye{0, 1.6f, 0};
 
-Json vec(const Vec3& v) {
+Json granpaSightVec(const Vec3& v) {
     return Json::array({v.x, v.y, v.z});
 }
 
 // A point `metres` from the eyes, `degrees` to their right of straight ahead.
 Vec3 around(float metres, float degrees) {
     const float a = degrees * engine::math::kDeg2Rad;
-    return kEye + Vec3(std::sin(a), 0, std::cos(a)) * metres;
+    return kGranpaSightEye + Vec3(std::sin(a), 0, std::cos(a)) * metres;
 }
 
-Json point(const char* name, const Vec3& at) {
+Json granpaSightPoint(const char* name, const Vec3& at) {
     return {{"name", name},
-            {"position", vec(at)},
+            {"position", granpaSightVec(at)},
             {"components", Json::array({{{"type", "SphereCollider"}, {"radius", 0.1}}})}};
 }
 
 Json eye(const char* type, const char* name, const char* hunterField, const char* hunter) {
     return {{"name", name},
-            {"position", vec(kEye)},
+            {"position", granpaSightVec(kGranpaSightEye)},
             {"components", Json::array({{{"type", type},
                                          {"myTransform", std::string("@") + name},
                                          {"target", "@PlayerSee"},
@@ -57,9 +57,9 @@ struct BothEyes : fixture::World {
                            {"components", Json::array({{{"type", "EnemyAIGrandpa"}, {"enabled", false}}})}});
         objects.push_back(eye("EnemyEye", "HexinaEye", "hexina", "@Hexina"));
         objects.push_back(eye("EnemyEyeGranpa", "GranpaEye", "granpa", "@Granpa"));
-        objects.push_back(point("PlayerSee", around(10, centre)));
-        objects.push_back(point("PlayerSeeR", around(10, side)));
-        objects.push_back(point("PlayerSeeL", around(10, side + 1)));
+        objects.push_back(granpaSightPoint("PlayerSee", around(10, centre)));
+        objects.push_back(granpaSightPoint("PlayerSeeR", around(10, side)));
+        objects.push_back(granpaSightPoint("PlayerSeeL", around(10, side + 1)));
         objects.push_back({{"name", "CellarDoor"}});
         load(Json{{"objects", objects}}.dump());
         find("Granpa")->get<EnemyAIGrandpa>()->getStunned = stunned;

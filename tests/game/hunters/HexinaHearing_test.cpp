@@ -19,7 +19,7 @@ using hunters_test::noErrors;
 namespace {
 
 constexpr const char* kOwn = "TempNavObjects(Clone)";
-constexpr const char* kShared = "HexinaGranpaHearObj(Clone)";
+constexpr const char* kHexinaHearingShared = "HexinaGranpaHearObj(Clone)";
 
 // What a maker at `spot` does: the alert, then the handover of its marker.
 engine::Ref<engine::GameObject> makeNoise(HexinaWorld& w, const engine::Vec3& spot, bool shared = false,
@@ -148,20 +148,22 @@ TEST(HexinaHearing, TheSharedMarkerWinsAndArrivingThereIsNoSearch) {
     EXPECT_EQ(voiceLines(w), 0);
 }
 
-struct MarkerCase {
+struct HexinaHearingMarkerCase {
     const char* what;
     std::vector<const char*> present;
     const char* target;  // "" keeps the destination
 };
 
 TEST(HexinaHearing, SheTakesTheNewestMarkerOrWaypointNineWhenOnlyAnOldOneIsLeft) {
-    const MarkerCase cases[] = {
+    const HexinaHearingMarkerCase cases[] = {
         {"her own", {kOwn}, kOwn},
         {"her own while it is being replaced", {"TempNavObjects(Clone)Old", kOwn}, kOwn},
         {"only her old one", {"TempNavObjects(Clone)Old"}, "hexinaNav9"},
         {"only the shared old one", {"HexinaGranpaHearObj(Clone)Old"}, "hexinaNav9"},
         {"her own and the shared old one", {kOwn, "HexinaGranpaHearObj(Clone)Old"}, "hexinaNav9"},
-        {"her old one and the shared one", {"TempNavObjects(Clone)Old", kShared}, kShared},
+        {"her old one and the shared one",
+         {"TempNavObjects(Clone)Old", kHexinaHearingShared},
+         kHexinaHearingShared},
         {"none", {}, ""},
     };
     for (const auto& c : cases) {

@@ -18,17 +18,17 @@ using hunters_test::standing;
 
 namespace {
 
-using Settings = std::vector<std::pair<const char*, int>>;
+using HexinaPursuitSettings = std::vector<std::pair<const char*, int>>;
 // Outside the difficulty table: the scene's follow speed 7 and follow time 99 stay.
-const Settings kSceneValues{{"DifficultyData", 9}};
+const HexinaPursuitSettings kSceneValues{{"DifficultyData", 9}};
 
-constexpr float kStep = 0.02f;
+constexpr float kHexinaPursuitStep = 0.02f;
 
 // She has seen the player and set off after him.
 void startChase(HexinaWorld& w) {
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaPursuitStep);
     w.her().seePlayer = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaPursuitStep);
 }
 
 // Following him, she sees him crawl under the beds given.
@@ -36,12 +36,12 @@ void seeHimHide(HexinaWorld& w, std::initializer_list<bool EnemyAIHexina::*> bed
     startChase(w);
     w.her().playerHidingUnderBed = true;
     for (auto bed : beds) w.her().*bed = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaPursuitStep);
 }
 
 // She stands where she is, sees him, and his head is `metres` from her eye.
 void standFacing(HexinaWorld& w, float metres) {
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaPursuitStep);
     w.her().hexinasFollowSpeed = 0;
     w.headAhead(metres);
     w.her().seePlayer = true;
@@ -61,7 +61,7 @@ TEST(HexinaFollow, SheFollowsASeenPlayerKeepsOnForHowLongFollowThenSearches) {
     EXPECT_TRUE(w.headMotor().enabled());  // her head follows the player she sees
     // Following him more than 6 m off, a touch is forgotten.
     her.playerNearHexina = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaPursuitStep);
     EXPECT_FALSE(her.playerNearHexina);
     const auto start = w.hunter->transform().position();
     w.runSeconds(1);
@@ -71,7 +71,7 @@ TEST(HexinaFollow, SheFollowsASeenPlayerKeepsOnForHowLongFollowThenSearches) {
 
     // Out of sight she goes on after him for 8 s.
     her.seePlayer = false;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaPursuitStep);
     EXPECT_TRUE(her.seePlayerTimer);
     ASSERT_TRUE(w.runUntil([&] { return !her.hexinaIsFollow; }, 9));
     EXPECT_NEAR(her.timerSee, 0.0f, 1e-6f);
@@ -91,7 +91,7 @@ TEST(HexinaFollow, TheLostSightCountdownEndsAtHowLongFollowToTheStep) {
     her.seePlayer = false;
     int steps = 0;
     while (her.hexinaIsFollow && steps < 1000) {
-        w.runFrames(1, kStep);
+        w.runFrames(1, kHexinaPursuitStep);
         ++steps;
     }
     // 300 steps of 0.02 s reach 6 s; the step that does ends the follow.
@@ -108,9 +108,9 @@ TEST(HexinaFollow, SightAgainResetsTheCountdownAndAHuntOnIsNotStartedAgain) {
     her.seePlayer = true;
     // The hunt is on: the sighting zeroes the countdown but does not start the follow again.
     her.hexinaIsFollow = false;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaPursuitStep);
     // Zeroed by the sighting; the countdown, no longer tied to a follow, then takes its step.
-    EXPECT_LE(her.timerSee, kStep + 1e-6f);
+    EXPECT_LE(her.timerSee, kHexinaPursuitStep + 1e-6f);
     EXPECT_FALSE(her.hexinaIsFollow);
 }
 
@@ -123,7 +123,7 @@ TEST(HexinaFollow, EveryStepOfTheFollowTargetsThePlayerAndCallsTheSearchOff) {
     her.HexinaSearching = true;
     her.timerSearch = 3;
     her.droppingBeartrap = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaPursuitStep);
     EXPECT_EQ(her.target, her.player);
     EXPECT_FALSE(her.startTimerSearch);
     EXPECT_FALSE(her.HexinaSearching);
@@ -137,9 +137,9 @@ TEST(HexinaFollow, EveryStepOfTheFollowTargetsThePlayerAndCallsTheSearchOff) {
 TEST(HexinaTeddy, ATeddyCarrierIsChasedInARageAndNeverLost) {
     HexinaWorld w({}, {{"DifficultyData", 0}});
     auto& her = w.her();
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaPursuitStep);
     her.playerHaveTeddy = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaPursuitStep);
     const auto eyes = w.find("HexinaEyes")->get<engine::Renderer>()->material.color();
     EXPECT_EQ(eyes, (engine::Color{0.745283f, 0.0f, 0.0f, 1.0f}));
     EXPECT_TRUE(her.hexinaEyeColorTimerOn);
@@ -167,10 +167,11 @@ TEST(HexinaTeddy, ATeddyCarrierIsChasedInARageAndNeverLost) {
 }
 
 TEST(HexinaTeddy, PracticeAndTheOldManAloneHaveNoRage) {
-    for (const Settings& settings : {Settings{{"DifficultyData", 4}}, Settings{{"hexinagrampsboth", 2}}}) {
+    for (const HexinaPursuitSettings& settings :
+         {HexinaPursuitSettings{{"DifficultyData", 4}}, HexinaPursuitSettings{{"hexinagrampsboth", 2}}}) {
         HexinaWorld w({}, settings);
         auto& her = w.her();
-        w.runFrames(2, kStep);
+        w.runFrames(2, kHexinaPursuitStep);
         her.playerHaveTeddy = true;
         w.runSeconds(1);
         EXPECT_FALSE(her.hexinaEyeColorTimerOn) << settings[0].first;
@@ -181,16 +182,16 @@ TEST(HexinaTeddy, PracticeAndTheOldManAloneHaveNoRage) {
 
 // --- the strike -------------------------------------------------------------------------------
 
-struct StrikeCase {
+struct HexinaPursuitStrikeCase {
     const char* what;
     bool blow;  // playerCaughtLastTime
-    Settings settings;
+    HexinaPursuitSettings settings;
     bool request;  // hexinaTakePlayer raised
     bool hit;      // the blow itself: "Hit", the player held, the old man stopped
 };
 
 TEST(HexinaStrike, BothFormsOverTheDifficulties) {
-    const StrikeCase cases[] = {
+    const HexinaPursuitStrikeCase cases[] = {
         {"blow, Easy", true, {{"DifficultyData", 0}}, true, true},
         {"blow, Normal", true, {{"DifficultyData", 1}}, true, true},
         {"blow, Hard", true, {{"DifficultyData", 2}}, true, true},
@@ -287,17 +288,17 @@ TEST(HexinaStrike, ReachDelayAndSafeHiding) {
     for (const auto& c : cases) {
         HexinaWorld w(standing(), kSceneValues);
         auto& her = w.her();
-        w.runFrames(2, kStep);
+        w.runFrames(2, kHexinaPursuitStep);
         her.hexinasFollowSpeed = 0;
         w.find("CrouchButton")->get<playerCrawl>()->PlayerHukarSig = c.crouched;
         her.seePlayer = true;
-        w.runFrames(1, kStep);  // the follow makes the player her target
+        w.runFrames(1, kHexinaPursuitStep);  // the follow makes the player her target
         her.playerStandBed = c.standOnBed;
         her.playerHidingNotTouch = c.notTouch;
         w.headAhead(c.distance);
         int step = 0;
         for (int i = 1; i <= 50 && !step; ++i) {
-            w.runFrames(1, kStep);
+            w.runFrames(1, kHexinaPursuitStep);
             if (her.playerGetCaught) step = i;
         }
         EXPECT_EQ(step, c.strikeStep) << c.what;
@@ -308,10 +309,10 @@ TEST(HexinaStrike, NoStrikeWhileAnotherCatcherHasHimAndTheDelayStartsOverOutOfRe
     HexinaWorld w(standing(), kSceneValues);
     auto& her = w.her();
     standFacing(w, 3.0f);
-    w.runFrames(5, kStep);
+    w.runFrames(5, kHexinaPursuitStep);
     EXPECT_GT(her.beforeHitTimer, 0.0f);
     w.headAhead(8.0f);
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaPursuitStep);
     EXPECT_EQ(her.beforeHitTimer, 0.0f);
     w.headAhead(3.0f);
     for (auto flag : {&EnemyAIHexina::monsterGetPlayer, &EnemyAIHexina::duskmaidGetPlayer}) {
@@ -334,7 +335,7 @@ TEST(HexinaUnderBed, SheWalksToTheBedShesSeenHimCrawlUnderAndLooksAfterThreeSeco
     const auto bedButtons = w.find("BedButtons");
     her.playerHidingUnderBed = true;
     her.hidingUnderBed2 = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaPursuitStep);
     EXPECT_EQ(w.targetName(), "BedTarget2");
     EXPECT_FALSE(her.seePlayer);
 
@@ -397,13 +398,13 @@ TEST(HexinaUnderBed, OutOfTheBedBeforeHerThreeSecondsHeIsNotCaught) {
     EXPECT_EQ(her.target, her.player);  // back after him
 }
 
-struct MarkerCase {
+struct HexinaPursuitMarkerCase {
     std::vector<const char*> present;
     const char* target;
 };
 
 TEST(HexinaUnderBed, AMarkerHandoverAtTheCatchSendsHerToTheMarkerThatStays) {
-    const MarkerCase cases[] = {
+    const HexinaPursuitMarkerCase cases[] = {
         {{"TempNavObjects(Clone)Old", "TempNavObjects(Clone)"}, "TempNavObjects(Clone)"},
         {{"TempNavObjects(Clone)Old"}, "hexinaNav1"},
         {{"TempNavObjects(Clone)"}, "BedTarget1"},
@@ -423,12 +424,12 @@ TEST(HexinaUnderBed, AMarkerHandoverAtTheCatchSendsHerToTheMarkerThatStays) {
 TEST(HexinaTouch, APlayerTouchingHerMakesHerTurnToHimUnlessHeHides) {
     HexinaWorld w(standing(), kSceneValues);
     auto& her = w.her();
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaPursuitStep);
     // Beside her, at her right hand; his head at her own height, so that she turns without leaning.
     w.find("Player")->transform().setPosition(engine::Vec3(0.9f, 1, 0));
     w.find("Main Camera")->transform().setPosition(engine::Vec3(0.9f, 0, 0));
     const engine::Vec3 forwardBefore = w.hunter->transform().forward();
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaPursuitStep);
     EXPECT_TRUE(her.playerNearHexina);
     EXPECT_TRUE(her.HexinaGonnaSmack);
     w.runSeconds(1);
@@ -438,18 +439,18 @@ TEST(HexinaTouch, APlayerTouchingHerMakesHerTurnToHimUnlessHeHides) {
     EXPECT_LT(engine::math::angle(w.hunter->transform().forward() * engine::Vec3(1, 0, 1), toPlayer), 10.0f);
 
     her.playerHiding = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaPursuitStep);
     EXPECT_FALSE(her.playerNearHexina);
     EXPECT_FALSE(her.HexinaGonnaSmack);
     her.playerHiding = false;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaPursuitStep);
     EXPECT_TRUE(her.HexinaGonnaSmack);
     w.find("Player")->transform().setPosition(engine::Vec3(0, 1, -20));
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaPursuitStep);
     EXPECT_FALSE(her.HexinaGonnaSmack);
     EXPECT_TRUE(her.playerNearHexina);  // until he is more than 6 m from her eye
     w.find("Main Camera")->transform().setPosition(engine::Vec3(0, 1.6f, -20));
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaPursuitStep);
     EXPECT_FALSE(her.playerNearHexina);
 }
 
@@ -463,7 +464,7 @@ TEST(HexinaStandAside, AnotherCatcherStopsHerChase) {
         her.beforeHitTimer = 0.1f;
         her.attackingPlayer = true;
         her.*flag = true;
-        w.runFrames(1, kStep);
+        w.runFrames(1, kHexinaPursuitStep);
         EXPECT_EQ(w.agent().speed, 0.0f);
         EXPECT_FALSE(her.hexinaIsFollow);
         EXPECT_FALSE(her.huntPlayer);
@@ -476,11 +477,11 @@ TEST(HexinaStandAside, AnotherCatcherStopsHerChase) {
 TEST(HexinaCaptureTurn, WhileCaughtSheTurnsToHerTargetAtHerTurnRate) {
     HexinaWorld w(standing(), kSceneValues);
     auto& her = w.her();
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaPursuitStep);
     her.playerGetCaught = true;
     her.target = w.find("hexinaNav16");  // off to her side
     const engine::Vec3 before = w.hunter->transform().forward();
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaPursuitStep);
     // Her turn rate is 3 rad/s: 0.06 rad, some 3.4 degrees, in a step.
     EXPECT_NEAR(engine::math::angle(before, w.hunter->transform().forward()), 3.44f, 0.3f);
 }
@@ -488,11 +489,11 @@ TEST(HexinaCaptureTurn, WhileCaughtSheTurnsToHerTargetAtHerTurnRate) {
 TEST(HexinaCaptureTurn, WithNoTargetTheRestOfTheStepStillRuns) {
     HexinaWorld w(standing(), kSceneValues);
     auto& her = w.her();
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaPursuitStep);
     her.playerGetCaught = true;
     her.target = nullptr;
     her.hitByGun = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaPursuitStep);
     EXPECT_EQ(w.targetName(), "hexinaNav1");  // the fallback after the turn
     EXPECT_TRUE(her.ragdollSpawn);            // and the knock-out at the end of the step
     EXPECT_TRUE(noErrors(w));
@@ -514,7 +515,7 @@ TEST(HexinaGameOver, DisableHeadFollowStopsHerDecisionForGood) {
     EXPECT_FALSE(her.playerGetCaught);        // and no strike
     // The knock-out still comes through.
     her.hitByGun = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaPursuitStep);
     EXPECT_TRUE(her.ragdollSpawn);
 }
 
@@ -525,7 +526,7 @@ TEST(HexinaGameOver, AFatalFallStandsHerStill) {
     her.playerFallDead();
     EXPECT_TRUE(her.playerGetCaught);
     EXPECT_EQ(w.agent().speed, 0.0f);
-    w.runFrames(20, kStep);
+    w.runFrames(20, kHexinaPursuitStep);
     EXPECT_TRUE(w.clips().isPlaying("idle"));
 }
 

@@ -18,15 +18,15 @@ using hunters_test::standing;
 
 namespace {
 
-using Settings = std::vector<std::pair<const char*, int>>;
-constexpr float kStep = 0.02f;
+using HexinaRecoverySettings = std::vector<std::pair<const char*, int>>;
+constexpr float kHexinaRecoveryStep = 0.02f;
 constexpr const char* kRagdoll = "HexinaRagdollShoot(Clone)";
 
 // Her respawn points by roll (rows) and floor (cellar, first, second, third).
 constexpr int kHerTable[4][4] = {{1, 1, 1, 2}, {2, 2, 3, 4}, {3, 1, 4, 2}, {2, 2, 4, 4}};
 constexpr int kHisTable[4][4] = {{1, 1, 1, 3}, {2, 2, 3, 4}, {3, 1, 4, 3}, {4, 2, 3, 4}};
 
-engine::Vec3 at(const HexinaWorld& w, const std::string& name) {
+engine::Vec3 startPointAt(const HexinaWorld& w, const std::string& name) {
     return w.find(name)->transform().position();
 }
 
@@ -39,7 +39,7 @@ bool near(const engine::Vec3& a, const engine::Vec3& b) {
 TEST(HexinaKnockOut, AHitLeavesARagdollHidesHerBodyAndStopsHer) {
     HexinaWorld w(standing(), {{"DifficultyData", 1}});
     auto& her = w.her();
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaRecoveryStep);
     w.hunter->transform().setPosition(engine::Vec3(3, 0, 2));
     her.playerHaveTeddy = true;
     her.huntPlayer = true;
@@ -47,7 +47,7 @@ TEST(HexinaKnockOut, AHitLeavesARagdollHidesHerBodyAndStopsHer) {
     w.huntMusic().hexinaHunting = true;
     const auto body = w.find("HexinaBody");
     her.hitByGun = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaRecoveryStep);
 
     auto ragdoll = w.find(kRagdoll);
     ASSERT_TRUE(ragdoll);
@@ -62,7 +62,7 @@ TEST(HexinaKnockOut, AHitLeavesARagdollHidesHerBodyAndStopsHer) {
     EXPECT_FALSE(w.huntMusic().hexinaHunting);
     EXPECT_EQ(w.agent().speed, 0.0f);
     // One ragdoll for one knock-out.
-    w.runFrames(10, kStep);
+    w.runFrames(10, kHexinaRecoveryStep);
     int ragdolls = 0;
     for (const auto& root : w.engine.roots())
         if (root->name == kRagdoll) ++ragdolls;
@@ -72,7 +72,7 @@ TEST(HexinaKnockOut, AHitLeavesARagdollHidesHerBodyAndStopsHer) {
 
 struct MessageCase {
     const char* what;
-    Settings settings;
+    HexinaRecoverySettings settings;
     const char* shown;  // nullptr: none
     bool EnemyAIHexina::*flag = nullptr;
 };
@@ -93,10 +93,10 @@ TEST(HexinaKnockOut, TheMessageFollowsTheDifficultyAndOnlyAFreePlayerSeesIt) {
     for (const auto& c : cases) {
         HexinaWorld w(standing(), c.settings);
         auto& her = w.her();
-        w.runFrames(2, kStep);
+        w.runFrames(2, kHexinaRecoveryStep);
         if (c.flag) her.*c.flag = true;
         her.hitByGun = true;
-        w.runFrames(1, kStep);
+        w.runFrames(1, kHexinaRecoveryStep);
         EXPECT_TRUE(w.find(kRagdoll)) << c.what;
         for (const char* m : {"EasyText", "NormalText", "HardText", "ExtremeText"})
             EXPECT_EQ(static_cast<bool>(w.find(m)), c.shown && std::string(c.shown) == m)
@@ -104,21 +104,21 @@ TEST(HexinaKnockOut, TheMessageFollowsTheDifficultyAndOnlyAFreePlayerSeesIt) {
     }
     // Held by a catcher's strike, the player sees none either.
     HexinaWorld w({}, {{"DifficultyData", 1}});
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaRecoveryStep);
     w.controller().playerCaught = true;
     w.her().hitByGun = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaRecoveryStep);
     EXPECT_FALSE(w.find("NormalText"));
 }
 
 TEST(HexinaKnockOut, DuringTheClosingSceneHerBodyStays) {
     HexinaWorld w;
     auto& her = w.her();
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaRecoveryStep);
     w.find("GameController")->get<playerDead>()->endSceneRunning = true;
     const auto body = w.find("HexinaBody");
     her.hitByGun = true;
-    w.runFrames(3, kStep);
+    w.runFrames(3, kHexinaRecoveryStep);
     EXPECT_FALSE(w.find(kRagdoll));
     EXPECT_TRUE(body->activeSelf());
     EXPECT_TRUE(her.enabled());
@@ -149,10 +149,10 @@ TEST(HexinaRecovery, SheIsBackAfterTheWaitAndTheCountdownOfHerDifficulty) {
         auto& her = w.her();
         auto& manager = w.herManager();
         manager.timerCount = c.timerCount;
-        w.runFrames(2, kStep);
+        w.runFrames(2, kHexinaRecoveryStep);
         const auto body = w.find("HexinaBody");
         her.hitByGun = true;
-        w.runFrames(1, kStep);
+        w.runFrames(1, kHexinaRecoveryStep);
         ASSERT_FALSE(her.enabled()) << c.what;
         w.runSeconds(c.back - 0.5);
         EXPECT_FALSE(her.enabled()) << c.what;
@@ -172,13 +172,13 @@ TEST(HexinaRecovery, SheIsBackAfterTheWaitAndTheCountdownOfHerDifficulty) {
 TEST(HexinaRecovery, TheRespawnClearsHerChaseAndStartsHerWithAWait) {
     HexinaWorld w({}, {{"DifficultyData", 3}});
     auto& her = w.her();
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaRecoveryStep);
     her.seePlayer = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaRecoveryStep);
     her.hitByGun = true;
     her.playerHaveTeddy = true;
     her.hexinaHearObject = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaRecoveryStep);
     her.seePlayer = true;  // as her eye might leave it
     ASSERT_TRUE(w.runUntil([&] { return her.enabled(); }, 31));
     // Seen in the frame she is back, before her first step: the safe re-target is due at once.
@@ -208,7 +208,7 @@ TEST(HunterRecovery, TheRespawnPointFollowsTheRollAndThePlayersFloor) {
         for (uint64_t seed = 1; seed <= 80 && (herRolls.size() < 4 || hisRolls.size() < 4); ++seed) {
             HunterSetup setup = standing();
             HexinaWorld w(setup, {{"DifficultyData", 1}}, seed);
-            w.runFrames(2, kStep);
+            w.runFrames(2, kHexinaRecoveryStep);
             const auto him = w.find("Granpa");
             const engine::Vec3 herBefore = w.hunter->transform().position();
             const engine::Vec3 hisBefore = him->transform().position();
@@ -218,18 +218,20 @@ TEST(HunterRecovery, TheRespawnPointFollowsTheRollAndThePlayersFloor) {
                     m->*game::kFloorFlags[i] = static_cast<int>(i) == f.floor;
                 m->playerDead = true;
             }
-            w.runFrames(1, kStep);
+            w.runFrames(1, kHexinaRecoveryStep);
             const int herRoll = static_cast<int>(w.herManager().RandomNR);
             const int hisRoll = static_cast<int>(w.hisManager().RandomNR);
             ASSERT_TRUE(herRoll >= 1 && herRoll <= 4 && hisRoll >= 1 && hisRoll <= 4);
             herRolls.insert(herRoll);
             hisRolls.insert(hisRoll);
             const engine::Vec3 herExpected =
-                f.floor < 0 ? herBefore
-                            : at(w, "HexinaStartPos" + std::to_string(kHerTable[herRoll - 1][f.floor]));
+                f.floor < 0
+                    ? herBefore
+                    : startPointAt(w, "HexinaStartPos" + std::to_string(kHerTable[herRoll - 1][f.floor]));
             const engine::Vec3 hisExpected =
-                f.floor < 0 ? hisBefore
-                            : at(w, "GranpaStartPos" + std::to_string(kHisTable[hisRoll - 1][f.floor]));
+                f.floor < 0
+                    ? hisBefore
+                    : startPointAt(w, "GranpaStartPos" + std::to_string(kHisTable[hisRoll - 1][f.floor]));
             EXPECT_TRUE(near(w.hunter->transform().position(), herExpected))
                 << f.what << ", her roll " << herRoll;
             EXPECT_TRUE(near(him->transform().position(), hisExpected)) << f.what << ", his roll " << hisRoll;
@@ -251,14 +253,14 @@ TEST(HexinaRecovery, AfterAKnockOutTheFirstFloorFlagSetPicksHerPoint) {
     for (const auto& c : cases) {
         HexinaWorld w(standing(), {{"DifficultyData", 3}}, 5);
         auto& manager = w.herManager();
-        w.runFrames(2, kStep);
+        w.runFrames(2, kHexinaRecoveryStep);
         for (size_t i = 0; i < c.flags.size(); ++i) manager.*game::kFloorFlags[i] = c.flags[i];
         w.her().hitByGun = true;
         w.runSeconds(31);
         ASSERT_TRUE(w.her().enabled());
         const int roll = static_cast<int>(manager.RandomNR);
         EXPECT_TRUE(near(w.hunter->transform().position(),
-                         at(w, "HexinaStartPos" + std::to_string(kHerTable[roll - 1][c.decides]))))
+                         startPointAt(w, "HexinaStartPos" + std::to_string(kHerTable[roll - 1][c.decides]))))
             << c.decides;
     }
 }
@@ -266,16 +268,16 @@ TEST(HexinaRecovery, AfterAKnockOutTheFirstFloorFlagSetPicksHerPoint) {
 TEST(HexinaRecovery, ACaptureRespawnsEachHunterOnceAtOnce) {
     HexinaWorld w(standing(), {{"DifficultyData", 1}}, 2);
     auto& her = w.her();
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaRecoveryStep);
     const auto him = w.find("Granpa");
     her.hitByGun = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaRecoveryStep);
     w.runSeconds(3);
     const float waited = w.herManager().RagdolltimerCount;
 
     w.herManager().playerDead = true;
     w.hisManager().playerDead = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaRecoveryStep);
     // Both are back at a start point at once; her knock-out wait is over too.
     EXPECT_TRUE(her.enabled());
     EXPECT_TRUE(w.herManager().haveFinishedSpawn);
@@ -285,9 +287,9 @@ TEST(HexinaRecovery, ACaptureRespawnsEachHunterOnceAtOnce) {
     const int herRoll = static_cast<int>(w.herManager().RandomNR);
     const int hisRoll = static_cast<int>(w.hisManager().RandomNR);
     EXPECT_TRUE(near(w.hunter->transform().position(),
-                     at(w, "HexinaStartPos" + std::to_string(kHerTable[herRoll - 1][0]))));
+                     startPointAt(w, "HexinaStartPos" + std::to_string(kHerTable[herRoll - 1][0]))));
     EXPECT_TRUE(near(him->transform().position(),
-                     at(w, "GranpaStartPos" + std::to_string(kHisTable[hisRoll - 1][0]))));
+                     startPointAt(w, "GranpaStartPos" + std::to_string(kHisTable[hisRoll - 1][0]))));
 
     // Moved off, they stay where they are while the capture runs.
     w.hunter->transform().setPosition(engine::Vec3(5, 0, 5));
@@ -301,7 +303,7 @@ TEST(HexinaRecovery, ACaptureRespawnsEachHunterOnceAtOnce) {
 TEST(HexinaRecovery, TheKnockOutWaitPausesDuringACaptureOnceTheLatchIsSet) {
     HexinaWorld w(standing(), {{"DifficultyData", 1}});
     auto& manager = w.herManager();
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaRecoveryStep);
     manager.haveFinishedSpawn = true;  // already brought back in this capture
     manager.playerDead = true;
     w.her().hitByGun = true;
@@ -315,7 +317,7 @@ TEST(HexinaRecovery, TheKnockOutWaitPausesDuringACaptureOnceTheLatchIsSet) {
 
 TEST(HexinaRecovery, DuringAnEscapeTheCountdownsNeverRespawnHer) {
     HexinaWorld w(standing(), {{"DifficultyData", 3}});
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaRecoveryStep);
     w.her().hitByGun = true;
     w.runSeconds(16);  // the wait is over and the countdown armed
     ASSERT_TRUE(w.herManager().startTimer2);
@@ -338,14 +340,14 @@ TEST(HexinaStun, SheStandsStunnedForHerDifficultysTime) {
         HexinaWorld w({}, {{"DifficultyData", c.difficulty}});
         auto& her = w.her();
         auto& manager = w.herManager();
-        w.runFrames(2, kStep);
+        w.runFrames(2, kHexinaRecoveryStep);
         her.seePlayer = true;
-        w.runFrames(1, kStep);
+        w.runFrames(1, kHexinaRecoveryStep);
         her.seePlayer = false;
         her.playerHaveTeddy = true;
         const auto stars = manager.starsStunned;
         her.getStunned = true;
-        w.runFrames(2, kStep);
+        w.runFrames(2, kHexinaRecoveryStep);
         EXPECT_TRUE(w.clips().isPlaying("Stunned")) << c.difficulty;
         EXPECT_EQ(w.agent().speed, 0.0f) << c.difficulty;
         EXPECT_TRUE(her.hexinaIsStunned) << c.difficulty;
@@ -382,14 +384,14 @@ TEST(HexinaStun, AKnockOutACaptureOrAnEscapeEndsItAtOnce) {
         HexinaWorld w({}, {{"DifficultyData", 4}});  // never ends by time
         auto& her = w.her();
         auto& manager = w.herManager();
-        w.runFrames(2, kStep);
+        w.runFrames(2, kHexinaRecoveryStep);
         her.getStunned = true;
         w.runSeconds(1);
         ASSERT_TRUE(manager.HexinaIsStunned);
         if (by == By::KnockOut) her.hitByGun = true;
         if (by == By::Capture) manager.playerDead = true;
         if (by == By::Escape) w.find("GameController")->get<CheckExitDoors>()->playerWon = true;
-        w.runFrames(2, kStep);
+        w.runFrames(2, kHexinaRecoveryStep);
         EXPECT_FALSE(manager.HexinaIsStunned) << static_cast<int>(by);
         EXPECT_FALSE(her.getStunned) << static_cast<int>(by);
         EXPECT_FALSE(her.hexinaIsStunned) << static_cast<int>(by);
@@ -401,21 +403,21 @@ TEST(HexinaStun, AKnockOutACaptureOrAnEscapeEndsItAtOnce) {
 
 TEST(GranpaRecovery, HeStartsArmedAndAGunTakenFromHimIsHidden) {
     HexinaWorld w;
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaRecoveryStep);
     auto& manager = w.hisManager();
     EXPECT_TRUE(manager.granpaHoldWeapon);
     EXPECT_TRUE(manager.playerOnCellarFloor);
     const auto gun = w.find("GranpaShotgun");
     const auto sofaGun = w.find("GranpaSleepShotgun");
     manager.granpaHoldWeapon = false;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaRecoveryStep);
     EXPECT_FALSE(gun->activeSelf());
     EXPECT_FALSE(sofaGun->activeSelf());
 }
 
 TEST(GranpaRecovery, TheEndOfHisStunGivesHimHisGunBack) {
     HexinaWorld w({}, {{"DifficultyData", 3}});
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaRecoveryStep);
     auto& manager = w.hisManager();
     auto& him = w.him();
     const auto gun = w.find("GranpaShotgun");
@@ -433,7 +435,7 @@ TEST(GranpaRecovery, TheEndOfHisStunGivesHimHisGunBack) {
 
 TEST(GranpaRecovery, HisRespawnWakesHimAndEndsHisShooting) {
     HexinaWorld w;
-    w.runFrames(2, kStep);
+    w.runFrames(2, kHexinaRecoveryStep);
     auto& manager = w.hisManager();
     auto& him = w.him();
     him.granpaSleeping = true;
@@ -441,7 +443,7 @@ TEST(GranpaRecovery, HisRespawnWakesHimAndEndsHisShooting) {
     him.timerBed = 2;
     manager.GranpaIsStunned = true;
     manager.playerDead = true;
-    w.runFrames(1, kStep);
+    w.runFrames(1, kHexinaRecoveryStep);
     EXPECT_TRUE(manager.haveFinishedSpawn);
     EXPECT_FALSE(him.granpaSleeping);
     EXPECT_FALSE(him.granpaWillShoot);

@@ -18,7 +18,7 @@ using hunters_test::HunterSetup;
 
 namespace {
 
-constexpr const char* kAssets = R"({ "clips": {
+constexpr const char* kHunterDoorsAssets = R"({ "clips": {
     "idle": { "length": 2.0, "wrap": "loop" },
     "Walk": { "length": 1.0, "wrap": "loop" },
     "Look": { "length": 3.0, "wrap": "loop" },
@@ -77,7 +77,7 @@ struct DoorWorld {
         for (const auto& [path, text] : hunters_test::kFiles) w.put(path, text);
         // The hunter's own clips and sounds, and the doors'.
         Json assets = Json::parse(hunters_test::kAssets);
-        const Json doors = Json::parse(kAssets);
+        const Json doors = Json::parse(kHunterDoorsAssets);
         for (const auto& [section, entries] : doors.items())
             for (const auto& [name, entry] : entries.items()) assets[section][name] = entry;
         w.put("assets.json", assets.dump());
@@ -120,7 +120,7 @@ HunterSetup walkingThrough() {
 }
 
 // She stands at her waypoint, at the origin, looking along +z.
-HunterSetup standing() {
+HunterSetup standingAtWaypoint() {
     HunterSetup o;
     o.number = 5;
     o.waypoints[2] = engine::Vec3(0, 0, 0);
@@ -192,7 +192,7 @@ TEST(HexinaDoors, SheRattlesALockedDoorForcesItFromFourSecondsAndGivesUpAtTen) {
 }
 
 TEST(HexinaDoors, TheLockedDoorResetClearsTheGiveUpHalfASecondLater) {
-    DoorWorld d(standing(), {.tag = "innerdoorlocked", .at = {0, 0, 2}});
+    DoorWorld d(standingAtWaypoint(), {.tag = "innerdoorlocked", .at = {0, 0, 2}});
     d.w.engine.settings().setInt("DifficultyData", 4);  // no door stage to clear it first
     d.w.runFrames(1);
     d.her->stopSeeLockedDoor = true;
@@ -248,7 +248,7 @@ TEST(HexinaDoors, ThreeRaysOfThreeMetresFindTheDoor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.z));
-        DoorWorld d(standing(), {.at = c.at});
+        DoorWorld d(standingAtWaypoint(), {.at = c.at});
         d.door->get<engine::BoxCollider>()->size = engine::Vec3(0.6f, 2, 0.6f);
         d.door->get<engine::BoxCollider>()->center = engine::Vec3(0.95f, 1, 0);
         d.w.runSeconds(0.2);
@@ -275,7 +275,7 @@ TEST(HexinaDoors, SheOpensAWardrobeOrHatchOnlyWhileFollowingAPlayerWhoHides) {
     };
     for (const HidingCase& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + (c.following ? " following" : "") + (c.hiding ? " hiding" : ""));
-        DoorWorld d(standing(), {.tag = c.tag, .at = {0, 0, 2}});
+        DoorWorld d(standingAtWaypoint(), {.tag = c.tag, .at = {0, 0, 2}});
         d.playerAt({0, 0, 2.5f});  // inside, just behind the door she faces
         d.her->hexinaIsFollow = c.following;
         d.her->playerHiding = c.hiding;
@@ -293,7 +293,7 @@ TEST(HexinaDoors, SheOpensAWardrobeOrHatchOnlyWhileFollowingAPlayerWhoHides) {
 }
 
 TEST(HexinaDoors, FollowingAPlayerInSightAtAWardrobeKeepsTheSightTimersAtZero) {
-    DoorWorld d(standing(), {.tag = "gardeclosed", .at = {0, 0, 2}});
+    DoorWorld d(standingAtWaypoint(), {.tag = "gardeclosed", .at = {0, 0, 2}});
     d.her->hexinaIsFollow = true;
     d.her->playerHiding = true;
     d.her->seePlayer = true;
@@ -317,7 +317,7 @@ TEST(HexinaDoors, PastTheDoorsTheWalkIsSetBackOncePerStretch) {
                           {"following, standing", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DoorWorld d(standing(), {.tag = "Untagged", .at = {0, 0, 2}});
+        DoorWorld d(standingAtWaypoint(), {.tag = "Untagged", .at = {0, 0, 2}});
         d.playerAt({0, 0, 20});  // beyond the object, so that going after him keeps it before her
         d.w.runFrames(2);
         if (c.following) {
@@ -368,7 +368,7 @@ TEST(HexinaDoors, NoRayIsCastInPracticeWithTheOldManAloneOrWhileAnotherHasThePla
                           {"the moat monster has him", 1, 0, false, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DoorWorld d(standing(), {.at = {0, 0, 2}});
+        DoorWorld d(standingAtWaypoint(), {.at = {0, 0, 2}});
         d.w.engine.settings().setInt("DifficultyData", c.difficulty);
         d.w.engine.settings().setInt("hexinagrampsboth", c.hunters);
         d.her->granpaGetPlayer = c.granpaGetPlayer;
@@ -383,7 +383,7 @@ TEST(HexinaDoors, NoRayIsCastInPracticeWithTheOldManAloneOrWhileAnotherHasThePla
 }
 
 TEST(HexinaDoors, KnockedOutSheLeavesTheDoorAlone) {
-    DoorWorld d(standing(), {.at = {0, 0, 2}});
+    DoorWorld d(standingAtWaypoint(), {.at = {0, 0, 2}});
     d.w.runFrames(1);  // her start-up clears the flag
     d.her->seeClosedDoorTimer = 0;
     d.her->hexinaSeeDoor = false;
@@ -395,7 +395,7 @@ TEST(HexinaDoors, KnockedOutSheLeavesTheDoorAlone) {
 }
 
 TEST(HexinaDoors, AGivenUpLockedDoorIsIgnoredRatherThanPassedBy) {
-    DoorWorld d(standing(), {.tag = "innerdoorlocked", .at = {0, 0, 2}});
+    DoorWorld d(standingAtWaypoint(), {.tag = "innerdoorlocked", .at = {0, 0, 2}});
     d.w.runFrames(1);
     d.her->stopSeeLockedDoor = true;
     d.her->hexinaSeeLockedDoor = false;

@@ -15,7 +15,7 @@ using noise_test::RoomWorld;
 
 namespace {
 
-constexpr const char* kShared = "HexinaGranpaHearObj(Clone)";
+constexpr const char* kHunterNoiseMakersShared = "HexinaGranpaHearObj(Clone)";
 
 struct MakerCase {
     const char* type;
@@ -65,7 +65,7 @@ const std::vector<MakerCase>& makers() {
          true,
          true,
          nullptr,
-         kShared,
+         kHunterNoiseMakersShared,
          true,
          true,
          true,
@@ -193,7 +193,7 @@ TEST(HunterNoiseMakers, WhatBecomesOfTheObjectFiveSecondsOn) {
 
 TEST(HunterNoiseMakers, ACurrentMarkerIsHandedOverAndALeftOverOneCleared) {
     for (const auto& c : makers()) {
-        if (c.marker == std::string(kShared)) continue;
+        if (c.marker == std::string(kHunterNoiseMakersShared)) continue;
         const std::string old = std::string(c.marker) + "Old";
         {
             Room r = roomFor(c, c.surfaces[0]);
@@ -220,12 +220,12 @@ TEST(HunterNoiseMakers, TheSharedMarkerSweepsEveryNoiseObject) {
     Room r = roomFor(maker("shotgunNoiceObj"), "floor");
     r.extraObjects.push_back({{"name", "Earlier"}, {"tag", "noiseobject"}});
     r.extraObjects.push_back(
-        {{"name", kShared}, {"tag", "noiseobject"}, {"position", noise_test::vec(4, 0, 4)}});
+        {{"name", kHunterNoiseMakersShared}, {"tag", "noiseobject"}, {"position", noise_test::vec(4, 0, 4)}});
     RoomWorld w(r);
     w.runSeconds(1.0);
     EXPECT_FALSE(w.find("Earlier"));
-    EXPECT_EQ(w.count(kShared), 1);
-    EXPECT_LT(w.find(kShared)->transform().position().x, 1.0f);
+    EXPECT_EQ(w.count(kHunterNoiseMakersShared), 1);
+    EXPECT_LT(w.find(kHunterNoiseMakersShared)->transform().position().x, 1.0f);
 }
 
 TEST(HunterNoiseMakers, GranpasObjectThatHandedOverStaysAndHearsTheNextLanding) {

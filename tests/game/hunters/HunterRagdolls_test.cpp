@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kAssets = R"({ "sounds": {
+constexpr const char* kHunterRagdollsAssets = R"({ "sounds": {
     "fall": { "length": 0.3 }, "fallGrus": { "length": 0.3 }, "splash": { "length": 0.3 }, "thud": { "length": 0.3 }
 }, "shaders": { "Standard": {}, "Transparent/VertexLit": {} } })";
 
@@ -25,7 +25,7 @@ constexpr const char* kAssets = R"({ "sounds": {
 // ragdoll template of either hunter, copied by the test as a knock-out would.
 struct RagdollWorld : fixture::World {
     explicit RagdollWorld(const std::string& fadeFields, int difficulty = 1) {
-        put("assets.json", kAssets);
+        put("assets.json", kHunterRagdollsAssets);
         put("templates/Shotgun.json", R"({ "name": "Shotgun", "tag": "shotgun" })");
         const std::string parts = R"(,
             "children": [ { "name": "Held" }, { "name": "Skin", "components": [ { "type": "Renderer" } ] } ] })";
@@ -150,7 +150,7 @@ TEST(GranpaRagdoll, DropsTheShotgunOnlyWhileHeCarriesIt) {
 
 TEST(RagdollFade, WithNoGameControllerItSaysSoAndStillFades) {
     fixture::World w;
-    w.put("assets.json", kAssets);
+    w.put("assets.json", kHunterRagdollsAssets);
     w.put("templates/R.json",
           R"({ "name": "R", "components": [ { "type": "RagdollShotFade", "fadeStartTime": 1,
         "ragdollFade": false } ] })");
@@ -164,7 +164,7 @@ TEST(RagdollFade, WithNoGameControllerItSaysSoAndStillFades) {
 // A body part over a surface of the case's tag; the player is a falling box.
 struct ImpactWorld : fixture::World {
     explicit ImpactWorld(const std::string& tag) {
-        put("assets.json", kAssets);
+        put("assets.json", kHunterRagdollsAssets);
         load(R"({ "objects": [
             { "name": "Surface", "tag": ")" +
              tag + R"(", "static": true, "position": [0, -0.5, 0], "components": [
@@ -202,7 +202,7 @@ TEST(RagdollTrigger, TheThudGoesByWhatTheBodyLandsOn) {
 TEST(RagdollTrigger, ThePlayerPassesThroughTheBody) {
     for (bool withTrigger : {true, false}) {
         fixture::World w;
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kHunterRagdollsAssets);
         w.load(std::string(R"({ "objects": [
             { "name": "Arm", "static": true, "position": [0, 0, 0], "components": [
                 { "type": "BoxCollider", "size": [2, 0.2, 2] },

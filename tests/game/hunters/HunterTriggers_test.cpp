@@ -18,7 +18,7 @@
 namespace {
 
 // Everything here is met by a box the test moves into and out of a trigger at the origin.
-constexpr const char* kAssets = R"({ "clips": {
+constexpr const char* kHunterTriggersAssets = R"({ "clips": {
     "HouseDoorOpen": { "length": 1.0 }, "HouseDoorClose": { "length": 1.0 }, "Attack": { "length": 1.0 }
 }, "sounds": {
     "creak": { "length": 0.5 }, "crack": { "length": 0.5 }, "step1": { "length": 0.2 }, "step2": { "length": 0.2 },
@@ -35,7 +35,7 @@ struct TriggerWorld : fixture::World {
                  const std::string& extra = "")
         : name_(name) {
         const std::string visitorJson = visitorObject(name, tag);
-        put("assets.json", kAssets);
+        put("assets.json", kHunterTriggersAssets);
         put("templates/HexinaGranpaHearObj.json",
             R"({ "name": "HexinaGranpaHearObj", "tag": "noiseobject" })");
         put("templates/HexinaRagdoll.json", R"({ "name": "HexinaRagdoll" })");
@@ -281,7 +281,7 @@ TEST(HexinaFootstep, StepsSoundByTheSurfaceAndNotInPracticeOrWithoutHer) {
         for (const auto& [difficulty, hunters, heard] :
              {std::tuple{1, 0, true}, {4, 0, false}, {2, 2, false}, {3, 1, true}}) {
             fixture::World w;
-            w.put("assets.json", kAssets);
+            w.put("assets.json", kHunterTriggersAssets);
             w.engine.settings().setInt("DifficultyData", difficulty);
             w.engine.settings().setInt("hexinagrampsboth", hunters);
             w.load(R"({ "objects": [ { "name": "HexinaModel", "components": [
@@ -302,7 +302,7 @@ TEST(HexinaFootstep, StepsSoundByTheSurfaceAndNotInPracticeOrWithoutHer) {
 
 TEST(HexinaFootstep, AnEmptyListPlaysNothingAndSaysSoOnce) {
     fixture::World w;
-    w.put("assets.json", kAssets);
+    w.put("assets.json", kHunterTriggersAssets);
     w.load(R"({ "objects": [ { "name": "HexinaModel", "components": [
         { "type": "AudioSource", "playOnAwake": false },
         { "type": "HexinaFootstep", "footstepHexina": ["step1", "step2"] } ] } ] })");

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kMoatMonsterAssets = R"({
   "clips": { "idle": { "length": 2, "wrap": "loop" }, "walk": { "length": 1, "wrap": "loop" },
              "hit": { "length": 1 }, "attack": { "length": 1.5 }, "startAnim": { "length": 1.7 },
              "endAnim": { "length": 2 }, "PlayerHukarSig": { "length": 0.3 }, "PlayerReserSig": { "length": 0.3 } },
@@ -73,7 +73,7 @@ std::string monsterScene(const MonsterSetup& s) {
 
 struct MonsterWorld : fixture::World {
     explicit MonsterWorld(const MonsterSetup& s = {}) {
-        put("assets.json", kAssets);
+        put("assets.json", kMoatMonsterAssets);
         load(monsterScene(s));
         runFrames(1);
         monster = find("Monster")->get<MoatMonsterControls>();

@@ -83,14 +83,14 @@ struct RobotWorld : fixture::World {
     }
 };
 
-struct SightCase {
+struct TicketRobotSightCase {
     const char* name;
     bool noTicket, held;
     bool alarm, inspected;
 };
 
 TEST(TicketRobot, ASeenPlayerAtThreePointFourIsAlarmedOrInspectedUnlessHeld) {
-    const SightCase cases[] = {
+    const TicketRobotSightCase cases[] = {
         {"no ticket", true, false, true, false},
         {"with ticket", false, false, false, true},
         {"held, no ticket", true, true, false, false},
@@ -236,7 +236,7 @@ TEST(TicketRobot, ThreeHitsDestroyItAndDropTheActivatorAndTheFourthDoesNothing) 
     EXPECT_TRUE(w.find("Robot/Head")->get<engine::Animation>()->isPlaying("RobotHeadBlow"));
     EXPECT_FALSE(at(w, "Robot/Head/Eye2").activeSelf());
     EXPECT_EQ(w.agent().speed, 0.0f);
-    expectNoLogs(w);
+    creatures_test::expectNoLogs(w);
 }
 
 TEST(TicketRobotEyes, OnlyTheSecondEyeStartsTheSightingOver) {

@@ -20,9 +20,9 @@ namespace {
 
 using items_test::objectAt;
 
-struct Bundled {
+struct BundledGalleryGame {
     fixture::World w;
-    Bundled() {
+    BundledGalleryGame() {
         w.engine.settings().setInt("introOnOff", 1);
         fixture::loadBundled(w, "Scene");
         w.runSeconds(16.5);
@@ -42,7 +42,7 @@ struct Bundled {
 };
 
 TEST(BundledGallery, FiredStonesDropTheBoardsAndTheThirdOpensTheGalleryDoor) {
-    Bundled b;
+    BundledGalleryGame b;
     auto gallery = b.w.find("GameController")->get<PricktavlorVind>();
     b.shootAt(b.where("Gallery/Board1/Pricktavla1"));
     EXPECT_TRUE(gallery->skjutplatta1Dead);
@@ -60,7 +60,7 @@ TEST(BundledGallery, FiredStonesDropTheBoardsAndTheThirdOpensTheGalleryDoor) {
 }
 
 TEST(BundledGallery, TheBoardsRunWhileThePlayerStandsInTheGallery) {
-    Bundled b;
+    BundledGalleryGame b;
     b.teleportPlayer(b.where("Gallery/GalleryZone") + engine::Vec3(0, 0.4f, 0));
     EXPECT_TRUE(
         objectAt(b.w, "Gallery/Board2/Pricktavla2").get<engine::Animation>()->isPlaying("Skjutplatta2"));
@@ -73,7 +73,7 @@ TEST(BundledGallery, TheBoardsRunWhileThePlayerStandsInTheGallery) {
 }
 
 TEST(BundledGallery, TheLeversBladeReachesTheTriggerAndLeavesTheOldWomanAMarker) {
-    Bundled b;
+    BundledGalleryGame b;
     b.w.find("Giljotin")->get<engine::Animation>()->play("giljotinOn");
     b.w.runSeconds(0.6);
     EXPECT_EQ(objectAt(b.w, "Giljotin/GiljotinSpak").tag, "Untagged");
@@ -86,7 +86,7 @@ TEST(BundledGallery, TheLeversBladeReachesTheTriggerAndLeavesTheOldWomanAMarker)
 }
 
 TEST(BundledGallery, StonesKnockOutTheFourScrewsAndThePanelFalls) {
-    Bundled b;
+    BundledGalleryGame b;
     auto panel = b.w.find("SkruvplattaOutside");
     for (int n = 1; n <= 4; ++n) b.shootAt(b.where("SkruvplattaOutside/Screw" + std::to_string(n)));
     EXPECT_TRUE(panel->get<skruvplattaOutside>()->skruvBorta);
@@ -97,7 +97,7 @@ TEST(BundledGallery, StonesKnockOutTheFourScrewsAndThePanelFalls) {
 }
 
 TEST(BundledGallery, ThePlateOpensTheSlidingDoorAndTheRemoteOpensTheSmallDoorFromItsZone) {
-    Bundled b;
+    BundledGalleryGame b;
     b.teleportPlayer(b.where("Tryckplatta") + engine::Vec3(0, 1.0f, 0));
     b.w.runSeconds(1.6);
     EXPECT_TRUE(b.w.find("SlideDoor")->get<doorSlide>()->maxH);

@@ -18,7 +18,7 @@ struct Shared {
     engine::Ref<engine::GameObject> PickUpSystem::*pick;
     engine::Ref<engine::GameObject> disableText::*hub;
 };
-const Shared kShared[] = {
+const Shared kBundledItemsShared[] = {
     {"gatefuseText", &PickUpSystem::gatefuseText, &disableText::FuseText},
     {"shotgunText", &PickUpSystem::shotgunText, &disableText::ShotgunText},
     {"teddyText", &PickUpSystem::teddyText, &disableText::TeddyText},
@@ -85,7 +85,7 @@ TEST(BundledItems, ThePickUpAndTheHubShareEveryLabelAndHint) {
     ASSERT_TRUE(fixture::loadBundled(w, "Scene"));
     auto pick = w.find("PickUpHolder")->get<PickUpSystem>();
     auto hub = w.find("GameController")->get<disableText>();
-    for (const Shared& s : kShared) {
+    for (const Shared& s : kBundledItemsShared) {
         ASSERT_TRUE((*pick).*s.pick) << s.name;
         EXPECT_EQ((*pick).*s.pick, (*hub).*s.hub) << s.name;
     }

@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* kDrop = "ItemCanvas/DropButtonHolder/DropButton";
 
-struct Bundled : fixture::World {
-    explicit Bundled(bool practice) {
+struct BundledKeptItemsGame : fixture::World {
+    explicit BundledKeptItemsGame(bool practice) {
         engine.settings().setInt("introOnOff", 1);
         if (practice) engine.settings().setInt("DifficultyData", 4);
         loaded = fixture::loadBundled(*this, "Scene");
@@ -27,7 +27,7 @@ struct Bundled : fixture::World {
 }  // namespace
 
 TEST(BundledKeptItems, TheMatchesThatLightTheFireStayInTheHandWithTheirDropButton) {
-    Bundled w(true);
+    BundledKeptItemsGame w(true);
     ASSERT_TRUE(w.loaded);
     ASSERT_FALSE(
         engine::startInputScript(w.engine, fixture::bundledScript("light-fire.txt"), "light-fire.txt"));
@@ -43,7 +43,7 @@ TEST(BundledKeptItems, TheMatchesThatLightTheFireStayInTheHandWithTheirDropButto
 }
 
 TEST(BundledKeptItems, TheDoorActivatorAtItsSensorStaysInTheHandWithItsDropButton) {
-    Bundled w(true);
+    BundledKeptItemsGame w(true);
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
     // Three stones from the slingshot bring the robot down, and its activator falls off.

@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* kButton = "ItemCanvas/PickUpButton";
 
-struct Bundled : fixture::World {
-    Bundled() {
+struct BundledPickUpButtonGame : fixture::World {
+    BundledPickUpButtonGame() {
         fixture::practiceWithoutIntro(*this);
         loaded = fixture::loadBundled(*this, "Scene");
     }
@@ -28,7 +28,7 @@ struct Bundled : fixture::World {
 }  // namespace
 
 TEST(BundledPickUpButton, AfterTheMorningAndTheOptionsANeutralSurfaceTakesItDownAndOnlyAPressTakesAnItem) {
-    Bundled w;
+    BundledPickUpButtonGame w;
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
     ASSERT_TRUE(fixture::shown(w, "Canvas/JoystickParent")) << "the morning has handed over";

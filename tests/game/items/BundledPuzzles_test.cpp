@@ -24,9 +24,9 @@ namespace {
 using items_test::objectAt;
 
 // The bundled game scene with the intro off: the player has his controls from 16 s on.
-struct Bundled {
+struct BundledPuzzlesGame {
     fixture::World w;
-    explicit Bundled(bool practice = false) {
+    explicit BundledPuzzlesGame(bool practice = false) {
         w.engine.settings().setInt("introOnOff", 1);
         if (practice) w.engine.settings().setInt("DifficultyData", 4);
         fixture::loadBundled(w, "Scene");
@@ -54,7 +54,7 @@ engine::Vec2 screenPointOf(const engine::Vec3& world) {
 }
 
 TEST(BundledPuzzles, PressingTheDrawnDotsOnThePanelMovesThePainting) {
-    Bundled b(/*practice=*/true);
+    BundledPuzzlesGame b(/*practice=*/true);
     auto dots = b.w.find("DotCode")->get<DotCodeController>();
     b.w.runFrames(1);
     const int code[] = {static_cast<int>(dots->UppDotsCode), static_cast<int>(dots->MittDotsCode),
@@ -85,7 +85,7 @@ TEST(BundledPuzzles, PressingTheDrawnDotsOnThePanelMovesThePainting) {
 
 TEST(BundledPuzzles, ATapOnTheTileBesideTheGapSlidesIt) {
     // In practice: no hunter comes by while he walks round.
-    Bundled b(true);
+    BundledPuzzlesGame b(true);
     b.w.runSeconds(16.5);
     // Out of the room he wakes in, and round it to stand before the board.
     b.play(fixture::outOfTheStartRoom(b.w.engine.time().unscaledTime()) +
@@ -109,7 +109,7 @@ TEST(BundledPuzzles, ATapOnTheTileBesideTheGapSlidesIt) {
 }
 
 TEST(BundledPuzzles, TheFilledVasesSinkThePedestalsAndTurnTheTurntable) {
-    Bundled b;
+    BundledPuzzlesGame b;
     b.w.runFrames(1);
     auto ped = b.w.find("GameController")->get<PedistalsController>();
     auto one = b.w.find("PedistalObjectHolder/Pedistal1");
@@ -140,7 +140,7 @@ TEST(BundledPuzzles, TheFilledVasesSinkThePedestalsAndTurnTheTurntable) {
 }
 
 TEST(BundledPuzzles, EachPlaceSetShowsOneOfItsPlacesAndTheItemsCanBePickedUp) {
-    Bundled b;
+    BundledPuzzlesGame b;
     b.w.runFrames(1);
     struct Set {
         const char* holder;

@@ -19,8 +19,8 @@
 namespace {
 
 // The bundled scene without its intro, run to the first morning: the controls are up from 16 s.
-struct Bundled : fixture::World {
-    explicit Bundled(bool practice = false) {
+struct BundledUseTargetsGame : fixture::World {
+    explicit BundledUseTargetsGame(bool practice = false) {
         engine.settings().setInt("introOnOff", 1);
         if (practice) engine.settings().setInt("DifficultyData", 4);
         loaded = fixture::loadBundled(*this, "Scene");
@@ -44,7 +44,7 @@ struct Bundled : fixture::World {
 
 TEST(BundledUseTargets, TheScriptedPlayerLaysTheFireAndLightsItAndItBurnsTwoMinutes) {
     // In practice, as the script is played: no hunter stands in his way.
-    Bundled w(true);
+    BundledUseTargetsGame w(true);
     ASSERT_TRUE(w.loaded);
     // No capture ends the day, and with it the fire, within the two minutes.
     w.find("Player")->getInChildren<playerCaught>(true)->setEnabled(false);
@@ -80,7 +80,7 @@ TEST(BundledUseTargets, TheScriptedPlayerLaysTheFireAndLightsItAndItBurnsTwoMinu
 }
 
 TEST(BundledUseTargets, TheLockpickFromItsShelfPicksThePadlockAndTheDoorThenOpens) {
-    Bundled w(true);
+    BundledUseTargetsGame w(true);
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
     // From his morning start the old man may walk by the shelf; the long hold needs him out of the way.
@@ -119,7 +119,7 @@ TEST(BundledUseTargets, TheLockpickFromItsShelfPicksThePadlockAndTheDoorThenOpen
 }
 
 TEST(BundledUseTargets, TheDoorActivatorOpensBothTrainPairsAndLetsTheHuntersThrough) {
-    Bundled w(true);
+    BundledUseTargetsGame w(true);
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
     // Three stones from the slingshot bring the robot down, and its activator falls off.

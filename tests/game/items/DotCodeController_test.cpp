@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* kAssets = R"({
+const char* kDotCodeControllerAssets = R"({
   "sounds": { "paintingSlide": {"length": 2.0} },
   "clips": { "TavlaMove": {"length": 2.0} }
 })";
@@ -53,7 +53,7 @@ struct DotWorld {
 
     explicit DotWorld(uint64_t seed = 1, bool withDot5 = true) {
         w.engine.random().setSeed(seed);
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kDotCodeControllerAssets);
         w.load(dotScene(withDot5));
         dots = w.find("Dots")->get<DotCodeController>();
         w.runFrames(1);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kGalleryAssets = R"({
   "clips": { "Skjutplatta1": {"length": 2, "wrap": "loop"}, "Skjutplatta2": {"length": 2, "wrap": "loop"},
              "Skjutplatta3": {"length": 2, "wrap": "loop"}, "Skjutplatta1Dead": {"length": 0.5},
              "Skjutplatta2Dead": {"length": 0.5}, "Skjutplatta3Dead": {"length": 0.5},
@@ -64,7 +64,7 @@ struct GalleryWorld {
     engine::Ref<PricktavlorVind> g;
 
     GalleryWorld() {
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kGalleryAssets);
         w.load(galleryScene());
         g = w.find("GameController")->get<PricktavlorVind>();
         w.runFrames(1);
@@ -209,7 +209,7 @@ constexpr const char* kArrowScene = R"({ "objects": [
 struct ArrowWorld {
     fixture::World w;
     ArrowWorld() {
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kGalleryAssets);
         w.load(kArrowScene);
         w.runFrames(1);
     }

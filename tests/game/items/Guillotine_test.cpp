@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kGuillotineScene = R"({ "objects": [
     { "name": "Giljotin", "static": true, "components": [
         { "type": "BoxCollider", "isTrigger": true, "size": [1, 1, 1] },
         { "type": "AudioSource", "playOnAwake": false },
@@ -32,7 +32,7 @@ constexpr const char* kScene = R"({ "objects": [
         { "type": "BoxCollider", "size": [0.3, 0.3, 0.3] }, { "type": "Rigidbody", "isKinematic": true } ] }
 ] })";
 
-constexpr float kFrame = 0.02f;
+constexpr float kGuillotineFrame = 0.02f;
 constexpr const char* kMarker = "TempNavObjects(Clone)";
 constexpr const char* kOld = "TempNavObjects(Clone)Old";
 
@@ -43,11 +43,11 @@ struct GuillotineWorld {
     GuillotineWorld() {
         w.put("assets.json", R"({ "sounds": { "split": {"length": 0.6} } })");
         w.put("templates/TempNavObjects.json", R"({ "name": "TempNavObjects" })");
-        w.load(kScene);
+        w.load(kGuillotineScene);
         g = w.find("Giljotin")->get<giljotinTrigger>();
         frames(1);
     }
-    void frames(int n) { w.runFrames(n, kFrame); }
+    void frames(int n) { w.runFrames(n, kGuillotineFrame); }
     // The object falls into the trigger and is taken out again.
     void drop(const std::string& obj = "Blade") {
         w.find(obj)->transform().setPosition({0, 0, 0});
@@ -147,10 +147,10 @@ TEST(Guillotine, EachDropAlertsTheOldWomanAndHandsOverHerMarker) {
         }
         EXPECT_EQ(t.lever(), "Untagged");
         // The drop's own frame counts towards the wait; each wait may end up to a frame late.
-        const double already = c.before == Before::Marker    ? 26 * kFrame
-                               : c.before == Before::OnlyOld ? kFrame
+        const double already = c.before == Before::Marker    ? 26 * kGuillotineFrame
+                               : c.before == Before::OnlyOld ? kGuillotineFrame
                                                              : 0;
-        EXPECT_NEAR(t.untilArmed() + already, c.armedAfter, 2 * kFrame + 1e-3);
+        EXPECT_NEAR(t.untilArmed() + already, c.armedAfter, 2 * kGuillotineFrame + 1e-3);
     }
 }
 

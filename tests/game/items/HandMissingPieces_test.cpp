@@ -41,7 +41,7 @@ HandState stateOf(const ItemWorld& w) {
 }
 
 // Puts `kind` in the hand the way a pick-up leaves it.
-void hold(ItemWorld& w, const std::string& kind, bool I::*flag) {
+void handMissingPiecesHold(ItemWorld& w, const std::string& kind, bool I::*flag) {
     (*w.hand).*flag = true;
     w.at("Hands/" + kind).setActive(true);
     w.at("Canvas/dropObjectButton").setActive(true);
@@ -94,7 +94,7 @@ TEST(HandMissingPieces, AFailedSwapOrDropNamesWhatIsMissingAndLeavesTheHandAsItW
         w.frame();
         w.hexina().playerHaveTeddy = w.granpa().playerHaveTeddy = std::string(c.heldKind) == "teddy";
         w.pedestals().vas1Water = true;
-        hold(w, c.heldKind, c.held);
+        handMissingPiecesHold(w, c.heldKind, c.held);
         if (c.act == Act::Swap) {
             w.look(c.tagInSight);
             w.frame();
@@ -123,7 +123,7 @@ TEST(HandMissingPieces, AFailedSwapOrDropNamesWhatIsMissingAndLeavesTheHandAsItW
 TEST(HandMissingPieces, WithNothingMissingTheSwapTakesTheNewKindAndDropsTheOld) {
     ItemWorld w;
     w.frame();
-    hold(w, "coin", &I::handcoin);
+    handMissingPiecesHold(w, "coin", &I::handcoin);
     w.look("planka");
     w.frame();
     w.pressAndFrame();

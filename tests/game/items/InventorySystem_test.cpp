@@ -13,7 +13,7 @@ using items_test::SceneOptions;
 namespace {
 
 // Puts `kind` in the hand the way the pick-up system does.
-void hold(ItemWorld& w, const std::string& kind, bool InventorySystem::*flag) {
+void inventorySystemHold(ItemWorld& w, const std::string& kind, bool InventorySystem::*flag) {
     (*w.hand).*flag = true;
     w.at("Hands/" + kind).setActive(true);
     w.at("Canvas/dropObjectButton").setActive(true);
@@ -28,7 +28,7 @@ TEST(HandInventory, EachKindDropsACopyOfItsTemplateAtTheDropPoint) {
         SCOPED_TRACE(c.kind);
         ItemWorld w;
         w.frame();
-        hold(w, c.kind, c.held);
+        inventorySystemHold(w, c.kind, c.held);
         w.hand->DropObject();
         EXPECT_FALSE((*w.hand).*c.held);
         EXPECT_FALSE(w.at(std::string("Hands/") + c.kind).activeSelf());
@@ -45,7 +45,7 @@ TEST(HandInventory, WhatElseGoesWithTheDroppedKind) {
     ItemWorld w;
     w.frame();
     w.hexina().playerHaveTeddy = w.granpa().playerHaveTeddy = true;
-    hold(w, "teddy", &I::handteddy);
+    inventorySystemHold(w, "teddy", &I::handteddy);
     w.hand->DropObject();
     EXPECT_FALSE(w.hexina().playerHaveTeddy);
     EXPECT_FALSE(w.granpa().playerHaveTeddy);
@@ -56,7 +56,8 @@ TEST(HandInventory, WhatElseGoesWithTheDroppedKind) {
         SCOPED_TRACE(weapon);
         const std::string button = std::string("Canvas/") + weapon + "Button";
         w.at(button).setActive(true);
-        hold(w, weapon, std::string(weapon) == "shotgun" ? &I::handshotgun : &I::handslingshot);
+        inventorySystemHold(w, weapon,
+                            std::string(weapon) == "shotgun" ? &I::handshotgun : &I::handslingshot);
         w.hand->DropObject();
         EXPECT_FALSE(w.shown(button));
     }
@@ -65,11 +66,11 @@ TEST(HandInventory, WhatElseGoesWithTheDroppedKind) {
 
     auto& ped = w.pedestals();
     ped.vas1Water = ped.vas2Water = true;
-    hold(w, "vas", &I::handvas);
+    inventorySystemHold(w, "vas", &I::handvas);
     w.hand->DropObject();
     EXPECT_FALSE(ped.vas1Water);
     EXPECT_TRUE(ped.vas2Water);
-    hold(w, "vas2", &I::handvas2);
+    inventorySystemHold(w, "vas2", &I::handvas2);
     w.hand->DropObject();
     EXPECT_FALSE(ped.vas2Water);
 }
@@ -92,8 +93,8 @@ TEST(HandInventory, AnEmptyHandDropsNothing) {
 TEST(HandInventory, TwoFlagsSetDropBothItems) {
     ItemWorld w;
     w.frame();
-    hold(w, "coin", &I::handcoin);
-    hold(w, "gatefuse", &I::handgatefuse);
+    inventorySystemHold(w, "coin", &I::handcoin);
+    inventorySystemHold(w, "gatefuse", &I::handgatefuse);
     w.hand->CheckInventory();
     EXPECT_TRUE(w.w.find("coin(Clone)"));
     EXPECT_TRUE(w.w.find("gatefuse(Clone)"));
@@ -106,7 +107,7 @@ TEST(HandInventory, TheCopyIsThrownAlongTheDropPointsForward) {
     o.dropForce = 50;
     ItemWorld w(o);
     w.frame();
-    hold(w, "coin", &I::handcoin);
+    inventorySystemHold(w, "coin", &I::handcoin);
     w.hand->DropObject();
     auto copy = w.w.find("coin(Clone)");
     ASSERT_TRUE(copy);
@@ -127,7 +128,7 @@ TEST(HandInventory, ATemplateWithoutABodyIsPlacedAndNotPushed) {
     ItemWorld w(o);
     w.frame();
     w.hexina().playerHaveTeddy = w.granpa().playerHaveTeddy = true;
-    hold(w, "teddy", &I::handteddy);
+    inventorySystemHold(w, "teddy", &I::handteddy);
     w.hand->DropObject();
     auto copy = w.w.find("teddy(Clone)");
     ASSERT_TRUE(copy);

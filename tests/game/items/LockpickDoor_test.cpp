@@ -16,7 +16,7 @@ using engine::Json;
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kLockpickDoorAssets = R"({
   "sounds": { "unlock": {"length": 0.8}, "picking": {"length": 1.5} },
   "clips": { "PicklockMove": {"length": 0.6, "wrap": "loop"} },
   "sprites": { "pick": {}, "bar": {} }
@@ -83,7 +83,7 @@ struct PickWorld {
     engine::Ref<engine::GameObject> holder;
 
     explicit PickWorld(float distance = 2, bool found = true, int padlockLayer = 0) {
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kLockpickDoorAssets);
         w.load(lockpickScene(distance, padlockLayer));
         picker = w.find("LockpickHolder")->get<LockpickDoor>();
         picker->haveFoundLockpick = found;

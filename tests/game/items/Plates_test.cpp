@@ -32,7 +32,7 @@ constexpr const char* kPlateScene = R"({ "objects": [
         { "type": "CapsuleCollider", "radius": 0.3, "height": 1.8 }, { "type": "Rigidbody", "isKinematic": true } ] }
 ] })";
 
-constexpr float kFrame = 0.01f;
+constexpr float kPlatesFrame = 0.01f;
 constexpr float kClosed = 20.60735f;
 constexpr float kOpen = 16.31f;
 
@@ -49,7 +49,7 @@ struct PlateWorld {
         plate = w.find("Plate")->get<tryckplatta>();
         frames(1);
     }
-    void frames(int n) { w.runFrames(n, kFrame); }
+    void frames(int n) { w.runFrames(n, kPlatesFrame); }
     float x() const { return w.find("SlideDoor")->transform().position().x; }
     // Frames until the next physics step has reported the move.
     void stepOn() { moveTo(0); }
@@ -73,7 +73,7 @@ TEST(PressurePlate, TheDoorStartsClosedAndOpensInAboutOnePointFourThreeSeconds) 
     PlateWorld t;
     // Put at its closed end at start, and passed by one step in the same frame, as any end is.
     EXPECT_GE(t.x(), kClosed);
-    EXPECT_LE(t.x(), kClosed + 3 * kFrame + 1e-4f);
+    EXPECT_LE(t.x(), kClosed + 3 * kPlatesFrame + 1e-4f);
     EXPECT_EQ(t.w.find("SlideDoor")->transform().position().z, 5.0f);
     EXPECT_TRUE(t.door->maxV);
     t.stepOn();
@@ -82,10 +82,10 @@ TEST(PressurePlate, TheDoorStartsClosedAndOpensInAboutOnePointFourThreeSeconds) 
     EXPECT_EQ(t.w.engine.trace().of("sound", "plateClick").size(), 1u);
     EXPECT_EQ(t.slideSounds(), 1u);
     EXPECT_TRUE(t.door->startsound);
-    const double open = t.runUntil([&] { return t.door->maxH; }) + kFrame;
+    const double open = t.runUntil([&] { return t.door->maxH; }) + kPlatesFrame;
     EXPECT_NEAR(open, (kClosed - kOpen) / 3.0, 0.02);
     EXPECT_LE(t.x(), kOpen);
-    EXPECT_GT(t.x(), kOpen - 3 * kFrame - 1e-4f) << "an overshoot of one step at most";
+    EXPECT_GT(t.x(), kOpen - 3 * kPlatesFrame - 1e-4f) << "an overshoot of one step at most";
     EXPECT_FALSE(t.door->maxV);
     EXPECT_TRUE(t.door->stopsound);
     EXPECT_FALSE(t.w.find("SlideDoor")->get<engine::AudioSource>()->isPlaying());
@@ -103,7 +103,7 @@ TEST(PressurePlate, SteppingOffHalfwaySendsTheDoorBackAtOnce) {
     EXPECT_FALSE(t.door->plattaTryck);
     EXPECT_FALSE(t.standing());
     const float turned = t.x();
-    EXPECT_NEAR(turned, half, 3 * 3 * kFrame);
+    EXPECT_NEAR(turned, half, 3 * 3 * kPlatesFrame);
     t.frames(1);
     EXPECT_GT(t.x(), turned) << "on its way back at once";
     EXPECT_EQ(t.slideSounds(), 2u) << "the same sound on the way back";

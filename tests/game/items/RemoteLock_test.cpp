@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kRemoteLockScene = R"({ "objects": [
     { "name": "SmallDoor", "tag": "smalldoorLocked" },
     { "name": "DoorLock", "static": true, "components": [
         { "type": "BoxCollider", "isTrigger": true, "size": [3, 3, 3] }, { "type": "remoteLocktrigger" } ],
@@ -37,18 +37,18 @@ constexpr const char* kScene = R"({ "objects": [
         { "type": "CapsuleCollider", "radius": 0.3, "height": 1.8 }, { "type": "Rigidbody", "isKinematic": true } ] }
 ] })";
 
-constexpr float kFrame = 0.25f;  // exact in binary: the 3 s edge falls on a frame
+constexpr float kRemoteLockFrame = 0.25f;  // exact in binary: the 3 s edge falls on a frame
 
 struct RemoteWorld {
     fixture::World w;
     engine::Ref<UseRemote> remote;
 
     RemoteWorld() {
-        w.load(kScene);
+        w.load(kRemoteLockScene);
         remote = w.find("Canvas/RemoteButton")->get<UseRemote>();
         frames(1);
     }
-    void frames(int n) { w.runFrames(n, kFrame); }
+    void frames(int n) { w.runFrames(n, kRemoteLockFrame); }
     void press() { w.find("Canvas/RemoteButton")->get<engine::Button>()->onClick.invoke(); }
     void walk(bool near) {
         w.find("Player")->transform().setPosition({0, 0, near ? 0.0f : 30.0f});

@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* kAssets = R"({
+const char* kSafeLockControllerAssets = R"({
   "sprites": { "zero": {}, "digit1": {}, "digit2": {}, "digit3": {}, "digit4": {},
                "note1": {}, "note2": {}, "note3": {}, "note4": {}, "blankNote": {} },
   "sounds": { "safeOpen": {"length": 1.0} },
@@ -54,7 +54,7 @@ struct SafeWorld {
 
     explicit SafeWorld(uint64_t seed = 1, const std::string& display2 = "@Keypad/D2#Image") {
         w.engine.random().setSeed(seed);
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kSafeLockControllerAssets);
         w.load(safeScene(display2));
         safe = w.find("Safe")->get<SafeLockController>();
         w.runFrames(1);

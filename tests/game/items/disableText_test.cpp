@@ -9,16 +9,16 @@ using items_test::ItemWorld;
 
 namespace {
 
-constexpr float kFrame = 0.25f;  // exact in binary: the window's edge falls on a frame
+constexpr float kDisableTextFrame = 0.25f;  // exact in binary: the window's edge falls on a frame
 
 struct Hub : ItemWorld {
-    Hub() { w.runFrames(1, kFrame); }
+    Hub() { w.runFrames(1, kDisableTextFrame); }
     void show(const std::string& hint) { at("Canvas/Hints/" + hint).setActive(true); }
     void request(const std::string& hint) {
         show(hint);
         hub->newText();
     }
-    void run(float seconds) { w.runFrames(static_cast<int>(seconds / kFrame), kFrame); }
+    void run(float seconds) { w.runFrames(static_cast<int>(seconds / kDisableTextFrame), kDisableTextFrame); }
     bool message(const std::string& name) const { return shown("Canvas/Messages/" + name); }
 };
 
@@ -34,7 +34,7 @@ TEST(MessageHub, EveryHintGoesThreeSecondsAfterTheNewestRequest) {
     h.run(1.5f);
     EXPECT_TRUE(h.hintShown("NeedFuseText")) << "exactly 3 s after the newest";
     EXPECT_TRUE(h.hintShown("ItNotWorkText"));
-    h.run(kFrame);
+    h.run(kDisableTextFrame);
     EXPECT_FALSE(h.hintShown("NeedFuseText"));
     EXPECT_FALSE(h.hintShown("ItNotWorkText"));
     EXPECT_FALSE(h.hub->textPickUpOn);
@@ -44,7 +44,7 @@ TEST(MessageHub, EveryHintGoesThreeSecondsAfterTheNewestRequest) {
 TEST(MessageHub, TheHideStepTakesDownEveryHintAndNoLabel) {
     Hub h;
     h.lookAway();  // so that the pick-up ray leaves the labels to the hub
-    h.w.runFrames(1, kFrame);
+    h.w.runFrames(1, kDisableTextFrame);
     for (const auto& hint : items_test::kHints) h.show(hint.hub);
     for (const auto& l : items_test::kLabels) h.at(std::string("Canvas/Labels/") + l.pick).setActive(true);
     h.hub->newText();
@@ -123,9 +123,9 @@ TEST(MessageHub, TheMoatWarningPlaysOncePerScene) {
 TEST(MessageHub, OnlyTheFirstCoconutInASceneStartsItsMessage) {
     Hub h;
     h.look("coconut");
-    h.w.runFrames(1, kFrame);
+    h.w.runFrames(1, kDisableTextFrame);
     h.pick->pickUp = true;
-    h.w.runFrames(1, kFrame);
+    h.w.runFrames(1, kDisableTextFrame);
     ASSERT_TRUE(h.hand->handcoconut);
     EXPECT_TRUE(h.pick->somethingTextOK);
     h.run(0.75f);
@@ -137,13 +137,13 @@ TEST(MessageHub, OnlyTheFirstCoconutInASceneStartsItsMessage) {
 
     // Dropped and taken again: its copy lands at the drop point, which the view is turned to.
     h.hand->DropObject();
-    h.w.runFrames(1, kFrame);
+    h.w.runFrames(1, kDisableTextFrame);
     auto copy = h.w.find("coconut(Clone)");
     ASSERT_TRUE(copy);
     h.at("View").transform().lookAt(copy->transform().position());
-    h.w.runFrames(1, kFrame);
+    h.w.runFrames(1, kDisableTextFrame);
     h.pick->pickUp = true;
-    h.w.runFrames(1, kFrame);
+    h.w.runFrames(1, kDisableTextFrame);
     ASSERT_TRUE(h.hand->handcoconut);
     h.run(2);
     EXPECT_FALSE(h.message("somethingInsideCoconut"));

@@ -25,8 +25,8 @@ using engine::Color;
 
 namespace {
 
-struct Bundled : fixture::World {
-    explicit Bundled(const std::string& scene, int nightmare = 0, int consent = 0) {
+struct BundledPresentationGame : fixture::World {
+    explicit BundledPresentationGame(const std::string& scene, int nightmare = 0, int consent = 0) {
         engine.settings().setInt(keys::kNightmareOnOff, nightmare);
         if (consent) engine.settings().setInt(keys::kConsent, consent);
         if (scene == "Scene") fixture::practiceWithoutIntro(*this);
@@ -64,7 +64,7 @@ const Color kLeather{0.36f, 0.22f, 0.12f, 1.0f}, kWool{0.52f, 0.46f, 0.34f, 1.0f
 TEST(BundledNightmareLook, TheHouseFurnishingsWearTheStoredLook) {
     for (int stored : {1, 0}) {
         SCOPED_TRACE("nightmare switch " + std::to_string(stored));
-        Bundled w("Scene", stored);
+        BundledPresentationGame w("Scene", stored);
         ASSERT_TRUE(w.loaded);
         const bool on = stored == 1;
         EXPECT_EQ(w.material("NightmareLook/Wallpaper").mainTexture.name,
@@ -90,7 +90,7 @@ TEST(BundledNightmareLook, TheHouseFurnishingsWearTheStoredLook) {
 TEST(BundledNightmareLook, TheMenuHouseAndItsDoorFollowTheStoredSwitch) {
     for (int stored : {1, 0}) {
         SCOPED_TRACE("nightmare switch " + std::to_string(stored));
-        Bundled w("Menu", stored);
+        BundledPresentationGame w("Menu", stored);
         ASSERT_TRUE(w.loaded);
         EXPECT_EQ(w.material("MenuBackdrop/MenuHouse").mainTexture.name,
                   stored == 1 ? "menuHouseWallNightmare" : "menuHouseWall");
@@ -104,7 +104,7 @@ TEST(BundledNightmareLook, TheMenuHouseAndItsDoorFollowTheStoredSwitch) {
 }
 
 TEST(BundledNightmareLook, TheNightmareToggleTurnsTheMenuHouseDoorEachWay) {
-    Bundled w("Menu");
+    BundledPresentationGame w("Menu");
     ASSERT_TRUE(w.loaded);
     ASSERT_FALSE(engine::startInputScript(w.engine, "0 press NightmareToggle\n0.5 press NightmareToggle\n"));
     w.runSeconds(0.25);
@@ -117,7 +117,7 @@ TEST(BundledNightmareLook, TheNightmareToggleTurnsTheMenuHouseDoorEachWay) {
 }
 
 TEST(BundledConsent, TheFirstQuestionAnswersThroughTheFirstButtonsAndThePrivacyButtonThroughItsOwn) {
-    Bundled w("Menu");
+    BundledPresentationGame w("Menu");
     ASSERT_TRUE(w.loaded);
     ASSERT_TRUE(fixture::shown(w, "GDPRmenu"));
     EXPECT_FALSE(fixture::shown(w, "PlayCanvas/GDPRmenu/PrivacyAnswers"));
@@ -152,7 +152,7 @@ TEST(BundledConsent, TheFirstQuestionAnswersThroughTheFirstButtonsAndThePrivacyB
 }
 
 TEST(BundledConsent, OnALaterVisitThePrivacyButtonOpensThePrivacyAnswers) {
-    Bundled w("Menu", 0, 1);
+    BundledPresentationGame w("Menu", 0, 1);
     ASSERT_TRUE(w.loaded);
     EXPECT_FALSE(fixture::shown(w, "GDPRmenu"));
     w.press("PrivacyButton");
@@ -166,7 +166,7 @@ TEST(BundledConsent, OnALaterVisitThePrivacyButtonOpensThePrivacyAnswers) {
 }
 
 TEST(BundledOptionButton, NamesTheOpenOptionsPanelAndTheMenuButtons) {
-    Bundled w("Menu", 0, 1);
+    BundledPresentationGame w("Menu", 0, 1);
     ASSERT_TRUE(w.loaded);
     ASSERT_TRUE(fixture::shown(w, "ExtrasCanvas/OptionButton"));
     auto button = w.find("ExtrasCanvas/OptionButton")->get<ClickOptionButton>();
@@ -178,7 +178,7 @@ TEST(BundledOptionButton, NamesTheOpenOptionsPanelAndTheMenuButtons) {
 }
 
 TEST(BundledWakingVoice, PlaysOnTheCameraAsThePlayerRisesBeforeHeGetsTheControls) {
-    Bundled w("Scene");
+    BundledPresentationGame w("Scene");
     ASSERT_TRUE(w.loaded);
     w.runSeconds(16.5);
     const auto voice = w.engine.trace().of("sound", "wakeUpVoice");
@@ -215,7 +215,7 @@ TEST(BundledMarkers, EachSitsInItsScene) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.object);
-        Bundled w(c.scene);
+        BundledPresentationGame w(c.scene);
         ASSERT_TRUE(w.loaded);
         ASSERT_TRUE(w.find(c.object));
         EXPECT_TRUE(c.has(w.find(c.object)));

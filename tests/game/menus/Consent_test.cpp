@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kKey = "5e5e5e5e";  // made up
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kConsentScene = R"({ "objects": [
   { "name": "AppStart", "components": [ { "type": "MyAppStart" } ] },
   { "name": "Canvas", "components": [ { "type": "Canvas" },
       { "type": "StartTheApp", "GDPRmenu": "@Canvas/GDPRmenu", "menuButtons": "@Canvas/MenuButtons" } ],
@@ -38,13 +38,13 @@ constexpr const char* kScene = R"({ "objects": [
               { "target": "@Canvas/GDPRmenu#CheckingGDPR", "op": "RejectGdprButton" } ] } ] } ] } ] }
 ] })";
 
-struct Menu : fixture::World {
-    explicit Menu(int answered = 0, const std::string& key = kKey) {
+struct ConsentMenu : fixture::World {
+    explicit ConsentMenu(int answered = 0, const std::string& key = kKey) {
         if (answered) engine.settings().setInt(keys::kConsent, answered);
         put("project.json", key.empty()
                                 ? R"({ "scenes": ["Test"] })"
                                 : R"({ "scenes": ["Test"], "adverts": { "appKey": ")" + key + R"(" } })");
-        load(kScene);
+        load(kConsentScene);
         runFrames(1);
     }
     bool shown(const char* name) const { return find(name) && find(name)->activeInHierarchy(); }
@@ -61,7 +61,7 @@ struct Menu : fixture::World {
 };
 
 TEST(AdvertStartUp, InitialisesWithTheConfiguredKeyAndNeverShowsIt) {
-    Menu w;
+    ConsentMenu w;
     EXPECT_TRUE(w.service().initialized());
     EXPECT_EQ(w.engine.trace().of("ad", "init").size(), 1u);
     for (const auto& e : w.engine.trace().events()) {
@@ -74,9 +74,9 @@ TEST(AdvertStartUp, InitialisesWithTheConfiguredKeyAndNeverShowsIt) {
 }
 
 TEST(AdvertStartUp, WithNoKeyConfiguredItLogsOnceAndTheGamePlaysOn) {
-    Menu w(0, "");
+    ConsentMenu w(0, "");
     EXPECT_FALSE(w.service().initialized());
-    w.load(kScene);  // a second visit asks again
+    w.load(kConsentScene);  // a second visit asks again
     w.runFrames(1);
     size_t complaints = 0;
     for (const auto& l : w.logs())
@@ -89,7 +89,7 @@ TEST(AdvertStartUp, WithNoKeyConfiguredItLogsOnceAndTheGamePlaysOn) {
 }
 
 TEST(AdvertStartUp, PausesAreLoggedAndReported) {
-    Menu w;
+    ConsentMenu w;
     engine::setApplicationPaused(true);
     EXPECT_TRUE(w.service().paused());
     EXPECT_TRUE(w.logged("application pause: true"));
@@ -99,10 +99,10 @@ TEST(AdvertStartUp, PausesAreLoggedAndReported) {
 }
 
 TEST(Consent, AFreshStoreShowsTheDialogInsteadOfTheButtons) {
-    Menu w;
+    ConsentMenu w;
     EXPECT_TRUE(w.shown("GDPRmenu"));
     EXPECT_FALSE(w.shown("MenuButtons"));
-    Menu answered(1);
+    ConsentMenu answered(1);
     EXPECT_FALSE(answered.shown("GDPRmenu"));
     EXPECT_TRUE(answered.shown("MenuButtons"));
     EXPECT_TRUE(answered.calls().empty()) << "a later run does not repeat the answer";
@@ -111,37 +111,37 @@ TEST(Consent, AFreshStoreShowsTheDialogInsteadOfTheButtons) {
 TEST(Consent, EitherAnswerIsSentInOrderAndStored) {
     struct Case {
         const char* what;
-        void (*answer)(Menu&);
+        void (*answer)(ConsentMenu&);
         std::vector<std::string> calls;
     } const cases[] = {
         {"first dialog, accept",
-         [](Menu& w) { w.find("GDPRmenu")->get<CheckingGDPR>()->AcceptGdprButton(); },
+         [](ConsentMenu& w) { w.find("GDPRmenu")->get<CheckingGDPR>()->AcceptGdprButton(); },
          {"consent true", "metadata do_not_sell=false"}},
         {"first dialog, refuse",
-         [](Menu& w) { w.find("GDPRmenu")->get<CheckingGDPR>()->RejectGdprButton(); },
+         [](ConsentMenu& w) { w.find("GDPRmenu")->get<CheckingGDPR>()->RejectGdprButton(); },
          {"consent false", "metadata do_not_sell=true"}},
         {"privacy dialog, accept",
-         [](Menu& w) { w.find("GDPRmenu")->get<CheckingGDPRoption>()->AcceptGdprButton(); },
+         [](ConsentMenu& w) { w.find("GDPRmenu")->get<CheckingGDPRoption>()->AcceptGdprButton(); },
          {"consent true", "metadata do_not_sell=false"}},
         {"privacy dialog, refuse",
-         [](Menu& w) { w.find("GDPRmenu")->get<CheckingGDPRoption>()->RejectGdprButton(); },
+         [](ConsentMenu& w) { w.find("GDPRmenu")->get<CheckingGDPRoption>()->RejectGdprButton(); },
          {"consent false", "metadata do_not_sell=true"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Menu w;
+        ConsentMenu w;
         c.answer(w);
         EXPECT_EQ(w.calls(), c.calls);
         EXPECT_EQ(w.engine.settings().getInt(keys::kConsent), 1);
         EXPECT_FALSE(w.shown("GDPRmenu"));
         EXPECT_TRUE(w.shown("MenuButtons"));
-        Menu next(w.engine.settings().getInt(keys::kConsent));
+        ConsentMenu next(w.engine.settings().getInt(keys::kConsent));
         EXPECT_FALSE(next.shown("GDPRmenu")) << "never again by itself";
     }
 }
 
 TEST(Consent, ThePrivacyButtonReopensTheDialogAndTheNewAnswerIsSent) {
-    Menu w;
+    ConsentMenu w;
     w.find("AcceptGdprButton")->get<engine::Button>()->onClick.invoke();
     w.runFrames(1);  // the privacy button starts with its first showing
     w.find("PrivacyButton")->get<engine::Button>()->onClick.invoke();

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr const char* kAssets = R"({ "sprites": { "right": {}, "left": {} } })";
+constexpr const char* kDebugAidsAssets = R"({ "sprites": { "right": {}, "left": {} } })";
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kDebugAidsScene = R"({ "objects": [
   { "name": "Trailer", "components": [ { "type": "StartTrailer", "Cam1": "@Cam1", "Cam2": "@Cam2" } ] },
   { "name": "Cam1" }, { "name": "Cam2", "active": false },
   { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
@@ -41,8 +41,8 @@ constexpr const char* kScene = R"({ "objects": [
 
 struct Aids : fixture::World {
     Aids() {
-        put("assets.json", kAssets);
-        load(kScene);
+        put("assets.json", kDebugAidsAssets);
+        load(kDebugAidsScene);
         runFrames(1);
     }
     std::string head() const { return find("Head")->get<engine::Image>()->sprite.name; }

@@ -23,7 +23,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kMenuScreensAssets = R"({
   "clips": { "idle": { "length": 2, "wrap": "loop" }, "search": { "length": 2, "wrap": "loop" },
              "shootGun": { "length": 1.5 }, "Look": { "length": 3, "wrap": "loop" },
              "HexinaText": { "length": 1 } },
@@ -34,7 +34,7 @@ constexpr const char* kProject = R"({ "scenes": ["Test"],
   "links": { "store": "https://store.example/hexhouse", "video": "https://video.example/hexhouse",
              "web": "https://hexhouse.example" } })";
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kMenuScreensScene = R"({ "objects": [
   { "name": "Sounds", "position": [1, 2, 3], "components": [ { "type": "ButtonClicks", "buttonclick": "click" },
       { "type": "AudioSource", "playOnAwake": false }, { "type": "soundEffectsMenu", "knappLjud": "knapp" },
       { "type": "backToMenu" }, { "type": "SetTargetFramerate" } ] },
@@ -94,9 +94,9 @@ constexpr const char* kScene = R"({ "objects": [
 struct Menu : fixture::World {
     explicit Menu(std::vector<std::pair<const char*, int>> settings = {}) {
         for (auto& [key, value] : settings) engine.settings().setInt(key, value);
-        put("assets.json", kAssets);
+        put("assets.json", kMenuScreensAssets);
         put("project.json", kProject);
-        load(kScene);
+        load(kMenuScreensScene);
         runFrames(1);
     }
     bool shown(const char* name) const { return find(name) && find(name)->activeInHierarchy(); }
@@ -188,13 +188,13 @@ TEST(MenuArrival, RunsAtNormalSpeedWithSoundWhateverTheGameLeft) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fixture::World w;
-        w.put("assets.json", kAssets);
+        w.put("assets.json", kMenuScreensAssets);
         w.put("project.json", kProject);
         w.engine.setTimeScale(c.timeScale);
         w.load(R"({ "objects": [] })", "Game");
         engine::AudioListener::setPause(c.paused);
         engine::AudioListener::setVolume(c.volume);
-        w.load(kScene);
+        w.load(kMenuScreensScene);
         w.runFrames(1);
         EXPECT_EQ(w.engine.time().timeScale(), 1.0f);
         EXPECT_FALSE(engine::AudioListener::pause());
@@ -314,12 +314,12 @@ TEST(MenuButtons, TheBearTrapSnapsOnce) {
 
 TEST(MenuFrameRate, FollowsTheScreenWithoutVerticalSync) {
     fixture::World w;
-    w.put("assets.json", kAssets);
+    w.put("assets.json", kMenuScreensAssets);
     w.put("project.json", kProject);
     auto& render = *w.engine.module<engine::RenderModule>();
     render.screenRefreshRate = 90;
     render.vSyncCount = 1;
-    w.load(kScene);
+    w.load(kMenuScreensScene);
     w.runFrames(1);
     EXPECT_EQ(render.targetFrameRate, 90);
     EXPECT_EQ(render.vSyncCount, 0);

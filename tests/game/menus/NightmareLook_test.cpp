@@ -14,7 +14,7 @@ using engine::Color;
 
 namespace {
 
-constexpr const char* kAssets = R"({
+constexpr const char* kNightmareLookAssets = R"({
   "shaders": { "Standard": {} },
   "textures": { "plain": {}, "dark": {}, "trim": {} },
   "materials": { "Wall": { "color": [0.2, 0.6, 0.2], "mainTexture": "plain",
@@ -23,7 +23,7 @@ constexpr const char* kAssets = R"({
   "sprites": { "normal": {}, "scary": {} }
 })";
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kNightmareLookScene = R"({ "objects": [
   { "name": "House", "components": [ { "type": "Renderer", "material": "Wall" },
       { "type": "changeTextureNightmare", "normalTexture": "plain", "nightmareTexture": "dark" } ] },
   { "name": "MenuWall", "components": [ { "type": "Renderer", "material": "Wall" },
@@ -45,8 +45,8 @@ constexpr const char* kScene = R"({ "objects": [
 struct Look : fixture::World {
     explicit Look(int stored) {
         engine.settings().setInt(keys::kNightmareOnOff, stored);
-        put("assets.json", kAssets);
-        load(kScene);
+        put("assets.json", kNightmareLookAssets);
+        load(kNightmareLookScene);
         runFrames(1);
     }
     engine::Renderer& renderer(const char* name) const { return *find(name)->get<engine::Renderer>(); }
@@ -128,7 +128,7 @@ TEST(NightmareLook, TheSwitchableOneChangesOnRequest) {
 TEST(NightmareLook, ASecondMaterialThatIsMissingIsLoggedAndNothingChanges) {
     fixture::World w;
     w.engine.settings().setInt(keys::kNightmareOnOff, 1);
-    w.put("assets.json", kAssets);
+    w.put("assets.json", kNightmareLookAssets);
     w.load(R"({ "objects": [ { "name": "Vase", "components": [ { "type": "Renderer", "material": "Wall" },
         { "type": "changeTextureNightmareSecond", "normalTexture": "plain", "nightmareTexture": "dark" } ] } ] })");
     w.runFrames(1);

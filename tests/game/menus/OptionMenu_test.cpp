@@ -17,7 +17,7 @@ namespace keys = game::keys;
 
 namespace {
 
-constexpr const char* kScene = R"({ "objects": [
+constexpr const char* kOptionMenuScene = R"({ "objects": [
   { "name": "GameController", "components": [ { "type": "FetchAds", "blackScreen": "@Canvas/BlackScreen",
       "optionMenu": "@Canvas/OptionMenu", "hexina": "@Hexina", "granpa": "@Granpa", "duskmaid": "@Duskmaid",
       "gameController": "@GameController" } ] },
@@ -69,7 +69,7 @@ struct Game : fixture::World {
         if (storedSensitivity) engine.settings().setInt(keys::kSensitivity, storedSensitivity);
         put("project.json", R"({ "scenes": ["Test", "Menu"], "adverts": { "appKey": "0f0f0f0f" } })");
         put("scenes/Menu.json", R"({ "objects": [] })");
-        load(kScene);
+        load(kOptionMenuScene);
         runFrames(1);
     }
     bool shown(const char* name) const { return find(name) && find(name)->activeInHierarchy(); }

@@ -58,7 +58,7 @@ struct Volume {
     bool hidesCrouch;
 };
 
-const Volume kVolumes[] = {
+const Volume kBundledPlayerExtrasVolumes[] = {
     {"HidingSpot", "hideTrigger", {17, 1.4f, -38}, true, true, false, false},
     {"CrawlHole", "crawlHoleTrigger", {14.5f, 1.4f, -45}, true, false, false, true},
     {"VentilationDuct", "crawlVentilTrumma", {17, 1.4f, -48.5f}, false, false, true, true},
@@ -69,7 +69,7 @@ const Volume kVolumes[] = {
 }  // namespace
 
 TEST(BundledPlayerExtras, EachHidingVolumeHidesHimFromTheHuntersItTellsUntilHeLeaves) {
-    for (const Volume& v : kVolumes) {
+    for (const Volume& v : kBundledPlayerExtrasVolumes) {
         SCOPED_TRACE(v.name);
         Extras w;
         ASSERT_TRUE(w.loaded);

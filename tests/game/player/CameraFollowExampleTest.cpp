@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* kScene = R"({"objects": [
+const char* kCameraFollowExampleScene = R"({"objects": [
   {"name": "SwipeArea", "components": [{"type": "TouchPad"}]},
   {"name": "Senses", "components": [{"type": "saveSensitivityData", "sliderValue": 60}]},
   {"name": "Controls"},
@@ -30,7 +30,7 @@ struct Look {
     fixture::World w;
     engine::Ref<CameraFollowExample> look;
     Look() {
-        w.load(kScene);
+        w.load(kCameraFollowExampleScene);
         look = w.find("Main Camera")->get<CameraFollowExample>();
     }
     void swipe(float h, float v, int frames) {
@@ -122,7 +122,7 @@ TEST(CameraFollowExample, AMissingSensitivityHolderKeepsTheLastSpeeds) {
 TEST(CameraFollowExample, StartingWithoutASensitivityHolder) {
     for (const char* holder : {"", R"(, "senseHolder": "@Controls")"}) {
         SCOPED_TRACE(holder);
-        std::string scene = kScene;
+        std::string scene = kCameraFollowExampleScene;
         const std::string wired = R"(, "senseHolder": "@Senses")";
         scene.replace(scene.find(wired), wired.size(), holder);
         fixture::World w;

@@ -381,7 +381,7 @@ TEST(FPSControllerNEW, AirborneInputIsScaledAndStopsTheSteps) {
 }
 
 // One fixed step a frame, so that each airborne step can be seen.
-constexpr float kStep = 0.02f;
+constexpr float kFPSControllerNEWStep = 0.02f;
 
 TEST(FPSControllerNEW, AirborneTimeThroughAFallAndAShortHop) {
     World world{rig(groundOf("floor"), "[0, 30, 0]", R"(, "fallHurtBad": 10)")};
@@ -391,7 +391,7 @@ TEST(FPSControllerNEW, AirborneTimeThroughAFallAndAShortHop) {
     for (int i = 0; i < 100; ++i) {
         const double before = world.fixedTime();
         const float airBefore = world.c->timeInAir;
-        world.w.runFrames(1, kStep);
+        world.w.runFrames(1, kFPSControllerNEWStep);
         if (world.c->PlayerIsGrounded) {
             landedAt = world.fixedTime();
             break;
@@ -400,11 +400,11 @@ TEST(FPSControllerNEW, AirborneTimeThroughAFallAndAShortHop) {
         longest = world.c->timeInAir;
     }
     ASSERT_GT(landedAt, 0) << "he never landed";
-    EXPECT_NEAR(longest, landedAt - kStep, 1e-3) << "airborne every step but the landing's";
+    EXPECT_NEAR(longest, landedAt - kFPSControllerNEWStep, 1e-3) << "airborne every step but the landing's";
     EXPECT_GT(longest, 0.4f);
     EXPECT_LT(world.position().y, 1.2f);
     EXPECT_EQ(world.c->timeInAir, 0.0f) << "a fall above 0.3 s lands with its sound and starts afresh";
-    world.w.runSeconds(0.3, kStep);
+    world.w.runSeconds(0.3, kFPSControllerNEWStep);
     EXPECT_TRUE(world.c->PlayerIsGrounded);
     EXPECT_EQ(world.c->timeInAir, 0.0f);
 
@@ -414,19 +414,19 @@ TEST(FPSControllerNEW, AirborneTimeThroughAFallAndAShortHop) {
     for (int hop = 1; hop <= 2; ++hop) {
         engine::Vec3 p = world.position();
         world.w.find("Player")->transform().setPosition(p + engine::Vec3(0, 0.5f, 0));
-        world.w.runFrames(1, kStep);
+        world.w.runFrames(1, kFPSControllerNEWStep);
         EXPECT_FALSE(world.c->PlayerIsGrounded) << "off the ground from his first step up there";
-        world.w.runSeconds(0.3, kStep);
+        world.w.runSeconds(0.3, kFPSControllerNEWStep);
         EXPECT_TRUE(world.c->PlayerIsGrounded);
         EXPECT_GT(world.c->timeInAir, kept);
         EXPECT_LT(world.c->timeInAir, kept + 0.1f);
         kept = world.c->timeInAir;
     }
-    world.w.runSeconds(0.5, kStep);
+    world.w.runSeconds(0.5, kFPSControllerNEWStep);
     EXPECT_EQ(world.c->timeInAir, kept) << "standing still keeps it";
     EXPECT_EQ(world.sounds("landJump"), landSounds);
     world.input(0, 0.5f);
-    world.w.runFrames(2, kStep);
+    world.w.runFrames(2, kFPSControllerNEWStep);
     EXPECT_EQ(world.c->timeInAir, 0.0f) << "walking on the ground zeroes it";
 }
 

@@ -25,7 +25,7 @@ namespace {
 using engine::Json;
 using engine::Vec3;
 
-Json box(const std::string& name, const Vec3& at, Json components, const std::string& tag = "Untagged") {
+Json zoneBox(const std::string& name, const Vec3& at, Json components, const std::string& tag = "Untagged") {
     components.push_back({{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {2, 2, 2}}});
     return {{"name", name}, {"tag", tag}, {"position", {at.x, at.y, at.z}}, {"components", components}};
 }
@@ -72,30 +72,30 @@ std::string zoneScene() {
 
     const Json gc = "@GameController";
     objects.push_back(
-        box("CellarZone", {-20, 1, 20}, {{{"type", "PlayerIsOnCellarFloor"}, {"GameController", gc}}}));
-    objects.push_back(box("FirstZone", {-10, 1, 20},
-                          {{{"type", "PlayerIsOnFirstFloor"}, {"GameController", gc}},
-                           {{"type", "floor1Trigger"}, {"gameController", gc}}}));
-    objects.push_back(box("SecondZone", {0, 1, 20},
-                          {{{"type", "PlayerIsOnSecondFloor"}, {"GameController", gc}},
-                           {{"type", "floor2Trigger"}, {"gameController", gc}}}));
-    objects.push_back(box("ThirdZone", {10, 1, 20},
-                          {{{"type", "PlayerIsOnThirdFloor"}, {"GameController", gc}},
-                           {{"type", "floor3Trigger"}, {"gameController", gc}}}));
+        zoneBox("CellarZone", {-20, 1, 20}, {{{"type", "PlayerIsOnCellarFloor"}, {"GameController", gc}}}));
+    objects.push_back(zoneBox("FirstZone", {-10, 1, 20},
+                              {{{"type", "PlayerIsOnFirstFloor"}, {"GameController", gc}},
+                               {{"type", "floor1Trigger"}, {"gameController", gc}}}));
+    objects.push_back(zoneBox("SecondZone", {0, 1, 20},
+                              {{{"type", "PlayerIsOnSecondFloor"}, {"GameController", gc}},
+                               {{"type", "floor2Trigger"}, {"gameController", gc}}}));
+    objects.push_back(zoneBox("ThirdZone", {10, 1, 20},
+                              {{{"type", "PlayerIsOnThirdFloor"}, {"GameController", gc}},
+                               {{"type", "floor3Trigger"}, {"gameController", gc}}}));
     objects.push_back(
-        box("FourthZone", {20, 1, 20}, {{{"type", "PlayerIsOnFourthFloor"}, {"GameController", gc}}}));
-    objects.push_back(box("StartRoom", {0, 1, -20},
-                          {{{"type", "playerStartPosNotTouch"},
-                            {"hexinaEye", "@HexinaEye"},
-                            {"granpaEye", "@GranpaEye"},
-                            {"hexina", "@Hexina"},
-                            {"granpa", "@Granpa"},
-                            {"door", "@StartRoomDoor"}}}));
-    objects.push_back(box("ResetFloor", {-20, 1, -20}, Json::array(), "resetfloor"));
-    objects.push_back(box("Water", {20, 1, -20}, Json::array()));
-    objects.push_back(box("Moat", {10, 1, -20}, Json::array(), "vallgrav"));
+        zoneBox("FourthZone", {20, 1, 20}, {{{"type", "PlayerIsOnFourthFloor"}, {"GameController", gc}}}));
+    objects.push_back(zoneBox("StartRoom", {0, 1, -20},
+                              {{{"type", "playerStartPosNotTouch"},
+                                {"hexinaEye", "@HexinaEye"},
+                                {"granpaEye", "@GranpaEye"},
+                                {"hexina", "@Hexina"},
+                                {"granpa", "@Granpa"},
+                                {"door", "@StartRoomDoor"}}}));
+    objects.push_back(zoneBox("ResetFloor", {-20, 1, -20}, Json::array(), "resetfloor"));
+    objects.push_back(zoneBox("Water", {20, 1, -20}, Json::array()));
+    objects.push_back(zoneBox("Moat", {10, 1, -20}, Json::array(), "vallgrav"));
     // Tagged as the reset floor and named as water at once.
-    objects.push_back(box("Water", {-10, 1, -20}, Json::array(), "resetfloor"));
+    objects.push_back(zoneBox("Water", {-10, 1, -20}, Json::array(), "resetfloor"));
     // Something else that can enter a volume: a crate with a body of its own.
     objects.push_back({{"name", "Crate"},
                        {"position", {0, 1, -40}},

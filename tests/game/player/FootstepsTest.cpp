@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* kAssets = R"({
+const char* kFootstepsAssets = R"({
   "sounds": {"conc1": {"length": 0.4}, "conc2": {"length": 0.4}, "sticky1": {"length": 0.4},
              "grus1": {"length": 0.4}, "grus2": {"length": 0.4}, "water1": {"length": 0.4}},
   "clips": {"HeadBobAnimation": {"length": 1, "wrap": "loop"},
@@ -21,7 +21,7 @@ const char* kAssets = R"({
             "playerHurt": {"length": 0.5}}
 })";
 
-const char* kScene = R"({"objects": [
+const char* kFootstepsScene = R"({"objects": [
   {"name": "HeadBob", "components": [{"type": "Animation", "playAutomatically": false,
      "clips": ["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerHurt"]}]},
   {"name": "Main Camera", "components": [
@@ -36,8 +36,8 @@ struct Steps {
     engine::Ref<Footsteps> steps;
     engine::Ref<engine::Animation> bob;
     Steps() {
-        w.put("assets.json", kAssets);
-        w.load(kScene);
+        w.put("assets.json", kFootstepsAssets);
+        w.load(kFootstepsScene);
         steps = w.find("Main Camera")->get<Footsteps>();
         bob = w.find("HeadBob")->get<engine::Animation>();
         w.runFrames(1);

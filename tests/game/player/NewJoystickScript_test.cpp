@@ -53,7 +53,7 @@ engine::PointerEvent at(Vec2 position) {
     return e;
 }
 
-const char* kScene = R"({ "objects": [
+const char* kNewJoystickScriptScene = R"({ "objects": [
   { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
       { "name": "Joystick", "components": [
           { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
@@ -69,7 +69,7 @@ struct Pad {
     engine::Ref<engine::RectTransform> knob;
 
     Pad() {
-        w.load(kScene);
+        w.load(kNewJoystickScriptScene);
         w.runFrames(1);
         stick = w.find("Canvas/Joystick")->get<NewJoystickScript>();
         knob = w.find("Canvas/Joystick/Knob")->get<engine::RectTransform>();

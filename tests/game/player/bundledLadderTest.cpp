@@ -13,12 +13,12 @@
 
 namespace {
 
-struct Bundled {
+struct BundledLadderGame {
     fixture::World w;
     engine::Ref<FPSControllerNEW> c;
     // With the intro off the first day hands the player his controls at 16 s; scripts start then.
     static constexpr double kDayBegins = 16.5;
-    Bundled() {
+    BundledLadderGame() {
         w.engine.settings().setInt("introOnOff", 1);
         w.engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
         const auto err = w.engine.loadSceneNow("Scene");
@@ -26,7 +26,7 @@ struct Bundled {
         c = w.find("Player")->get<FPSControllerNEW>();
         w.runSeconds(kDayBegins);
     }
-    ~Bundled() {
+    ~BundledLadderGame() {
         for (const auto& l : w.logs()) ADD_FAILURE() << "logged: " << l;
     }
     engine::Vec3 position() { return w.find("Player")->transform().position(); }
@@ -45,7 +45,7 @@ struct Bundled {
 }  // namespace
 
 TEST(BundledLadder, TheLadderScriptClimbsOntoTheLoft) {
-    Bundled s;
+    BundledLadderGame s;
     std::ifstream file(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/ladder.txt");
     ASSERT_TRUE(file) << "content/scripts/ladder.txt";
     std::stringstream text;
@@ -70,7 +70,7 @@ TEST(BundledLadder, TheLadderScriptClimbsOntoTheLoft) {
 // Up on the loft he walks into its end, its sides and its south corners beside the ladder: the end
 // wall behind the grille and the rails keep him up there.
 TEST(BundledLadder, TheLoftsEndAndRailsKeepHimOnTheLoft) {
-    Bundled s;
+    BundledLadderGame s;
     std::ifstream file(std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/ladder.txt");
     std::stringstream text;
     text << file.rdbuf();
@@ -97,7 +97,7 @@ TEST(BundledLadder, TheLoftsEndAndRailsKeepHimOnTheLoft) {
 }
 
 TEST(BundledLadder, TheGardenWallIsSteppedOnto) {
-    Bundled s;
+    BundledLadderGame s;
     s.placeAt(10, -7);
     s.play("0 joystick Joystick 0 1 for 1\n");
     float highest = 0;
@@ -110,7 +110,7 @@ TEST(BundledLadder, TheGardenWallIsSteppedOnto) {
 }
 
 TEST(BundledLadder, ThePondIsWadedThrough) {
-    Bundled s;
+    BundledLadderGame s;
     s.placeAt(13, 4);
     s.play("0 joystick Joystick 0 1 for 0.8\n");
     s.w.runSeconds(1.0);
@@ -120,7 +120,7 @@ TEST(BundledLadder, ThePondIsWadedThrough) {
 }
 
 TEST(BundledLadder, FromUnderTheBrokenWindowTheOpenButtonJumpsHimIn) {
-    Bundled s;
+    BundledLadderGame s;
     s.placeAt(6.5f, -5.0f);
     s.w.find("Player")->transform().setRotation(engine::math::euler(engine::Vec3(0, -90, 0)));
     s.w.runSeconds(0.3);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* kScene = R"({"objects": [
+const char* kHideCrouchButtonScene = R"({"objects": [
   {"name": "Ground", "static": true, "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
   {"name": "Player", "tag": "Player", "position": [6, 1.1, 0], "components": [
      {"type": "CharacterController", "height": 2, "radius": 0.4}]},
@@ -24,7 +24,7 @@ struct Beam {
     fixture::World w;
     engine::Ref<engine::GameObject> button;
     Beam() {
-        w.load(kScene);
+        w.load(kHideCrouchButtonScene);
         button = w.find("CrouchButton");
         w.runFrames(2);
     }

@@ -32,7 +32,7 @@ using engine::Json;
 using engine::Vec3;
 using Obj = engine::Ref<engine::GameObject>;
 
-constexpr const char* kAssets = R"({ "sprites": { "hide": {}, "unhide": {} },
+constexpr const char* kHidingPlacesAssets = R"({ "sprites": { "hide": {}, "unhide": {} },
   "sounds": { "in": { "length": 1 }, "out": { "length": 1 } } })";
 
 Json plain(const std::string& name, Json extra = Json::object()) {
@@ -89,7 +89,7 @@ std::string scene(Json more) {
 
 struct HideWorld : fixture::World {
     explicit HideWorld(const Json& more) {
-        put("assets.json", kAssets);
+        put("assets.json", kHidingPlacesAssets);
         load(scene(more));
         // Lookups see only active objects; what a hiding place switches off is kept from here.
         for (const char* name : {"Player",        "Hexina",        "Granpa",          "Ghost",
@@ -340,7 +340,7 @@ TEST(BedViews, TurnIsCappedBySpeedTimesFrameTime) {
 
 // ---- volumes ---------------------------------------------------------------------------------
 
-Json volume(const std::string& type, const Vec3& at) {
+Json hidingPlacesVolume(const std::string& type, const Vec3& at) {
     Json c{{"type", type}, {"hexina", "@Hexina"}};
     const bool both = type == "hideNotTouchTrigger" || type == "gardeTrigger" || type == "hideTrigger";
     if (both) c["granpa"] = "@Granpa";
@@ -349,12 +349,14 @@ Json volume(const std::string& type, const Vec3& at) {
     return trigger(type, at, Json::array({c}));
 }
 
-const char* kVolumes[] = {"hideNotTouchTrigger", "gardeTrigger", "hideTrigger",          "crawlHoleTrigger",
-                          "crawlVentilTrumma",   "BastuTrigger", "closePrisonDoorSimple"};
+const char* kHidingPlacesVolumes[] = {"hideNotTouchTrigger",  "gardeTrigger",      "hideTrigger",
+                                      "crawlHoleTrigger",     "crawlVentilTrumma", "BastuTrigger",
+                                      "closePrisonDoorSimple"};
 
 Json allVolumes() {
     Json more = Json::array();
-    for (int i = 0; i < 7; ++i) more.push_back(volume(kVolumes[i], Vec3(-30.0f + 10.0f * i, 1, 0)));
+    for (int i = 0; i < 7; ++i)
+        more.push_back(hidingPlacesVolume(kHidingPlacesVolumes[i], Vec3(-30.0f + 10.0f * i, 1, 0)));
     return more;
 }
 
@@ -407,10 +409,10 @@ TEST(HideVolumes, Members) {
 
 TEST(HideVolumes, LeavingOneOfTwoOverlappingClears) {
     Json more = Json::array();
-    more.push_back(volume("gardeTrigger", {0, 1, 0}));
-    more.push_back(volume("hideTrigger", {0, 1, 1.5f}));
-    more.push_back(volume("BastuTrigger", {20, 1, 0}));
-    more.push_back(volume("closePrisonDoorSimple", {20, 1, 1.5f}));
+    more.push_back(hidingPlacesVolume("gardeTrigger", {0, 1, 0}));
+    more.push_back(hidingPlacesVolume("hideTrigger", {0, 1, 1.5f}));
+    more.push_back(hidingPlacesVolume("BastuTrigger", {20, 1, 0}));
+    more.push_back(hidingPlacesVolume("closePrisonDoorSimple", {20, 1, 1.5f}));
     HideWorld w(more);
     w.walkTo({0, 1, 0.75f});
     EXPECT_TRUE(w.her().playerHiding);

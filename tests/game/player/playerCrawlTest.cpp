@@ -14,13 +14,13 @@
 
 namespace {
 
-const char* kAssets = R"({
+const char* kPlayerCrawlAssets = R"({
   "sounds": {"crouchSnd": {"length": 0.3}, "standSnd": {"length": 0.3}},
   "clips": {"PlayerHukarSig": {"length": 0.4}, "PlayerReserSig": {"length": 0.4}},
   "sprites": {"standIcon": {}, "crouchIcon": {}}
 })";
 
-const char* kScene = R"({"objects": [
+const char* kPlayerCrawlScene = R"({"objects": [
   {"name": "Player", "tag": "Player", "components": [
      {"type": "CharacterController", "height": 2},
      {"type": "Animation", "playAutomatically": false, "clips": ["PlayerHukarSig", "PlayerReserSig"]},
@@ -41,8 +41,8 @@ struct Crouch {
     engine::Ref<FPSControllerNEW> controller;
     engine::Ref<engine::Animation> anim;
     Crouch() {
-        w.put("assets.json", kAssets);
-        w.load(kScene);
+        w.put("assets.json", kPlayerCrawlAssets);
+        w.load(kPlayerCrawlScene);
         w.runFrames(1);
         crawl = w.find("CrouchButton")->get<playerCrawl>();
         controller = w.find("Player")->get<FPSControllerNEW>();

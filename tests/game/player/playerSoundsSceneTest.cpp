@@ -11,9 +11,9 @@
 
 namespace {
 
-struct Bundled {
+struct PlayerSoundsSceneBundled {
     fixture::World w;
-    Bundled() {
+    PlayerSoundsSceneBundled() {
         w.engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
         const auto err = w.engine.loadSceneNow("Scene");
         EXPECT_FALSE(err) << err->message;
@@ -27,7 +27,7 @@ struct Bundled {
 }  // namespace
 
 TEST(PlayerSoundsScene, TheLedgeFallThudsOnce) {
-    Bundled s;
+    PlayerSoundsSceneBundled s;
     s.w.find("Player")->transform().setPosition(engine::Vec3(-15, 25.4f, 0));
     s.w.runSeconds(0.5);
     ASSERT_FALSE(engine::startInputScript(s.w.engine, "1 joystick Joystick 1 0 for 1\n"));
@@ -37,7 +37,7 @@ TEST(PlayerSoundsScene, TheLedgeFallThudsOnce) {
 }
 
 TEST(PlayerSoundsScene, TheLookIsFoundOnTheCameraByItsTypeName) {
-    Bundled s;
+    PlayerSoundsSceneBundled s;
     auto look = s.w.find("Main Camera")->get("CameraFollowExample");
     ASSERT_TRUE(look);
     auto& follow = dynamic_cast<CameraFollowExample&>(*look);

@@ -12,7 +12,7 @@ namespace {
 using namespace playerrig;
 
 // A wading volume over x from `x0` to `x1`, on the layer rays skip.
-std::string volume(const std::string& name, float x0, float x1) {
+std::string waterVolume(const std::string& name, float x0, float x1) {
     const float mid = (x0 + x1) / 2, size = x1 - x0;
     return R"({ "name": ")" + name + R"(", "layer": 2, "position": [)" + std::to_string(mid) +
            R"(, 1, 0], "components": [
@@ -41,7 +41,7 @@ struct Water : World {
 }  // namespace
 
 TEST(playerWalkingWater, LeavingEitherOfTwoOverlappingVolumesEndsTheWading) {
-    Water w{volume("PondA", -2, 3) + volume("PondB", 1, 6)};
+    Water w{waterVolume("PondA", -2, 3) + waterVolume("PondB", 1, 6)};
     w.settle();
     w.walkTo(-1);
     EXPECT_TRUE(w.c->walkingWater);
@@ -54,7 +54,7 @@ TEST(playerWalkingWater, LeavingEitherOfTwoOverlappingVolumesEndsTheWading) {
 }
 
 TEST(playerWalkingWater, InTheWaterTheStepsKeepTheirSurfaceAndGravelComesBackAfter) {
-    Water w{volume("Pond", -2, 4)};
+    Water w{waterVolume("Pond", -2, 4)};
     w.settle();
     w.walkTo(-3);
     ASSERT_TRUE(w.steps().walkConcrete);
@@ -71,7 +71,7 @@ TEST(playerWalkingWater, InTheWaterTheStepsKeepTheirSurfaceAndGravelComesBackAft
 }
 
 TEST(playerWalkingWater, OnlyThePlayerWades) {
-    Water w{volume("Pond", -2, 4) + R"(
+    Water w{waterVolume("Pond", -2, 4) + R"(
   { "name": "Crate", "position": [0, 1.1, 0], "components": [
       { "type": "CharacterController", "height": 2, "radius": 0.4 } ] },)"};
     w.w.runFrames(5);
