@@ -13,6 +13,8 @@ command -v clang++ > /dev/null || apt_needed="clang"
 if [ -n "$apt_needed" ]; then
   SUDO=""
   if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
+  # On its own on a fresh machine the package lists may not be there yet.
+  $SUDO apt-get update -q
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends clang libclang-rt-14-dev
 fi
 BUILD_DIR=build-asan
