@@ -3,8 +3,8 @@
 # (leak checking at run time) and UndefinedBehaviorSanitizer, the libraries also with libFuzzer's
 # coverage. The sanitizer suite (scripts/sanitize.sh) and the fuzz targets (scripts/fuzz.sh) both
 # run from it, so that CI builds it once. Arguments are the targets to build; JOBS (default: every
-# core) the parallel compiles. Line tables only and shared libraries keep it to a few hundred
-# megabytes. Installs clang and its sanitizer runtimes when they are missing.
+# core) the parallel compiles. Line tables only and shared libraries keep it to about 1.5 GB of
+# disk. Installs clang and its sanitizer runtimes when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 apt_needed=""
