@@ -67,8 +67,11 @@ Vec3 Random::onUnitSphere() {
     return {static_cast<float>(r * std::cos(t)), static_cast<float>(r * std::sin(t)), static_cast<float>(z)};
 }
 
+// The radius is drawn before the direction, in statements of their own: the operands of one
+// expression may be evaluated in either order.
 Vec3 Random::insideUnitSphere() {
-    return onUnitSphere() * static_cast<float>(std::cbrt(unit()));
+    const float radius = static_cast<float>(std::cbrt(unit()));
+    return onUnitSphere() * radius;
 }
 
 }  // namespace engine

@@ -52,7 +52,6 @@ struct Station : BundledGame {
     engine::Ref<CheckExitDoors> exits;
 };
 
-const engine::Color kRed{1, 0, 0, 1};
 const engine::Color kGreen{0, 1, 0, 1};
 
 }  // namespace

@@ -85,6 +85,22 @@ TEST(Random, PointsFallInTheirShapes) {
     }
 }
 
+// One draw for the radius, then the direction's two: the point lies on the ray of the sphere point
+// that a twin source draws after one draw of its own, whatever order a compiler gives operands.
+TEST(Random, APointInsideTheSphereDrawsItsRadiusFirst) {
+    for (uint64_t seed : {1u, 7u, 99u}) {
+        engine::Random a(seed), b(seed);
+        for (int i = 0; i < 50; ++i) {
+            const engine::Vec3 inside = a.insideUnitSphere();
+            b.value();
+            const engine::Vec3 direction = b.onUnitSphere();
+            ASSERT_GT(glm::length(inside), 1e-3f);
+            EXPECT_NEAR(glm::dot(glm::normalize(inside), direction), 1.0f, 1e-5f)
+                << "seed " << seed << " draw " << i;
+        }
+    }
+}
+
 TEST(Random, TheSameSeedGivesTheSameSequence) {
     engine::Random a(1234), b(1234), c(1235);
     bool differs = false;

@@ -4,6 +4,7 @@
 // removal button, the overlays on "GameController", and the old woman's blackboard switched off so
 // that only the traps write it.
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Json.h"
@@ -66,7 +67,9 @@ inline Json image(bool enabled = true, float alpha = 1.0f) {
     return {{"type", "Image"}, {"enabled", enabled}, {"color", Json::array({1, 1, 1, alpha})}};
 }
 
-inline Json uiElement(const std::string& name, Json extra = Json::array(), bool active = true) {
+// A list, not a Json: `{image()}` as a Json is the image itself to one compiler and an array of it
+// to another.
+inline Json uiElement(const std::string& name, const std::vector<Json>& extra = {}, bool active = true) {
     Json comps = Json::array({Json{{"type", "RectTransform"}, {"sizeDelta", Json::array({100, 100})}}});
     for (auto& c : extra) comps.push_back(c);
     return {{"name", name}, {"active", active}, {"components", comps}};
