@@ -111,16 +111,17 @@ TEST(PhysicsTriggerOverlap, ABallPassingThroughATriggerBoxEntersStaysAndLeavesOn
 // A ball and a box in one kinematic body: the zone names the shape that reaches it.
 TEST(PhysicsTriggerOverlap, TheSphereOfABodyOfSeveralShapesIsNamedWhenItTouches) {
     const float diag = 1.0f / std::sqrt(3.0f);
+    const Vec3 lift(0, 0.5f, 0);  // the ball's place in the cart
     fixture::World w;
     physics_test::registerProbe(w.engine);
     w.load(R"({ "objects": [
         { "name": "Zone", "position": [0, 0, 0], "components": [
             { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2] }, { "type": "ContactProbe" } ] },
         { "name": "Cart", "position": )" +
-           vec(Vec3(0.96f + 0.545f * diag)) +
+           vec(Vec3(0.96f + 0.545f * diag) - lift) +
            R"(, "components": [ { "type": "Rigidbody", "isKinematic": true } ],
           "children": [
-            { "name": "CartBall", "position": [0, 0, 0], "components": [ { "type": "SphereCollider", "radius": 0.5 } ] },
+            { "name": "CartBall", "position": [0, 0.5, 0], "components": [ { "type": "SphereCollider", "radius": 0.5 } ] },
             { "name": "CartBox", "position": [3, 0, 0], "components": [ { "type": "BoxCollider", "size": [1, 1, 1] } ] }
           ] } ] })");
     auto& zone = *w.find("Zone")->get<ContactProbe>().get();
@@ -131,7 +132,7 @@ TEST(PhysicsTriggerOverlap, TheSphereOfABodyOfSeveralShapesIsNamedWhenItTouches)
     EXPECT_EQ(zone.events, (std::vector<std::string>{"enter CartBall", "stay CartBall"}));
     zone.clear();
     // 1.5 cm off the rounded corner: the ball leaves, the box child is still far.
-    w.find("Cart")->transform().setPosition(Vec3(0.96f + 0.555f * diag));
+    w.find("Cart")->transform().setPosition(Vec3(0.96f + 0.555f * diag) - lift);
     stepFrames(1);
     EXPECT_EQ(zone.events, (std::vector<std::string>{"exit CartBall"}));
     zone.clear();
