@@ -181,6 +181,87 @@ struct ControllerHitRecord {
     float length;
 };
 
+// A trigger box against a sphere wants only touching or not, which the distance from the sphere's
+// centre to the box's inner core answers in closed form; the general convex search it replaces
+// is most of a step's narrow phase while such a pair moves. The point it leaves in the pair's
+// manifold is read for its distance alone, as any trigger point is.
+class TriggerBoxSphere : public btActivatingCollisionAlgorithm {
+public:
+    TriggerBoxSphere(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* w0,
+                     const btCollisionObjectWrapper* w1, bool sphereFirst)
+        : btActivatingCollisionAlgorithm(ci, w0, w1), sphereFirst_(sphereFirst) {}
+    ~TriggerBoxSphere() override {
+        if (manifold_) m_dispatcher->releaseManifold(manifold_);
+    }
+
+    void processCollision(const btCollisionObjectWrapper* w0, const btCollisionObjectWrapper* w1,
+                          const btDispatcherInfo&, btManifoldResult* result) override {
+        if (!manifold_)
+            manifold_ = m_dispatcher->getNewManifold(w0->getCollisionObject(), w1->getCollisionObject());
+        result->setPersistentManifold(manifold_);
+        const btCollisionObjectWrapper* boxSide = sphereFirst_ ? w1 : w0;
+        const btCollisionObjectWrapper* sphereSide = sphereFirst_ ? w0 : w1;
+        const auto* box = static_cast<const btBoxShape*>(boxSide->getCollisionShape());
+        const auto* sphere = static_cast<const btSphereShape*>(sphereSide->getCollisionShape());
+        const btTransform& boxPose = boxSide->getWorldTransform();
+        const btVector3 centre = boxPose.invXform(sphereSide->getWorldTransform().getOrigin());
+        // The box is its core rounded by its margin, as the convex search sees it.
+        const btVector3 core = box->getHalfExtentsWithoutMargin();
+        const btScalar reach = box->getMargin() + sphere->getRadius();
+        btVector3 nearest = centre;
+        nearest.setMax(-core);
+        nearest.setMin(core);
+        btVector3 out = centre - nearest;  // from the box towards the sphere
+        const btScalar len = out.length();
+        btScalar distance;
+        if (len > SIMD_EPSILON) {
+            out /= len;
+            distance = len - reach;
+        } else {
+            // The centre is inside the core: out through the nearest face.
+            const btVector3 gap = core - centre.absolute();
+            const int axis = gap.minAxis();
+            out.setZero();
+            out[axis] = centre[axis] < 0 ? -1 : 1;
+            distance = -gap[axis] - reach;
+        }
+        if (distance > manifold_->getContactBreakingThreshold()) return;
+        const btVector3 normal = boxPose.getBasis() * out;
+        const btVector3 onBox = boxPose(nearest) + normal * box->getMargin();
+        // The normal points from the second side to the first, the point lies on the second side.
+        if (sphereFirst_)
+            result->addContactPoint(normal, onBox, distance);
+        else
+            result->addContactPoint(-normal, onBox + normal * distance, distance);
+    }
+
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1;
+    }
+    void getAllContactManifolds(btManifoldArray& manifolds) override {
+        if (manifold_) manifolds.push_back(manifold_);
+    }
+
+    // Makes the algorithm above for a trigger pair, Bullet's own for any other.
+    struct CreateFunc : btCollisionAlgorithmCreateFunc {
+        btCollisionAlgorithmCreateFunc* general = nullptr;
+        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                       const btCollisionObjectWrapper* w0,
+                                                       const btCollisionObjectWrapper* w1) override {
+            if (w0->getCollisionObject()->hasContactResponse() &&
+                w1->getCollisionObject()->hasContactResponse())
+                return general->CreateCollisionAlgorithm(ci, w0, w1);
+            void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(TriggerBoxSphere));
+            return new (memory) TriggerBoxSphere(ci, w0, w1, m_swapped);
+        }
+    };
+
+private:
+    btPersistentManifold* manifold_ = nullptr;
+    bool sphereFirst_;
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -251,8 +332,16 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     Filter filter;
+    TriggerBoxSphere::CreateFunc boxSphere, sphereBox;
 
     Impl(Engine& e, PhysicsWorld& w) : engine(e), self(w) {
+        boxSphere.general =
+            config.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE);
+        sphereBox.general =
+            config.getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+        sphereBox.m_swapped = true;
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+        dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
         world.setGravity(bt(gravity));
         // Bounds are redone for what moves (every push here updates its own), not for everything.
         world.setForceUpdateAllAabbs(false);
