@@ -6,6 +6,6 @@ SUDO=""
 if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
 $SUDO apt-get update -q
 $SUDO apt-get install -y -q --no-install-recommends \
-  cmake make g++ pkg-config \
+  cmake ninja-build make g++ pkg-config \
   libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libcli11-dev \
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -18,7 +18,9 @@ if [ -n "$apt_needed" ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends clang libclang-rt-14-dev
 fi
 BUILD_DIR=build-asan
-CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Debug -DHEXHOUSE_SANITIZE=ON -DHEXHOUSE_FUZZ=ON \
+generator=()
+if [ ! -f "$BUILD_DIR/CMakeCache.txt" ] && command -v ninja > /dev/null; then generator=(-G Ninja); fi
+CC=clang CXX=clang++ cmake "${generator[@]}" -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Debug -DHEXHOUSE_SANITIZE=ON -DHEXHOUSE_FUZZ=ON \
   -DHEXHOUSE_SHARED=ON -DHEXHOUSE_BENCH=OFF -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1"
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
