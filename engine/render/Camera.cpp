@@ -33,13 +33,17 @@ Ray Camera::screenPointToRay(Vec2 p) const {
     return r;
 }
 
-Vec3 Camera::worldToViewportPoint(const Vec3& point) const {
+CameraView Camera::view() const {
     const Transform& t = transform();
-    const Vec3 local = glm::inverse(t.rotation()) * (point - t.position());
     const float tanHalf = std::tan(fieldOfView * 0.5f * math::kDeg2Rad);
+    return {t.position(), glm::inverse(t.rotation()), tanHalf * aspect(), tanHalf};
+}
+
+Vec3 CameraView::toViewport(const Vec3& point) const {
+    const Vec3 local = inverseRotation * (point - position);
     if (std::abs(local.z) < 1e-6f) return Vec3(0.5f, 0.5f, local.z);
-    const float x = local.x / (local.z * tanHalf * aspect());
-    const float y = local.y / (local.z * tanHalf);
+    const float x = local.x / (local.z * tanHalfX);
+    const float y = local.y / (local.z * tanHalfY);
     return Vec3(0.5f + 0.5f * x, 0.5f + 0.5f * y, local.z);
 }
 

@@ -13,6 +13,15 @@ struct Ray {
     Vec3 point(float distance) const { return origin + direction * distance; }
 };
 
+// A camera's pose and lens at one moment, for placing many points in its view at the cost of one.
+struct CameraView {
+    Vec3 position{0.0f};
+    Quat inverseRotation{1, 0, 0, 0};
+    float tanHalfX = 1.0f, tanHalfY = 1.0f;
+    // As Camera::worldToViewportPoint.
+    Vec3 toViewport(const Vec3& point) const;
+};
+
 class Camera : public Behaviour {
 public:
     float fieldOfView = 60.0f;  // vertical, degrees
@@ -23,7 +32,8 @@ public:
     Ray screenPointToRay(Vec2 screenPoint) const;
     // Where a world point falls in the view: x and y 0 to 1 across the screen from its bottom-left
     // corner, z its distance ahead along the view (negative behind the camera).
-    Vec3 worldToViewportPoint(const Vec3& point) const;
+    Vec3 worldToViewportPoint(const Vec3& point) const { return view().toViewport(point); }
+    CameraView view() const;
     // The screen's width over its height.
     float aspect() const;
 

@@ -57,17 +57,17 @@ void SightTrace::sceneUnloading() {
     forget();
 }
 
-bool SightTrace::sees(const Camera& camera, const Renderer& r, bool wasInView) const {
+bool SightTrace::sees(const Camera& camera, const CameraView& view, const Renderer& r, bool wasInView) const {
     const GameObject& o = r.gameObject();
     if (o.destroyed() || !r.isActiveAndEnabled()) return false;
     const Vec3 target = o.transform().position();
-    const Vec3 v = camera.worldToViewportPoint(target);
+    const Vec3 v = view.toViewport(target);
     const float margin = wasInView ? kLeaveMargin : 0.0f;
     const float reach = std::min(camera.farClipPlane, kSightDistance + (wasInView ? kLeaveDistance : 0.0f));
     if (v.z < camera.nearClipPlane || v.x < -margin || v.x > 1.0f + margin || v.y < -margin ||
         v.y > 1.0f + margin)
         return false;
-    const Vec3 from = camera.transform().position();
+    const Vec3& from = view.position;
     const float distance = math::distance(target, from);
     if (distance > reach) return false;
     auto* world = engine_.module<PhysicsWorld>();
@@ -91,9 +91,10 @@ void SightTrace::presentationPhase(float) {
         forget();
         return;
     }
+    const CameraView view = camera->view();
     for (auto& w : watched_) {
         Renderer& r = *w.renderer;
-        const bool inView = sees(*camera, r, w.inView);
+        const bool inView = sees(*camera, view, r, w.inView);
         std::string look = inView ? looks(r) : std::string();
         if (inView && (!w.inView || look != w.look)) engine_.trace().emit(kKind, r.gameObject().path(), look);
         w.inView = inView;

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Camera;
+struct CameraView;
 class Renderer;
 
 class SightTrace : public Module {
@@ -39,7 +40,7 @@ private:
         bool inView = false;
         std::string look;  // what its line said of its material when last said
     };
-    bool sees(const Camera& camera, const Renderer& r, bool wasInView) const;
+    bool sees(const Camera& camera, const CameraView& view, const Renderer& r, bool wasInView) const;
     void forget();
 
     Engine& engine_;
