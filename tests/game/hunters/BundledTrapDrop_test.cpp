@@ -1,9 +1,10 @@
 // The old woman's bear trap in the bundled game, played: the player knocks the toy off its stand and
-// slips out behind the east wall; she hurries to the toy, searches there, goes back to her rounds,
-// and 10 s later, still walking, stops dead, idles, lays a trap and stands the time out before she
-// walks on.
+// slips out behind the east wall; she hurries to the toy, searches there for 8 s, says a line and
+// goes back to her rounds, and 10 s later, still walking, stops dead, idles, lays a trap and stands
+// the time out before she walks on.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/animation/Animation.h"
@@ -39,12 +40,22 @@ struct BundledTrapDrop : fixture::World {
         return *find("HexinaParent/Hexina/HexinaModel")->get<engine::Animation>();
     }
     bool walking() const { return agent().velocity != Vec3(0.0f); }
+    // Her spoken lines so far.
+    size_t lines() const {
+        return engine.trace().of("sound", "hexinaTalk1").size() +
+               engine.trace().of("sound", "hexinaTalk2").size();
+    }
+    bool runUntil(const std::function<bool()>& done, double seconds) {
+        const double end = now() + seconds;
+        while (!done() && now() < end) runFrames(1);
+        return done();
+    }
     bool loaded = false;
 };
 
 }  // namespace
 
-TEST(BundledTrapDrop, SheStopsOnHerRoundsToLayATrapAndKeepsStillUntilItIsDown) {
+TEST(BundledTrapDrop, AfterHerSearchAtTheToySheStopsOnHerRoundsToLayATrapAndKeepsStillUntilItIsDown) {
     BundledTrapDrop w;
     ASSERT_TRUE(w.loaded);
     while (w.engine.trace().of("show", "Canvas/JoystickParent").empty() && w.now() < 30) w.runFrames(1);
@@ -60,17 +71,40 @@ TEST(BundledTrapDrop, SheStopsOnHerRoundsToLayATrapAndKeepsStillUntilItIsDown) {
         lines += std::to_string(out + after) + " " + line + "\n";
     ASSERT_FALSE(engine::startInputScript(w.engine, lines));
 
-    bool searched = false;
+    // She hears it and hurries to the toy's marker.
+    while (!(w.her().target && w.her().target->name == "TempNavObjects(Clone)") && w.now() < 60)
+        w.runFrames(1);
+    ASSERT_TRUE(w.her().hexinaHearObject) << "she never heard the toy fall";
+    auto marker = w.her().target;
+    ASSERT_TRUE(w.runUntil([&] { return w.walking(); }, 2.0));
+    EXPECT_EQ(w.agent().speed, w.her().hexinasFollowSpeed);
+
+    // At the marker she stands and looks about for 8 s, then says a line and goes back to her rounds.
+    ASSERT_TRUE(w.runUntil([&] { return w.her().HexinaSearching; }, 30.0)) << "no search at the toy";
+    const double searchBegan = w.now();
+    const Vec3 searchedAt = w.find(kBundledTrapDropHer)->transform().position();
+    EXPECT_LT(
+        engine::math::distance(searchedAt * Vec3(1, 0, 1), marker->transform().position() * Vec3(1, 0, 1)),
+        2.5f);
+    EXPECT_EQ(w.lines(), 0u);
+    w.runSeconds(1.0);
+    EXPECT_TRUE(w.clips().isPlaying("Look"));
+    ASSERT_TRUE(w.runUntil([&] { return !w.her().HexinaSearching; }, 8.0));
+    EXPECT_NEAR(w.now() - searchBegan, 8.0, 0.1);
+    EXPECT_LT(engine::math::distance(w.find(kBundledTrapDropHer)->transform().position(), searchedAt), 0.1f);
+    EXPECT_EQ(w.lines(), 1u);
+    EXPECT_FALSE(w.her().hexinaHearObject);
+    const double searchEnded = w.now();
+
+    // 10 s on, walking her rounds, she lays a trap.
     bool walkingBefore = false;
-    while (!w.her().droppingBeartrap && w.now() < 90) {
+    while (!w.her().droppingBeartrap && w.now() < searchEnded + 11) {
         walkingBefore = w.walking();
         w.runFrames(1);
-        searched |= w.her().HexinaSearching;
     }
     ASSERT_TRUE(w.her().droppingBeartrap) << "no trap laid";
-    EXPECT_TRUE(searched) << "she searched at the toy first";
+    EXPECT_NEAR(w.now() - searchEnded, 10.0, 0.1);
     EXPECT_TRUE(walkingBefore) << "the drop is to catch her on her rounds";
-    EXPECT_FALSE(w.her().hexinaHearObject);
     EXPECT_EQ(w.her().target->name.rfind("hexinaNav", 0), 0u) << "back on her rounds, not at a noise";
 
     // Through the drop she stands, idling, at speed 0.
