@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kOptionsButton = "ItemCanvas/PickUpButton";
+constexpr const char* kBundledPickUpButtonOptionsButton = "ItemCanvas/PickUpButton";
 
 struct BundledPickUpButtonOptions : fixture::World {
     BundledPickUpButtonOptions() {
@@ -44,17 +44,17 @@ TEST(BundledPickUpButtonOptions, NeitherNothingInViewNorAWallAfterTheOptionsPuts
     // Out on the gravel, looking up into the sky.
     fixture::standAndLook(w, 12, -2, engine::Vec3(12, 40, -1));
     ASSERT_EQ(w.inView(), "");
-    EXPECT_FALSE(fixture::shown(w, kOptionsButton));
+    EXPECT_FALSE(fixture::shown(w, kBundledPickUpButtonOptionsButton));
     w.optionsOpenedAndClosed();
     w.runSeconds(0.5);
-    EXPECT_FALSE(fixture::shown(w, kOptionsButton)) << "with nothing in view";
+    EXPECT_FALSE(fixture::shown(w, kBundledPickUpButtonOptionsButton)) << "with nothing in view";
 
     // Along the east side of the room he wakes in, facing its wall.
     fixture::standAndLook(w, 3.5f, 0, engine::Vec3(2, 1.0f, 0));
     ASSERT_EQ(w.inView(), "StartRoomWallEast");
     w.optionsOpenedAndClosed();
     w.runSeconds(0.5);
-    EXPECT_FALSE(fixture::shown(w, kOptionsButton)) << "with the wall in view";
-    EXPECT_TRUE(w.engine.trace().of("show", kOptionsButton).empty());
+    EXPECT_FALSE(fixture::shown(w, kBundledPickUpButtonOptionsButton)) << "with the wall in view";
+    EXPECT_TRUE(w.engine.trace().of("show", kBundledPickUpButtonOptionsButton).empty());
     fixture::expectNoLogs(w);
 }

@@ -5,12 +5,6 @@
 
 #include "ItemScene.h"
 
-namespace {
-
-using items_test::ItemWorld;
-
-}  // namespace
-
 TEST(PickUpButtonShownElsewhere, TheFirstFrameWithAWallInViewTakesItDown) {
     struct Case {
         const char* tag;
@@ -19,7 +13,7 @@ TEST(PickUpButtonShownElsewhere, TheFirstFrameWithAWallInViewTakesItDown) {
     for (const Case& c : {Case{"Untagged", "Wall"}, Case{"Untagged", "HouseWallsPL2"},
                           Case{"Untagged", "PL2_InnerwallPL2"}}) {
         SCOPED_TRACE(c.name);
-        ItemWorld w;
+        items_test::ItemWorld w;
         w.lookAway();
         w.frame();
         ASSERT_TRUE(w.pick->textBort) << "the labels are down";
