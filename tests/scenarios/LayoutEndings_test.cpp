@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "RouteScript.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/items/InventorySystem.h"
 #include "game/shared/SettingsKeys.h"
 
@@ -176,3 +178,32 @@ TEST(LayoutLeftovers, WhatTheLayoutLeavesGoesIntoTheHand) {
 }
 
 }  // namespace
+
+// Every item a layout shows lies on the ground under it, neither sunk into it nor floating over
+// it, where a look down meets it.
+TEST(LayoutItems, EachLiesOnTheGroundUnderIt) {
+    BundledGame g;
+    ASSERT_TRUE(g.start("Scene"));
+    g.runFrames(1);
+    size_t items = 0;
+    for (const auto& o : g.engine.objects()) {
+        if (o->path().rfind("ItemLayouts/", 0) != 0) continue;
+        float half = -1.0f;
+        if (auto box = o->get<engine::BoxCollider>())
+            half = box->size.get().y / 2;
+        else if (auto ball = o->get<engine::SphereCollider>())
+            half = ball->radius;
+        if (half < 0) continue;
+        ++items;
+        // Still hidden, so the ray meets what it lies on.
+        ASSERT_FALSE(o->activeInHierarchy()) << o->path();
+        const engine::Vec3 p = o->transform().position();
+        const auto ground =
+            engine::physics::raycast(p + engine::Vec3{0, 0.5f, 0}, {0, -1, 0}, 2.0f,
+                                     engine::physics::kDefaultRaycastLayers, engine::QueryTriggers::Ignore);
+        ASSERT_TRUE(ground) << o->path();
+        EXPECT_NEAR(ground->point.y, p.y - half, 0.01f)
+            << o->path() << " over " << ground->gameObject->path();
+    }
+    EXPECT_EQ(items, 24u) << "six shells, three coins and fifteen stones";
+}
