@@ -1,7 +1,8 @@
 // Every ending in every item layout: the gate, the train and the car, each played by its route script
 // from the first morning of the game in which a new install meets that layout (the stored cycle
-// "randomNR" as the games before it left it), and what the layout leaves to take: the coconut's
-// content and the ghost's key are real items that go into the hand.
+// "randomNR" as the games before it left it); what the layout leaves to take (the coconut's content
+// and the ghost's key are real items that go into the hand, and the weapon key beside the coconut's
+// content still opens its locker); and where its items lie.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -143,13 +144,14 @@ struct Leftover {
 };
 
 TEST(LayoutLeftovers, WhatTheLayoutLeavesGoesIntoTheHand) {
-    const char* const coconut = "Giljotin/GiljotinTrigger/DeladCoconut/";
     const Leftover cases[] = {
-        {"the coconut's coin", 1, "scripts/train.txt", "", 41.0, "CoinCoconut", "coinText",
-         &InventorySystem::handcoin},
-        {"the coconut's safe key", 3, "scripts/train.txt", "", 41.0, "SafeKeyCoconut", "safekeyText",
+        {"the coconut's coin", 1, "scripts/train.txt", "", 41.0,
+         "Giljotin/GiljotinTrigger/DeladCoconut/CoinCoconut", "coinText", &InventorySystem::handcoin},
+        {"the coconut's safe key", 3, "scripts/train.txt", "", 41.0,
+         "Giljotin/GiljotinTrigger/DeladCoconut/SafeKeyCoconut", "safekeyText",
          &InventorySystem::handsafekey},
-        {"the coconut's padlock key", 5, "scripts/train.txt", "", 41.0, "PadlockKeyCoconut", "padlockkeyText",
+        {"the coconut's padlock key", 5, "scripts/train.txt", "", 41.0,
+         "Giljotin/GiljotinTrigger/DeladCoconut/PadlockKeyCoconut", "padlockkeyText",
          &InventorySystem::handpadlockkey},
         {"the ghost's safe key", 1, "scripts/cradle.txt", "75 press PickUpButton\n", 76.0,
          "Nursery/DuskmaidKey/SafeKeyDuskmaid", "safekeyText", &InventorySystem::handsafekey},
@@ -162,9 +164,7 @@ TEST(LayoutLeftovers, WhatTheLayoutLeavesGoesIntoTheHand) {
         if (c.layout > 1) settings.emplace_back(keys::kRandomLayout, c.layout - 1);
         BundledGame g;
         scenario::playRoute(g, scenario::bundledFile(c.script) + c.extra, settings);
-        const std::string where = std::string(c.object).find('/') == std::string::npos
-                                      ? coconut + std::string(c.object)
-                                      : std::string(c.object);
+        const std::string where = c.object;
         ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 1; }, 30.0));
         ASSERT_TRUE(g.at(where));
         g.runTo(c.until);
@@ -173,6 +173,25 @@ TEST(LayoutLeftovers, WhatTheLayoutLeavesGoesIntoTheHand) {
         auto hand = g.controller()->get<InventorySystem>();
         ASSERT_TRUE(hand);
         EXPECT_TRUE((*hand).*c.hand);
+        g.expectNoLogs();
+    }
+}
+
+// The guillotine's puzzle with each of the coconut's contents lying beside the weapon key in its
+// halves (the coin, the safe key, the padlock key): the key still opens the weapon locker.
+TEST(LayoutLeftovers, TheWeaponKeyOpensTheLockerWhateverLiesBesideIt) {
+    for (const int layout : {1, 3, 5}) {
+        SCOPED_TRACE(layout);
+        scenario::Settings settings{{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}};
+        if (layout > 1) settings.emplace_back(keys::kRandomLayout, layout - 1);
+        BundledGame g;
+        scenario::playRoute(g, scenario::bundledFile("scripts/guillotine.txt"), settings);
+        g.runTo(48.0);
+        EXPECT_EQ(g.count("sound", "coconutSplit"), 1u);
+        EXPECT_TRUE(g.find("WeaponLocker/WeaponKeyInPlace"));
+        auto hand = g.controller()->get<InventorySystem>();
+        ASSERT_TRUE(hand);
+        EXPECT_TRUE(hand->handslingshot) << "the slingshot out of the locker";
         g.expectNoLogs();
     }
 }
