@@ -116,8 +116,9 @@ TEST(TrainRoute, WithAStepLeftOutTheTrainDoesNotTakeHim) {
     const Missing cases[] = {
         // The slot wants a coin; no ticket, so the robot never opens the train.
         {"no coin", {"40.4"}, "ItemCanvas/Hints/NeedAcoinText", false},
-        // The third layout puts the safe key in the coconut, not the coin.
-        {"a layout without the coin", {}, "ItemCanvas/Hints/NeedAcoinText", false, 2},
+        // The third layout puts the safe key in the coconut, and its coin on the gravel, where this
+        // script walks past it (train-layout3.txt takes it).
+        {"a coconut without the coin", {}, "ItemCanvas/Hints/NeedAcoinText", false, 2},
         // The ticket left in its tray: the robot keeps its alarm up and the doors shut.
         {"no ticket", {"50"}, nullptr, false},
         // The spare switch left on its hook: two levers do not power the train.
