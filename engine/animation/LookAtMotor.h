@@ -13,7 +13,10 @@ public:
     Ref<GameObject> head;  // the bone that turns; the motor's own object when empty
 
     static void describe(Schema<LookAtMotor>& s) {
-        s.field("target", &LookAtMotor::target).field("head", &LookAtMotor::head);
+        s.field("target", &LookAtMotor::target)
+            .optional("set by its owner in play; it turns toward nothing while empty")
+            .field("head", &LookAtMotor::head)
+            .optional("the motor's own object when empty");
     }
 
 protected:

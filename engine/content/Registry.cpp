@@ -95,6 +95,35 @@ const TypeInfo* Registry::find(const std::type_info& t) const {
     return it == byType_.end() ? nullptr : it->second;
 }
 
+namespace {
+void unwiredOf(const GameObject& o, std::vector<UnwiredReference>& out) {
+    for (const auto& c : o.components()) {
+        const TypeInfo* info = c->typeInfo();
+        if (!info) continue;
+        for (const auto& f : info->fields) {
+            if (!f.unwired || !f.optionalBecause.empty()) continue;
+            if (std::string what = f.unwired(*c); !what.empty())
+                out.push_back({o.path(), info->name, f.name, std::move(what)});
+        }
+    }
+}
+}  // namespace
+
+std::vector<UnwiredReference> unwiredReferences(const GameObject& root) {
+    std::vector<UnwiredReference> out;
+    const_cast<GameObject&>(root).visit(/*includeInactive=*/true, [&](GameObject& o) {
+        unwiredOf(o, out);
+        return true;
+    });
+    return out;
+}
+
+std::vector<UnwiredReference> unwiredReferences(const Engine& engine) {
+    std::vector<UnwiredReference> out;
+    for (const auto& o : engine.objects()) unwiredOf(*o, out);
+    return out;
+}
+
 void FieldCodec<OperationCall>::read(OperationCall& c, const Json& j, LoadContext& ctx) {
     if (!j.is_object())
         throw FieldError("expected {\"target\": \"@Object#Type\", \"op\": \"name\"}, got " + jsonTypeName(j));

@@ -22,6 +22,7 @@
 namespace engine {
 
 class AssetCatalogue;
+class Engine;
 
 // A field value that cannot be used; the loader adds the file, object path and field.
 class FieldError : public std::runtime_error {
@@ -140,6 +141,7 @@ template <>
 struct FieldCodec<Ref<GameObject>> {
     static void read(Ref<GameObject>& r, const Json& j, LoadContext& ctx);
     static void remap(Ref<GameObject>& r, const Remap& m) { m.apply(r); }
+    static std::string unwired(const Ref<GameObject>& r) { return r ? "" : "empty"; }
 };
 
 const std::string& registeredNameOf(const std::type_info& t);
@@ -158,6 +160,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         r = Ref<T>(p);
     }
     static void remap(Ref<T>& r, const Remap& m) { m.apply(r); }
+    static std::string unwired(const Ref<T>& r) { return r ? "" : "empty"; }
 };
 
 template <class X>
@@ -178,6 +181,17 @@ struct FieldCodec<std::vector<X>> {
         if constexpr (requires(X & x) { FieldCodec<X>::remap(x, m); })
             for (auto& x : v) FieldCodec<X>::remap(x, m);
     }
+    // A list of references is wired when it has items and each of them is.
+    static std::string unwired(const std::vector<X>& v) requires requires(const X& x) {
+        FieldCodec<X>::unwired(x);
+    }
+    {
+        if (v.empty()) return "an empty list";
+        for (size_t i = 0; i < v.size(); ++i)
+            if (std::string why = FieldCodec<X>::unwired(v[i]); !why.empty())
+                return "item " + std::to_string(i) + " is " + why;
+        return "";
+    }
 };
 
 struct FieldInfo {
@@ -185,6 +199,9 @@ struct FieldInfo {
     std::function<void(Component&, const Json&, LoadContext&)> read;
     std::function<void(Component&, const Remap&)> remap;  // empty for fields that hold no reference
     std::function<void(Component&)> label;                // names the Refs after their field
+    // For a reference field: what is not wired ("empty", "item 2 is empty"), "" when it all is.
+    std::function<std::string(const Component&)> unwired;
+    std::string optionalBecause;  // a reference field that may stay empty says why
 };
 
 struct OpInfo {
@@ -229,7 +246,23 @@ public:
             f.remap = [m](Component& c, const Remap& r) { FieldCodec<F>::remap(static_cast<T&>(c).*m, r); };
         if constexpr (requires(F & x) { x.setLabel(name); })
             f.label = [m, name](Component& c) { (static_cast<T&>(c).*m).setLabel(name); };
+        if constexpr (requires(const F& x) { FieldCodec<F>::unwired(x); })
+            f.unwired = [m](const Component& c) {
+                return FieldCodec<F>::unwired(static_cast<const T&>(c).*m);
+            };
         replace(std::move(f));
+        last_ = name;
+        return *this;
+    }
+
+    // Marks the field declared just before as one the code reads only when it is wired, with the
+    // reason, so that the content audit passes over it when it stays empty.
+    Schema& optional(const char* because) {
+        FieldInfo* f = last_ ? fieldNamed(last_) : nullptr;
+        if (!f || !f->unwired) throw std::logic_error(info_.name + ": optional() follows no reference field");
+        if (!because || !*because)
+            throw std::logic_error(info_.name + "." + f->name + ": optional() needs a reason");
+        f->optionalBecause = because;
         return *this;
     }
 
@@ -245,6 +278,7 @@ public:
             if (std::string why = check(std::as_const(v)); !why.empty()) throw FieldError(why);
             static_cast<T&>(c).*m = std::move(v);
         };
+        last_ = name;
         return *this;
     }
 
@@ -306,6 +340,7 @@ private:
         info_.fields.push_back(std::move(f));
     }
     TypeInfo& info_;
+    const char* last_ = nullptr;
 };
 
 const AssetCatalogue& emptyAssets();
@@ -357,6 +392,19 @@ private:
     std::unordered_map<std::type_index, TypeInfo*> byType_;
     std::vector<std::unique_ptr<TypeInfo>> order_;
 };
+
+// A reference field of a placed component that is empty, and not marked optional.
+struct UnwiredReference {
+    std::string object;  // its full path
+    std::string type;
+    std::string field;
+    std::string what;  // "empty", "an empty list", "item 2 is empty"
+    std::string text() const { return object + ": " + type + "." + field + " is " + what; }
+};
+// Over `root` and everything below it, active or not, in depth-first order.
+std::vector<UnwiredReference> unwiredReferences(const GameObject& root);
+// Over every object of the loaded scene, in creation order.
+std::vector<UnwiredReference> unwiredReferences(const Engine& engine);
 
 // A call of a registered operation on a component, wired in a scene file
 // ({"target": "@Obj#Type", "op": "name", "arg": value}) or built in code.

@@ -26,6 +26,7 @@ public:
             .field("otherTag", &TriggerCalls::otherTag)
             .field("onEnter", &TriggerCalls::onEnter)
             .field("whenObject", &TriggerCalls::whenObject)
+            .optional("read only with a whenTag")
             .field("whenTag", &TriggerCalls::whenTag);
     }
 

@@ -29,7 +29,8 @@ public:
             .field("onValueChanged", &Toggle::onValueChanged)
             .field("onTurnedOn", &Toggle::onTurnedOn)
             .field("onTurnedOff", &Toggle::onTurnedOff)
-            .field("group", &Toggle::group);
+            .field("group", &Toggle::group)
+            .optional("a toggle on its own belongs to no group");
     }
 
 protected:

@@ -102,6 +102,7 @@ void EndDay::describe(engine::Schema<EndDay>& s) {
         .field("bedButton2", &EndDay::bedButton2)
         .field("bedButton3", &EndDay::bedButton3)
         .field("NPoints", &EndDay::NPoints)
+        .optional("filled by the day's end with the markers it removes")
         .field("noHexina_Granpa", &EndDay::noHexina_Granpa)
         .field("bloodScreenTexture", &EndDay::bloodScreenTexture)
         .field("fadeUpMusic", &EndDay::fadeUpMusic);

@@ -203,6 +203,7 @@ void StartNewDay::describe(engine::Schema<StartNewDay>& s) {
         .field("soundHolder2", &StartNewDay::soundHolder2)
         .field("AllStoneSpawnAreas", &StartNewDay::AllStoneSpawnAreas)
         .field("playerStop", &StartNewDay::playerStop)
+        .optional("found by name every morning")
         .field("joystickScript", &StartNewDay::joystickScript)
         .field("crouchButton", &StartNewDay::crouchButton)
         .field("allBedButtons", &StartNewDay::allBedButtons)

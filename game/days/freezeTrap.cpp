@@ -24,12 +24,15 @@ void freezeTrap::describe(engine::Schema<freezeTrap>& s) {
     using F = freezeTrap;
     s.field("spawnObject", &F::spawnObject)
         .field("Hexina", &F::Hexina)
+        .optional("found by name when the trap starts; read only when there")
         .field("gameController", &F::gameController)
+        .optional("found by name when the trap starts; read only when there")
         .field("trapActivated", &F::trapActivated)
         .field("steam", &F::steam)
         .field("red", &F::red)
         .field("green", &F::green)
         .field("rend", &F::rend)
+        .optional("its own renderer, found at start")
         .field("freezeSound", &F::freezeSound);
 }
 

@@ -92,7 +92,9 @@ void playerCaughtUnderBed::describe(engine::Schema<playerCaughtUnderBed>& s) {
         .field("bedButton2", &P::bedButton2)
         .field("bedButton3", &P::bedButton3)
         .field("playerStop", &P::playerStop)
+        .optional("found by name as the catch plays")
         .field("playerStopscript", &P::playerStopscript)
+        .optional("found by name as the catch plays")
         .field("DoorHolder", &P::DoorHolder)
         .field("PickUpHolder", &P::PickUpHolder)
         .field("dropButtonHolder", &P::dropButtonHolder)
@@ -108,8 +110,10 @@ void playerCaughtUnderBed::describe(engine::Schema<playerCaughtUnderBed>& s) {
         .field("Fire", &P::Fire)
         .field("Crow", &P::Crow)
         .field("beartraps", &P::beartraps)
+        .optional("filled by the catch with the traps it removes")
         .field("fadeBlackSpeed2", &P::fadeBlackSpeed2)
         .field("furnitureHolder", &P::furnitureHolder)
+        .optional("nothing in play reads it")
         .op("beartrapDestroy", &P::beartrapDestroy);
 }
 

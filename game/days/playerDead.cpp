@@ -69,6 +69,7 @@ void playerDead::describe(engine::Schema<playerDead>& s) {
         .field("duskmaid", &playerDead::duskmaid)
         .field("hexinaRagdoll", &playerDead::hexinaRagdoll)
         .field("granpaRagdoll", &playerDead::granpaRagdoll)
+        .optional("nothing in play reads it")
         .field("monster", &playerDead::monster)
         .field("monsterBody", &playerDead::monsterBody)
         .field("monsterAnim", &playerDead::monsterAnim)

@@ -24,11 +24,14 @@ const game::NoiseMakerProfile kHandObjectFallsProfile{
 
 void HandObjectFalls::describe(engine::Schema<HandObjectFalls>& s) {
     s.field("hexina", &HandObjectFalls::hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &HandObjectFalls::spawnObject)
         .field("ObjectLjud", &HandObjectFalls::ObjectLjud)
         .field("waterSplash", &HandObjectFalls::waterSplash)
         .field("objectResetPos", &HandObjectFalls::objectResetPos)
+        .optional("found by name at start")
         .field("objectResetPosVallgrav", &HandObjectFalls::objectResetPosVallgrav)
+        .optional("found by name at start")
         .field("noSound", &HandObjectFalls::noSound)
         .field("noicePlayed", &HandObjectFalls::noicePlayed);
 }

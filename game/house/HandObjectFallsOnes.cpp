@@ -20,7 +20,9 @@ const game::NoiseMakerProfile kHandObjectFallsOnesProfile{
 
 void HandObjectFallsOnes::describe(engine::Schema<HandObjectFallsOnes>& s) {
     s.field("hexina", &HandObjectFallsOnes::hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("granpa", &HandObjectFallsOnes::granpa)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &HandObjectFallsOnes::spawnObject)
         .field("noicePlayed", &HandObjectFallsOnes::noicePlayed);
 }

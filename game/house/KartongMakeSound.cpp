@@ -24,10 +24,12 @@ const game::NoiseMakerProfile kKartongMakeSoundProfile{
 
 void KartongMakeSound::describe(engine::Schema<KartongMakeSound>& s) {
     s.field("Hexina", &KartongMakeSound::Hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &KartongMakeSound::spawnObject)
         .field("ParentObject", &KartongMakeSound::ParentObject)
         .field("ObjectLjud", &KartongMakeSound::ObjectLjud)
         .field("objectResetPos", &KartongMakeSound::objectResetPos)
+        .optional("found by name at start")
         .field("haveMakedSound", &KartongMakeSound::haveMakedSound);
 }
 

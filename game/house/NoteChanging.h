@@ -17,7 +17,8 @@ public:
             .field("Note2", &NoteChanging::Note2)
             .field("Note3", &NoteChanging::Note3)
             .field("Note4", &NoteChanging::Note4)
-            .field("rend", &NoteChanging::rend);
+            .field("rend", &NoteChanging::rend)
+            .optional("its own renderer, found at start");
     }
 
 protected:

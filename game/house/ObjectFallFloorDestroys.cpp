@@ -22,6 +22,7 @@ const game::NoiseMakerProfile kObjectFallFloorDestroysProfile{
 
 void ObjectFallFloorDestroys::describe(engine::Schema<ObjectFallFloorDestroys>& s) {
     s.field("Hexina", &ObjectFallFloorDestroys::Hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &ObjectFallFloorDestroys::spawnObject)
         .field("ParentObject", &ObjectFallFloorDestroys::ParentObject)
         .field("ObjectLjud", &ObjectFallFloorDestroys::ObjectLjud)

@@ -19,6 +19,7 @@ const game::NoiseMakerProfile kObjectFallFloorMultipleProfile{
 
 void ObjectFallFloorMultiple::describe(engine::Schema<ObjectFallFloorMultiple>& s) {
     s.field("Hexina", &ObjectFallFloorMultiple::Hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &ObjectFallFloorMultiple::spawnObject)
         .field("ParentObject", &ObjectFallFloorMultiple::ParentObject)
         .field("ObjectLjud", &ObjectFallFloorMultiple::ObjectLjud);

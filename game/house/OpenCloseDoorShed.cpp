@@ -30,5 +30,7 @@ const game::DoorWatcherRow& OpenCloseDoorShed::row() const {
 
 void OpenCloseDoorShed::describe(engine::Schema<OpenCloseDoorShed>& s) {
     describeHouseDoor(s);
-    s.field("obs", &OpenCloseDoorShed::obs).field("doorAlwaysLocked", &OpenCloseDoorShed::doorAlwaysLocked);
+    s.field("obs", &OpenCloseDoorShed::obs)
+        .optional("its own obstacle, fetched at start and switched off in practice")
+        .field("doorAlwaysLocked", &OpenCloseDoorShed::doorAlwaysLocked);
 }

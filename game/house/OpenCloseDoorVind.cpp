@@ -31,5 +31,6 @@ const game::DoorWatcherRow& OpenCloseDoorVind::row() const {
 
 void OpenCloseDoorVind::describe(engine::Schema<OpenCloseDoorVind>& s) {
     describeHouseDoor(s);
-    s.field("obs", &OpenCloseDoorVind::obs);
+    s.field("obs", &OpenCloseDoorVind::obs)
+        .optional("its own obstacle, fetched at start and switched off in practice");
 }

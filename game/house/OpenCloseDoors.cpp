@@ -33,6 +33,8 @@ const game::DoorWatcherRow& OpenCloseDoors::row() const {
 void OpenCloseDoors::describe(engine::Schema<OpenCloseDoors>& s) {
     describeHouseDoor(s);
     s.field("obs", &OpenCloseDoors::obs)
+        .optional("its own obstacle, fetched at start and switched off in practice")
         .field("lockpickCollider", &OpenCloseDoors::lockpickCollider)
+        .optional("only a door that can be locked has a padlock to show")
         .field("doorAlwaysLocked", &OpenCloseDoors::doorAlwaysLocked);
 }

@@ -31,6 +31,7 @@ const game::DoorWatcherRow& OpenCloseSecDoor::row() const {
 void OpenCloseSecDoor::describe(engine::Schema<OpenCloseSecDoor>& s) {
     describeHouseDoor(s);
     s.field("obs", &OpenCloseSecDoor::obs)
+        .optional("its own obstacle, fetched at start and switched off in practice")
         .field("doorlockCollider1", &OpenCloseSecDoor::doorlockCollider1)
         .field("doorlockCollider2", &OpenCloseSecDoor::doorlockCollider2)
         .field("tagName", &OpenCloseSecDoor::tagName);

@@ -44,5 +44,6 @@ void OpenCloseSmallDoors::describe(engine::Schema<OpenCloseSmallDoors>& s) {
         .field("doorClose", &OpenCloseSmallDoors::doorClose)
         .field("doorLocked", &OpenCloseSmallDoors::doorLocked)
         .field("doorLockedLjud", &OpenCloseSmallDoors::doorLockedLjud)
-        .field("obs", &OpenCloseSmallDoors::obs);
+        .field("obs", &OpenCloseSmallDoors::obs)
+        .optional("its own obstacle, fetched at start and switched off in practice");
 }

@@ -17,7 +17,8 @@ public:
         s.field("DoorOpen", &OpenCloseTrainDoor3::DoorOpen)
             .field("DoorMoving", &OpenCloseTrainDoor3::DoorMoving)
             .field("doorOpen", &OpenCloseTrainDoor3::doorOpen)
-            .field("obs", &OpenCloseTrainDoor3::obs);
+            .field("obs", &OpenCloseTrainDoor3::obs)
+            .optional("its own obstacle, fetched at start and switched off in practice");
     }
 
 protected:

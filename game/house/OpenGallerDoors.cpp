@@ -38,5 +38,6 @@ void OpenGallerDoors::describe(engine::Schema<OpenGallerDoors>& s) {
         .field("doorClose", &OpenGallerDoors::doorClose)
         .field("doorLockedLjud", &OpenGallerDoors::doorLockedLjud)
         .field("doorLocked", &OpenGallerDoors::doorLocked)
-        .field("obs", &OpenGallerDoors::obs);
+        .field("obs", &OpenGallerDoors::obs)
+        .optional("its own obstacle, fetched at start and switched off in practice");
 }

@@ -21,6 +21,7 @@ const game::NoiseMakerProfile kPlanksMakesSoundProfile{
 
 void PlanksMakesSound::describe(engine::Schema<PlanksMakesSound>& s) {
     s.field("Hexina", &PlanksMakesSound::Hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &PlanksMakesSound::spawnObject)
         .field("ParentObject", &PlanksMakesSound::ParentObject)
         .field("ObjectLjud", &PlanksMakesSound::ObjectLjud)

@@ -75,11 +75,18 @@ void StoneHitTrigger::restGroup(engine::Collider& other) {
 
 void StoneHitTrigger::describe(engine::Schema<StoneHitTrigger>& s) {
     s.field("hexina", &StoneHitTrigger::hexina)
+        .optional("found by name at start")
         .field("granpa", &StoneHitTrigger::granpa)
+        .optional("found by name at start")
         .field("gameController", &StoneHitTrigger::gameController)
+        .optional("found by name at start")
         .field("crow", &StoneHitTrigger::crow)
+        .optional("found by name at start")
         .field("player", &StoneHitTrigger::player)
+        .optional("found by name at start")
         .field("Robot", &StoneHitTrigger::Robot)
+        .optional("found by name at start")
         .field("Subway_window", &StoneHitTrigger::Subway_window)
+        .optional("found by name at start")
         .field("hitVas", &StoneHitTrigger::hitVas);
 }

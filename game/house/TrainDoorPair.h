@@ -38,7 +38,9 @@ protected:
             .field("doorOpen", &Pair::doorOpen)
             .field("doorClose", &Pair::doorClose)
             .field("obs", &Pair::obs)
+            .optional("the leaves, found by name at start")
             .field("obs2", &Pair::obs2)
+            .optional("the leaves, found by name at start")
             .field("hexina_granpaCanOpen", &Pair::hexina_granpaCanOpen);
     }
     static DoorWatcherRow pairRow(const TrainPairNames& names);

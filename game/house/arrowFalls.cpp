@@ -23,10 +23,12 @@ const game::NoiseMakerProfile kArrowFallsProfile{
 
 void arrowFalls::describe(engine::Schema<arrowFalls>& s) {
     s.field("Hexina", &arrowFalls::Hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &arrowFalls::spawnObject)
         .field("ParentObject", &arrowFalls::ParentObject)
         .field("ObjectLjud", &arrowFalls::ObjectLjud)
         .field("objectResetPos", &arrowFalls::objectResetPos)
+        .optional("found by name at start")
         .field("audioPlayed", &arrowFalls::audioPlayed);
 }
 

@@ -13,6 +13,7 @@ public:
 
     static void describe(engine::Schema<checkIfLoaded>& s) {
         s.field("gameController", &checkIfLoaded::gameController)
+            .optional("found by name at start")
             .field("gasCylinder", &checkIfLoaded::gasCylinder)
             .field("gasGlow", &checkIfLoaded::gasGlow);
     }

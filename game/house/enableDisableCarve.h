@@ -12,6 +12,7 @@ public:
 
     static void describe(engine::Schema<enableDisableCarve>& s) {
         s.field("Innerdoor", &enableDisableCarve::Innerdoor)
+            .optional("its own obstacle, found at start")
             .field("doorOpenCarve", &enableDisableCarve::doorOpenCarve);
     }
 

@@ -8,7 +8,9 @@ class ignoreCollision : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> player;
 
-    static void describe(engine::Schema<ignoreCollision>& s) { s.field("player", &ignoreCollision::player); }
+    static void describe(engine::Schema<ignoreCollision>& s) {
+        s.field("player", &ignoreCollision::player).optional("found by name at start");
+    }
 
 protected:
     void start() override;

@@ -18,6 +18,7 @@ const game::NoiseMakerProfile kKartongTriggerProfile{
 
 void kartongTrigger::describe(engine::Schema<kartongTrigger>& s) {
     s.field("Hexina", &kartongTrigger::Hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &kartongTrigger::spawnObject)
         .field("ParentObject", &kartongTrigger::ParentObject)
         .field("extraCollider", &kartongTrigger::extraCollider)

@@ -13,7 +13,10 @@ public:
     engine::Ref<engine::GameObject> Explosion;
 
     static void describe(engine::Schema<laser>& s) {
-        s.field("lr", &laser::lr).field("Laser", &laser::Laser).field("Explosion", &laser::Explosion);
+        s.field("lr", &laser::lr)
+            .optional("its own line, found at start")
+            .field("Laser", &laser::Laser)
+            .field("Explosion", &laser::Explosion);
     }
 
 protected:

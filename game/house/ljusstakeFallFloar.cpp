@@ -18,6 +18,7 @@ const game::NoiseMakerProfile kLjusstakeFallFloarProfile{
 
 void ljusstakeFallFloar::describe(engine::Schema<ljusstakeFallFloar>& s) {
     s.field("Hexina", &ljusstakeFallFloar::Hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &ljusstakeFallFloar::spawnObject)
         .field("ParentObject", &ljusstakeFallFloar::ParentObject)
         .field("ObjectLjud", &ljusstakeFallFloar::ObjectLjud);

@@ -5,6 +5,7 @@
 
 void musicOnOffInGame::describe(engine::Schema<musicOnOffInGame>& s) {
     s.field("m_Toggle", &musicOnOffInGame::m_Toggle)
+        .optional("its own toggle, found at start")
         .field("musicHolder", &musicOnOffInGame::musicHolder)
         .field("NightmareMusicHolder", &musicOnOffInGame::NightmareMusicHolder)
         .op("ToggleValueChanged", &musicOnOffInGame::ToggleValueChanged);

@@ -21,7 +21,9 @@ const game::NoiseMakerProfile kNoiceObjectFallsProfile{
 }  // namespace
 
 void noiceObjectFalls::describe(engine::Schema<noiceObjectFalls>& s) {
-    s.field("Hexina", &noiceObjectFalls::Hexina).field("spawnObject", &noiceObjectFalls::spawnObject);
+    s.field("Hexina", &noiceObjectFalls::Hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
+        .field("spawnObject", &noiceObjectFalls::spawnObject);
 }
 
 const game::NoiseMakerProfile& noiceObjectFalls::profile() const {

@@ -18,6 +18,7 @@ const game::NoiseMakerProfile kObjectFallFloorProfile{
 
 void objectFallFloor::describe(engine::Schema<objectFallFloor>& s) {
     s.field("Hexina", &objectFallFloor::Hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &objectFallFloor::spawnObject)
         .field("ParentObject", &objectFallFloor::ParentObject)
         .field("ObjectLjud", &objectFallFloor::ObjectLjud)

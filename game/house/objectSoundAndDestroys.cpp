@@ -23,6 +23,7 @@ const game::NoiseMakerProfile kObjectSoundAndDestroysProfile{
 
 void objectSoundAndDestroys::describe(engine::Schema<objectSoundAndDestroys>& s) {
     s.field("Hexina", &objectSoundAndDestroys::Hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &objectSoundAndDestroys::spawnObject)
         .field("ParentObject", &objectSoundAndDestroys::ParentObject)
         .field("ObjectLjud", &objectSoundAndDestroys::ObjectLjud)

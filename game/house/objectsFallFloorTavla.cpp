@@ -20,6 +20,7 @@ const game::NoiseMakerProfile kObjectsFallFloorTavlaProfile{
 
 void objectsFallFloorTavla::describe(engine::Schema<objectsFallFloorTavla>& s) {
     s.field("Hexina", &objectsFallFloorTavla::Hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &objectsFallFloorTavla::spawnObject)
         .field("ParentObject", &objectsFallFloorTavla::ParentObject)
         .field("ObjectLjud", &objectsFallFloorTavla::ObjectLjud)

@@ -38,7 +38,8 @@ void openCloseBackyardDoor::describe(engine::Schema<openCloseBackyardDoor>& s) {
         .field("Innerdoor", &openCloseBackyardDoor::Innerdoor)
         .field("doorOpen", &openCloseBackyardDoor::doorOpen)
         .field("doorClose", &openCloseBackyardDoor::doorClose)
-        .field("obs", &openCloseBackyardDoor::obs);
+        .field("obs", &openCloseBackyardDoor::obs)
+        .optional("its own obstacle, fetched at start and switched off in practice");
 }
 
 // The baby opens the shut door by walking into it, as the hunters open the house doors.

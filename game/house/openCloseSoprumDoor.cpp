@@ -36,6 +36,7 @@ void openCloseSoprumDoor::describe(engine::Schema<openCloseSoprumDoor>& s) {
         .field("Innerdoor", &openCloseSoprumDoor::Innerdoor)
         .field("doorSound", &openCloseSoprumDoor::doorSound)
         .field("obs", &openCloseSoprumDoor::obs)
+        .optional("its own obstacle, fetched at start and switched off in practice")
         .field("doorTrigger", &openCloseSoprumDoor::doorTrigger);
 }
 

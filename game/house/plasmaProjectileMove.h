@@ -15,7 +15,8 @@ public:
             .field("fireRate", &plasmaProjectileMove::fireRate)
             .field("muzzleEffect", &plasmaProjectileMove::muzzleEffect)
             .field("impactEffect", &plasmaProjectileMove::impactEffect)
-            .field("explosionEffect", &plasmaProjectileMove::explosionEffect);
+            .field("explosionEffect", &plasmaProjectileMove::explosionEffect)
+            .optional("nothing in play reads it");
     }
 
 protected:

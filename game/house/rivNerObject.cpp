@@ -4,7 +4,7 @@
 #include "game/shared/Vocabulary.h"
 
 void rivNerObject::describe(engine::Schema<rivNerObject>& s) {
-    s.field("rb", &rivNerObject::rb);
+    s.field("rb", &rivNerObject::rb).optional("its own body, found at start");
 }
 
 void rivNerObject::start() {

@@ -9,6 +9,7 @@
 void rivNerTavla::describe(engine::Schema<rivNerTavla>& s) {
     s.field("pushPower", &rivNerTavla::pushPower)
         .field("rb", &rivNerTavla::rb)
+        .optional("its own body, found at start")
         .field("pushSound", &rivNerTavla::pushSound)
         .field("havePushed", &rivNerTavla::havePushed)
         .field("noiceTrigger", &rivNerTavla::noiceTrigger);

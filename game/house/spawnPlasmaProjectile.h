@@ -15,7 +15,8 @@ public:
     static void describe(engine::Schema<spawnPlasmaProjectile>& s) {
         s.field("firePoint", &spawnPlasmaProjectile::firePoint)
             .field("vfx", &spawnPlasmaProjectile::vfx)
-            .field("effectToSpawn", &spawnPlasmaProjectile::effectToSpawn);
+            .field("effectToSpawn", &spawnPlasmaProjectile::effectToSpawn)
+            .optional("the first of its effects, set at start");
     }
 
 protected:

@@ -5,6 +5,7 @@
 
 void stopMusicMenu::describe(engine::Schema<stopMusicMenu>& s) {
     s.field("m_Toggle", &stopMusicMenu::m_Toggle)
+        .optional("its own toggle, found at start")
         .field("musicHolder", &stopMusicMenu::musicHolder)
         .field("musicHolderNightmare", &stopMusicMenu::musicHolderNightmare)
         .op("ToggleValueChanged", &stopMusicMenu::ToggleValueChanged);

@@ -17,6 +17,7 @@ public:
 
     static void describe(engine::Schema<vevarBrunnLjud>& s) {
         s.field("audioSource", &vevarBrunnLjud::audioSource)
+            .optional("its own source, found at start")
             .field("vevLjud", &vevarBrunnLjud::vevLjud)
             .field("PlayerVevar", &vevarBrunnLjud::PlayerVevar)
             .field("soundPlaying", &vevarBrunnLjud::soundPlaying);

@@ -54,7 +54,7 @@ engine::Animation& anim(const engine::Ref<engine::GameObject>& holder) {
 
 void AIfollow::describe(engine::Schema<AIfollow>& s) {
     using T = AIfollow;
-    s.field("target", &T::target);
+    s.field("target", &T::target).optional("drawn from the waypoints in play; read only when set");
     static constexpr const char* kNavNames[kWaypoints] = {
         "nav1",  "nav2",  "nav3",  "nav4",  "nav5",  "nav6",  "nav7",  "nav8",  "nav9", "nav10",
         "nav11", "nav12", "nav13", "nav14", "nav15", "nav16", "nav17", "nav18", "nav19"};
@@ -62,9 +62,12 @@ void AIfollow::describe(engine::Schema<AIfollow>& s) {
         &T::nav1,  &T::nav2,  &T::nav3,  &T::nav4,  &T::nav5,  &T::nav6,  &T::nav7,
         &T::nav8,  &T::nav9,  &T::nav10, &T::nav11, &T::nav12, &T::nav13, &T::nav14,
         &T::nav15, &T::nav16, &T::nav17, &T::nav18, &T::nav19};
-    for (int i = 0; i < kWaypoints; ++i) s.field(kNavNames[i], kNavFields[i]);
+    for (int i = 0; i < kWaypoints; ++i)
+        s.field(kNavNames[i], kNavFields[i]).optional("found by name at start");
     s.field("player", &T::player)
+        .optional("found at start")
         .field("navComponent", &T::navComponent)
+        .optional("found at start")
         .field("number", &T::number)
         .field("seePlayer", &T::seePlayer)
         .field("PlayerVisible", &T::PlayerVisible)

@@ -20,6 +20,7 @@ public:
     static void describe(engine::Schema<CreatureMovement>& s) {
         using T = CreatureMovement;
         s.field("target", &T::target)
+            .optional("the player, found at start")
             .field("moveSpeed", &T::moveSpeed)
             .field("rotationSpeed", &T::rotationSpeed)
             .field("maxDistance", &T::maxDistance)

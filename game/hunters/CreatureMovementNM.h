@@ -20,7 +20,9 @@ public:
     static void describe(engine::Schema<CreatureMovementNM>& s) {
         s.field("targets", &CreatureMovementNM::targets)
             .field("target", &CreatureMovementNM::target)
+            .optional("chosen in play; read only when set")
             .field("agent", &CreatureMovementNM::agent)
+            .optional("its own agent, found at start")
             .field("smoothTilt", &CreatureMovementNM::smoothTilt);
     }
 

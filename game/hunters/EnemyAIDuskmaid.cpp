@@ -52,6 +52,7 @@ void EnemyAIDuskmaid::describe(engine::Schema<EnemyAIDuskmaid>& s) {
         .field("hairTexture", &EnemyAIDuskmaid::hairTexture)
         .field("keyDropPosition", &EnemyAIDuskmaid::keyDropPosition)
         .field("myTransform", &EnemyAIDuskmaid::myTransform)
+        .optional("its own object, set at start")
         .field("offScreenDot", &EnemyAIDuskmaid::offScreenDot)
         .field("isDuskmaid", &EnemyAIDuskmaid::isDuskmaid)
         .field("minimumRangeSqr", &EnemyAIDuskmaid::minimumRangeSqr)

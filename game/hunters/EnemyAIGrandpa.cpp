@@ -108,8 +108,10 @@ void EnemyAIGrandpa::describe(engine::Schema<EnemyAIGrandpa>& s) {
         .field("SleepingGranpa", &G::SleepingGranpa)
         .field("granpaSleeping", &G::granpaSleeping)
         .field("hexinaGetPlayer", &G::hexinaGetPlayer)
-        .field("playerSeePoint", &G::playerSeePoint);
-    for (int i = 0; i < kWaypoints; ++i) s.field(kEnemyAIGrandpaNavNames[i], kEnemyAIGrandpaNavFields[i]);
+        .field("playerSeePoint", &G::playerSeePoint)
+        .optional("found by name at start");
+    for (int i = 0; i < kWaypoints; ++i)
+        s.field(kEnemyAIGrandpaNavNames[i], kEnemyAIGrandpaNavFields[i]).optional("found by name at start");
     s.field("shootDistance", &G::shootDistance)
         .field("Sleepingtimer", &G::Sleepingtimer)
         .field("Sleepingtime", &G::Sleepingtime)

@@ -82,15 +82,20 @@ const game::HunterProfile kEnemyAIHexinaProfile{
 
 void EnemyAIHexina::describe(engine::Schema<EnemyAIHexina>& s) {
     describeShared(s);
+    // The shared description keeps `player` required, as the old man's is wired; hers is her
+    // follow point, which her start-up finds.
+    s.field("player", &EnemyAIHexina::player).optional("her follow point, found by name at start");
     s.field("hexinaEye", &EnemyAIHexina::hexinaEye)
         .field("granpa", &EnemyAIHexina::granpa)
         .field("granpaGetPlayer", &EnemyAIHexina::granpaGetPlayer);
-    for (int i = 0; i < kWaypoints; ++i) s.field(kEnemyAIHexinaNavNames[i], kEnemyAIHexinaNavFields[i]);
+    for (int i = 0; i < kWaypoints; ++i)
+        s.field(kEnemyAIHexinaNavNames[i], kEnemyAIHexinaNavFields[i]).optional("found by name at start");
     s.field("bearTrap", &EnemyAIHexina::bearTrap)
         .field("bearTrapNightmare", &EnemyAIHexina::bearTrapNightmare)
         .field("bearTrapSP", &EnemyAIHexina::bearTrapSP)
         .field("droppingBeartrap", &EnemyAIHexina::droppingBeartrap)
         .field("NPoints", &EnemyAIHexina::NPoints)
+        .optional("nothing in play reads it")
         .field("hexinaIsStunned", &EnemyAIHexina::hexinaIsStunned)
         .field("hexinaEyeColor", &EnemyAIHexina::hexinaEyeColor);
 }

@@ -27,6 +27,7 @@ const game::NoiseMakerProfile kMakeNoiceAndDestroysProfile{
 
 void MakeNoiceAndDestroys::describe(engine::Schema<MakeNoiceAndDestroys>& s) {
     s.field("Hexina", &MakeNoiceAndDestroys::Hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &MakeNoiceAndDestroys::spawnObject)
         .field("ParentObject", &MakeNoiceAndDestroys::ParentObject)
         .field("trigger", &MakeNoiceAndDestroys::trigger)

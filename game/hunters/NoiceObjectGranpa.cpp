@@ -18,7 +18,9 @@ const game::NoiseMakerProfile kNoiceObjectGranpaProfile{
 }  // namespace
 
 void NoiceObjectGranpa::describe(engine::Schema<NoiceObjectGranpa>& s) {
-    s.field("Granpa", &NoiceObjectGranpa::Granpa).field("spawnObject", &NoiceObjectGranpa::spawnObject);
+    s.field("Granpa", &NoiceObjectGranpa::Granpa)
+        .optional("found by name at start; a hunter not there is not alerted")
+        .field("spawnObject", &NoiceObjectGranpa::spawnObject);
 }
 
 const game::NoiseMakerProfile& NoiceObjectGranpa::profile() const {

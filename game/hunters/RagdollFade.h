@@ -25,6 +25,7 @@ public:
     template <class T>
     static void describeShared(engine::Schema<T>& s) {
         s.field("gameController", &T::gameController)
+            .optional("found by name at start")
             .field("ragdollFade", &T::ragdollFade)
             .field("rend", &T::rend)
             .field("ragdollTexture", &T::ragdollTexture)

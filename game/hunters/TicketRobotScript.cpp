@@ -64,6 +64,7 @@ float distanceTo(const engine::Component& self, const engine::Ref<engine::GameOb
 void TicketRobotScript::describe(engine::Schema<TicketRobotScript>& s) {
     using T = TicketRobotScript;
     s.field("navComponent", &T::navComponent)
+        .optional("its own agent, found at start")
         .field("player", &T::player)
         .field("guardPos", &T::guardPos)
         .field("actiDoorsPos", &T::actiDoorsPos)

@@ -8,7 +8,10 @@ class adForceToBody : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> shotgun;  // "ShotgunParent"
 
-    static void describe(engine::Schema<adForceToBody>& s) { s.field("shotgun", &adForceToBody::shotgun); }
+    static void describe(engine::Schema<adForceToBody>& s) {
+        s.field("shotgun", &adForceToBody::shotgun)
+            .optional("found by name at start; without it the body is not thrown");
+    }
 
 protected:
     void start() override;

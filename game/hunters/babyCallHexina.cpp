@@ -19,6 +19,7 @@ const game::NoiseMakerProfile kBabyCallHexinaProfile{
 
 void babyCallHexina::describe(engine::Schema<babyCallHexina>& s) {
     s.field("Hexina", &babyCallHexina::Hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &babyCallHexina::spawnObject)
         .field("ParentObject", &babyCallHexina::ParentObject);
 }

@@ -9,7 +9,9 @@ class carHitHexina : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> Hexina;
 
-    static void describe(engine::Schema<carHitHexina>& s) { s.field("Hexina", &carHitHexina::Hexina); }
+    static void describe(engine::Schema<carHitHexina>& s) {
+        s.field("Hexina", &carHitHexina::Hexina).optional("found by name every frame");
+    }
 
 protected:
     void update() override;

@@ -23,7 +23,9 @@ const game::NoiseMakerProfile kNoiceObjectHexinaGranpaProfile{
 
 void noiceObjectHexinaGranpa::describe(engine::Schema<noiceObjectHexinaGranpa>& s) {
     s.field("Hexina", &noiceObjectHexinaGranpa::Hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("Granpa", &noiceObjectHexinaGranpa::Granpa)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &noiceObjectHexinaGranpa::spawnObject);
 }
 

@@ -20,7 +20,9 @@ const game::NoiseMakerProfile kShotgunNoiceObjProfile{
 
 void shotgunNoiceObj::describe(engine::Schema<shotgunNoiceObj>& s) {
     s.field("hexina", &shotgunNoiceObj::hexina)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("granpa", &shotgunNoiceObj::granpa)
+        .optional("found by name at start; a hunter not there is not alerted")
         .field("spawnObject", &shotgunNoiceObj::spawnObject)
         .field("noicePlayed", &shotgunNoiceObj::noicePlayed);
 }

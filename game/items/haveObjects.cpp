@@ -36,6 +36,8 @@ void haveObjects::describe(engine::Schema<haveObjects>& s) {
         .field("brakedPlanka2", &haveObjects::brakedPlanka2)
         .field("plankaDoorTag", &haveObjects::plankaDoorTag)
         .field("plankaDoorHolder", &haveObjects::plankaDoorHolder)
-        .field("crowbarBild", &haveObjects::crowbarBild);
+        .optional("read only once both planks are broken, which nothing in play reports")
+        .field("crowbarBild", &haveObjects::crowbarBild)
+        .optional("read only once both planks are broken, which nothing in play reports");
     s.op("doorTag", &haveObjects::doorTag);
 }

@@ -13,8 +13,10 @@ public:
 
     static void describe(engine::Schema<teddyFalls>& s) {
         s.field("objectResetPos", &teddyFalls::objectResetPos)
+            .optional("found by name at start")
             .field("ParentObject", &teddyFalls::ParentObject)
-            .field("player", &teddyFalls::player);
+            .field("player", &teddyFalls::player)
+            .optional("found by name at start");
     }
 
 protected:

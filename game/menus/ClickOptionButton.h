@@ -15,6 +15,7 @@ public:
             .field("OptionsMenu", &ClickOptionButton::OptionsMenu)
             .field("MenuButtons", &ClickOptionButton::MenuButtons)
             .field("noAdsButton", &ClickOptionButton::noAdsButton)
+            .optional("nothing in play reads it")
             .field("buttonPressed", &ClickOptionButton::buttonPressed)
             .field("buttonsounds", &ClickOptionButton::buttonsounds);
     }

@@ -48,6 +48,7 @@ public:
     template <class T>
     static void describeShared(engine::Schema<T>& s) {
         s.field("m_Toggle", &OneIsOnToggle::m_Toggle)
+            .optional("its own toggle, found at start")
             .op("ToggleValueChanged", &OneIsOnToggle::ToggleValueChanged);
     }
 

@@ -28,7 +28,9 @@ public:
             .field("granpa", &BedView::granpa)
             .field("speed", &BedView::speed)
             .field("playerStop", &BedView::playerStop)
-            .field("playerStopscript", &BedView::playerStopscript);
+            .optional("the bed camera and its look, found at start")
+            .field("playerStopscript", &BedView::playerStopscript)
+            .optional("the bed camera and its look, found at start");
         s.op("faceHexinaBed", &BedView::faceHexinaBed).op("faceGranpaBed", &BedView::faceGranpaBed);
     }
 

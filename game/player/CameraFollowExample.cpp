@@ -57,6 +57,7 @@ void CameraFollowExample::describe(engine::Schema<CameraFollowExample>& s) {
         .field("playerActive", &CameraFollowExample::playerActive)
         .field("senseHolder", &CameraFollowExample::senseHolder)
         .field("SensData", &CameraFollowExample::SensData)
+        .optional("found at start; without it the look keeps its speeds")
         .field("YawSpeed", &CameraFollowExample::YawSpeed)
         .field("PitchSpeed", &CameraFollowExample::PitchSpeed)
         .field("rotationx", &CameraFollowExample::rotationx);

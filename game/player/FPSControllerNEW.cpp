@@ -88,6 +88,7 @@ void FPSControllerNEW::describe(engine::Schema<FPSControllerNEW>& s) {
         .field("inAirMultiplier", &FPSControllerNEW::inAirMultiplier)
         .field("fallHurtBad", &FPSControllerNEW::fallHurtBad)
         .field("character", &FPSControllerNEW::character)
+        .optional("its own controller, found at start")
         .field("velocity", &FPSControllerNEW::velocity)
         .field("timeInAir", &FPSControllerNEW::timeInAir)
         .field("playerMoving", &FPSControllerNEW::playerMoving)

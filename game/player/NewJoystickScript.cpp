@@ -28,7 +28,9 @@ engine::Vec2 knobPosition(engine::Vec2 input, engine::Vec2 size, float offset) {
 
 void NewJoystickScript::describe(engine::Schema<NewJoystickScript>& s) {
     s.field("bgImage", &NewJoystickScript::bgImage)
+        .optional("its own image when empty")
         .field("joystickImage", &NewJoystickScript::joystickImage)
+        .optional("its first child's image when empty")
         .field("inputDir", &NewJoystickScript::inputDir)
         .field("offset", &NewJoystickScript::offset)
         .op("resetJoystick", &NewJoystickScript::resetJoystick);

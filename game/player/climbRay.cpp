@@ -18,6 +18,7 @@ void climbRay::describe(engine::Schema<climbRay>& s) {
     s.field("SeeRay", &climbRay::SeeRay)
         .field("player", &climbRay::player)
         .field("character", &climbRay::character)
+        .optional("the player's controller, found at start")
         .field("crouchButton", &climbRay::crouchButton)
         .field("layerMask", &climbRay::layerMask);
 }

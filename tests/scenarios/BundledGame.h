@@ -109,6 +109,13 @@ struct BundledGame : fixture::World {
     void expectNoLogs() const {
         for (const auto& l : logs()) ADD_FAILURE() << l;
     }
+    // No error (a missing reference is one), and no scripted press that met a hidden or dead
+    // control; the game's own info lines may come.
+    void expectNoErrors() const {
+        for (const auto& l : logs())
+            if (l.rfind("error: ", 0) == 0 || l.find("; nothing happens") != std::string::npos)
+                ADD_FAILURE() << l;
+    }
     // Active in the hierarchy, found by full path.
     bool onScreen(const std::string& path) const {
         auto o = at(path);

@@ -85,6 +85,7 @@ TEST_P(CarRouteEscape, TheScriptEscapesByCar) {
     EXPECT_EQ(g.count("show", "CarCanvas/CanNotStartCarText"), 0u);
     EXPECT_EQ(g.count("show", "CarCanvas/OpenDoorFirstText"), 0u);
     EXPECT_GT(endings[0].t, started);
+    g.expectNoLogs();
 }
 
 INSTANTIATE_TEST_SUITE_P(

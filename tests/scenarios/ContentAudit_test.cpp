@@ -2,6 +2,7 @@
 // player meets it, and nothing in the house stands in for the object its components act on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/animation/Animation.h"
+#include "engine/content/Registry.h"
 #include "game/days/EndDay.h"
 #include "game/days/playerCaughtUnderBed.h"
 #include "game/days/resetDay.h"
@@ -223,6 +225,63 @@ TEST(ContentAudit, EveryDoorSystemEntryHasItsObject) {
     }
     for (const auto& t : tags) EXPECT_TRUE(haveTags.count(t)) << "no object tagged " << t;
     for (const auto& n : names) EXPECT_TRUE(haveNames.count(n)) << "no object named " << n;
+}
+
+// Unwired references that the next merge wires, each its object's path and field as the audit
+// names it. Empty this list as they come in; an entry that is wired already fails below.
+const std::set<std::string> kWiredByTheNextMerge = {
+    "Scene DoorHolder: OpenDoorsSystem.Crow is empty",
+    "Scene DoorHolder: OpenDoorsSystem.CrowAttackSound is empty",
+    "Scene DoorHolder: OpenDoorsSystem.CrowAttackBlood is empty",
+    "Scene HandHolder/ShotgunHand: shootGun.crowFeathers is empty",
+    "Scene HandHolder/ShotgunHand: shootGun.Robot is empty",
+};
+
+// What the audit finds in one scene of the build list, or in one stored template.
+std::vector<std::string> unwiredIn(scenario::BundledGame& g, const std::string& what) {
+    std::vector<std::string> out;
+    if (what.rfind("$", 0) == 0) {
+        std::string error;
+        engine::GameObject* root = g.engine.templateObject(what.substr(1), &error);
+        if (!root) {
+            ADD_FAILURE() << what << ": " << error;
+            return out;
+        }
+        for (const auto& u : engine::unwiredReferences(*root)) out.push_back(what + " " + u.text());
+    } else {
+        if (!g.start(what)) return out;
+        for (const auto& u : engine::unwiredReferences(g.engine)) out.push_back(what + " " + u.text());
+    }
+    return out;
+}
+
+// Every reference a placed component may read in play is wired, in every scene the game builds and
+// every template it copies; a field that may stay empty says why in its component's description.
+TEST(ContentAudit, EveryRequiredReferenceOfEveryPlacedComponentIsWired) {
+    std::vector<std::string> places;
+    {
+        scenario::BundledGame g;
+        places = g.engine.buildList();
+        ASSERT_FALSE(places.empty());
+        for (const auto& entry : fs::directory_iterator(fs::path(HEXHOUSE_CONTENT_DIR) / "templates"))
+            if (entry.path().extension() == ".json") places.push_back("$" + entry.path().stem().string());
+    }
+    std::sort(std::find_if(places.begin(), places.end(), [](const std::string& p) { return p[0] == '$'; }),
+              places.end());
+    std::vector<std::string> unwired;
+    std::set<std::string> found;
+    for (const auto& place : places) {
+        scenario::BundledGame g;
+        for (auto& u : unwiredIn(g, place)) {
+            found.insert(u);
+            if (!kWiredByTheNextMerge.count(u)) unwired.push_back(std::move(u));
+        }
+    }
+    std::string list;
+    for (const auto& u : unwired) list += "\n  " + u;
+    EXPECT_TRUE(unwired.empty()) << unwired.size() << " unwired required references:" << list;
+    for (const auto& u : kWiredByTheNextMerge)
+        EXPECT_TRUE(found.count(u)) << "wired now, off the list: " << u;
 }
 
 }  // namespace

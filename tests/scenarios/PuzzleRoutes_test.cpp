@@ -46,6 +46,13 @@ struct PuzzleRoutesRoute : BundledGame {
     engine::Vec3 player() const { return find("Player")->transform().position(); }
 };
 
+// A route played on to the stop its README command gives logs no error, no missing reference and
+// no press that found nothing.
+void puzzleRoutesPlayedOutQuietly(PuzzleRoutesRoute& g, double stop) {
+    g.runTo(stop);
+    g.expectNoErrors();
+}
+
 // The script's lines without those that contain `drop`.
 std::string puzzleRoutesWithout(const std::string& script, const std::string& drop) {
     std::string out, line;
@@ -133,6 +140,7 @@ TEST(PuzzleRoutes, TheSafeRouteReadsTheNoteAtItsTableAndOpensTheSafeAtItsKeypad)
     const float swung = g.find("CodeSafe/CodeSafeDoor")->transform().localEulerAngles().y;
     EXPECT_NEAR(std::fmod(swung + 360.0f, 360.0f), 260.0f, 1.0f) << "swung open";
     EXPECT_EQ(g.summary(), kPuzzleRoutesStillPlaying);
+    puzzleRoutesPlayedOutQuietly(g, 45);
 }
 
 TEST(PuzzleRoutes, TheSafeStaysShutWithADigitLeftOutAndItsKeypadGoesWithThePlayer) {
@@ -183,6 +191,7 @@ TEST(PuzzleRoutes, TheDotCodeRouteMarksTheLitDotsAndTakesTheSafeKeyFromBehindThe
     EXPECT_FALSE(g.find("SafeKey")) << "taken off its hook";
     EXPECT_EQ(g.count("show", "ItemCanvas/Labels/safekeyText"), 1u);
     EXPECT_EQ(g.summary(), kPuzzleRoutesStillPlaying);
+    puzzleRoutesPlayedOutQuietly(g, 45);
 }
 
 TEST(PuzzleRoutes, WithARowLeftUnmarkedThePaintingStaysOverTheSafeKey) {
@@ -215,6 +224,7 @@ TEST(PuzzleRoutes, TheRemoteRouteOpensTheLockFromCloseByAndWalksThroughTheSmallD
     EXPECT_GT(g.player().z, 21.0f) << "through the small door into the north wing";
     EXPECT_FALSE(g.shown("RemoteCanvas/RemoteButton")) << "left behind with the west room";
     EXPECT_EQ(g.summary(), kPuzzleRoutesStillPlaying);
+    puzzleRoutesPlayedOutQuietly(g, 45);
 }
 
 TEST(PuzzleRoutes, WithoutTheRemoteTheSmallDoorStaysShutBeforeThePlayer) {
@@ -253,6 +263,7 @@ TEST(PuzzleRoutes, TheGalleryRouteDropsTheThreeBoardsAndTheArrowAndWalksThroughB
     EXPECT_EQ(g.find("Gallery/GalleryDoor")->tag, "innerdoorOpen");
     EXPECT_GT(g.player().z, -24.5f) << "back north through the steel door";
     EXPECT_EQ(g.summary(), kPuzzleRoutesStillPlaying);
+    puzzleRoutesPlayedOutQuietly(g, 72);
 }
 
 TEST(PuzzleRoutes, WithoutTheSlingshotTheBoardsStandAndWithoutTheQuiverShotTheSteelDoorStaysShut) {
@@ -338,6 +349,7 @@ TEST(PuzzleRoutes, TheGuillotineRouteSplitsTheCoconutAndTheKeyOpensTheWeaponLock
     EXPECT_EQ(g.heard("safeDoorOpen", "DoorHolder"), 1u) << "the locker door opened";
     EXPECT_FALSE(g.find("WeaponLocker/LockerSlingshot"));
     EXPECT_EQ(g.summary(), kPuzzleRoutesStillPlaying);
+    puzzleRoutesPlayedOutQuietly(g, 50);
 }
 
 TEST(PuzzleRoutes, WithoutTheCoconutUnderItTheBladeSplitsNothingAndTheLockerStaysShut) {
@@ -381,6 +393,7 @@ TEST(PuzzleRoutes, ThePedestalsRouteSinksBothPedestalsTurnsTheTurntableAndOpensT
     EXPECT_EQ(g.heard("safeDoorOpen", "DoorHolder"), 1u);
     EXPECT_TRUE(g.at("Safe/Untagged")) << "the opened door is renamed";
     EXPECT_EQ(g.summary(), kPuzzleRoutesStillPlaying);
+    puzzleRoutesPlayedOutQuietly(g, 130);
 }
 
 TEST(PuzzleRoutes, TheKeySafeStaysShutWithoutTheSecondVasesWaterOrWithTheBoardInPlace) {
