@@ -101,10 +101,13 @@ int main(int argc, char** argv) {
         return app.exit(err) == 0 ? 0 : 2;
     }
 
+    // Made before the engine, which may still trace while it goes.
+    app::RunSummary summary;
     engine::Engine e;
     engine::installModules(e);
     game::registerTypes(e);
     e.trace().setOutput(&std::cout, json);
+    summary.follow(e.trace());
     if (!filter.empty()) {
         std::set<std::string> kinds;
         std::stringstream ss(filter);
@@ -209,7 +212,7 @@ int main(int argc, char** argv) {
     if (failure.empty() && !e.settings().flush()) failure = e.settings().writeError();
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     // The wall time goes to stderr, so that stdout is the same for every run of a seed and script.
-    const std::string line = app::summaryLine(e.trace().events(), e.time().unscaledTime());
+    const std::string line = summary.line(e.time().unscaledTime());
     if (json)
         std::cout << "{\"kind\":\"summary\",\"text\":" << engine::Trace::quote(line) << "}" << std::endl;
     else
