@@ -44,9 +44,9 @@ CLI::Validator numberIn(double low, double high, const std::string& what) {
 }
 
 const std::set<std::string>& traceKinds() {
-    static const std::set<std::string> kinds = {"scene", "show",  "hide",      "image",   "sight",
-                                                "text",  "sound", "timescale", "setting", "ad",
-                                                "link",  "log",   "debug",     "capture", "ending"};
+    static const std::set<std::string> kinds = {"scene", "show",  "hide",      "image",   "sight",   "area",
+                                                "text",  "sound", "timescale", "setting", "ad",      "link",
+                                                "log",   "debug", "capture",   "ending",  "position"};
     return kinds;
 }
 
@@ -84,9 +84,11 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(numberIn(1, 1000, "--fps must be a number of frames a second from 1 to 1000"));
     app.add_flag("--realtime", realtime, "pace the frames to the wall clock instead of running flat out");
-    app.add_option("--filter", filter,
-                   "comma-separated event kinds to print "
-                   "(scene,show,hide,image,sight,text,sound,timescale,setting,ad,link,log,capture,ending)");
+    app.add_option(
+        "--filter", filter,
+        "comma-separated event kinds to print "
+        "(scene,show,hide,image,sight,area,text,sound,timescale,setting,ad,link,log,capture,ending; "
+        "position, his position and heading once a second, only when named)");
     app.add_flag("--json", json, "print events as JSON lines");
     app.add_option("--scene", startScene, "start this scene instead of the first of the build list");
     app.add_option("--script", script,
