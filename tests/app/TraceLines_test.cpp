@@ -47,7 +47,7 @@ protected:
                            practice.string(), "--stop", "105"})
                           .out;
             r.walk = run({"--scene", "Scene", "--script", scripts + "areas.txt", "--settings",
-                          noGhost.string(), "--stop", "133", "--filter", "area,position"})
+                          noGhost.string(), "--stop", "170", "--filter", "area,position,show"})
                          .out;
             return r;
         }();
@@ -79,32 +79,38 @@ TEST_F(TraceLines, TheWalkNamesEveryAreaItCrossesInThePlansOrder) {
         if (rest.rfind("area ", 0) == 0) areas.push_back(rest.substr(5));
         if (rest.rfind("position Player ", 0) == 0) ++positions;
     }
-    EXPECT_EQ(areas, (std::vector<std::string>{"House ground floor",
-                                               "North wing",
-                                               "House ground floor",
-                                               "West path",
-                                               "Devices yard",
-                                               "Creature path",
-                                               "Creatures' grounds",
-                                               "Creature path",
-                                               "Devices yard",
-                                               "West path",
-                                               "House ground floor",
-                                               "South yard",
-                                               "Hiding grounds",
-                                               "South yard",
-                                               "Cellar",
-                                               "South yard",
-                                               "House ground floor",
-                                               "Gravel yard",
-                                               "Heli pad",
-                                               "Gravel yard",
-                                               "Armoury",
-                                               "Gravel yard",
-                                               "Moat path",
-                                               "Moat",
-                                               "Nursery"}));
-    EXPECT_EQ(positions, 134u) << "once a second, from the first frame to the stop";
+    const std::vector<std::string> walked = {"House ground floor",
+                                             "North wing",
+                                             "House ground floor",
+                                             "West path",
+                                             "Devices yard",
+                                             "Creature path",
+                                             "Creatures' grounds",
+                                             "Creature path",
+                                             "Devices yard",
+                                             "West path",
+                                             "House ground floor",
+                                             "South yard",
+                                             "Hiding grounds",
+                                             "South yard",
+                                             "Cellar",
+                                             "South yard",
+                                             "House ground floor",
+                                             "Gravel yard",
+                                             "Heli pad",
+                                             "Gravel yard",
+                                             "Armoury",
+                                             "Gravel yard",
+                                             "Moat path",
+                                             "Moat",
+                                             "Nursery",
+                                             "Moat",
+                                             "Moat path",
+                                             "Gravel yard",
+                                             "House ground floor",
+                                             "Loft"};
+    EXPECT_EQ(areas, walked);
+    EXPECT_EQ(positions, 171u) << "once a second, from the first frame to the stop";
 
     // Each area first met in the order of the plan's table.
     std::vector<std::string> planned;
@@ -115,7 +121,7 @@ TEST_F(TraceLines, TheWalkNamesEveryAreaItCrossesInThePlansOrder) {
         if (std::find(firsts.begin(), firsts.end(), a) == firsts.end()) firsts.push_back(a);
     ASSERT_LE(firsts.size(), planned.size());
     EXPECT_EQ(firsts, std::vector<std::string>(planned.begin(), planned.begin() + firsts.size()));
-    EXPECT_EQ(firsts.size(), 15u) << "every area a player reaches on foot";
+    EXPECT_EQ(firsts.size(), 16u) << "every area a player reaches on foot and by the ladder";
 }
 
 }  // namespace
