@@ -12,6 +12,7 @@
 #include "app/Summary.h"
 #include "engine/render/Area.h"
 #include "engine/render/SightTrace.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -134,6 +135,25 @@ TEST(RunTrace, ThePlansAreasAreTheScenesAreas) {
         if (auto area = o->get<engine::Area>()) boxed.insert(area->areaName);
     EXPECT_EQ(boxed, planned);
     EXPECT_EQ(planned.size(), 19u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every text a scene of the game puts on the screen holds the words a player reads there.
+TEST(RunTrace, EveryTextOfTheBundledScenesHoldsItsWords) {
+    for (const char* scene : {"Splash", "Menu", "Scene", "EndScene"}) {
+        scenario::BundledGame g;
+        ASSERT_TRUE(g.start(scene));
+        size_t texts = 0;
+        for (const auto& o : g.engine.objects())
+            if (auto text = o->get<engine::Text>()) {
+                ++texts;
+                EXPECT_FALSE(text->text().empty()) << scene << ": " << o->path();
+            }
+        EXPECT_GT(texts, 0u) << scene;
+    }
 }
 
 }  // namespace
