@@ -35,10 +35,10 @@ TEST(AreaTrace, NamesTheSmallestAreaHeComesIntoOnceUntilHeIsInAnother) {
     AreaWorld w;
     w.runFrames(1);
     EXPECT_EQ(w.events("area"), Names{"The house"});
+    EXPECT_EQ(w.walkTo({5, 4, 5}).size(), 1u) << "above the room's box and the house's is out of them";
     EXPECT_EQ(w.walkTo({5, 1, 5}), (Names{"The house", "Room"})) << "the room inside the house";
     EXPECT_EQ(w.walkTo({50, 1, 0}).size(), 2u) << "out of every area: nothing";
     EXPECT_EQ(w.walkTo({6, 1, 6}).size(), 2u) << "back into the area last said: nothing";
-    EXPECT_EQ(w.walkTo({5, 4, 5}).size(), 2u) << "above the box is out of it";
     EXPECT_EQ(w.walkTo({-5, 1, -5}).back(), "The house") << "a switched-off area holds nobody";
     // The box turns with its object: long along its own z, turned 45 degrees.
     EXPECT_EQ(w.walkTo({34, 1, 0}).size(), 3u) << "beside the turned box, not in it";
