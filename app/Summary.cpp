@@ -66,46 +66,70 @@ std::string describeCaptures(const std::vector<std::pair<std::string, size_t>>& 
 
 }  // namespace
 
-std::string describeRun(const std::vector<engine::TraceEvent>& events) {
-    size_t days = 0;
-    std::vector<std::pair<std::string, size_t>> captures;  // by kind, in the order first seen
-    std::vector<std::string> games;                        // how each finished game ended
-    std::string scene;                                     // the scene the run is in
-    std::string ending;                                    // of the game under way
-    for (const auto& ev : events) {
-        if (ev.kind == "show" && ev.name == kDayPicture) ++days;
-        if (ev.kind == traces::kCapture) {
-            auto it = std::find_if(captures.begin(), captures.end(),
-                                   [&](const auto& c) { return c.first == ev.name; });
-            if (it == captures.end())
-                captures.emplace_back(ev.name, 1);
-            else
-                ++it->second;
-        }
-        // The first ending of a game is the one it had.
-        if (ev.kind == traces::kEnding && scene == kGame && ending.empty()) ending = ev.name;
-        if (ev.kind != "scene") continue;
-        if (scene == kGame) games.push_back(describeLeft(ending, ev.name));
-        scene = ev.name;
-        ending.clear();
-    }
+const std::set<std::string>& RunSummary::kinds() {
+    static const std::set<std::string> read = {"scene", "show", traces::kCapture, traces::kEnding};
+    return read;
+}
 
+void RunSummary::follow(engine::Trace& trace) {
+    trace.setKeepEvents(false);
+    trace.addReader(kinds(), [this](const engine::TraceEvent& ev) { add(ev); });
+}
+
+void RunSummary::add(const engine::TraceEvent& ev) {
+    if (ev.kind == "show" && ev.name == kDayPicture) ++days_;
+    if (ev.kind == traces::kCapture) {
+        auto it = std::find_if(captures_.begin(), captures_.end(),
+                               [&](const auto& c) { return c.first == ev.name; });
+        if (it == captures_.end())
+            captures_.emplace_back(ev.name, 1);
+        else
+            ++it->second;
+    }
+    // The first ending of a game is the one it had.
+    if (ev.kind == traces::kEnding && scene_ == kGame && ending_.empty()) ending_ = ev.name;
+    if (ev.kind != "scene") return;
+    if (scene_ == kGame) games_.push_back(describeLeft(ending_, ev.name));
+    scene_ = ev.name;
+    ending_.clear();
+}
+
+std::string RunSummary::describe() const {
+    auto games = games_;
     std::string last;
-    if (scene == kGame) {
-        last = (ending.empty() ? "still playing" : describeEnding(ending)) + " (stopped in " + quoted(scene) +
-               ")";
+    if (scene_ == kGame) {
+        last = (ending_.empty() ? "still playing" : describeEnding(ending_)) + " (stopped in " +
+               quoted(scene_) + ")";
     } else if (!games.empty()) {
         last = games.back();
         games.pop_back();
     } else {
         last = "never reached the game";
-        if (!scene.empty()) last += " (stopped in " + quoted(scene) + ")";
+        if (!scene_.empty()) last += " (stopped in " + quoted(scene_) + ")";
     }
     if (!games.empty()) {
         last += ", after " + plural(games.size(), "earlier game", "earlier games") + ": ";
         for (size_t i = 0; i < games.size(); ++i) last += (i > 0 ? "; " : "") + games[i];
     }
-    return plural(days, "day", "days") + " played, " + describeCaptures(captures) + ", " + last;
+    return plural(days_, "day", "days") + " played, " + describeCaptures(captures_) + ", " + last;
+}
+
+std::string RunSummary::line(double simulated) const {
+    char times[48];
+    std::snprintf(times, sizeof times, "%.3f s simulated", simulated);
+    return "summary: " + describe() + ", " + times;
+}
+
+namespace {
+RunSummary summaryOf(const std::vector<engine::TraceEvent>& events) {
+    RunSummary summary;
+    for (const auto& ev : events) summary.add(ev);
+    return summary;
+}
+}  // namespace
+
+std::string describeRun(const std::vector<engine::TraceEvent>& events) {
+    return summaryOf(events).describe();
 }
 
 std::string summaryLine(const std::vector<engine::TraceEvent>& events, double simulated, double wall) {
@@ -115,9 +139,7 @@ std::string summaryLine(const std::vector<engine::TraceEvent>& events, double si
 }
 
 std::string summaryLine(const std::vector<engine::TraceEvent>& events, double simulated) {
-    char times[48];
-    std::snprintf(times, sizeof times, "%.3f s simulated", simulated);
-    return "summary: " + describeRun(events) + ", " + times;
+    return summaryOf(events).line(simulated);
 }
 
 }  // namespace app

@@ -44,9 +44,9 @@ CLI::Validator numberIn(double low, double high, const std::string& what) {
 }
 
 const std::set<std::string>& traceKinds() {
-    static const std::set<std::string> kinds = {"scene", "show",  "hide",      "image",   "sight",
-                                                "text",  "sound", "timescale", "setting", "ad",
-                                                "link",  "log",   "debug",     "capture", "ending"};
+    static const std::set<std::string> kinds = {"scene", "show",  "hide",      "image",   "sight",   "area",
+                                                "text",  "sound", "timescale", "setting", "ad",      "link",
+                                                "log",   "debug", "capture",   "ending",  "position"};
     return kinds;
 }
 
@@ -84,9 +84,11 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(numberIn(1, 1000, "--fps must be a number of frames a second from 1 to 1000"));
     app.add_flag("--realtime", realtime, "pace the frames to the wall clock instead of running flat out");
-    app.add_option("--filter", filter,
-                   "comma-separated event kinds to print "
-                   "(scene,show,hide,image,sight,text,sound,timescale,setting,ad,link,log,capture,ending)");
+    app.add_option(
+        "--filter", filter,
+        "comma-separated event kinds to print "
+        "(scene,show,hide,image,sight,area,text,sound,timescale,setting,ad,link,log,capture,ending; "
+        "position, his position and heading once a second, only when named)");
     app.add_flag("--json", json, "print events as JSON lines");
     app.add_option("--scene", startScene, "start this scene instead of the first of the build list");
     app.add_option("--script", script,
@@ -101,10 +103,13 @@ int main(int argc, char** argv) {
         return app.exit(err) == 0 ? 0 : 2;
     }
 
+    // Made before the engine, which may still trace while it goes.
+    app::RunSummary summary;
     engine::Engine e;
     engine::installModules(e);
     game::registerTypes(e);
     e.trace().setOutput(&std::cout, json);
+    summary.follow(e.trace());
     if (!filter.empty()) {
         std::set<std::string> kinds;
         std::stringstream ss(filter);
@@ -209,7 +214,7 @@ int main(int argc, char** argv) {
     if (failure.empty() && !e.settings().flush()) failure = e.settings().writeError();
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     // The wall time goes to stderr, so that stdout is the same for every run of a seed and script.
-    const std::string line = app::summaryLine(e.trace().events(), e.time().unscaledTime());
+    const std::string line = summary.line(e.time().unscaledTime());
     if (json)
         std::cout << "{\"kind\":\"summary\",\"text\":" << engine::Trace::quote(line) << "}" << std::endl;
     else

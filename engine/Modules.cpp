@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/AreaTrace.h"
 #include "engine/render/SightTrace.h"
 #include "engine/ui/UiModule.h"
 
@@ -17,6 +18,7 @@ void installModules(Engine& e) {
     installUi(e);
     // Last: it reads the poses the frame's animation left.
     e.addModule<SightTrace>(e);
+    installAreaTrace(e);
     (void)e;
 }
 

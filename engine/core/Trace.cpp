@@ -8,12 +8,22 @@
 
 namespace engine {
 
+bool Trace::wants(const std::string& kind) const {
+    if (keep_ || printed(kind)) return true;
+    for (const auto& r : readers_)
+        if (r.kinds.count(kind)) return true;
+    return false;
+}
+
 void Trace::emit(std::string kind, std::string name, std::string detail) {
+    if (!wants(kind)) return;
     TraceEvent e{clock_ ? clock_() : 0.0, std::move(kind), std::move(name), std::move(detail)};
-    if (out_ && (filter_.empty() || filter_.count(e.kind))) {
+    if (printed(e.kind)) {
         *out_ << (json_ ? formatJson(e) : formatText(e)) << '\n';
         out_->flush();
     }
+    for (const auto& r : readers_)
+        if (r.kinds.count(e.kind)) r.read(e);
     if (keep_) events_.push_back(std::move(e));
 }
 

@@ -27,12 +27,18 @@ public:
         json_ = json;
     }
     void setFilter(std::set<std::string> kinds) { filter_ = std::move(kinds); }
+    // A kind printed only when the filter names it: lines that only a script that asks for them
+    // reads, and that would crowd everyone else's trace.
+    void printOnlyWhenAsked(std::string kind) { askedOnly_.insert(std::move(kind)); }
     void setKeepEvents(bool keep) { keep_ = keep; }
-    // Whether an event of `kind` would be kept or printed: what is costly to find out for the trace
-    // is looked for only then.
-    bool wants(const std::string& kind) const {
-        return keep_ || (out_ && (filter_.empty() || filter_.count(kind)));
+    // Events of the listed kinds go to `read` as they happen, whether printed or not: a reader that
+    // needs a few kinds keeps what it needs of them, not the whole trace.
+    void addReader(std::set<std::string> kinds, std::function<void(const TraceEvent&)> read) {
+        readers_.push_back({std::move(kinds), std::move(read)});
     }
+    // Whether an event of `kind` would be kept, printed or read: what is costly to find out for the
+    // trace is looked for only then.
+    bool wants(const std::string& kind) const;
 
     const std::vector<TraceEvent>& events() const { return events_; }
     void clear() { events_.clear(); }
@@ -44,7 +50,17 @@ public:
     static std::string quote(const std::string& s);  // "..." with \" and \\ escaped
 
 private:
+    struct Reader {
+        std::set<std::string> kinds;
+        std::function<void(const TraceEvent&)> read;
+    };
+    bool printed(const std::string& kind) const {
+        return out_ && (filter_.empty() ? !askedOnly_.count(kind) : filter_.count(kind) > 0);
+    }
+
     std::function<double()> clock_;
+    std::vector<Reader> readers_;
+    std::set<std::string> askedOnly_;
     std::vector<TraceEvent> events_;
     std::set<std::string> filter_;
     std::ostream* out_ = nullptr;

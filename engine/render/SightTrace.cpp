@@ -57,7 +57,7 @@ void SightTrace::sceneUnloading() {
     forget();
 }
 
-bool SightTrace::sees(const Camera& camera, const CameraView& view, const Renderer& r, bool wasInView) const {
+bool SightTrace::sees(const Camera& camera, const CameraView& view, const Renderer& r, bool wasInView) {
     const GameObject& o = r.gameObject();
     if (o.destroyed() || !r.isActiveAndEnabled()) return false;
     const Vec3 target = o.transform().position();
@@ -73,6 +73,7 @@ bool SightTrace::sees(const Camera& camera, const CameraView& view, const Render
     auto* world = engine_.module<PhysicsWorld>();
     if (!world || distance < kSurfaceAllowance) return true;
     const Vec3 direction = (target - from) / distance;
+    ++raysCast_;
     for (const auto& hit : world->raycastAll(from, direction, distance, physics::kDefaultRaycastLayers,
                                              QueryTriggers::Ignore)) {
         if (hit.distance >= distance - kSurfaceAllowance) break;

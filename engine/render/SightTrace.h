@@ -6,6 +6,7 @@
 // kSightDistance, with a clear line to it: no solid collider between but the object's own, its
 // parts' and its parents'. Looked for once a frame after the screen's trace, and only while the
 // trace wants the kind, since it casts rays.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     explicit SightTrace(Engine& e) : engine_(e) {}
     void presentationPhase(float dt) override;
     void sceneUnloading() override;
+    // The rays cast for the trace so far: what it costs, which is nothing while the kind is unwanted.
+    uint64_t raysCast() const { return raysCast_; }
 
 private:
     friend class Renderer;
@@ -40,11 +43,12 @@ private:
         bool inView = false;
         std::string look;  // what its line said of its material when last said
     };
-    bool sees(const Camera& camera, const CameraView& view, const Renderer& r, bool wasInView) const;
+    bool sees(const Camera& camera, const CameraView& view, const Renderer& r, bool wasInView);
     void forget();
 
     Engine& engine_;
     std::vector<Watched> watched_;
+    uint64_t raysCast_ = 0;
 };
 
 }  // namespace engine

@@ -193,6 +193,21 @@ void UiModule::sceneLoaded(const std::string&) {
     track(false);
 }
 
+namespace {
+
+// The words a player reads when an element comes into view: its own text and those shown under it,
+// each quoted, in the hierarchy's order.
+void shownWords(const GameObject& o, std::string& out) {
+    if (const Text* text = o.get<Text>().get(); text && text->enabled() && !text->text().empty()) {
+        if (!out.empty()) out += ' ';
+        out += Trace::quote(text->text());
+    }
+    for (const Transform* c : o.transform().children())
+        if (c->gameObject().activeInHierarchy()) shownWords(c->gameObject(), out);
+}
+
+}  // namespace
+
 void UiModule::walk(GameObject& o, uint64_t parent, bool parentChanged, bool report) {
     const uint64_t key = keyOf(o);
     const bool visible = o.activeInHierarchy();
@@ -212,7 +227,12 @@ void UiModule::walk(GameObject& o, uint64_t parent, bool parentChanged, bool rep
         if (changed) {
             s.visible = visible;
             s.path = o.path();
-            if (report && !parentChanged) engine_.trace().emit(visible ? "show" : "hide", s.path);
+            if (report && !parentChanged && !visible) engine_.trace().emit("hide", s.path);
+            if (report && !parentChanged && visible && engine_.trace().wants("show")) {
+                std::string words;
+                shownWords(o, words);
+                engine_.trace().emit("show", s.path, std::move(words));
+            }
         }
         // What a shown image pictures is part of what the player sees: said as it comes into view
         // and whenever it changes there.

@@ -3,8 +3,9 @@
 // image and text fades, and the trace of what the player sees. An element is any object under a
 // canvas. When one becomes visible or stops being visible (it or a parent activates, deactivates
 // or goes away) the trace gets "show <path>" or "hide <path>", once, for the highest object of the
-// change; changes are looked for once a frame, after the fades. What a scene shows when it loads is
-// its starting picture and is not traced.
+// change, with the words of the texts it brings into view (show <path> "..."); changes are looked
+// for once a frame, after the fades. What a scene shows when it loads is its starting picture and
+// is not traced.
 #include <cstdint>
 #include <map>
 #include <optional>

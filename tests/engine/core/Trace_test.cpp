@@ -77,4 +77,40 @@ TEST(Trace, JsonLinesKeepSwedishLettersAsUtf8) {
         R"({"t":7.5,"kind":"text","name":"Canvas/Hints/Nyckel","detail":"\"Hämta nyckeln på bänken, Åke! Öppna\""})");
 }
 
+// What is wanted is what is printed, kept or read: a kind nobody asks for is not even made.
+TEST(Trace, WantsOnlyTheKindsThatArePrintedKeptOrRead) {
+    engine::Engine e;
+    auto& trace = e.trace();
+    trace.setKeepEvents(false);
+    EXPECT_FALSE(trace.wants("sight")) << "no output, nothing kept, no reader";
+    std::vector<std::string> read;
+    trace.addReader({"scene", "capture"},
+                    [&](const engine::TraceEvent& ev) { read.push_back(ev.kind + " " + ev.name); });
+    EXPECT_TRUE(trace.wants("scene"));
+    EXPECT_FALSE(trace.wants("sight"));
+
+    std::ostringstream out;
+    trace.setOutput(&out, false);
+    trace.printOnlyWhenAsked("position");
+    EXPECT_TRUE(trace.wants("sight")) << "unfiltered, every kind is printed";
+    EXPECT_FALSE(trace.wants("position")) << "but one printed only when asked for";
+    trace.emit("position", "1 2 3");
+    trace.emit("sound", "bell");
+    EXPECT_EQ(out.str(), "0.000 sound bell\n");
+
+    trace.setFilter({"position", "sound"});
+    EXPECT_TRUE(trace.wants("position"));
+    EXPECT_FALSE(trace.wants("sight"));
+    EXPECT_TRUE(trace.wants("capture")) << "read, though not printed";
+    trace.emit("position", "4 5 6");
+    trace.emit("capture", "hexinaTakePlayer");
+    trace.emit("scene", "Menu");
+    EXPECT_EQ(out.str(), "0.000 sound bell\n0.000 position 4 5 6\n");
+    EXPECT_EQ(read, (std::vector<std::string>{"capture hexinaTakePlayer", "scene Menu"}));
+    EXPECT_TRUE(trace.events().empty()) << "nothing kept";
+
+    trace.setKeepEvents(true);
+    EXPECT_TRUE(trace.wants("sight")) << "a kept trace wants everything";
+}
+
 }  // namespace

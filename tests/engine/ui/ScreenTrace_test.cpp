@@ -151,3 +151,51 @@ TEST(ScreenTrace, AShownImageSaysWhatItPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr const char* kWordsScene = R"({ "objects": [
+  { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+    { "name": "NeedKey", "active": false, "components": [ { "type": "Text", "text": "You need a key" } ] },
+    { "name": "Blank", "active": false, "components": [ { "type": "Image" } ] },
+    { "name": "Panel", "active": false, "children": [
+        { "name": "Title", "components": [ { "type": "Text", "text": "Options" } ] },
+        { "name": "Off", "active": false, "components": [ { "type": "Text", "text": "not shown" } ] },
+        { "name": "Muted", "components": [ { "type": "Text", "text": "switched off", "enabled": false } ] },
+        { "name": "Empty", "components": [ { "type": "Text", "text": "" } ] },
+        { "name": "Row", "children": [
+            { "name": "Value", "components": [ { "type": "Text", "text": "3" } ] } ] } ] } ] } ] })";
+
+struct WordsWorld : uikit::World {
+    WordsWorld() { load(kWordsScene); }
+    std::string last() const {
+        const auto& e = engine.trace().events().back();
+        return e.kind + " " + e.name + (e.detail.empty() ? "" : " " + e.detail);
+    }
+    std::string show(const char* name) {
+        any(name)->setActive(true);
+        runFrames(1);
+        return last();
+    }
+};
+
+// A shown element says the words a player reads on it: its own text and those shown under it.
+TEST(ScreenTrace, AShownElementSaysTheWordsItBringsIntoView) {
+    WordsWorld w;
+    EXPECT_EQ(w.show("NeedKey"), "show Canvas/NeedKey \"You need a key\"");
+    EXPECT_EQ(w.show("Blank"), "show Canvas/Blank") << "no text, no words";
+    EXPECT_EQ(w.show("Panel"), "show Canvas/Panel \"Options\" \"3\"")
+        << "a hidden child, a switched-off text and an empty one say nothing";
+
+    // Changed while shown: a text line, as ever; changed while hidden: the new words when shown.
+    w.any("Value")->get<engine::Text>()->setText("4");
+    EXPECT_EQ(w.last(), "text Canvas/Panel/Row/Value \"4\"");
+    w.any("Panel")->setActive(false);
+    w.runFrames(1);
+    EXPECT_EQ(w.last(), "hide Canvas/Panel");
+    w.any("Value")->get<engine::Text>()->setText("5");
+    EXPECT_EQ(w.show("Panel"), "show Canvas/Panel \"Options\" \"5\"");
+    EXPECT_EQ(w.show("Off"), "show Canvas/Panel/Off \"not shown\"");
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "engine/render/AreaTrace.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Area.h"
+#include "engine/render/AreaWalker.h"
+
+namespace engine {
+
+AreaTrace::AreaTrace(Engine& e) : engine_(e) {
+    // Once a second for as long as the run lasts: for the scripts that ask, not for every reader.
+    e.trace().printOnlyWhenAsked(kPositionKind);
+}
+
+void AreaTrace::add(Area& a) {
+    areas_.push_back(Ref<Area>(&a));
+}
+
+void AreaTrace::add(AreaWalker& w) {
+    walkers_.push_back({Ref<AreaWalker>(&w), {}});
+}
+
+void AreaTrace::sceneUnloading() {
+    for (auto& f : walkers_) f.said.clear();
+}
+
+const Area* AreaTrace::areaAt(const Vec3& point) const {
+    const Area* best = nullptr;
+    float bestVolume = 0.0f;
+    for (const auto& r : areas_) {
+        const Area* a = r.get();
+        if (!a || !a->isActiveAndEnabled() || !a->contains(point)) continue;
+        const float v = a->volume();
+        if (!best || v < bestVolume) {
+            best = a;
+            bestVolume = v;
+        }
+    }
+    return best;
+}
+
+void AreaTrace::presentationPhase(float) {
+    std::erase_if(areas_, [](const Ref<Area>& r) { return !r; });
+    std::erase_if(walkers_, [](const Followed& f) { return !f.walker; });
+    Trace& trace = engine_.trace();
+    if (trace.wants(kAreaKind)) {
+        for (auto& f : walkers_) {
+            if (!f.walker->isActiveAndEnabled()) continue;
+            const Area* area = areaAt(f.walker->transform().position());
+            if (!area || area->areaName == f.said) continue;
+            f.said = area->areaName;
+            trace.emit(kAreaKind, f.said);
+        }
+    }
+    const double second = std::floor(engine_.time().unscaledTime() + 1e-6);
+    if (second <= lastSecond_) return;
+    lastSecond_ = second;
+    if (!trace.wants(kPositionKind)) return;
+    for (const auto& f : walkers_) {
+        if (!f.walker->isActiveAndEnabled()) continue;
+        const Vec3 p = f.walker->transform().position();
+        const Vec3 ahead = f.walker->transform().forward();
+        double heading = std::atan2(ahead.x, ahead.z) * 180.0 / 3.14159265358979323846;
+        heading = std::fmod(std::round(heading) + 360.0, 360.0);
+        char detail[96];
+        std::snprintf(detail, sizeof detail, "%.2f %.2f %.2f heading %.0f", p.x, p.y, p.z, heading);
+        trace.emit(kPositionKind, f.walker->gameObject().path(), detail);
+    }
+}
+
+void installAreaTrace(Engine& e) {
+    e.addModule<AreaTrace>(e);
+    e.registry().add<Area>("Area");
+    e.registry().add<AreaWalker>("AreaWalker");
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// Where a walker is, in the trace: the area he comes into (the smallest that holds him), nothing for
+// a step out of every area, and his position and heading once a second only when asked for.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "UiKit.h"
+#include "engine/render/AreaTrace.h"
+
+using engine::Vec3;
+
+namespace {
+
+constexpr const char* kAreaGrounds = R"({ "objects": [
+  { "name": "Walker", "position": [0, 1, 0], "components": [ { "type": "AreaWalker" } ] },
+  { "name": "Areas", "children": [
+      { "name": "House", "position": [0, 1, 0], "components": [ { "type": "Area", "areaName": "The house", "size": [20, 4, 20] } ] },
+      { "name": "Room", "position": [5, 1, 5], "components": [ { "type": "Area", "areaName": "Room", "size": [4, 4, 4] } ] },
+      { "name": "Shut", "active": false, "position": [-5, 1, -5], "components": [ { "type": "Area", "areaName": "Shut", "size": [4, 4, 4] } ] },
+      { "name": "Turned", "position": [30, 1, 0], "rotation": [0, 45, 0],
+        "components": [ { "type": "Area", "areaName": "Turned", "size": [2, 4, 10] } ] } ] } ] })";
+
+struct AreaWorld : uikit::World {
+    AreaWorld() { load(kAreaGrounds); }
+    std::vector<std::string> walkTo(Vec3 p) {
+        find("Walker")->transform().setPosition(p);
+        runFrames(1);
+        return events("area");
+    }
+};
+
+using Names = std::vector<std::string>;
+
+TEST(AreaTrace, NamesTheSmallestAreaHeComesIntoOnceUntilHeIsInAnother) {
+    AreaWorld w;
+    w.runFrames(1);
+    EXPECT_EQ(w.events("area"), Names{"The house"});
+    EXPECT_EQ(w.walkTo({5, 4, 5}).size(), 1u) << "above the room's box and the house's is out of them";
+    EXPECT_EQ(w.walkTo({5, 1, 5}), (Names{"The house", "Room"})) << "the room inside the house";
+    EXPECT_EQ(w.walkTo({50, 1, 0}).size(), 2u) << "out of every area: nothing";
+    EXPECT_EQ(w.walkTo({6, 1, 6}).size(), 2u) << "back into the area last said: nothing";
+    EXPECT_EQ(w.walkTo({-5, 1, -5}).back(), "The house") << "a switched-off area holds nobody";
+    // The box turns with its object: long along its own z, turned 45 degrees.
+    EXPECT_EQ(w.walkTo({34, 1, 0}).size(), 3u) << "beside the turned box, not in it";
+    EXPECT_EQ(w.walkTo({30 + 2.8f, 1, 2.8f}).back(), "Turned") << "4 m along its long side";
+}
+
+TEST(AreaTrace, PositionAndHeadingOnceASecondOnlyWhenAsked) {
+    AreaWorld w;
+    std::ostringstream out;
+    w.engine.trace().setOutput(&out, false);
+    w.runSeconds(1.5);
+    EXPECT_EQ(out.str().find("position"), std::string::npos) << "not in an unfiltered trace";
+    EXPECT_NE(out.str().find(" area The house\n"), std::string::npos);
+
+    out.str("");
+    w.engine.trace().setFilter({"position"});
+    w.find("Walker")->transform().setPosition({1.5f, 1, -2.25f});
+    w.find("Walker")->transform().setEulerAngles({0, 90, 0});
+    w.runSeconds(1.0);
+    w.find("Walker")->transform().setEulerAngles({0, -135, 0});
+    w.runSeconds(1.0);
+    EXPECT_EQ(out.str(),
+              "2.000 position Walker 1.50 1.00 -2.25 heading 90\n"
+              "3.000 position Walker 1.50 1.00 -2.25 heading 225\n");
+}
+
+TEST(AreaTrace, WorksOutNothingNobodyWants) {
+    AreaWorld w;
+    w.engine.trace().setKeepEvents(false);
+    w.runSeconds(2.0);
+    w.engine.trace().setKeepEvents(true);
+    w.runFrames(1);
+    EXPECT_EQ(w.events("area"), Names{"The house"}) << "said once it is wanted, not before";
+}
+
+}  // namespace
