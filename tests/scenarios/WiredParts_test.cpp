@@ -9,12 +9,15 @@
 #include "Steer.h"
 #include "WayOut.h"
 #include "engine/math/Math.h"
+#include "game/house/CheckSlingshot.h"
 #include "game/house/FireplaceTimer.h"
 #include "game/house/OpenDoorsSystem.h"
 #include "game/house/checkShotgun.h"
 #include "game/hunters/AIfollow.h"
 #include "game/hunters/CrowControl.h"
 #include "game/hunters/TicketRobotScript.h"
+#include "game/hunters/spiderControll.h"
+#include "game/player/FPSControllerNEW.h"
 #include "game/shared/SettingsKeys.h"
 
 namespace {
@@ -174,5 +177,59 @@ TEST(WiredParts, APlayerShutInTheTwoDoorWardrobeStaysInside) {
     EXPECT_FALSE(chaser->playerHiding);
     // Back out of the open front.
     ASSERT_TRUE(walkTo(g, {2.0f, -36.0f}, 0.3f, 5.0));
+    g.expectNoLogs();
+}
+
+namespace {
+
+// The slingshot off the gravel by the pond, from its west side, and the three stones off the
+// gallery's shelf, facing east from beside its table.
+bool takeTheSlingshotAndStones(OutOfTheRoom& g) {
+    if (!walkAlong(g, {{3.5f, -3.0f}, {6.5f, -0.5f}, {6.5f, 5.0f}, {9.3f, 6.0f}}, 0.2f)) return false;
+    if (!scenario::lookAt(g, g.find("Slingshot")->transform().position())) return false;
+    if (!g.press("PickUpButton", 0.5)) return false;
+    if (!walkAlong(g, {{6.5f, 5.0f}, {6.5f, -6.0f}, {7.8f, -12.0f}, {8.4f, -19.5f}, {8.9f, -20.9f}}, 0.25f))
+        return false;
+    for (const char* stone : {"GalleryStone1", "GalleryStone2", "GalleryStone3"}) {
+        auto it = g.find(std::string("Gallery/StoneShelf/") + stone);
+        if (!it || !scenario::lookAt(g, it->transform().position()) || !g.press("PickUpButton", 0.5))
+            return false;
+    }
+    return g.controller()->get<CheckSlingshot>()->HowMuchStones == 3.0f;
+}
+
+}  // namespace
+
+// The nest spider comes out after a player who stands in its hunting ground and bites him when it
+// reaches him: its attack, the crouch button gone. Waiting by him after the bite, it dies to a stone
+// from the slingshot, stays where it died, and its objects go a while later.
+TEST(WiredParts, TheNestSpiderBitesAPlayerInItsGroundAndDiesToAStone) {
+    OutOfTheRoom g;
+    ASSERT_TRUE(g.ok);
+    ASSERT_TRUE(takeTheSlingshotAndStones(g));
+    // Back north past the crate, round the house's east wall stretch and west through the house.
+    ASSERT_TRUE(walkAlong(g, {{8.0f, -13.0f}, {6.5f, -8.0f}, {4.0f, -8.0f}, {2.5f, -6.0f}}));
+    ASSERT_TRUE(toTheCreatures(g));
+    auto spider = g.find("SpiderNestParent/NestSpider")->get<spiderControll>();
+    ASSERT_TRUE(spider->spiderInNest);
+    ASSERT_TRUE(walkAlong(g, {{-70.0f, 1.5f}, {-80.0f, 6.0f}}, 0.3f));
+    ASSERT_TRUE(g.runUntil([&] { return spider->SpiderBitePlayer; }, 10.0)) << "never bitten";
+    EXPECT_GT(g.count("sound", "spiderAttack"), 0u);
+    EXPECT_FALSE(g.onScreen("Canvas/PlayerHukarSigButton"));
+
+    // The bite holds him where he stands (his speeds 0); a second later the spider waits a couple of
+    // metres off him, and he shoots it there.
+    const auto spiderAt = [&] { return g.find("SpiderNestParent/NestSpider")->transform().position(); };
+    g.runSeconds(1.2);
+    EXPECT_EQ(g.find("Player")->get<FPSControllerNEW>()->forwardSpeed, 0.0f);
+    ASSERT_TRUE(scenario::lookAt(g, spiderAt() + Vec3(0, 0.3f, 0)));
+    ASSERT_TRUE(g.press("SlingshotButton", 1.0));
+    EXPECT_TRUE(spider->spiderDead);
+    EXPECT_FALSE(spider->SpiderBitePlayer);
+    EXPECT_GT(g.count("sound", "spiderDie"), 0u);
+    const Vec3 diedAt = spiderAt();
+    g.runSeconds(3.0);
+    EXPECT_LT(engine::math::distance(spiderAt(), diedAt), 0.01f) << "a dead spider moves";
+    EXPECT_TRUE(g.runUntil([&] { return !g.onScreen("SpiderNestParent"); }, 7.0));
     g.expectNoLogs();
 }
