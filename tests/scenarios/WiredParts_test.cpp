@@ -9,6 +9,7 @@
 #include "Steer.h"
 #include "WayOut.h"
 #include "engine/math/Math.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/house/CheckSlingshot.h"
 #include "game/house/FireplaceTimer.h"
 #include "game/house/OpenDoorsSystem.h"
@@ -231,5 +232,22 @@ TEST(WiredParts, TheNestSpiderBitesAPlayerInItsGroundAndDiesToAStone) {
     g.runSeconds(3.0);
     EXPECT_LT(engine::math::distance(spiderAt(), diedAt), 0.01f) << "a dead spider moves";
     EXPECT_TRUE(g.runUntil([&] { return !g.onScreen("SpiderNestParent"); }, 7.0));
+    g.expectNoLogs();
+}
+
+// The pepper spray's button sprays with its own hiss and cloud for the second a spray lasts.
+TEST(WiredParts, ThePepperSprayHissesAndShowsItsCloud) {
+    OutOfTheRoom g;
+    ASSERT_TRUE(g.ok);
+    ASSERT_TRUE(g.onScreen("CarCanvas/SprayButtonHolder/SprayButton"));
+    bool clouded = false;
+    ASSERT_TRUE(g.input("press SprayButton", 0.5, [&] { clouded = clouded || g.onScreen("SprayCloud"); }));
+    EXPECT_TRUE(clouded);
+    EXPECT_TRUE(g.find("SprayCloud")->get<engine::ParticleSystem>()->isPlaying());
+    EXPECT_EQ(g.count("sound", "pepperSpray"), 1u);
+    EXPECT_EQ(g.count("sound", "carCrash"), 0u);
+    g.runSeconds(0.7);
+    EXPECT_FALSE(g.onScreen("SprayCloud"));
+    EXPECT_FALSE(g.onScreen("SpraySound"));
     g.expectNoLogs();
 }
