@@ -10,6 +10,7 @@
 #include "WayOut.h"
 #include "engine/math/Math.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Toggle.h"
 #include "game/house/CheckSlingshot.h"
 #include "game/house/FireplaceTimer.h"
 #include "game/house/OpenDoorsSystem.h"
@@ -249,5 +250,30 @@ TEST(WiredParts, ThePepperSprayHissesAndShowsItsCloud) {
     g.runSeconds(0.7);
     EXPECT_FALSE(g.onScreen("SprayCloud"));
     EXPECT_FALSE(g.onScreen("SpraySound"));
+    g.expectNoLogs();
+}
+
+// The menu's two quality toggles are one choice: a tap on one ticks it and unticks the other, and
+// the choice is stored.
+TEST(WiredParts, TheMenusQualityTogglesAreOneChoice) {
+    BundledGame g;
+    ASSERT_TRUE(
+        g.script("1.0 press AcceptGdprButton\n"
+                 "1.5 press Canvas/OptionsPanel/Quality/LowQualityToggle\n"));
+    ASSERT_TRUE(g.start("Menu"));
+    const auto ticked = [&](const char* which) {
+        return g.find(std::string("Canvas/OptionsPanel/Quality/") + which)->get<engine::Toggle>()->isOn();
+    };
+    g.runTo(1.2);
+    EXPECT_TRUE(ticked("HighQualityToggle"));
+    EXPECT_FALSE(ticked("LowQualityToggle"));
+    g.runTo(2.0);
+    EXPECT_TRUE(ticked("LowQualityToggle"));
+    EXPECT_FALSE(ticked("HighQualityToggle")) << "both ticked after Low";
+    EXPECT_EQ(g.engine.settings().getInt(game::keys::kGraphSettings), 1);
+    ASSERT_TRUE(g.press("Canvas/OptionsPanel/Quality/HighQualityToggle", 0.3));
+    EXPECT_TRUE(ticked("HighQualityToggle"));
+    EXPECT_FALSE(ticked("LowQualityToggle")) << "both ticked after High";
+    EXPECT_EQ(g.engine.settings().getInt(game::keys::kGraphSettings), 0);
     g.expectNoLogs();
 }
