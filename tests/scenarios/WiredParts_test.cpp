@@ -277,3 +277,39 @@ TEST(WiredParts, TheMenusQualityTogglesAreOneChoice) {
     EXPECT_EQ(g.engine.settings().getInt(game::keys::kGraphSettings), 0);
     g.expectNoLogs();
 }
+
+// Down the cellar stair to the iron maiden: walking up to its front swings both leaves open, its
+// lever slams them shut with its sound and a puff of dust, and they stand there solid; walking up
+// again opens them again.
+TEST(WiredParts, TheIronMaidensDoorsShutAtTheLeverAndOpenAgain) {
+    OutOfTheRoom g;
+    ASSERT_TRUE(g.ok);
+    ASSERT_TRUE(walkAlong(
+        g,
+        {{2.8f, -5.0f}, {2.8f, -34.0f}, {-2.0f, -34.0f}, {-2.0f, -19.0f}, {-5.0f, -15.4f}, {-8.0f, -15.4f}}));
+    const auto swung = [&](const char* leaf) {
+        return g.at(std::string("IronMaiden/") + leaf)->transform().localEulerAngles().y;
+    };
+    g.runSeconds(1.6);
+    EXPECT_NEAR(std::abs(engine::math::deltaAngle(0.0f, swung("HDoorLeaf"))), 100.0f, 1.0f) << "not opened";
+    EXPECT_NEAR(std::abs(engine::math::deltaAngle(0.0f, swung("VDoorLeaf"))), 100.0f, 1.0f);
+    ASSERT_TRUE(walkAlong(g, {{-6.3f, -15.4f}, {-6.3f, -16.2f}}, 0.2f));
+    ASSERT_TRUE(g.onScreen("IronMaidenLever/SpakCollider/SpakButton"));
+    const size_t sounds = g.count("sound", "maidenDoor");
+    bool dust = false;
+    ASSERT_TRUE(g.input("press SpakButton", 1.7, [&] { dust = dust || g.onScreen("IronMaiden/HDoorDust"); }));
+    EXPECT_TRUE(dust);
+    EXPECT_EQ(g.count("sound", "maidenDoor"), sounds + 1);
+    for (const char* leaf : {"HDoorLeaf", "VDoorLeaf"}) {
+        EXPECT_NEAR(engine::math::deltaAngle(0.0f, swung(leaf)), 0.0f, 1.0f) << leaf << " not shut";
+        EXPECT_TRUE(g.onScreen(std::string("IronMaiden/") + leaf)) << leaf << " gone";
+    }
+    g.runSeconds(1.0);
+    EXPECT_FALSE(g.onScreen("IronMaiden/HDoorDust"));
+    EXPECT_FALSE(g.onScreen("IronMaiden/VDoorDust"));
+    ASSERT_TRUE(walkAlong(g, {{-6.3f, -15.4f}, {-8.0f, -15.4f}}, 0.2f));
+    g.runSeconds(1.6);
+    EXPECT_NEAR(std::abs(engine::math::deltaAngle(0.0f, swung("HDoorLeaf"))), 100.0f, 1.0f)
+        << "not opened again";
+    g.expectNoLogs();
+}
