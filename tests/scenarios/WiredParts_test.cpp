@@ -10,6 +10,8 @@
 #include "WayOut.h"
 #include "engine/math/Math.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/house/CheckSlingshot.h"
 #include "game/house/FireplaceTimer.h"
@@ -311,5 +313,28 @@ TEST(WiredParts, TheIronMaidensDoorsShutAtTheLeverAndOpenAgain) {
     g.runSeconds(1.6);
     EXPECT_NEAR(std::abs(engine::math::deltaAngle(0.0f, swung("HDoorLeaf"))), 100.0f, 1.0f)
         << "not opened again";
+    g.expectNoLogs();
+}
+
+// At the plasma gun's table the fill button fills the gauge while it is held, a tenth of it a
+// second, and not after the release: from the 60 % it starts with, 2 s of holding make 80 %, and
+// 5 s more fill it; the count follows.
+TEST(WiredParts, ThePlasmaGaugeFillsWhileItsButtonIsHeld) {
+    OutOfTheRoom g;
+    ASSERT_TRUE(g.ok);
+    ASSERT_TRUE(
+        walkAlong(g, {{3.5f, -3.0f}, {6.5f, -0.5f}, {6.5f, 5.0f}, {19.0f, 5.0f}, {28.6f, 6.0f}}, 0.3f));
+    ASSERT_TRUE(g.onScreen("PlasmaCanvas/FillGasButton"));
+    auto gauge = g.find("PlasmaCanvas/GasGauge")->get<engine::Image>();
+    EXPECT_NEAR(gauge->fillAmount(), 0.6f, 1e-4f);
+    ASSERT_TRUE(g.timed("hold FillGasButton for 2.0", 0.5));
+    EXPECT_NEAR(gauge->fillAmount(), 0.8f, 0.01f);
+    g.runSeconds(1.0);
+    EXPECT_NEAR(gauge->fillAmount(), 0.8f, 0.01f) << "filled after the release";
+    ASSERT_TRUE(g.press("FillGasButton", 0.3));
+    EXPECT_NEAR(gauge->fillAmount(), 0.8f, 0.01f) << "a tap fills more than a moment's worth";
+    ASSERT_TRUE(g.timed("hold FillGasButton for 5.0", 0.3));
+    EXPECT_FLOAT_EQ(gauge->fillAmount(), 1.0f);
+    EXPECT_EQ(g.find("PlasmaCanvas/AmmoNumber")->get<engine::Text>()->text(), "3");
     g.expectNoLogs();
 }
