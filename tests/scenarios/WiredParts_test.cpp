@@ -3,6 +3,7 @@
 // spider's bite and death, the two-door wardrobe that shuts him in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "BundledGame.h"
@@ -20,8 +21,10 @@
 #include "game/hunters/AIfollow.h"
 #include "game/hunters/CrowControl.h"
 #include "game/hunters/TicketRobotScript.h"
+#include "game/hunters/hexinaRestartReal.h"
 #include "game/hunters/spiderControll.h"
 #include "game/player/FPSControllerNEW.h"
+#include "game/player/checkMapFloor.h"
 #include "game/shared/SettingsKeys.h"
 
 namespace {
@@ -337,4 +340,87 @@ TEST(WiredParts, ThePlasmaGaugeFillsWhileItsButtonIsHeld) {
     EXPECT_FLOAT_EQ(gauge->fillAmount(), 1.0f);
     EXPECT_EQ(g.find("PlasmaCanvas/AmmoNumber")->get<engine::Text>()->text(), "3");
     g.expectNoLogs();
+}
+
+namespace {
+
+// Up a flight of the ledge's ladder: facing its rungs from its foot, the climb button pressed, up
+// until he is walked off its top onto the level above (its top at `top`), at least `north` far.
+bool climb(OutOfTheRoom& g, StepTo foot, float rungsZ, float top, float north) {
+    if (!walkTo(g, foot, 0.1f, 10.0)) {
+        ADD_FAILURE() << "walk";
+        return false;
+    }
+    const Vec3 p = g.player();
+    if (!scenario::lookAt(g, Vec3(foot.x, p.y + 0.5f, rungsZ))) {
+        ADD_FAILURE() << "look";
+        return false;
+    }
+    if (!g.onScreen("Canvas/ClimbButton")) {
+        ADD_FAILURE() << "button " << p.x << " " << p.y << " " << p.z;
+        return false;
+    }
+    if (!g.press("ClimbButton", 0.2)) return false;
+    return g.runUntil([&] { return g.player().z > north && g.player().y > top + 1.0f; }, 20.0) &&
+           g.runUntil([&] { return g.find("Player")->get<FPSControllerNEW>()->enabled(); }, 2.0);
+}
+
+}  // namespace
+
+// Up the ledge's ladder and off an edge. From the low landing (6 m) he lands as from any hop; from
+// the ledge top (24 m), past its fall zone, the landing is a hard one: frozen, caught and the
+// fatal-fall capture, which ends the day. On the way up the landings and the ledge top tell the
+// hunters' recovery which floor he is on.
+TEST(WiredParts, AFallOffTheLedgeTopEndsInAFatalHardLandingAndOneOffItsLowLandingDoesNot) {
+    for (const bool fromTheTop : {false, true}) {
+        SCOPED_TRACE(fromTheTop ? "off the ledge top" : "off the low landing");
+        OutOfTheRoom g;
+        ASSERT_TRUE(g.ok);
+        auto recovery = g.controller()->get<hexinaRestartReal>();
+        auto map = g.controller()->get<checkMapFloor>();
+        ASSERT_TRUE(walkAlong(g, {{0.0f, -5.0f}, {-6.0f, -5.2f}, {-12.0f, -5.2f}}));
+        ASSERT_TRUE(climb(g, {-13.0f, -7.6f}, -7.1f, 6.0f, -6.8f));
+        EXPECT_TRUE(recovery->playerOnSecondFloor);
+        EXPECT_TRUE(map->playerFloor2);
+        if (fromTheTop) {
+            ASSERT_TRUE(climb(g, {-13.0f, -5.6f}, -5.1f, 10.0f, -4.8f));
+            EXPECT_TRUE(recovery->playerOnThirdFloor);
+            EXPECT_TRUE(map->playerFloor3);
+            ASSERT_TRUE(climb(g, {-13.0f, -3.6f}, -3.1f, 24.0f, -2.8f));
+            EXPECT_FALSE(recovery->playerOnFirstFloor || recovery->playerOnSecondFloor ||
+                         recovery->playerOnThirdFloor || recovery->playerOnCellarFloor)
+                << "the fourth floor clears the four";
+        }
+        ASSERT_EQ(g.count("capture"), 0u);
+        auto controller = g.find("Player")->get<FPSControllerNEW>();
+        // Facing north as the climb left him: west, off the edge.
+        bool zone = false;
+        float maxAir = 0, lowest = 100;
+        const auto watch = [&] {
+            zone = zone || controller->fallTimerStarted;
+            maxAir = std::max(maxAir, controller->timeInAir);
+            lowest = std::min(lowest, g.player().y);
+        };
+        ASSERT_TRUE(g.input(fromTheTop ? "joystick Joystick -1 0 for 1.2" : "joystick Joystick -1 0 for 0.5",
+                            1.3, watch));
+        if (!fromTheTop) {
+            g.runUntil([] { return false; }, 3.0, watch);
+            EXPECT_LT(g.player().y, 2.0f) << "not down on the floor";
+            EXPECT_EQ(g.count("capture"), 0u) << "six metres down is no hard landing";
+            EXPECT_EQ(controller->forwardSpeed, 6.0f);
+            EXPECT_FALSE(zone);
+            g.expectNoLogs();
+            continue;
+        }
+        ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 6.0, watch))
+            << "no fatal landing at " << g.player().y << " after " << maxAir << " s in the air";
+        EXPECT_GT(maxAir, 0.35f);
+        EXPECT_EQ(g.engine.trace().of("capture").front().name, "playerFallDead");
+        EXPECT_EQ(controller->forwardSpeed, 0.0f) << "not frozen";
+        EXPECT_TRUE(controller->playerCaught);
+        EXPECT_LT(g.player().y, 2.0f) << "not down on the floor";
+        EXPECT_TRUE(zone) << "the ledge's fall zone";
+        EXPECT_TRUE(g.runUntil([&] { return g.mornings() == 2; }, 30.0)) << "the day never ended";
+        g.expectNoLogs();
+    }
 }
