@@ -25,9 +25,6 @@ inline bool walkTo(BundledGame& g, StepTo to, float near = 0.3f, double seconds 
         const Vec3 p = player->transform().position();
         const Vec3 way(to.x - p.x, 0.0f, to.z - p.z);
         const float left = engine::math::magnitude(way);
-        if (getenv("STEERDBG"))
-            fprintf(stderr, "at %.2f %.2f to %.2f %.2f fwd %.2f %.2f t %.2f\n", p.x, p.z, to.x, to.z,
-                    player->transform().forward().x, player->transform().forward().z, g.now());
         if (left < near) return true;
         const Vec3 dir = way / left;
         const Vec3 ahead =
@@ -67,9 +64,6 @@ inline bool lookAt(BundledGame& g, const engine::Vec3& target, float degrees = 0
         const float yaw = engine::math::signedAngle(flatNow, flatWant, {0, 1, 0});
         const float pitch = engine::math::kRad2Deg * (std::asin(std::clamp(want.y, -1.0f, 1.0f)) -
                                                       std::asin(std::clamp(now.y, -1.0f, 1.0f)));
-        if (getenv("STEERDBG"))
-            fprintf(stderr, "look yaw %.2f pitch %.2f at %.2f %.2f gains %.2f %.2f\n", yaw, pitch, at.x, at.z,
-                    yawGain, pitchGain);
         if (std::abs(yaw) < degrees && std::abs(pitch) < degrees) return true;
         char line[96];
         std::snprintf(line, sizeof line, "swipe SwipeArea %.1f %.1f over 0.1", yaw * yawGain,

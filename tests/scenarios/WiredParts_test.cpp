@@ -347,17 +347,11 @@ namespace {
 // Up a flight of the ledge's ladder: facing its rungs from its foot, the climb button pressed, up
 // until he is walked off its top onto the level above (its top at `top`), at least `north` far.
 bool climb(OutOfTheRoom& g, StepTo foot, float rungsZ, float top, float north) {
-    if (!walkTo(g, foot, 0.1f, 10.0)) {
-        ADD_FAILURE() << "walk";
-        return false;
-    }
-    const Vec3 p = g.player();
-    if (!scenario::lookAt(g, Vec3(foot.x, p.y + 0.5f, rungsZ))) {
-        ADD_FAILURE() << "look";
-        return false;
-    }
+    if (!walkTo(g, foot, 0.1f, 10.0)) return false;
+    // The ladder ray starts half a metre over his middle.
+    if (!scenario::lookAt(g, Vec3(foot.x, g.player().y + 0.5f, rungsZ))) return false;
     if (!g.onScreen("Canvas/ClimbButton")) {
-        ADD_FAILURE() << "button " << p.x << " " << p.y << " " << p.z;
+        ADD_FAILURE() << "no climb button at the foot of the flight";
         return false;
     }
     if (!g.press("ClimbButton", 0.2)) return false;
