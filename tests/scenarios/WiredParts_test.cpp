@@ -362,9 +362,9 @@ bool climb(OutOfTheRoom& g, StepTo foot, float rungsZ, float top, float north) {
 }  // namespace
 
 // Up the ledge's ladder and off an edge. From the low landing (6 m) he lands as from any hop; from
-// the ledge top (24 m), past its fall zone, the landing is a hard one: frozen, caught and the
-// fatal-fall capture, which ends the day. On the way up the landings and the ledge top tell the
-// hunters' recovery which floor he is on.
+// the ledge top (24 m), past its fall zone and with the falling wind's holder on, the landing is a
+// hard one: frozen, caught and the fatal-fall capture, which ends the day. On the way up the landings and the
+// ledge top tell the hunters' recovery which floor he is on.
 TEST(WiredParts, AFallOffTheLedgeTopEndsInAFatalHardLandingAndOneOffItsLowLandingDoesNot) {
     for (const bool fromTheTop : {false, true}) {
         SCOPED_TRACE(fromTheTop ? "off the ledge top" : "off the low landing");
@@ -388,10 +388,11 @@ TEST(WiredParts, AFallOffTheLedgeTopEndsInAFatalHardLandingAndOneOffItsLowLandin
         ASSERT_EQ(g.count("capture"), 0u);
         auto controller = g.find("Player")->get<FPSControllerNEW>();
         // Facing north as the climb left him: west, off the edge.
-        bool zone = false;
+        bool zone = false, wind = false;
         float maxAir = 0, lowest = 100;
         const auto watch = [&] {
             zone = zone || controller->fallTimerStarted;
+            wind = wind || g.onScreen("Player/FallSound");
             maxAir = std::max(maxAir, controller->timeInAir);
             lowest = std::min(lowest, g.player().y);
         };
@@ -403,6 +404,7 @@ TEST(WiredParts, AFallOffTheLedgeTopEndsInAFatalHardLandingAndOneOffItsLowLandin
             EXPECT_EQ(g.count("capture"), 0u) << "six metres down is no hard landing";
             EXPECT_EQ(controller->forwardSpeed, 6.0f);
             EXPECT_FALSE(zone);
+            EXPECT_FALSE(wind) << "the wind's holder came on";
             g.expectNoLogs();
             continue;
         }
@@ -414,6 +416,7 @@ TEST(WiredParts, AFallOffTheLedgeTopEndsInAFatalHardLandingAndOneOffItsLowLandin
         EXPECT_TRUE(controller->playerCaught);
         EXPECT_LT(g.player().y, 2.0f) << "not down on the floor";
         EXPECT_TRUE(zone) << "the ledge's fall zone";
+        EXPECT_TRUE(wind) << "the wind's holder never came on";
         EXPECT_TRUE(g.runUntil([&] { return g.mornings() == 2; }, 30.0)) << "the day never ended";
         g.expectNoLogs();
     }
