@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/HoldCalls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -281,6 +282,7 @@ void installUi(Engine& e) {
     r.add<Image>("Image");
     r.add<Text>("Text");
     r.add<Button>("Button");
+    r.add<HoldCalls>("HoldCalls");
     r.add<Toggle>("Toggle");
     r.add<ToggleGroup>("ToggleGroup");
     r.add<Slider>("Slider");

@@ -181,9 +181,12 @@ TEST(Furniture, TheTwoDoorWardrobeShutsHimInAndItsButtonLetsHimOut) {
     const char* button = "HidingCanvas/WardrobeDoorButton";
     ASSERT_TRUE(scenario::leaveTheStartRoom(g));
     EXPECT_FALSE(g.onScreen(button));
-    // Facing south: a step east, clear of the jug's stand, then straight down into it.
+    // Facing south: a step east, clear of the jug's stand, down across the south yard, a step back
+    // west before the wardrobe's open front, then straight down into it.
     g.input("joystick Joystick -1 0 for 0.47", 0.8);
-    g.input("joystick Joystick 0 1 for 6.0", 6.4);
+    g.input("joystick Joystick 0 1 for 4.5", 4.9);
+    g.input("joystick Joystick 1 0 for 0.13", 0.5);
+    g.input("joystick Joystick 0 1 for 1.6", 2.0);
     auto controller = g.find("Player")->get<FPSControllerNEW>();
     EXPECT_EQ(left->tag, "garderobDoorV") << "the doors did not shut behind him";
     EXPECT_EQ(right->tag, "garderobDoorH");

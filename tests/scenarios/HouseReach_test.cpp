@@ -174,7 +174,7 @@ const std::vector<Place>& placesOnFoot() {
 // - "Pond" (water): the player wades in from its banks; water is no ground for the mesh.
 // - "WindowLanding" (inside the broken window): the window jump from "JumpInZone".
 // - "EndStationPlatform": the train ride of the train escape.
-// - The ledge's top (the roof): no road, by design; only the roof game over places actors there.
+// - The ledge's top (the roof, 24 m up): the ledge's ladder, three flights by two landings.
 // The armoury and the heli pad are left out of the hunters' mesh, out of their rounds: the player
 // walks onto their ground from the gravel yard's east edge.
 struct OffTheMesh {

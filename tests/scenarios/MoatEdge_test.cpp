@@ -82,6 +82,11 @@ TEST(MoatEdge, AtTheMoatsWaterTheVaseInHandIsToldItIsTooDangerous) {
     ASSERT_TRUE(g.runUntil([&] { return g.onScreen("ItemCanvas/Messages/itsTooDangerous"); }, 4.0))
         << "nothing said of the moat's water";
     EXPECT_TRUE(g.controller()->get<InventorySystem>()->handvas) << "the vase left his hand";
+    // Said, it goes again as the other hints do.
+    const double shown = g.now();
+    ASSERT_TRUE(g.runUntil([&] { return !g.onScreen("ItemCanvas/Messages/itsTooDangerous"); }, 5.0))
+        << "the message never goes";
+    EXPECT_GT(g.now() - shown, 2.5) << "gone before it could be read";
 }
 
 }  // namespace
