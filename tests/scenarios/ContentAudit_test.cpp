@@ -227,16 +227,6 @@ TEST(ContentAudit, EveryDoorSystemEntryHasItsObject) {
     for (const auto& n : names) EXPECT_TRUE(haveNames.count(n)) << "no object named " << n;
 }
 
-// Unwired references that the next merge wires, each its object's path and field as the audit
-// names it. Empty this list as they come in; an entry that is wired already fails below.
-const std::set<std::string> kWiredByTheNextMerge = {
-    "Scene DoorHolder: OpenDoorsSystem.Crow is empty",
-    "Scene DoorHolder: OpenDoorsSystem.CrowAttackSound is empty",
-    "Scene DoorHolder: OpenDoorsSystem.CrowAttackBlood is empty",
-    "Scene HandHolder/ShotgunHand: shootGun.crowFeathers is empty",
-    "Scene HandHolder/ShotgunHand: shootGun.Robot is empty",
-};
-
 // What the audit finds in one scene of the build list, or in one stored template.
 std::vector<std::string> unwiredIn(scenario::BundledGame& g, const std::string& what) {
     std::vector<std::string> out;
@@ -269,19 +259,13 @@ TEST(ContentAudit, EveryRequiredReferenceOfEveryPlacedComponentIsWired) {
     std::sort(std::find_if(places.begin(), places.end(), [](const std::string& p) { return p[0] == '$'; }),
               places.end());
     std::vector<std::string> unwired;
-    std::set<std::string> found;
     for (const auto& place : places) {
         scenario::BundledGame g;
-        for (auto& u : unwiredIn(g, place)) {
-            found.insert(u);
-            if (!kWiredByTheNextMerge.count(u)) unwired.push_back(std::move(u));
-        }
+        for (auto& u : unwiredIn(g, place)) unwired.push_back(std::move(u));
     }
     std::string list;
     for (const auto& u : unwired) list += "\n  " + u;
     EXPECT_TRUE(unwired.empty()) << unwired.size() << " unwired required references:" << list;
-    for (const auto& u : kWiredByTheNextMerge)
-        EXPECT_TRUE(found.count(u)) << "wired now, off the list: " << u;
 }
 
 }  // namespace
