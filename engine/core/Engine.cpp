@@ -84,11 +84,11 @@ void Engine::setContent(std::unique_ptr<Content> content) {
             failed(err);
         } else if (auto bad = assets_.load(assets)) {
             // The line of the section at fault, or of the file's first value.
-            size_t offset = positions.count("") ? positions[""] : 0;
+            size_t offset = positions.find("").value_or(0);
             if (assets.is_object())
                 for (auto it = assets.begin(); it != assets.end(); ++it)
-                    if (!it->is_object() && positions.count("/" + it.key())) {
-                        offset = positions["/" + it.key()];
+                    if (auto at = positions.find("/" + it.key()); !it->is_object() && at) {
+                        offset = *at;
                         break;
                     }
             size_t line = 1;
@@ -111,12 +111,11 @@ void Engine::setContent(std::unique_ptr<Content> content) {
                         f = std::string::npos;
                     if (f != std::string::npos) {
                         const size_t end = p.message.find_first_of("\".:[ ", f);
-                        auto field = positions.find(entry + "/" + p.message.substr(f, end - f));
-                        if (field != positions.end()) pos = field;
+                        if (auto field = positions.find(entry + "/" + p.message.substr(f, end - f)))
+                            pos = field;
                     }
                 }
-                const std::string where =
-                    pos == positions.end() ? file : SceneBuilder::position(file, *text, pos->second);
+                const std::string where = pos ? SceneBuilder::position(file, *text, *pos) : file;
                 failed(where + ": " + p.section + "/" + p.name + ": " + p.message);
             }
         }

@@ -295,3 +295,90 @@ TEST_F(Runner, AContentFileThatIsNoFileIsReportedAsSuchNotAsMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file that is large, or small but full of what is costly to hold, costs the runner a few times
+// its size at most, and is refused at the place at fault.
+TEST_F(Runner, ALargeOrCostlyContentFileCostsAFewTimesItsSizeAtMost) {
+    runner::Launcher launcher;
+    const auto zeros = [] {
+        std::string out;
+        for (int i = 0; i < 10'000'000; ++i) out += i ? ",0" : "0";
+        return out;
+    };
+    const auto overflowing = [] {
+        std::string out;
+        for (int i = 0; i < 5000; ++i)
+            out += (i ? ",\n" : "") + std::string("{ \"name\": \"O") + std::to_string(i) +
+                   "\", \"position\": [1e999, 0, 0] }";
+        return out;
+    };
+    const auto everyLengthTooLarge = [](std::string assets) {
+        for (const char* from : {"\"length\": ", "\"speed\": "})
+            for (size_t at = assets.find(from); at != std::string::npos; at = assets.find(from, at + 1)) {
+                const size_t start = at + std::string(from).size();
+                const size_t end = assets.find_first_not_of("0123456789.-", start);
+                if (end > start) assets.replace(start, end - start, "1e999");
+            }
+        return assets;
+    };
+    const std::string splash = runner::readFile(fs::path(HEXHOUSE_CONTENT_DIR) / "scenes/Splash.json");
+    const std::string bundledAssets = runner::readFile(fs::path(HEXHOUSE_CONTENT_DIR) / "assets.json");
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<std::string()> text;
+        int exit;
+        std::string message;  // after the content folder; for a run that plays, on stdout
+    };
+    const Case cases[] = {
+        {"ten million zeros under an unknown key", "scenes/Splash.json",
+         [&] { return "{ \"objects\": [],\n  \"extra\": [" + zeros() + "] }"; }, 2,
+         "/scenes/Splash.json:2:12: unknown key \"extra\""},
+        {"ten million zeros in a field", "scenes/Splash.json",
+         [&] { return "{ \"objects\": [ { \"name\": \"A\",\n  \"position\": [" + zeros() + "] } ] }"; }, 2,
+         "/scenes/Splash.json:2:2000006: A: \"position\": more than 1000000 values in one file"},
+        {"five thousand numbers too large", "scenes/Splash.json",
+         [&] { return "{ \"objects\": [\n" + overflowing() + "] }"; }, 2,
+         "/scenes/Splash.json:2:30: O0: \"position\": number 1e999 is too large"},
+        {"every length in assets.json too large", "assets.json",
+         [&] { return everyLengthTooLarge(bundledAssets); }, 2, "/assets.json:"},
+        // The good neighbour: a file as large, of a comment, plays.
+        {"a large comment", "scenes/Splash.json", [&] { return "// " + zeros() + "\n" + splash; }, 0,
+         "0.000 scene Splash"},
+    };
+    // Only digests are held: the test's own memory is the runner's too until it starts.
+    const auto digest = [](const std::map<std::string, std::string>& files) {
+        std::map<std::string, size_t> out;
+        for (const auto& [name, bytes] : files) out[name] = std::hash<std::string>{}(bytes);
+        return out;
+    };
+    const std::vector<std::string> args = {
+        "--content", content.string(), "--settings", settings().string(), "--stop", "1", "--no-script"};
+    const Outcome small = run(launcher, args);
+    ASSERT_EQ(small.exit, 0) << small.err;
+    for (const auto& c : cases) {
+        fs::remove_all(content);
+        fs::copy(HEXHOUSE_CONTENT_DIR, content, fs::copy_options::recursive);
+        runner::writeFile(content / c.file, c.text());
+        const auto sizeKiB = static_cast<long>(fs::file_size(content / c.file) / 1024);
+        const auto before = digest(runner::snapshot(content));
+        const Outcome r = run(launcher, args);
+        EXPECT_EQ(r.exit, c.exit) << c.what << "\n" << r.err;
+        if (c.exit != 0) {
+            EXPECT_TRUE(has(r.err, content.string() + c.message)) << c.what << "\n" << r.err;
+            EXPECT_FALSE(has(r.out, "0.000 scene ")) << c.what;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << "\n" << r.err;
+        } else {
+            EXPECT_TRUE(has(r.out, c.message)) << c.what << "\n" << r.out;
+        }
+        // Beyond what the runner needs on the bundled content: a few times the file's size, and
+        // a few MiB for a small file.
+        EXPECT_LT(r.peakKiB - small.peakKiB, 4 * sizeKiB + 8 * 1024) << c.what << ": " << sizeKiB << " KiB";
+        EXPECT_EQ(digest(runner::snapshot(content)), before) << c.what;
+        fs::remove(settings());
+    }
+}
+
+}  // namespace

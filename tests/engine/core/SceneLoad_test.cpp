@@ -340,7 +340,7 @@ TEST_F(SceneLoad, RefusesWhatTheParserWouldTakeSilentlyOrAtAnyCostNamingTheLine)
         {"201 objects deep", tooDeep.c_str(), {"scenes/New.json:1:", "objects nest deeper than 200 levels"}},
         {"a key twice",
          "{ \"objects\": [ { \"name\": \"A\",\n  \"name\": \"B\" } ] }",
-         {"scenes/New.json:2:3: B: key \"name\" given twice in one object"}},
+         {"scenes/New.json:2:3: A: key \"name\" given twice in one object"}},
         {"a number too large",
          "{ \"objects\": [ { \"name\": \"Probe\", \"components\": [\n  { \"type\": \"TestLinker\", "
          "\"speed\": 1e999 } ] } ] }",
