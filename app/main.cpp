@@ -151,23 +151,38 @@ int main(int argc, char** argv) {
         for (const auto& m : settingsMessages) std::cerr << "hexhouse: " << m << "\n";
         return 2;
     }
-    e.setContent(std::make_unique<engine::FolderContent>(contentDir));
-    if (!e.contentErrors().empty()) {
-        for (const auto& m : e.contentErrors()) std::cerr << "hexhouse: " << m << "\n";
+    // The runner plays the bundled game, which cannot do without its catalogue of clips and sounds.
+    if (std::error_code ec; !std::filesystem::exists(std::filesystem::path(contentDir) / "assets.json", ec)) {
+        std::cerr << "hexhouse: " << (std::filesystem::path(contentDir) / "assets.json").string()
+                  << ": does not exist\n";
         return 2;
     }
     // Every scene of the build list is there before the run, so no hand-over meets a missing one.
-    if (auto text = e.content().read("project.json")) {
-        engine::Json project;
-        if (auto err = engine::SceneBuilder::loadProject(e.content(), *text, project, true)) {
-            std::cerr << "hexhouse: " << *err << "\n";
-            return 2;
-        }
+    e.setContent(std::make_unique<engine::FolderContent>(contentDir), true);
+    if (!e.contentErrors().empty()) {
+        for (const auto& m : e.contentErrors()) std::cerr << "hexhouse: " << m << "\n";
+        return 2;
     }
     const auto scenes = e.buildList();
     if (scenes.empty()) {
         std::cerr << "hexhouse: " << contentDir << "/project.json lists no scenes\n";
         return 2;
+    }
+    // Every scene and template builds, so that a broken one later in the game is refused now, not
+    // at its hand-over minutes into the run.
+    for (const auto& name : e.content().list("templates")) {
+        if (name.size() <= 5 || name.compare(name.size() - 5, 5, ".json") != 0) continue;
+        std::string err;
+        if (!e.templateObject(name.substr(0, name.size() - 5), &err)) {
+            std::cerr << "hexhouse: " << err << "\n";
+            return 2;
+        }
+    }
+    for (const auto& name : scenes) {
+        if (auto err = engine::SceneBuilder(e).check(name)) {
+            std::cerr << "hexhouse: " << *err << "\n";
+            return 2;
+        }
     }
     // The main road through the game plays unless another start or another script is asked for.
     if (script.empty() && startScene.empty() && !noScript) {

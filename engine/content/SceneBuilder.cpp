@@ -797,15 +797,27 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
         error_.clear();
         for (const auto& e : errors) error_ += (error_.empty() ? "" : "\n") + e;
         if (errors.size() >= kMaxErrors) error_ += "\n(further errors not shown)";
-        // Nothing was woken; the objects go quietly.
-        for (auto& o : out.objects) {
-            o->transform_.parent_ = nullptr;
-            o->transform_.children_.clear();
-        }
+        discard(out);
         return std::nullopt;
     }
     for (auto& o : out.objects) o->template_ = isTemplate;
     return out;
+}
+
+void SceneBuilder::discard(Built& built) {
+    // Nothing was woken; the objects go quietly.
+    for (auto& o : built.objects) {
+        o->transform_.parent_ = nullptr;
+        o->transform_.children_.clear();
+    }
+    built.objects.clear();
+}
+
+std::optional<std::string> SceneBuilder::check(const std::string& name) {
+    auto built = buildScene(name);
+    if (!built) return error_;
+    discard(*built);
+    return std::nullopt;
 }
 
 std::optional<std::vector<std::unique_ptr<GameObject>>> SceneBuilder::buildTemplate(const std::string& name) {

@@ -29,6 +29,8 @@ public:
     std::optional<Built> buildScene(const std::string& name);
     std::optional<Built> buildSceneFromText(const std::string& name, const std::string& file,
                                             const std::string& text);
+    // Whether a scene would build, as a load at its hand-over would: the error, or nothing.
+    std::optional<std::string> check(const std::string& name);
     // "templates/<name>.json": one object tree; the first object is its root.
     std::optional<std::vector<std::unique_ptr<GameObject>>> buildTemplate(const std::string& name);
 
@@ -85,6 +87,7 @@ private:
     };
     bool parseSource(Source& s, Shape shape);
     struct ComponentDef;
+    void discard(Built& built);
     std::optional<Built> build(const std::string& name, std::vector<Source> sources);
     Engine& engine_;
     std::string error_;

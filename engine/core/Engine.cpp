@@ -53,7 +53,7 @@ Engine::~Engine() {
     g_current = nullptr;
 }
 
-void Engine::setContent(std::unique_ptr<Content> content) {
+void Engine::setContent(std::unique_ptr<Content> content, bool buildListThere) {
     content_ = std::move(content);
     project_ = Json::object();
     assets_.clear();
@@ -73,7 +73,7 @@ void Engine::setContent(std::unique_ptr<Content> content) {
         return text;
     };
     if (auto text = read("project.json")) {
-        if (auto err = SceneBuilder::loadProject(*content_, *text, project_)) failed(*err);
+        if (auto err = SceneBuilder::loadProject(*content_, *text, project_, buildListThere)) failed(*err);
     }
     if (auto text = read("assets.json")) {
         const std::string file = content_->describe("assets.json");

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Runner.h"
+#include "engine/services/Settings.h"
 
 namespace {
 
@@ -106,7 +107,13 @@ TEST_F(Runner, RefusesAScriptItCannotReadOrThatIsNoScript) {
     EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
-TEST_F(Runner, ASceneThatCannotLoadDuringTheRunEndsItWithTheReasonAfterTheTrace) {
+TEST_F(Runner, ASceneOrTemplateAtFaultAnywhereInTheGameIsRefusedBeforeTheRun) {
+    const auto edit = [](const fs::path& f, const std::string& from, const std::string& to) {
+        std::string text = runner::readFile(f);
+        ASSERT_NE(text.find(from), std::string::npos) << f << ": " << from;
+        text.replace(text.find(from), from.size(), to);
+        runner::writeFile(f, text);
+    };
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> breakIt;
@@ -118,16 +125,27 @@ TEST_F(Runner, ASceneThatCannotLoadDuringTheRunEndsItWithTheReasonAfterTheTrace)
              runner::writeFile(c / "scenes/Menu/20-play.json",
                                "{ \"objects\": [\n  { \"name\": \"A\" },,\n] }");
          },
-         {"scene \"Menu\" could not load: ", "scenes/Menu/20-play.json:2:"}},
+         {"scenes/Menu/20-play.json:2:"}},
         {"a type in the menu is misspelt",
-         [](const fs::path& c) {
-             const fs::path f = c / "scenes/Menu/20-play.json";
-             std::string text = runner::readFile(f);
-             text.replace(text.find("\"AudioSource\""), 13, "\"AudioSorce\"");
-             runner::writeFile(f, text);
+         [&](const fs::path& c) {
+             edit(c / "scenes/Menu/20-play.json", "\"AudioSource\"", "\"AudioSorce\"");
          },
-         {"scene \"Menu\" could not load: ", "scenes/Menu/20-play.json:",
-          "unknown component type \"AudioSorce\""}},
+         {"scenes/Menu/20-play.json:", "unknown component type \"AudioSorce\""}},
+        {"the game scene's file is broken",
+         [&](const fs::path& c) { edit(c / "scenes/Scene/40-days.json", "\"name\"", "\"name\" \"name\""); },
+         {"scenes/Scene/40-days.json:", "parse error"}},
+        {"no templates folder",
+         [](const fs::path& c) { fs::remove_all(c / "templates"); },
+         {"scenes/Scene/", "template \"$", "no template "}},
+        {"a template that names itself",
+         [&](const fs::path& c) {
+             edit(c / "templates/BearTrap.json", "\"spawnObject\": \"$TempNavObjects\"",
+                  "\"spawnObject\": \"$BearTrap\"");
+         },
+         {"templates/BearTrap.json:12:", "names itself ($BearTrap -> $BearTrap)"}},
+        {"no assets.json",
+         [](const fs::path& c) { fs::remove(c / "assets.json"); },
+         {"/assets.json: does not exist"}},
     };
     for (const auto& c : cases) {
         fs::remove_all(content);
@@ -135,17 +153,12 @@ TEST_F(Runner, ASceneThatCannotLoadDuringTheRunEndsItWithTheReasonAfterTheTrace)
         c.breakIt(content);
         const auto before = runner::snapshot(content);
         const Outcome r = play({"--stop", "30"}, settings());
-        EXPECT_EQ(r.exit, 1) << c.what << "\n" << r.err;
+        EXPECT_EQ(r.exit, 2) << c.what << "\n" << r.err;
         for (const auto& m : c.message) EXPECT_TRUE(has(r.err, m)) << c.what << "\n" << r.err;
-        // The trace so far, the summary of it, and no more.
-        EXPECT_TRUE(has(r.out, "0.000 scene Splash\n")) << c.what;
-        EXPECT_FALSE(has(r.out, "scene Menu\n")) << c.what;
-        EXPECT_TRUE(
-            has(r.out, "summary: 0 days played, 0 captures, never reached the game (stopped in \"Splash\")"))
-            << c.what << "\n"
-            << r.out;
+        EXPECT_TRUE(has(r.err, "hexhouse: " + content.string())) << c.what << "\n" << r.err;
+        EXPECT_EQ(r.out, "") << c.what;
         EXPECT_EQ(runner::snapshot(content), before) << c.what;
-        fs::remove(settings());
+        EXPECT_FALSE(fs::exists(settings())) << c.what;
     }
     // The good neighbour: the same road on whole content reaches the menu and ends well.
     fs::remove_all(content);
@@ -156,16 +169,48 @@ TEST_F(Runner, ASceneThatCannotLoadDuringTheRunEndsItWithTheReasonAfterTheTrace)
 }
 
 TEST_F(Runner, ASettingsWriteThatFailsEndsTheRunWithTheReason) {
-    // The temp file a save writes first cannot be made: a folder holds its name.
-    fs::create_directories(dir / "settings.txt.tmp");
-    const Outcome r = play({"--stop", "30"}, settings());
+    // The settings file's name is one the folder takes, but its temp file's is too long.
+    const fs::path file = dir / (std::string(250, 's') + ".txt");
+    const Outcome r = play({"--stop", "30"}, file);
     EXPECT_EQ(r.exit, 1) << r.err;
-    EXPECT_TRUE(
-        has(r.err, "settings: could not write " + (dir / "settings.txt.tmp").string() + " (Is a directory)"))
-        << r.err;
+    EXPECT_TRUE(has(r.err, "settings: could not write " + file.string() + ".tmp.")) << r.err;
+    EXPECT_TRUE(has(r.err, "(File name too long)")) << r.err;
     EXPECT_TRUE(has(r.out, "summary: ")) << r.out;
-    EXPECT_FALSE(fs::exists(settings()));
-    EXPECT_TRUE(fs::is_directory(dir / "settings.txt.tmp"));
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(Runner, TwoRunsOnOneSettingsFileBothEndWellAndLeaveItWhole) {
+    const std::vector<std::string> args = {"--content",         content.string(), "--settings",
+                                           settings().string(), "--stop",         "30"};
+    for (int round = 0; round < 3; ++round) {
+        const auto outcomes = runTogether({args, args});
+        for (const auto& r : outcomes) {
+            EXPECT_EQ(r.exit, 0) << "round " << round << "\n" << r.err;
+            EXPECT_TRUE(has(r.out, " setting ")) << "the run wrote no setting";
+        }
+        // Whole: every line a setting, as one run left it; no temp file beside it.
+        const std::string saved = runner::readFile(settings());
+        std::map<std::string, int> values;
+        EXPECT_TRUE(engine::SettingsStore::parse(saved, values).empty()) << saved;
+        EXPECT_TRUE(values.count("introOnOff") || values.size() > 1) << saved;
+        size_t files = 0;
+        for (const auto& f : fs::directory_iterator(dir))
+            files += f.path().filename().string().rfind("settings.txt", 0) == 0;
+        EXPECT_EQ(files, 1u) << "round " << round;
+    }
+}
+
+TEST_F(Runner, ALinkAtTheDamagedSettingsCopysNameIsNotWrittenThrough) {
+    runner::writeFile(settings(), "DifficultyData=2\nbroken line\n");
+    runner::writeFile(dir / "elsewhere.txt", "someone's file\n");
+    fs::create_symlink(dir / "elsewhere.txt", dir / "settings.txt.bad");
+    const Outcome r = play({"--stop", "30"}, settings());
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_TRUE(has(r.out, "settings.txt: line 2: expected key=value (skipped)")) << r.out;
+    EXPECT_EQ(runner::readFile(dir / "elsewhere.txt"), "someone's file\n");
+    EXPECT_FALSE(fs::is_symlink(dir / "settings.txt.bad"));
+    EXPECT_EQ(runner::readFile(dir / "settings.txt.bad"), "DifficultyData=2\nbroken line\n");
+    EXPECT_TRUE(has(runner::readFile(settings()), "DifficultyData=2\n"));
 }
 
 TEST_F(Runner, ASettingsFileThatIsNoFileIsRefusedAndNeverReplaced) {
@@ -178,7 +223,7 @@ TEST_F(Runner, ASettingsFileThatIsNoFileIsRefusedAndNeverReplaced) {
         std::string message;
     };
     const Case cases[] = {
-        {"/dev/null", "/dev/null: is not a regular file; settings are kept in memory this run"},
+        {"/dev/null", "/dev/null: is not a regular file\n"},
         {"/dev/zero", "/dev/zero: is not a regular file"},
         {fifo, fifo.string() + ": is not a regular file"},
         {dir / "folder", (dir / "folder").string() + ": is a folder, not a file"},
@@ -188,6 +233,8 @@ TEST_F(Runner, ASettingsFileThatIsNoFileIsRefusedAndNeverReplaced) {
         const Outcome r = run({"--content", content.string(), "--settings", c.file.string(), "--stop", "1"});
         EXPECT_EQ(r.exit, 2) << c.file << "\n" << r.err;
         EXPECT_TRUE(has(r.err, c.message)) << c.file << "\n" << r.err;
+        // Refused, not played on with settings in memory.
+        EXPECT_FALSE(has(r.err + r.out, "kept in memory")) << c.file << "\n" << r.err;
         EXPECT_FALSE(has(r.out, "0.000 scene ") || has(r.out, "summary")) << c.file << "\n" << r.out;
     }
     struct stat st {};

@@ -186,6 +186,39 @@ struct Scratch : ::testing::Test {
         r.err = readFile(err);
         return r;
     }
+    // Several runs at once, each with its own output files; the outcomes in the order given.
+    std::vector<Outcome> runTogether(const std::vector<std::vector<std::string>>& argsOfEach) const {
+        std::vector<pid_t> pids;
+        for (size_t i = 0; i < argsOfEach.size(); ++i) {
+            const fs::path out = dir / ("stdout" + std::to_string(i) + ".txt");
+            const fs::path err = dir / ("stderr" + std::to_string(i) + ".txt");
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
+                    _exit(127);
+                ::alarm(60);
+                std::vector<std::string> all = {HEXHOUSE_RUNNER};
+                all.insert(all.end(), argsOfEach[i].begin(), argsOfEach[i].end());
+                std::vector<char*> argv;
+                for (auto& a : all) argv.push_back(a.data());
+                argv.push_back(nullptr);
+                ::execv(argv[0], argv.data());
+                _exit(127);
+            }
+            pids.push_back(pid);
+        }
+        std::vector<Outcome> outcomes;
+        for (size_t i = 0; i < pids.size(); ++i) {
+            int status = 0;
+            ::waitpid(pids[i], &status, 0);
+            Outcome r;
+            r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            r.out = readFile(dir / ("stdout" + std::to_string(i) + ".txt"));
+            r.err = readFile(dir / ("stderr" + std::to_string(i) + ".txt"));
+            outcomes.push_back(std::move(r));
+        }
+        return outcomes;
+    }
     // With the scratch content and the given settings file.
     Outcome play(std::vector<std::string> args, const fs::path& settings) const {
         args.insert(args.begin(), {"--content", content.string(), "--settings", settings.string()});
