@@ -68,6 +68,7 @@ TEST_F(Runner, RefusesAScriptItCannotReadOrThatIsNoScript) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     runner::writeFile(dir / "big.txt", std::string((1 << 20) + 1, '#'));
     runner::writeFile(dir / "far.txt", "1 press PlayButton\n1e300 press PlayButton\n");
+    runner::writeFile(dir / "escapes.txt", "1 press PlayButton\n\033]0;owned\007\033[2J16 press X\n");
     runner::writeFile(dir / "bom.txt",
                       "\xEF\xBB\xBF"
                       "0.2 press PlayButton\n");
@@ -85,6 +86,8 @@ TEST_F(Runner, RefusesAScriptItCannotReadOrThatIsNoScript) {
         {dir / "big.txt", 2, (dir / "big.txt").string() + ": is larger than 1048576 bytes"},
         {dir / "far.txt", 2,
          (dir / "far.txt").string() + ":2: a time must be at most 1000000 seconds, got 1e300"},
+        {dir / "escapes.txt", 2,
+         (dir / "escapes.txt").string() + ":2: a control character (\\x1b) in the line"},
         {dir / "bom.txt", 0, ""},
     };
     const auto before = runner::snapshot(dir);
@@ -92,6 +95,7 @@ TEST_F(Runner, RefusesAScriptItCannotReadOrThatIsNoScript) {
         const Outcome r = play({"--script", c.script.string(), "--stop", "1"}, settings());
         EXPECT_EQ(r.exit, c.exit) << c.script << "\n" << r.err;
         EXPECT_TRUE(has(r.err, c.message)) << c.script << "\n" << r.err;
+        EXPECT_FALSE(has(r.err, "\033")) << c.script;
         if (c.exit != 0) {
             EXPECT_EQ(r.out, "") << c.script;
         }
