@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 
 #include "engine/content/Registry.h"
 #include "engine/core/Engine.h"
@@ -230,7 +231,12 @@ public:
     bool boolean(bool v) { return scalar(Json(v), literalStart(v ? 4 : 5)); }
     bool number_integer(Json::number_integer_t v) { return scalar(Json(v), numberStart()); }
     bool number_unsigned(Json::number_unsigned_t v) { return scalar(Json(v), numberStart()); }
-    bool number_float(Json::number_float_t v, const std::string&) { return scalar(Json(v), numberStart()); }
+    // The engine holds its numbers as floats: one beyond a float's range is as unholdable as one
+    // beyond a double's, which the parser refuses itself.
+    bool number_float(Json::number_float_t v, const std::string&) {
+        if (std::abs(v) > std::numeric_limits<float>::max()) return tooLarge();
+        return scalar(Json(v), numberStart());
+    }
     bool string(std::string& v) { return scalar(Json(std::move(v)), stringStart()); }
     bool binary(Json::binary_t&) { return true; }
     bool start_object(size_t) { return open(true); }
@@ -252,14 +258,7 @@ public:
         return true;
     }
     bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& e) {
-        if (e.id == 406) {  // out of range: a number too large to hold
-            problemPointer = pointer(stack_.size(), true);
-            problemAt = numberStart();
-            detail = text_.substr(problemAt, consumed() - problemAt);
-            while (!detail.empty() && !isNumberChar(detail.back())) detail.pop_back();
-            problem = NumberTooLarge;
-            return false;
-        }
+        if (e.id == 406) return tooLarge();  // out of range: a number too large to hold
         if (const auto* p = dynamic_cast<const Json::parse_error*>(&e)) problemAt = p->byte;
         detail = e.what();
         if (auto at = detail.find("parse error"); at != std::string::npos) detail = detail.substr(at);
@@ -353,6 +352,14 @@ private:
         return SceneBuilder::Positions::hash(f.object ? f.key : std::to_string(f.index), h);
     }
 
+    bool tooLarge() {
+        problemPointer = pointer(stack_.size(), true);
+        problemAt = numberStart();
+        detail = text_.substr(problemAt, consumed() - problemAt);
+        while (!detail.empty() && !isNumberChar(detail.back())) detail.pop_back();
+        problem = NumberTooLarge;
+        return false;
+    }
     bool fail(Problem p, size_t at) {
         problem = p;
         problemAt = at;

@@ -289,6 +289,8 @@ TEST_F(Runner, RefusesAProjectOrAssetFileAtFaultNamingItsLine) {
          "/assets.json:2: section \"sounds\" must be an object"},
         {"a number too large", "assets.json", "{ \"clips\": {\n \"idle\": { \"length\": 1e999 } } }",
          "/assets.json:2:22: clips/idle/length: number 1e999 is too large"},
+        {"a clip length too large for a float", "assets.json", "    \"Long\": { \"length\": 1e39 },",
+         "/assets.json:@:25: clips/Long/length: number 1e39 is too large", "\"clips\": {"},
         {"a clip length that is no number", "assets.json", "    \"Broken\": { \"length\": \"long\" },",
          "/assets.json:@:27: clips/Broken: clip \"Broken\".length: expected a number", "\"clips\": {"},
         {"a negative sound length", "assets.json", "    \"Creak\": { \"length\": -1 },",

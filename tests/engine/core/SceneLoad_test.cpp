@@ -345,6 +345,9 @@ TEST_F(SceneLoad, RefusesWhatTheParserWouldTakeSilentlyOrAtAnyCostNamingTheLine)
          "{ \"objects\": [ { \"name\": \"Probe\", \"components\": [\n  { \"type\": \"TestLinker\", "
          "\"speed\": 1e999 } ] } ] }",
          {"scenes/New.json:2:", "Probe: TestLinker.speed: number 1e999 is too large"}},
+        {"a number too large for a float",
+         "{ \"objects\": [ { \"name\": \"Probe\",\n  \"position\": [0, -1e39, 0] } ] }",
+         {"scenes/New.json:2:19: Probe: \"position\": number -1e39 is too large"}},
         {"a type the object lacks",
          "{ \"objects\": [ { \"name\": \"Probe\", \"components\": [\n  { \"type\": \"TestLinker\",\n    "
          "\"target\": \"@Probe#TestCounter\" } ] } ] }",
@@ -375,7 +378,7 @@ TEST_F(SceneLoad, RefusesWhatTheParserWouldTakeSilentlyOrAtAnyCostNamingTheLine)
     // The good neighbours: deep but within the limits, a type the object has, a template's root.
     EXPECT_EQ(w.tryLoad(nested(200), "Deep"), "");
     EXPECT_EQ(w.tryLoad(R"({ "objects": [ { "name": "Probe", "components": [
-        { "type": "TestLinker", "target": "@Probe#TestLinker", "peer": "@Probe#TestLinker", "speed": 1e30 },
+        { "type": "TestLinker", "target": "@Probe#TestLinker", "peer": "@Probe#TestLinker", "speed": 3.4e38 },
         { "type": "TestLinker", "target": "$Stone" } ] } ] })",
                         "Good"),
               "");
