@@ -1,5 +1,6 @@
 // hexhouse: plays the bundled game headless and prints what a player would see and hear.
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -43,6 +44,25 @@ CLI::Validator numberIn(double low, double high, const std::string& what) {
         "", "");
 }
 
+// An option given with an empty value is refused, not taken as if it were not given.
+CLI::Validator nonEmpty(const std::string& what) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string { return text.empty() ? what + ", got \"\"" : std::string(); },
+        "", "");
+}
+
+// The seed is a 64-bit unsigned number: a sign or a number beyond it is refused, never wrapped.
+CLI::Validator seedNumber() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            uint64_t v = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return {};
+            return "--seed must be a whole number from 0 to 18446744073709551615, got \"" + text + "\"";
+        },
+        "", "");
+}
+
 const std::set<std::string>& traceKinds() {
     static const std::set<std::string> kinds = {"scene", "show",  "hide",      "image",   "sight",
                                                 "text",  "sound", "timescale", "setting", "ad",
@@ -70,11 +90,13 @@ int main(int argc, char** argv) {
     std::string script;
     std::string startScene;
     app.add_option("--content", contentDir, "content folder (project.json, scenes/, templates/, assets.json)")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check(nonEmpty("--content must name a folder"));
     app.add_option("--settings", settingsFile,
                    "settings file (key=value lines), created when missing; without it a fresh one in the "
-                   "temp folder, removed afterwards");
-    app.add_option("--seed", seed, "seed of the random source")->capture_default_str();
+                   "temp folder, removed afterwards")
+        ->check(nonEmpty("--settings must name a file"));
+    app.add_option("--seed", seed, "seed of the random source")->capture_default_str()->check(seedNumber());
     auto* stopOption = app.add_option("--stop", stopAt,
                                       "stop after this many seconds of run time (default: 30, or 5 s after "
                                       "the script's last event when that is later)")
@@ -88,10 +110,12 @@ int main(int argc, char** argv) {
                    "comma-separated event kinds to print "
                    "(scene,show,hide,image,sight,text,sound,timescale,setting,ad,link,log,capture,ending)");
     app.add_flag("--json", json, "print events as JSON lines");
-    app.add_option("--scene", startScene, "start this scene instead of the first of the build list");
+    app.add_option("--scene", startScene, "start this scene instead of the first of the build list")
+        ->check(nonEmpty("--scene must name a scene"));
     app.add_option("--script", script,
                    "input script: timed presses, holds, joystick deflections, swipes, touches (default: "
-                   "the content's scripts/main-road.txt, unless --scene is given)");
+                   "the content's scripts/main-road.txt, unless --scene is given)")
+        ->check(nonEmpty("--script must name a file"));
     bool noScript = false;
     app.add_flag("--no-script", noScript, "play no input script");
     // Every refusal before the run exits 2, the command line's included (--help is no refusal).

@@ -513,6 +513,57 @@ std::string SceneBuilder::position(const std::string& file, const std::string& t
     return at(file, text, offset);
 }
 
+namespace {
+
+struct AdvertKey {
+    const char* key;
+    const char* must;
+    bool (*fits)(const Json&);
+};
+const AdvertKey kAdvertKeys[] = {
+    {"appKey", "a string", [](const Json& j) { return j.is_string(); }},
+    {"outcome", "a string", [](const Json& j) { return j.is_string(); }},
+    {"fill", "true or false", [](const Json& j) { return j.is_boolean(); }},
+    {"loadDelay", "seconds, 0 or more", [](const Json& j) { return j.is_number() && j.get<double>() >= 0; }},
+    {"showDuration", "seconds, 0 or more",
+     [](const Json& j) { return j.is_number() && j.get<double>() >= 0; }},
+};
+
+// What each key of project.json holds, the modules' settings by their kind; the first that is
+// wrong, by its pointer.
+std::optional<std::pair<std::string, std::string>> checkProjectKeys(const Json& project) {
+    for (auto it = project.begin(); it != project.end(); ++it) {
+        const std::string& k = it.key();
+        const Json& v = *it;
+        const std::string ptr = "/" + k;
+        if (std::find(std::begin(kProjectKeys), std::end(kProjectKeys), k) == std::end(kProjectKeys))
+            return std::make_pair(ptr, "unknown key \"" + k + "\"");
+        const bool isList = k == "scenes" || k == "qualityLevels" || k == "screen";
+        if (isList && !v.is_array()) return std::make_pair(ptr, "\"" + k + "\" must be a list");
+        if (!isList && !v.is_object()) return std::make_pair(ptr, "\"" + k + "\" must be an object");
+        if (k == "links") {
+            for (auto l = v.begin(); l != v.end(); ++l)
+                if (!l->is_string())
+                    return std::make_pair(ptr + "/" + l.key(),
+                                          "\"links\": \"" + l.key() + "\" must be an address (a string)");
+        } else if (k == "adverts") {
+            for (auto a = v.begin(); a != v.end(); ++a) {
+                const auto rule = std::find_if(std::begin(kAdvertKeys), std::end(kAdvertKeys),
+                                               [&](const AdvertKey& r) { return a.key() == r.key; });
+                if (rule == std::end(kAdvertKeys))
+                    return std::make_pair(ptr + "/" + a.key(),
+                                          "\"adverts\": unknown key \"" + a.key() + "\"");
+                if (!rule->fits(*a))
+                    return std::make_pair(ptr + "/" + a.key(),
+                                          "\"adverts\": \"" + a.key() + "\" must be " + rule->must);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> SceneBuilder::loadProject(const Content& content, const std::string& text,
                                                      Json& out, bool scenesThere) {
     const std::string file = content.describe("project.json");
@@ -525,6 +576,7 @@ std::optional<std::string> SceneBuilder::loadProject(const Content& content, con
         return offset ? at(file, text, *offset) : file;
     };
     if (!project.is_object()) return where("") + ": project.json must be an object";
+    if (auto wrong = checkProjectKeys(project)) return where(wrong->first) + ": " + wrong->second;
     // A project may have no build list (a test's, say); the runner then has nothing to start.
     auto scenes = project.find("scenes");
     if (scenes == project.end()) {
