@@ -194,7 +194,13 @@ int main(int argc, char** argv) {
     }
     // Every scene and template builds, so that a broken one later in the game is refused now, not
     // at its hand-over minutes into the run.
-    for (const auto& name : e.content().list("templates")) {
+    std::string unlisted;
+    const auto templates = e.content().list("templates", &unlisted);
+    if (!unlisted.empty()) {
+        std::cerr << "hexhouse: " << e.content().describe("templates") << ": " << unlisted << "\n";
+        return 2;
+    }
+    for (const auto& name : templates) {
         if (name.size() <= 5 || name.compare(name.size() - 5, 5, ".json") != 0) continue;
         std::string err;
         if (!e.templateObject(name.substr(0, name.size() - 5), &err)) {

@@ -6,17 +6,12 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/content/Registry.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
-
-namespace {
-
-constexpr size_t kMaxErrors = 20;
-
-}  // namespace
 
 struct SceneBuilder::ComponentDef {
     const Source* src;
@@ -262,6 +257,10 @@ public:
         if (const auto* p = dynamic_cast<const Json::parse_error*>(&e)) problemAt = p->byte;
         detail = e.what();
         if (auto at = detail.find("parse error"); at != std::string::npos) detail = detail.substr(at);
+        // The message starts with the place already: it is not said twice.
+        if (detail.rfind("parse error at line ", 0) == 0)
+            if (auto colon = detail.find(": "); colon != std::string::npos)
+                detail = "parse error: " + detail.substr(colon + 2);
         problem = Syntax;
         return false;
     }
@@ -593,8 +592,11 @@ std::optional<std::string> SceneBuilder::loadProject(const Content& content, con
         if (!scenesThere) continue;
         bool there = false;
         if (!name.empty() && isSafeContentPath(name) && name.find('/') == std::string::npos) {
-            for (const auto& f : content.list("scenes/" + name))
+            // A folder that cannot be listed is there; its load says why it cannot be read.
+            std::string unlisted;
+            for (const auto& f : content.list("scenes/" + name, &unlisted))
                 there = there || (f.size() > 5 && f.compare(f.size() - 5, 5, ".json") == 0);
+            there = there || !unlisted.empty();
             TextFileError why;
             there =
                 there || content.read("scenes/" + name + ".json", &why) || why.kind != TextFileError::Missing;
@@ -620,9 +622,14 @@ std::optional<SceneBuilder::Built> SceneBuilder::buildScene(const std::string& n
         error_ = "unknown scene \"" + name + "\"";
         return std::nullopt;
     }
-    for (const auto& f : content.list("scenes/" + name))
+    std::string unlisted;
+    for (const auto& f : content.list("scenes/" + name, &unlisted))
         if (f.size() > 5 && f.compare(f.size() - 5, 5, ".json") == 0)
             files.push_back("scenes/" + name + "/" + f);
+    if (!unlisted.empty()) {
+        error_ = content.describe("scenes/" + name) + ": " + unlisted;
+        return std::nullopt;
+    }
     if (files.empty()) files.push_back("scenes/" + name + ".json");
     for (const auto& f : files) {
         TextFileError why;
@@ -668,6 +675,7 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
     auto& failAt = fail;
     std::vector<ComponentDef> components;
     std::vector<GameObject*> roots;
+    std::unordered_map<std::string, std::pair<const Source*, std::string>> rootPlaces;
     const bool isTemplate = name.empty();
 
     std::function<GameObject*(const Source&, const Json&, GameObject*, const std::string&, const std::string&,
@@ -806,9 +814,22 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
             fail(s, objs == s.doc.end() ? "" : "/objects", "", "\"objects\" must be a list");
             continue;
         }
-        for (size_t k = 0; k < objs->size(); ++k)
-            if (GameObject* r = makeObject(s, (*objs)[k], nullptr, "", "/objects/" + std::to_string(k), 1))
-                roots.push_back(r);
+        for (size_t k = 0; k < objs->size(); ++k) {
+            const std::string ptr = "/objects/" + std::to_string(k);
+            GameObject* r = makeObject(s, (*objs)[k], nullptr, "", ptr, 1);
+            if (!r) continue;
+            // References start at a root by its name, so a second root of one name would leave
+            // every path through it to whichever came first.
+            auto [first, fresh] = rootPlaces.try_emplace(r->name, &s, ptr);
+            if (!fresh) {
+                const auto at = first->second.first->positions.find(first->second.second);
+                const std::string& other = first->second.first->file;
+                fail(s, ptr, r->name,
+                     "a second root object of this name in the scene (the first is at " +
+                         (at ? SceneBuilder::position(other, first->second.first->text, *at) : other) + ")");
+            }
+            roots.push_back(r);
+        }
     }
 
     if (isTemplate && !roots.empty()) engine_.templatesBuilding_.emplace_back(templateName_, roots.front());

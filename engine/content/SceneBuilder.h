@@ -70,6 +70,7 @@ public:
     // "file:line:col" of a byte offset in `text`.
     static std::string position(const std::string& file, const std::string& text, size_t offset);
 
+    static constexpr size_t kMaxErrors = 20;  // reported from one file; the rest are counted
     static constexpr size_t kMaxJsonDepth = 512;
     // Values built from one file: each costs a node of its own however short it is written, so
     // this, not the file's size, bounds what a file can cost.

@@ -95,7 +95,15 @@ void Engine::setContent(std::unique_ptr<Content> content, bool buildListThere) {
             for (size_t i = 0; i < offset && i < text->size(); ++i) line += (*text)[i] == '\n';
             failed(file + ":" + std::to_string(line) + ": " + *bad);
         } else {
-            for (const auto& p : assets_.check()) {
+            const auto problems = assets_.check();
+            for (size_t i = 0; i < problems.size(); ++i) {
+                const auto& p = problems[i];
+                // As a scene's errors are: the first few, enough to see what is wrong.
+                if (i == SceneBuilder::kMaxErrors) {
+                    failed(file + ": " + std::to_string(problems.size() - SceneBuilder::kMaxErrors) +
+                           " further errors not shown");
+                    break;
+                }
                 // At the field the reader's message names after the entry (sound "x".length: or
                 // material "m": "shader":), or else at the entry.
                 const std::string entry = "/" + p.section + "/" + p.name;

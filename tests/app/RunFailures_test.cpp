@@ -158,6 +158,21 @@ TEST_F(Runner, ASceneOrTemplateAtFaultAnywhereInTheGameIsRefusedBeforeTheRun) {
         {"no assets.json",
          [](const fs::path& c) { fs::remove(c / "assets.json"); },
          {"/assets.json: does not exist"}},
+        {"a scene folder that cannot be read",
+         [](const fs::path& c) {
+             fs::remove_all(c / "scenes/Menu");
+             fs::create_directory_symlink("Menu", c / "scenes/Menu");  // a loop: it never opens
+         },
+         {"/scenes/Menu: cannot be read (Too many levels of symbolic links)"}},
+        {"a second player in another file of the game scene",
+         [&](const fs::path& c) {
+             edit(c / "scenes/Scene/12-edges.json", "\"objects\": [",
+                  "\"objects\": [ { \"name\": \"Player\" },");
+         },
+         {"scenes/Scene/20-player.json:7:5: Player: a second root object of this name in the scene (the "
+          "first is "
+          "at ",
+          "scenes/Scene/12-edges.json:"}},
     };
     for (const auto& c : cases) {
         fs::remove_all(content);
@@ -291,7 +306,8 @@ TEST_F(Runner, RefusesAProjectOrAssetFileAtFaultNamingItsLine) {
          "/project.json:1:13: \"scenes\" must be a list"},
         {"a key twice", "project.json", "{ \"scenes\": [\"Splash\"],\n \"scenes\": [\"Menu\"] }",
          "/project.json:2:2: key \"scenes\" given twice in one object"},
-        {"malformed", "project.json", "{ \"scenes\": [\"Splash\",, ] }", "/project.json:1:23: parse error"},
+        {"malformed", "project.json", "{ \"scenes\": [\"Splash\",, ] }",
+         "/project.json:1:23: parse error: syntax error while parsing value"},
         {"a misspelt key", "project.json", "{ \"scenes\": [\"Splash\"],\n  \"scenez\": [\"Menu\"] }",
          "/project.json:2:13: unknown key \"scenez\""},
         {"adverts that are no object", "project.json", "{ \"scenes\": [\"Splash\"],\n  \"adverts\": 5 }",
@@ -452,6 +468,27 @@ TEST_F(Runner, ALargeOrCostlyContentFileCostsAFewTimesItsSizeAtMost) {
         EXPECT_EQ(digest(runner::snapshot(content)), before) << c.what;
         fs::remove(settings());
     }
+}
+
+// However many entries of assets.json are at fault, the first few are shown and the rest counted.
+TEST_F(Runner, AssetErrorsAreShownAFewAtATime) {
+    std::string assets = runner::readFile(content / "assets.json");
+    size_t broken = 0;
+    for (size_t at = assets.find("\"length\": "); at != std::string::npos;
+         at = assets.find("\"length\": ", at + 1)) {
+        const size_t start = at + 10;
+        const size_t end = assets.find_first_not_of("0123456789.", start);
+        if (end == start) continue;
+        assets.replace(start, end - start, "-1");
+        ++broken;
+    }
+    ASSERT_GT(broken, 21u);
+    runner::writeFile(content / "assets.json", assets);
+    const Outcome r = play({"--stop", "1"}, settings());
+    EXPECT_EQ(r.exit, 2) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 21) << r.err;
+    EXPECT_TRUE(has(r.err, "/assets.json: " + std::to_string(broken - 20) + " further errors not shown\n"))
+        << r.err;
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ inline void writeFile(const fs::path& p, const std::string& text) {
 // Every file under `root` with its bytes, so a test can tell that nothing was changed or lost.
 inline std::map<std::string, std::string> snapshot(const fs::path& root) {
     std::map<std::string, std::string> out;
-    for (const auto& e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file()) out[fs::relative(e.path(), root).string()] = readFile(e.path());
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        std::error_code ec;  // a link that leads nowhere is no file
+        if (e.is_regular_file(ec)) out[fs::relative(e.path(), root).string()] = readFile(e.path());
+    }
     return out;
 }
 
