@@ -675,7 +675,6 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
     auto& failAt = fail;
     std::vector<ComponentDef> components;
     std::vector<GameObject*> roots;
-    std::unordered_map<std::string, std::pair<const Source*, std::string>> rootPlaces;
     const bool isTemplate = name.empty();
 
     std::function<GameObject*(const Source&, const Json&, GameObject*, const std::string&, const std::string&,
@@ -814,22 +813,9 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
             fail(s, objs == s.doc.end() ? "" : "/objects", "", "\"objects\" must be a list");
             continue;
         }
-        for (size_t k = 0; k < objs->size(); ++k) {
-            const std::string ptr = "/objects/" + std::to_string(k);
-            GameObject* r = makeObject(s, (*objs)[k], nullptr, "", ptr, 1);
-            if (!r) continue;
-            // References start at a root by its name, so a second root of one name would leave
-            // every path through it to whichever came first.
-            auto [first, fresh] = rootPlaces.try_emplace(r->name, &s, ptr);
-            if (!fresh) {
-                const auto at = first->second.first->positions.find(first->second.second);
-                const std::string& other = first->second.first->file;
-                fail(s, ptr, r->name,
-                     "a second root object of this name in the scene (the first is at " +
-                         (at ? SceneBuilder::position(other, first->second.first->text, *at) : other) + ")");
-            }
-            roots.push_back(r);
-        }
+        for (size_t k = 0; k < objs->size(); ++k)
+            if (GameObject* r = makeObject(s, (*objs)[k], nullptr, "", "/objects/" + std::to_string(k), 1))
+                roots.push_back(r);
     }
 
     if (isTemplate && !roots.empty()) engine_.templatesBuilding_.emplace_back(templateName_, roots.front());

@@ -164,15 +164,6 @@ TEST_F(Runner, ASceneOrTemplateAtFaultAnywhereInTheGameIsRefusedBeforeTheRun) {
              fs::create_directory_symlink("Menu", c / "scenes/Menu");  // a loop: it never opens
          },
          {"/scenes/Menu: cannot be read (Too many levels of symbolic links)"}},
-        {"a second player in another file of the game scene",
-         [&](const fs::path& c) {
-             edit(c / "scenes/Scene/12-edges.json", "\"objects\": [",
-                  "\"objects\": [ { \"name\": \"Player\" },");
-         },
-         {"scenes/Scene/20-player.json:7:5: Player: a second root object of this name in the scene (the "
-          "first is "
-          "at ",
-          "scenes/Scene/12-edges.json:"}},
     };
     for (const auto& c : cases) {
         fs::remove_all(content);

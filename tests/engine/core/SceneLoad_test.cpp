@@ -365,11 +365,6 @@ TEST_F(SceneLoad, RefusesWhatTheParserWouldTakeSilentlyOrAtAnyCostNamingTheLine)
          "{ \"objects\": [ { \"name\": \"Probe\", \"components\": [ { \"type\": \"Rigidbody\", \"mass\": -1 "
          "} ] } ] }",
          {"scenes/New.json:1:", "Probe: Rigidbody.mass: a mass cannot be negative, got -1.0"}},
-        {"two roots of one name",
-         "{ \"objects\": [ { \"name\": \"Canvas\" },\n  { \"name\": \"Canvas\", \"children\": [ { \"name\": "
-         "\"A\" } ] } ] }",
-         {"scenes/New.json:2:3: Canvas: a second root object of this name in the scene (the first is at "
-          "scenes/New.json:1:16)"}},
         {"a parse error says its place once",
          "{ \"objects\": [\n  { \"name\": \"A\" },, ] }",
          {"scenes/New.json:2:19: parse error: syntax error while parsing value"}},
@@ -383,13 +378,8 @@ TEST_F(SceneLoad, RefusesWhatTheParserWouldTakeSilentlyOrAtAnyCostNamingTheLine)
         for (const auto& m : c.mentions)
             EXPECT_NE(err.find(m), std::string::npos) << c.name << ": " << m << " not in: " << err;
     }
-    // The good neighbours: deep but within the limits, a type the object has, a template's root,
-    // one name under two roots.
+    // The good neighbours: deep but within the limits, a type the object has, a template's root.
     EXPECT_EQ(w.tryLoad(nested(200), "Deep"), "");
-    EXPECT_EQ(w.tryLoad(R"({ "objects": [ { "name": "A", "children": [ { "name": "Eye" } ] },
-                                          { "name": "B", "children": [ { "name": "Eye" } ] } ] })",
-                        "Twins"),
-              "");
     EXPECT_EQ(w.tryLoad(R"({ "objects": [ { "name": "Probe", "components": [
         { "type": "TestLinker", "target": "@Probe#TestLinker", "peer": "@Probe#TestLinker", "speed": 3.4e38 },
         { "type": "TestLinker", "target": "$Stone" } ] } ] })",
