@@ -208,7 +208,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    const std::string& first = startScene.empty() ? scenes.front() : startScene;
     for (const auto& name : scenes) {
+        if (name == first) continue;  // it loads next, and is refused there alike
         if (auto err = engine::SceneBuilder(e).check(name)) {
             std::cerr << "hexhouse: " << *err << "\n";
             return 2;
@@ -232,7 +234,7 @@ int main(int argc, char** argv) {
         if (stopOption->count() == 0) stopAt = std::max(stopAt, scriptEnd(parsed) + 5.0);
         engine::startInputScript(e, text, script);
     }
-    if (auto err = e.loadSceneNow(startScene.empty() ? scenes.front() : startScene)) {
+    if (auto err = e.loadSceneNow(first)) {
         std::cerr << "hexhouse: " << err->message << "\n";
         return 2;
     }
