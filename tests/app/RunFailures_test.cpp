@@ -200,7 +200,7 @@ TEST_F(Runner, ASettingsWriteThatFailsEndsTheRunWithTheReason) {
 TEST_F(Runner, TwoRunsOnOneSettingsFileBothEndWellAndLeaveItWhole) {
     const std::vector<std::string> args = {"--content",         content.string(), "--settings",
                                            settings().string(), "--stop",         "30"};
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         const auto outcomes = runTogether({args, args});
         for (const auto& r : outcomes) {
             EXPECT_EQ(r.exit, 0) << "round " << round << "\n" << r.err;
