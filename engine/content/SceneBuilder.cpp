@@ -5,8 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <limits>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/content/Registry.h"
 #include "engine/core/Engine.h"
@@ -368,25 +369,23 @@ private:
     // Where the next value goes: the document, a list's end, an object's member; null when it is
     // read past.
     Json* place(bool container, size_t start) {
-        const bool inList = !stack_.empty() && !stack_.back().object;
-        Json* parent = stack_.empty() ? nullptr : stack_.back().node;
-        const bool skipping = skipNext_ || (!stack_.empty() && !parent);
-        if (positions_ && (!inList || container || !scalarItem_) && !(!stack_.empty() && !parent))
-            positions_->add(valueHash(), start);
+        if (stack_.empty()) {
+            if (positions_) positions_->add(valueHash(), start);
+            return &root_;
+        }
+        Frame& f = stack_.back();
+        if (!f.node) return nullptr;  // inside a value read past
+        if (positions_ && (f.object || container || !scalarItem_)) positions_->add(valueHash(), start);
         if (skipNext_) {
             skipNext_ = false;
             slot_ = nullptr;
             return nullptr;
         }
-        if (skipping) return nullptr;
-        if (stack_.empty()) return &root_;
-        if (inList) {
-            parent->push_back(Json());
-            return &parent->back();
+        if (!f.object) {
+            f.node->push_back(Json());
+            return &f.node->back();
         }
-        Json* at = slot_;
-        slot_ = nullptr;
-        return at;
+        return std::exchange(slot_, nullptr);
     }
     void advance() {
         if (!stack_.empty() && !stack_.back().object) ++stack_.back().index;
