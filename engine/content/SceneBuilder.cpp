@@ -56,7 +56,16 @@ public:
             const std::string type = ref.substr(hash + 1);
             if (!engine_.registry().find(type))
                 throw FieldError("\"" + ref + "\": unknown component type " + type);
-            if (!found->get(type)) throw FieldError("\"" + ref + "\": the object has no " + type);
+            if (!found->get(type)) {
+                // References take the first root of a name: say so when another one has it.
+                size_t namesakes = 0;
+                for (GameObject* r : roots_) namesakes += r->name == first;
+                const std::string note = namesakes < 2 ? std::string()
+                                                       : " (the first of " + std::to_string(namesakes) +
+                                                             " root objects named \"" + first +
+                                                             "\", which references take)";
+                throw FieldError("\"" + ref + "\": the object has no " + type + note);
+            }
         }
         return *found;
     }

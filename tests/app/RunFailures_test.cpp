@@ -158,6 +158,13 @@ TEST_F(Runner, ASceneOrTemplateAtFaultAnywhereInTheGameIsRefusedBeforeTheRun) {
         {"no assets.json",
          [](const fs::path& c) { fs::remove(c / "assets.json"); },
          {"/assets.json: does not exist"}},
+        {"a second player before the first in the game scene",
+         [&](const fs::path& c) {
+             edit(c / "scenes/Scene/12-edges.json", "\"objects\": [",
+                  "\"objects\": [ { \"name\": \"Player\" },");
+         },
+         {"scenes/Scene/", ": the object has no ",
+          " (the first of 2 root objects named \"Player\", which references take)"}},
         {"a scene folder that cannot be read",
          [](const fs::path& c) {
              fs::remove_all(c / "scenes/Menu");
