@@ -38,7 +38,7 @@ public:
 
     // Where the values of a JSON text start (byte offsets), by JSON pointer ("/objects/0/name"). A
     // number, true, false or null in a list has none of its own (messages name the list), so that a
-    // long list of numbers costs nothing here. Held as pointer hashes, a few bytes a value.
+    // long list of numbers costs nothing here. Held as pointer hashes, sixteen bytes a value.
     class Positions {
     public:
         std::optional<size_t> find(std::string_view pointer) const;
@@ -70,7 +70,7 @@ public:
     // "file:line:col" of a byte offset in `text`.
     static std::string position(const std::string& file, const std::string& text, size_t offset);
 
-    static constexpr size_t kMaxErrors = 20;  // reported from one file; the rest are counted
+    static constexpr size_t kMaxErrors = 20;  // shown from one file, the rest only said to be there
     static constexpr size_t kMaxJsonDepth = 512;
     // Values built from one file: each costs a node of its own however short it is written, so
     // this, not the file's size, bounds what a file can cost.
