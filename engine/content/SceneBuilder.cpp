@@ -341,7 +341,8 @@ private:
         return Other;
     }
 
-    // The pointer of the first `depth` frames, and of the value being read in the last of them.
+    // The pointer of the container that the first `depth` frames lead to; with `withValue`, of the
+    // value it is reading.
     std::string pointer(size_t depth, bool withValue) const {
         std::string out;
         for (size_t i = 1; i < depth; ++i) {
