@@ -1,5 +1,6 @@
 // hexhouse: plays the bundled game headless and prints what a player would see and hear.
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -43,6 +44,25 @@ CLI::Validator numberIn(double low, double high, const std::string& what) {
         "", "");
 }
 
+// An option given with an empty value is refused, not taken as if it were not given.
+CLI::Validator nonEmpty(const std::string& what) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string { return text.empty() ? what + ", got \"\"" : std::string(); },
+        "", "");
+}
+
+// The seed is a 64-bit unsigned number: a sign or a number beyond it is refused, never wrapped.
+CLI::Validator seedNumber() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            uint64_t v = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return {};
+            return "--seed must be a whole number from 0 to 18446744073709551615, got \"" + text + "\"";
+        },
+        "", "");
+}
+
 const std::set<std::string>& traceKinds() {
     static const std::set<std::string> kinds = {"scene", "show",  "hide",      "image",   "sight",   "area",
                                                 "text",  "sound", "timescale", "setting", "ad",      "link",
@@ -70,11 +90,13 @@ int main(int argc, char** argv) {
     std::string script;
     std::string startScene;
     app.add_option("--content", contentDir, "content folder (project.json, scenes/, templates/, assets.json)")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check(nonEmpty("--content must name a folder"));
     app.add_option("--settings", settingsFile,
                    "settings file (key=value lines), created when missing; without it a fresh one in the "
-                   "temp folder, removed afterwards");
-    app.add_option("--seed", seed, "seed of the random source")->capture_default_str();
+                   "temp folder, removed afterwards")
+        ->check(nonEmpty("--settings must name a file"));
+    app.add_option("--seed", seed, "seed of the random source")->capture_default_str()->check(seedNumber());
     auto* stopOption = app.add_option("--stop", stopAt,
                                       "stop after this many seconds of run time (default: 30, or 5 s after "
                                       "the script's last event when that is later)")
@@ -90,10 +112,12 @@ int main(int argc, char** argv) {
         "(scene,show,hide,image,sight,area,text,sound,timescale,setting,ad,link,log,capture,ending; "
         "position, his position and heading once a second, only when named)");
     app.add_flag("--json", json, "print events as JSON lines");
-    app.add_option("--scene", startScene, "start this scene instead of the first of the build list");
+    app.add_option("--scene", startScene, "start this scene instead of the first of the build list")
+        ->check(nonEmpty("--scene must name a scene"));
     app.add_option("--script", script,
                    "input script: timed presses, holds, joystick deflections, swipes, touches (default: "
-                   "the content's scripts/main-road.txt, unless --scene is given)");
+                   "the content's scripts/main-road.txt, unless --scene is given)")
+        ->check(nonEmpty("--script must name a file"));
     bool noScript = false;
     app.add_flag("--no-script", noScript, "play no input script");
     // Every refusal before the run exits 2, the command line's included (--help is no refusal).
@@ -156,23 +180,46 @@ int main(int argc, char** argv) {
         for (const auto& m : settingsMessages) std::cerr << "hexhouse: " << m << "\n";
         return 2;
     }
-    e.setContent(std::make_unique<engine::FolderContent>(contentDir));
-    if (!e.contentErrors().empty()) {
-        for (const auto& m : e.contentErrors()) std::cerr << "hexhouse: " << m << "\n";
+    // The runner plays the bundled game, which cannot do without its catalogue of clips and sounds.
+    if (std::error_code ec; !std::filesystem::exists(std::filesystem::path(contentDir) / "assets.json", ec)) {
+        std::cerr << "hexhouse: " << (std::filesystem::path(contentDir) / "assets.json").string()
+                  << ": does not exist\n";
         return 2;
     }
     // Every scene of the build list is there before the run, so no hand-over meets a missing one.
-    if (auto text = e.content().read("project.json")) {
-        engine::Json project;
-        if (auto err = engine::SceneBuilder::loadProject(e.content(), *text, project, true)) {
-            std::cerr << "hexhouse: " << *err << "\n";
-            return 2;
-        }
+    e.setContent(std::make_unique<engine::FolderContent>(contentDir), true);
+    if (!e.contentErrors().empty()) {
+        for (const auto& m : e.contentErrors()) std::cerr << "hexhouse: " << m << "\n";
+        return 2;
     }
     const auto scenes = e.buildList();
     if (scenes.empty()) {
         std::cerr << "hexhouse: " << contentDir << "/project.json lists no scenes\n";
         return 2;
+    }
+    // Every scene and template builds, so that a broken one later in the game is refused now, not
+    // at its hand-over minutes into the run.
+    std::string unlisted;
+    const auto templates = e.content().list("templates", &unlisted);
+    if (!unlisted.empty()) {
+        std::cerr << "hexhouse: " << e.content().describe("templates") << ": " << unlisted << "\n";
+        return 2;
+    }
+    for (const auto& name : templates) {
+        if (name.size() <= 5 || name.compare(name.size() - 5, 5, ".json") != 0) continue;
+        std::string err;
+        if (!e.templateObject(name.substr(0, name.size() - 5), &err)) {
+            std::cerr << "hexhouse: " << err << "\n";
+            return 2;
+        }
+    }
+    const std::string& first = startScene.empty() ? scenes.front() : startScene;
+    for (const auto& name : scenes) {
+        if (name == first) continue;  // it loads next, and is refused there alike
+        if (auto err = engine::SceneBuilder(e).check(name)) {
+            std::cerr << "hexhouse: " << *err << "\n";
+            return 2;
+        }
     }
     // The main road through the game plays unless another start or another script is asked for.
     if (script.empty() && startScene.empty() && !noScript) {
@@ -192,7 +239,7 @@ int main(int argc, char** argv) {
         if (stopOption->count() == 0) stopAt = std::max(stopAt, scriptEnd(parsed) + 5.0);
         engine::startInputScript(e, text, script);
     }
-    if (auto err = e.loadSceneNow(startScene.empty() ? scenes.front() : startScene)) {
+    if (auto err = e.loadSceneNow(first)) {
         std::cerr << "hexhouse: " << err->message << "\n";
         return 2;
     }

@@ -19,7 +19,8 @@ public:
     // No content file is anywhere near this; a larger one is refused unread.
     static constexpr size_t kMaxFileBytes = size_t{64} << 20;
     // Files directly in a folder ("scenes/Scene"), sorted by name; empty when there is none.
-    virtual std::vector<std::string> list(const std::string& folder) const = 0;
+    // `why`, when given, says why a folder that is there could not be listed ("" when it was).
+    virtual std::vector<std::string> list(const std::string& folder, std::string* why = nullptr) const = 0;
     virtual std::string describe(const std::string& path) const { return path; }
 };
 
@@ -27,7 +28,7 @@ class FolderContent : public Content {
 public:
     explicit FolderContent(std::filesystem::path root) : root_(std::move(root)) {}
     std::optional<std::string> read(const std::string& path, TextFileError* why = nullptr) const override;
-    std::vector<std::string> list(const std::string& folder) const override;
+    std::vector<std::string> list(const std::string& folder, std::string* why = nullptr) const override;
     std::string describe(const std::string& path) const override;
     const std::filesystem::path& root() const { return root_; }
 
@@ -41,7 +42,7 @@ public:
     explicit MemoryContent(std::map<std::string, std::string> files) : files_(std::move(files)) {}
     void put(const std::string& path, std::string text) { files_[path] = std::move(text); }
     std::optional<std::string> read(const std::string& path, TextFileError* why = nullptr) const override;
-    std::vector<std::string> list(const std::string& folder) const override;
+    std::vector<std::string> list(const std::string& folder, std::string* why = nullptr) const override;
 
 private:
     std::map<std::string, std::string> files_;

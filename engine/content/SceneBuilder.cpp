@@ -5,17 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
+#include <limits>
+#include <utility>
 
 #include "engine/content/Registry.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
-
-namespace {
-
-constexpr size_t kMaxErrors = 20;
-
-}  // namespace
 
 struct SceneBuilder::ComponentDef {
     const Source* src;
@@ -59,7 +56,16 @@ public:
             const std::string type = ref.substr(hash + 1);
             if (!engine_.registry().find(type))
                 throw FieldError("\"" + ref + "\": unknown component type " + type);
-            if (!found->get(type)) throw FieldError("\"" + ref + "\": the object has no " + type);
+            if (!found->get(type)) {
+                // References take the first root of a name: say so when another one has it.
+                size_t namesakes = 0;
+                for (GameObject* r : roots_) namesakes += r->name == first;
+                const std::string note = namesakes < 2 ? std::string()
+                                                       : " (the first of " + std::to_string(namesakes) +
+                                                             " root objects named \"" + first +
+                                                             "\", which references take)";
+                throw FieldError("\"" + ref + "\": the object has no " + type + note);
+            }
         }
         return *found;
     }
@@ -107,173 +113,6 @@ std::string at(const std::string& file, const std::string& text, size_t offset) 
     auto [line, col] = lineOf(text, offset + 1);
     return file + ":" + std::to_string(line) + ":" + std::to_string(col);
 }
-
-// A walk over JSON text, before the parser builds anything, for what the parser lets through or
-// builds at a cost: nesting without bound, a key twice in one object (the parser keeps the last),
-// a number too large to hold. It records where each value starts. On text that is no JSON it stops
-// quietly and leaves the message to the parser.
-class Scan {
-public:
-    enum Problem { None, TooDeep, DuplicateKey, NumberTooLarge };
-    Problem problem = None;
-    size_t problemAt = 0;
-    std::string problemPointer;  // of the value at fault
-    std::string detail;          // the key or the number
-
-    Scan(const std::string& text, SceneBuilder::Positions* positions) : t_(text), positions_(positions) {
-        run();
-    }
-
-private:
-    struct Frame {
-        bool object;
-        std::string pointer;
-        size_t index = 0;
-        std::unordered_map<std::string, size_t> keys;
-    };
-
-    void run() {
-        size_t i = skipBom();
-        std::vector<Frame> stack;
-        std::string key;  // the pending key of the object on top
-        bool expectKey = false;
-        auto note = [&](Problem p, size_t where, std::string ptr, std::string what) {
-            if (problem != None) return;
-            problem = p;
-            problemAt = where;
-            problemPointer = std::move(ptr);
-            detail = std::move(what);
-        };
-        auto valuePointer = [&]() -> std::string {
-            if (stack.empty()) return "";
-            Frame& f = stack.back();
-            return f.pointer + "/" + (f.object ? key : std::to_string(f.index));
-        };
-        auto valueStarts = [&](size_t where) {
-            if (positions_) positions_->emplace(valuePointer(), where);
-        };
-        while (true) {
-            i = skipBlank(i);
-            if (i >= t_.size()) return;
-            const char c = t_[i];
-            if (expectKey) {
-                if (c == '}') {
-                    expectKey = false;
-                    close(stack, i);
-                    ++i;
-                    continue;
-                }
-                std::string k;
-                const size_t start = i;
-                if (c != '"' || !string(i, k)) return;
-                auto [it, fresh] = stack.back().keys.emplace(k, start);
-                if (!fresh) note(DuplicateKey, start, stack.back().pointer + "/" + k, k);
-                key = std::move(k);
-                i = skipBlank(i);
-                if (i >= t_.size() || t_[i] != ':') return;
-                ++i;
-                expectKey = false;
-                continue;
-            }
-            if (c == ',') {
-                if (stack.empty()) return;
-                if (stack.back().object)
-                    expectKey = true;
-                else
-                    ++stack.back().index;
-                ++i;
-                continue;
-            }
-            if (c == ']' || c == '}') {
-                close(stack, i);
-                ++i;
-                continue;
-            }
-            valueStarts(i);
-            if (c == '{' || c == '[') {
-                if (stack.size() >= SceneBuilder::kMaxJsonDepth) {
-                    note(TooDeep, i, valuePointer(), "");
-                    return;
-                }
-                stack.push_back(Frame{c == '{', valuePointer(), 0, {}});
-                expectKey = c == '{';
-                ++i;
-            } else if (c == '"') {
-                std::string ignored;
-                if (!string(i, ignored)) return;
-            } else if (c == '-' || (c >= '0' && c <= '9')) {
-                const size_t start = i;
-                while (i < t_.size() && (std::isdigit(static_cast<unsigned char>(t_[i])) || t_[i] == '-' ||
-                                         t_[i] == '+' || t_[i] == '.' || t_[i] == 'e' || t_[i] == 'E'))
-                    ++i;
-                const std::string number = t_.substr(start, i - start);
-                if (!std::isfinite(std::strtod(number.c_str(), nullptr)))
-                    note(NumberTooLarge, start, valuePointer(), number);
-            } else if (std::isalpha(static_cast<unsigned char>(c))) {
-                while (i < t_.size() && std::isalpha(static_cast<unsigned char>(t_[i]))) ++i;
-            } else {
-                return;
-            }
-        }
-    }
-
-    void close(std::vector<Frame>& stack, size_t) {
-        if (!stack.empty()) stack.pop_back();
-    }
-
-    size_t skipBom() const { return t_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0; }
-
-    size_t skipBlank(size_t i) const {
-        while (i < t_.size()) {
-            const char c = t_[i];
-            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-                ++i;
-            } else if (c == '/' && i + 1 < t_.size() && t_[i + 1] == '/') {
-                while (i < t_.size() && t_[i] != '\n') ++i;
-            } else if (c == '/' && i + 1 < t_.size() && t_[i + 1] == '*') {
-                const size_t end = t_.find("*/", i + 2);
-                i = end == std::string::npos ? t_.size() : end + 2;
-            } else {
-                break;
-            }
-        }
-        return i;
-    }
-
-    // A string from the quote at `i`; `i` ends past its closing quote. Escapes are decoded as far
-    // as keys need them to compare.
-    bool string(size_t& i, std::string& out) const {
-        ++i;
-        while (i < t_.size()) {
-            const char c = t_[i];
-            if (c == '"') {
-                ++i;
-                return true;
-            }
-            if (c == '\\') {
-                if (i + 1 >= t_.size()) return false;
-                const char e = t_[i + 1];
-                static const std::string from = "\"\\/bfnrt", to = "\"\\/\b\f\n\r\t";
-                if (auto p = from.find(e); p != std::string::npos) {
-                    out += to[p];
-                    i += 2;
-                } else if (e == 'u' && i + 5 < t_.size()) {
-                    out += t_.substr(i, 6);  // kept as written: only the same spelling compares equal
-                    i += 6;
-                } else {
-                    return false;
-                }
-                continue;
-            }
-            out += c;
-            ++i;
-        }
-        return false;
-    }
-
-    const std::string& t_;
-    SceneBuilder::Positions* positions_;
-};
 
 // What a JSON pointer into a scene or template names: "Root/Child: Type.field", from the names
 // along it, so a message reads as the loader's own errors do.
@@ -338,54 +177,400 @@ std::string describePointer(const Json& doc, const std::string& pointer) {
 const char* const kObjectKeys[] = {"name",     "tag",      "layer", "active",     "static",  "keep",
                                    "position", "rotation", "scale", "components", "children"};
 
+const char* const kProjectKeys[] = {"scenes", "adverts", "links", "physics", "qualityLevels", "screen"};
+
+bool isNumberChar(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' ||
+           c == 'E';
+}
+
+// The parser's input, counting what it has taken, so that each value's place in the text is known
+// when the parser hands it over.
+struct CountingCursor {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+    const char* at = nullptr;
+    const char** taken = nullptr;
+    reference operator*() const { return *at; }
+    CountingCursor& operator++() {
+        *taken = ++at;
+        return *this;
+    }
+    CountingCursor operator++(int) {
+        CountingCursor before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const CountingCursor& o) const { return at == o.at; }
+};
+
+// Builds the document as the parser reads it, in the one pass: the place of each value, the checks
+// the parser leaves out (nesting without bound, a key twice in one object) and its own refusals
+// (a number too large), named from where the reading is.
+class Reader {
+public:
+    using Shape = SceneBuilder::Shape;
+    enum Problem { None, Syntax, TooDeep, TooMany, DuplicateKey, NumberTooLarge };
+    Problem problem = None;
+    size_t problemAt = 0;
+    std::string problemPointer;  // of the value at fault, or of the object with a key twice
+    std::string detail;          // the key, the number, or the parser's message
+
+    Reader(const std::string& text, Shape shape, SceneBuilder::Positions* positions)
+        : text_(text), shape_(shape), positions_(positions) {}
+
+    bool run() {
+        const char* taken = text_.data();
+        taken_ = &taken;
+        CountingCursor first{text_.data(), &taken}, last{text_.data() + text_.size(), &taken};
+        return Json::sax_parse(first, last, this, nlohmann::json::input_format_t::json, true, true) &&
+               problem == None;
+    }
+    Json& document() { return root_; }
+
+    // The parser's calls.
+    bool null() { return scalar(Json(nullptr), literalStart(4)); }
+    bool boolean(bool v) { return scalar(Json(v), literalStart(v ? 4 : 5)); }
+    bool number_integer(Json::number_integer_t v) { return scalar(Json(v), numberStart()); }
+    bool number_unsigned(Json::number_unsigned_t v) { return scalar(Json(v), numberStart()); }
+    // The engine holds its numbers as floats: one beyond a float's range is as unholdable as one
+    // beyond a double's, which the parser refuses itself.
+    bool number_float(Json::number_float_t v, const std::string&) {
+        if (std::abs(v) > std::numeric_limits<float>::max()) return tooLarge();
+        return scalar(Json(v), numberStart());
+    }
+    bool string(std::string& v) { return scalar(Json(std::move(v)), stringStart()); }
+    bool binary(Json::binary_t&) { return true; }
+    bool start_object(size_t) { return open(true); }
+    bool start_array(size_t) { return open(false); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(std::string& k) {
+        Frame& f = stack_.back();
+        if (f.node) {
+            if (f.node->contains(k)) {
+                problemPointer = pointer(stack_.size(), false);
+                detail = k;
+                return fail(DuplicateKey, stringStart());
+            }
+            skipNext_ = !allowed(f.kind, k);
+            slot_ = &(*f.node)[k];
+        }
+        f.key = std::move(k);
+        return true;
+    }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& e) {
+        if (e.id == 406) return tooLarge();  // out of range: a number too large to hold
+        if (const auto* p = dynamic_cast<const Json::parse_error*>(&e)) problemAt = p->byte;
+        detail = e.what();
+        if (auto at = detail.find("parse error"); at != std::string::npos) detail = detail.substr(at);
+        // The message starts with the place already: it is not said twice.
+        if (detail.rfind("parse error at line ", 0) == 0)
+            if (auto colon = detail.find(": "); colon != std::string::npos)
+                detail = "parse error: " + detail.substr(colon + 2);
+        problem = Syntax;
+        return false;
+    }
+
+private:
+    enum Kind { Other, SceneRoot, ObjectList, Object, ProjectRoot };
+    struct Frame {
+        bool object;
+        Kind kind;
+        Json* node;     // null while reading past a value
+        uint64_t hash;  // of its pointer
+        size_t index = 0;
+        std::string key;  // the member being read
+    };
+
+    size_t consumed() const { return static_cast<size_t>(*taken_ - text_.data()); }
+    size_t literalStart(size_t length) const { return consumed() - length; }
+    // The parser has read one character past a number, unless the text ended.
+    size_t numberStart() const {
+        size_t i = consumed();
+        if (i > 0 && !isNumberChar(text_[i - 1])) --i;
+        while (i > 0 && isNumberChar(text_[i - 1])) --i;
+        return i;
+    }
+    // Back from the closing quote to the opening one: every quote inside is escaped.
+    size_t stringStart() const {
+        size_t i = consumed() - 1;
+        while (i > 0) {
+            --i;
+            if (text_[i] != '"') continue;
+            size_t slashes = 0;
+            while (i > slashes && text_[i - 1 - slashes] == '\\') ++slashes;
+            if (slashes % 2 == 0) return i;
+        }
+        return i;
+    }
+
+    bool allowed(Kind kind, const std::string& k) const {
+        switch (kind) {
+            case SceneRoot:
+                return k == "objects" || k == "settings";
+            case Object:
+                return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), k) != std::end(kObjectKeys);
+            case ProjectRoot:
+                return std::find(std::begin(kProjectKeys), std::end(kProjectKeys), k) !=
+                       std::end(kProjectKeys);
+            default:
+                return true;
+        }
+    }
+    Kind childKind() const {
+        if (stack_.empty()) {
+            switch (shape_) {
+                case Shape::Scene:
+                    return SceneRoot;
+                case Shape::Template:
+                    return Object;
+                case Shape::Project:
+                    return ProjectRoot;
+                default:
+                    return Other;
+            }
+        }
+        const Frame& f = stack_.back();
+        if (f.object && (f.kind == SceneRoot && f.key == "objects")) return ObjectList;
+        if (f.object && f.kind == Object && f.key == "children") return ObjectList;
+        if (!f.object && f.kind == ObjectList) return Object;
+        return Other;
+    }
+
+    // The pointer of the container that the first `depth` frames lead to; with `withValue`, of the
+    // value it is reading.
+    std::string pointer(size_t depth, bool withValue) const {
+        std::string out;
+        for (size_t i = 1; i < depth; ++i) {
+            const Frame& f = stack_[i - 1];
+            out += "/" + (f.object ? f.key : std::to_string(f.index));
+        }
+        if (withValue && depth > 0) {
+            const Frame& f = stack_[depth - 1];
+            out += "/" + (f.object ? f.key : std::to_string(f.index));
+        }
+        return out;
+    }
+    uint64_t valueHash() const {
+        if (stack_.empty()) return SceneBuilder::Positions::kHashStart;
+        const Frame& f = stack_.back();
+        const uint64_t h = SceneBuilder::Positions::hash("/", f.hash);
+        return SceneBuilder::Positions::hash(f.object ? f.key : std::to_string(f.index), h);
+    }
+
+    bool tooLarge() {
+        problemPointer = pointer(stack_.size(), true);
+        problemAt = numberStart();
+        detail = text_.substr(problemAt, consumed() - problemAt);
+        while (!detail.empty() && !isNumberChar(detail.back())) detail.pop_back();
+        problem = NumberTooLarge;
+        return false;
+    }
+    bool fail(Problem p, size_t at) {
+        problem = p;
+        problemAt = at;
+        return false;
+    }
+
+    // Where the next value goes: the document, a list's end, an object's member; null when it is
+    // read past.
+    Json* place(bool container, size_t start) {
+        if (stack_.empty()) {
+            if (positions_) positions_->add(valueHash(), start);
+            return &root_;
+        }
+        Frame& f = stack_.back();
+        if (!f.node) return nullptr;  // inside a value read past
+        if (positions_ && (f.object || container || !scalarItem_)) positions_->add(valueHash(), start);
+        if (skipNext_) {
+            skipNext_ = false;
+            slot_ = nullptr;
+            return nullptr;
+        }
+        if (!f.object) {
+            f.node->push_back(Json());
+            return &f.node->back();
+        }
+        return std::exchange(slot_, nullptr);
+    }
+    void advance() {
+        if (!stack_.empty() && !stack_.back().object) ++stack_.back().index;
+    }
+
+    // Every value built costs a node, however few bytes it takes in the text.
+    bool counted(size_t start) {
+        if (++built_ <= SceneBuilder::kMaxJsonValues) return true;
+        problemPointer = pointer(stack_.size(), true);
+        return fail(TooMany, start);
+    }
+
+    bool scalar(Json&& v, size_t start) {
+        scalarItem_ = v.is_number() || v.is_boolean() || v.is_null();
+        Json* at = place(false, start);
+        scalarItem_ = false;
+        if (at && !counted(start)) return false;
+        if (at) *at = std::move(v);
+        advance();
+        return true;
+    }
+    bool open(bool object) {
+        const size_t start = consumed() - 1;
+        if (stack_.size() >= SceneBuilder::kMaxJsonDepth) {
+            problemPointer = pointer(stack_.size(), true);
+            return fail(TooDeep, start);
+        }
+        const Kind kind = childKind();
+        const uint64_t hash = valueHash();
+        Json* at = place(true, start);
+        if (at && !counted(start)) return false;
+        if (at) *at = object ? Json::object() : Json::array();
+        stack_.push_back(Frame{object, kind, at, hash, 0, {}});
+        return true;
+    }
+    bool close() {
+        stack_.pop_back();
+        advance();
+        return true;
+    }
+
+    const std::string& text_;
+    const Shape shape_;
+    SceneBuilder::Positions* positions_;
+    const char** taken_ = nullptr;
+    Json root_;
+    std::vector<Frame> stack_;
+    Json* slot_ = nullptr;  // the member of the object on top whose value comes next
+    bool skipNext_ = false;
+    bool scalarItem_ = false;
+    size_t built_ = 0;
+};
+
 }  // namespace
 
+std::optional<size_t> SceneBuilder::Positions::find(std::string_view pointer) const {
+    const uint64_t h = hash(pointer);
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), std::make_pair(h, size_t{0}));
+    if (it == entries_.end() || it->first != h) return std::nullopt;
+    return it->second;
+}
+
+uint64_t SceneBuilder::Positions::hash(std::string_view text, uint64_t from) {
+    for (unsigned char c : text) from = (from ^ c) * 1099511628211ull;
+    return from;
+}
+
+void SceneBuilder::Positions::finish() {
+    std::sort(entries_.begin(), entries_.end());
+    entries_.shrink_to_fit();
+}
+
 bool SceneBuilder::parse(const std::string& file, const std::string& text, Json& out, std::string& error,
-                         Positions* positions) {
+                         Positions* positions, Shape shape) {
     Positions local;
-    const Scan scan(text, positions ? positions : &local);
-    if (scan.problem == Scan::TooDeep) {
-        error = at(file, text, scan.problemAt) + ": nested deeper than " + std::to_string(kMaxJsonDepth) +
-                " lists and objects";
-        return false;
-    }
-    if (scan.problem == Scan::NumberTooLarge) {
-        // Read it again with the number as 0, to name the object and field it belongs to.
-        const std::string patched = text.substr(0, scan.problemAt) + std::string(1, '0') +
-                                    text.substr(scan.problemAt + scan.detail.size());
-        Json doc;
-        std::string ignored;
-        const std::string where = parse(file, patched, doc, ignored)
-                                      ? describePointer(doc, scan.problemPointer)
-                                      : scan.problemPointer;
-        error = at(file, text, scan.problemAt) + ": " + where + ": number " + scan.detail + " is too large";
-        return false;
-    }
+    Positions& where = positions ? *positions : local;
+    where.clear();
+    Reader reader(text, shape, &where);
+    bool read = false;
     try {
-        out = Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-        auto [line, col] = lineOf(text, e.byte);
-        std::string what = e.what();
-        if (auto p = what.find("parse error"); p != std::string::npos) what = what.substr(p);
-        error = file + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + what;
-        return false;
+        read = reader.run();
     } catch (const std::exception& e) {
         error = file + ": " + e.what();
         return false;
     }
-    if (scan.problem == Scan::DuplicateKey) {
-        const auto slash = scan.problemPointer.rfind('/');
-        const std::string object = describePointer(out, scan.problemPointer.substr(0, slash));
-        error = at(file, text, scan.problemAt) + ": " + (object.empty() ? "" : object + ": ") + "key \"" +
-                scan.detail + "\" given twice in one object";
-        return false;
+    where.finish();
+    if (read) {
+        out = std::move(reader.document());
+        return true;
     }
-    return true;
+    // What was read so far names the place: the objects and components around it come first in a file.
+    const Json& partial = reader.document();
+    switch (reader.problem) {
+        case Reader::TooDeep:
+            error = at(file, text, reader.problemAt) + ": nested deeper than " +
+                    std::to_string(kMaxJsonDepth) + " lists and objects";
+            break;
+        case Reader::TooMany:
+            error = at(file, text, reader.problemAt) + ": " +
+                    describePointer(partial, reader.problemPointer) + ": more than " +
+                    std::to_string(kMaxJsonValues) + " values in one file";
+            break;
+        case Reader::NumberTooLarge:
+            error = at(file, text, reader.problemAt) + ": " +
+                    describePointer(partial, reader.problemPointer) + ": number " + reader.detail +
+                    " is too large";
+            break;
+        case Reader::DuplicateKey: {
+            const std::string object = describePointer(partial, reader.problemPointer);
+            error = at(file, text, reader.problemAt) + ": " + (object.empty() ? "" : object + ": ") +
+                    "key \"" + reader.detail + "\" given twice in one object";
+            break;
+        }
+        default: {
+            auto [line, col] = lineOf(text, reader.problemAt);
+            error = file + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + reader.detail;
+        }
+    }
+    return false;
 }
 
 std::string SceneBuilder::position(const std::string& file, const std::string& text, size_t offset) {
     return at(file, text, offset);
 }
+
+namespace {
+
+struct AdvertKey {
+    const char* key;
+    const char* must;
+    bool (*fits)(const Json&);
+};
+const AdvertKey kAdvertKeys[] = {
+    {"appKey", "a string", [](const Json& j) { return j.is_string(); }},
+    {"outcome", "a string", [](const Json& j) { return j.is_string(); }},
+    {"fill", "true or false", [](const Json& j) { return j.is_boolean(); }},
+    {"loadDelay", "seconds, 0 or more", [](const Json& j) { return j.is_number() && j.get<double>() >= 0; }},
+    {"showDuration", "seconds, 0 or more",
+     [](const Json& j) { return j.is_number() && j.get<double>() >= 0; }},
+};
+
+// What each key of project.json holds, the modules' settings by their kind; the first that is
+// wrong, by its pointer.
+std::optional<std::pair<std::string, std::string>> checkProjectKeys(const Json& project) {
+    for (auto it = project.begin(); it != project.end(); ++it) {
+        const std::string& k = it.key();
+        const Json& v = *it;
+        const std::string ptr = "/" + k;
+        if (std::find(std::begin(kProjectKeys), std::end(kProjectKeys), k) == std::end(kProjectKeys))
+            return std::make_pair(ptr, "unknown key \"" + k + "\"");
+        const bool isList = k == "scenes" || k == "qualityLevels" || k == "screen";
+        if (isList && !v.is_array()) return std::make_pair(ptr, "\"" + k + "\" must be a list");
+        if (!isList && !v.is_object()) return std::make_pair(ptr, "\"" + k + "\" must be an object");
+        if (k == "links") {
+            for (auto l = v.begin(); l != v.end(); ++l)
+                if (!l->is_string())
+                    return std::make_pair(ptr + "/" + l.key(),
+                                          "\"links\": \"" + l.key() + "\" must be an address (a string)");
+        } else if (k == "adverts") {
+            for (auto a = v.begin(); a != v.end(); ++a) {
+                const auto rule = std::find_if(std::begin(kAdvertKeys), std::end(kAdvertKeys),
+                                               [&](const AdvertKey& r) { return a.key() == r.key; });
+                if (rule == std::end(kAdvertKeys))
+                    return std::make_pair(ptr + "/" + a.key(),
+                                          "\"adverts\": unknown key \"" + a.key() + "\"");
+                if (!rule->fits(*a))
+                    return std::make_pair(ptr + "/" + a.key(),
+                                          "\"adverts\": \"" + a.key() + "\" must be " + rule->must);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<std::string> SceneBuilder::loadProject(const Content& content, const std::string& text,
                                                      Json& out, bool scenesThere) {
@@ -393,12 +578,13 @@ std::optional<std::string> SceneBuilder::loadProject(const Content& content, con
     Positions positions;
     std::string error;
     Json project;
-    if (!parse(file, text, project, error, &positions)) return error;
+    if (!parse(file, text, project, error, &positions, Shape::Project)) return error;
     auto where = [&](const std::string& pointer) {
-        auto it = positions.find(pointer);
-        return it == positions.end() ? file : at(file, text, it->second);
+        auto offset = positions.find(pointer);
+        return offset ? at(file, text, *offset) : file;
     };
     if (!project.is_object()) return where("") + ": project.json must be an object";
+    if (auto wrong = checkProjectKeys(project)) return where(wrong->first) + ": " + wrong->second;
     // A project may have no build list (a test's, say); the runner then has nothing to start.
     auto scenes = project.find("scenes");
     if (scenes == project.end()) {
@@ -415,8 +601,11 @@ std::optional<std::string> SceneBuilder::loadProject(const Content& content, con
         if (!scenesThere) continue;
         bool there = false;
         if (!name.empty() && isSafeContentPath(name) && name.find('/') == std::string::npos) {
-            for (const auto& f : content.list("scenes/" + name))
+            // A folder that cannot be listed is there; its load says why it cannot be read.
+            std::string unlisted;
+            for (const auto& f : content.list("scenes/" + name, &unlisted))
                 there = there || (f.size() > 5 && f.compare(f.size() - 5, 5, ".json") == 0);
+            there = there || !unlisted.empty();
             TextFileError why;
             there =
                 there || content.read("scenes/" + name + ".json", &why) || why.kind != TextFileError::Missing;
@@ -430,8 +619,8 @@ std::optional<std::string> SceneBuilder::loadProject(const Content& content, con
     return std::nullopt;
 }
 
-bool SceneBuilder::parseSource(Source& s) {
-    return parse(s.file, s.text, s.doc, error_, &s.positions);
+bool SceneBuilder::parseSource(Source& s, Shape shape) {
+    return parse(s.file, s.text, s.doc, error_, &s.positions, shape);
 }
 
 std::optional<SceneBuilder::Built> SceneBuilder::buildScene(const std::string& name) {
@@ -442,9 +631,14 @@ std::optional<SceneBuilder::Built> SceneBuilder::buildScene(const std::string& n
         error_ = "unknown scene \"" + name + "\"";
         return std::nullopt;
     }
-    for (const auto& f : content.list("scenes/" + name))
+    std::string unlisted;
+    for (const auto& f : content.list("scenes/" + name, &unlisted))
         if (f.size() > 5 && f.compare(f.size() - 5, 5, ".json") == 0)
             files.push_back("scenes/" + name + "/" + f);
+    if (!unlisted.empty()) {
+        error_ = content.describe("scenes/" + name) + ": " + unlisted;
+        return std::nullopt;
+    }
     if (files.empty()) files.push_back("scenes/" + name + ".json");
     for (const auto& f : files) {
         TextFileError why;
@@ -459,7 +653,7 @@ std::optional<SceneBuilder::Built> SceneBuilder::buildScene(const std::string& n
             return std::nullopt;
         }
         Source s{content.describe(f), std::move(*text), {}, {}};
-        if (!parseSource(s)) return std::nullopt;
+        if (!parseSource(s, Shape::Scene)) return std::nullopt;
         sources.push_back(std::move(s));
     }
     return build(name, std::move(sources));
@@ -469,7 +663,7 @@ std::optional<SceneBuilder::Built> SceneBuilder::buildSceneFromText(const std::s
                                                                     const std::string& file,
                                                                     const std::string& text) {
     Source s{file, text, {}, {}};
-    if (!parseSource(s)) return std::nullopt;
+    if (!parseSource(s, Shape::Scene)) return std::nullopt;
     std::vector<Source> sources;
     sources.push_back(std::move(s));
     return build(name, std::move(sources));
@@ -482,8 +676,8 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
     auto fail = [&](const Source& src, const std::string& pointer, const std::string& where,
                     const std::string& what) {
         if (errors.size() >= kMaxErrors) return;
-        auto pos = src.positions.find(pointer);
-        const std::string file = pos == src.positions.end() ? src.file : at(src.file, src.text, pos->second);
+        const auto offset = src.positions.find(pointer);
+        const std::string file = offset ? at(src.file, src.text, *offset) : src.file;
         errors.push_back(file + ": " + (where.empty() ? "" : where + ": ") + what);
     };
     bool tooMany = false;
@@ -678,15 +872,27 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
         error_.clear();
         for (const auto& e : errors) error_ += (error_.empty() ? "" : "\n") + e;
         if (errors.size() >= kMaxErrors) error_ += "\n(further errors not shown)";
-        // Nothing was woken; the objects go quietly.
-        for (auto& o : out.objects) {
-            o->transform_.parent_ = nullptr;
-            o->transform_.children_.clear();
-        }
+        discard(out);
         return std::nullopt;
     }
     for (auto& o : out.objects) o->template_ = isTemplate;
     return out;
+}
+
+void SceneBuilder::discard(Built& built) {
+    // Nothing was woken; the objects go quietly.
+    for (auto& o : built.objects) {
+        o->transform_.parent_ = nullptr;
+        o->transform_.children_.clear();
+    }
+    built.objects.clear();
+}
+
+std::optional<std::string> SceneBuilder::check(const std::string& name) {
+    auto built = buildScene(name);
+    if (!built) return error_;
+    discard(*built);
+    return std::nullopt;
 }
 
 std::optional<std::vector<std::unique_ptr<GameObject>>> SceneBuilder::buildTemplate(const std::string& name) {
@@ -704,7 +910,7 @@ std::optional<std::vector<std::unique_ptr<GameObject>>> SceneBuilder::buildTempl
         return std::nullopt;
     }
     Source s{content.describe(path), std::move(*text), {}, {}};
-    if (!parseSource(s)) return std::nullopt;
+    if (!parseSource(s, Shape::Template)) return std::nullopt;
     std::vector<Source> sources;
     sources.push_back(std::move(s));
     templateName_ = name;

@@ -40,6 +40,8 @@ std::optional<std::string> readTextFile(const std::filesystem::path& path, size_
     if (static_cast<unsigned long long>(st.st_size) > maxBytes)
         return fail(error, TextFileError::TooLarge, tooLarge);
     std::string out;
+    // Grown once, not by doubling: a large file then costs its size, not twice or three times it.
+    out.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     while (true) {
         const ssize_t n = ::read(fd, buf, sizeof buf);

@@ -53,7 +53,7 @@ Engine::~Engine() {
     g_current = nullptr;
 }
 
-void Engine::setContent(std::unique_ptr<Content> content) {
+void Engine::setContent(std::unique_ptr<Content> content, bool buildListThere) {
     content_ = std::move(content);
     project_ = Json::object();
     assets_.clear();
@@ -73,7 +73,7 @@ void Engine::setContent(std::unique_ptr<Content> content) {
         return text;
     };
     if (auto text = read("project.json")) {
-        if (auto err = SceneBuilder::loadProject(*content_, *text, project_)) failed(*err);
+        if (auto err = SceneBuilder::loadProject(*content_, *text, project_, buildListThere)) failed(*err);
     }
     if (auto text = read("assets.json")) {
         const std::string file = content_->describe("assets.json");
@@ -84,18 +84,26 @@ void Engine::setContent(std::unique_ptr<Content> content) {
             failed(err);
         } else if (auto bad = assets_.load(assets)) {
             // The line of the section at fault, or of the file's first value.
-            size_t offset = positions.count("") ? positions[""] : 0;
+            size_t offset = positions.find("").value_or(0);
             if (assets.is_object())
                 for (auto it = assets.begin(); it != assets.end(); ++it)
-                    if (!it->is_object() && positions.count("/" + it.key())) {
-                        offset = positions["/" + it.key()];
+                    if (auto at = positions.find("/" + it.key()); !it->is_object() && at) {
+                        offset = *at;
                         break;
                     }
             size_t line = 1;
             for (size_t i = 0; i < offset && i < text->size(); ++i) line += (*text)[i] == '\n';
             failed(file + ":" + std::to_string(line) + ": " + *bad);
         } else {
-            for (const auto& p : assets_.check()) {
+            const auto problems = assets_.check();
+            for (size_t i = 0; i < problems.size(); ++i) {
+                const auto& p = problems[i];
+                // As a scene's errors are: the first few, enough to see what is wrong.
+                if (i == SceneBuilder::kMaxErrors) {
+                    failed(file + ": " + std::to_string(problems.size() - SceneBuilder::kMaxErrors) +
+                           " further errors not shown");
+                    break;
+                }
                 // At the field the reader's message names after the entry (sound "x".length: or
                 // material "m": "shader":), or else at the entry.
                 const std::string entry = "/" + p.section + "/" + p.name;
@@ -111,12 +119,11 @@ void Engine::setContent(std::unique_ptr<Content> content) {
                         f = std::string::npos;
                     if (f != std::string::npos) {
                         const size_t end = p.message.find_first_of("\".:[ ", f);
-                        auto field = positions.find(entry + "/" + p.message.substr(f, end - f));
-                        if (field != positions.end()) pos = field;
+                        if (auto field = positions.find(entry + "/" + p.message.substr(f, end - f)))
+                            pos = field;
                     }
                 }
-                const std::string where =
-                    pos == positions.end() ? file : SceneBuilder::position(file, *text, pos->second);
+                const std::string where = pos ? SceneBuilder::position(file, *text, *pos) : file;
                 failed(where + ": " + p.section + "/" + p.name + ": " + p.message);
             }
         }

@@ -46,7 +46,8 @@ public:
     static Engine* current();  // the one the free functions in Api.h use
 
     // --- content ---
-    void setContent(std::unique_ptr<Content> content);
+    // With `buildListThere`, every scene of project.json's build list must be in the content.
+    void setContent(std::unique_ptr<Content> content, bool buildListThere = false);
     Content& content() { return *content_; }
     const Json& project() const { return project_; }  // project.json: build list, layers, ...
     AssetCatalogue& assets() { return assets_; }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 
@@ -23,9 +24,29 @@ struct BadLine {
     std::string what;
 };
 
+// Control characters as \xNN, so that a message never acts on the terminal that shows it.
+std::string shownSafely(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7f) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        char code[8];
+        std::snprintf(code, sizeof code, "\\x%02x", c);
+        out += code;
+    }
+    return out;
+}
+
 // Words separated by blanks; "double quotes" keep blanks inside a word; '#' outside quotes starts a
 // comment.
 std::vector<std::string> words(const std::string& line) {
+    // A terminal would act on one echoed in a message (a title set, the screen cleared).
+    for (unsigned char c : line)
+        if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f)
+            throw BadLine{"a control character (" + shownSafely(std::string(1, static_cast<char>(c))) +
+                          ") in the line"};
     std::vector<std::string> out;
     size_t i = 0;
     while (i < line.size()) {
@@ -161,8 +182,9 @@ std::optional<std::string> parseInputScript(const std::string& text, InputScript
             ev.line = n;
             script.events.push_back(std::move(ev));
         } catch (const BadLine& e) {
-            return (source.empty() ? "line " + std::to_string(n) : source + ":" + std::to_string(n)) + ": " +
-                   e.what;
+            return shownSafely(
+                (source.empty() ? "line " + std::to_string(n) : source + ":" + std::to_string(n)) + ": " +
+                e.what);
         }
     }
     out = std::move(script);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -70,7 +71,7 @@ std::vector<std::string> SettingsStore::load() {
     flush();
     unread_ = false;
     values_.clear();
-    return read(values_);
+    return read(values_, true);
 }
 
 void SettingsStore::readIfUnread() const {
@@ -78,7 +79,7 @@ void SettingsStore::readIfUnread() const {
     unread_ = false;
     // What was set before the store had its file is newer than the file.
     std::map<std::string, int> merged;
-    read(merged);
+    read(merged, false);
     for (const auto& [k, v] : values_) {
         auto [it, fresh] = merged.try_emplace(k, v);
         if (fresh || it->second != v) dirty_ = true;
@@ -87,36 +88,36 @@ void SettingsStore::readIfUnread() const {
     values_ = std::move(merged);
 }
 
-std::vector<std::string> SettingsStore::read(std::map<std::string, int>& into) const {
+std::vector<std::string> SettingsStore::read(std::map<std::string, int>& into, bool quiet) const {
     saveBlocked_ = false;
     std::vector<std::string> messages;
     if (!file_) return messages;
+    // What keeps the file from being read or set aside blocks every save; a caller that asked
+    // for the load decides what that means, and the store says so itself when it read on its own.
+    auto blocked = [&](std::string message) {
+        saveBlocked_ = true;
+        if (!quiet) logError(message + "; settings are kept in memory this run");
+        messages.push_back(std::move(message));
+    };
     TextFileError why;
     const auto text = readTextFile(*file_, kMaxFileBytes, &why);
     if (!text) {
         if (why.kind == TextFileError::Missing) return messages;  // a first run has no file yet
-        saveBlocked_ = true;
-        messages.push_back(file_->string() + ": " + why.message + "; settings are kept in memory this run");
-        logError(messages.back());
+        blocked(file_->string() + ": " + why.message);
         return messages;
     }
     auto errors = parse(*text, into);
     if (errors.empty()) return messages;
-    // Keep the damaged original beside the store before any save replaces it.
-    std::filesystem::path bad = *file_;
-    bad += ".bad";
-    std::error_code ec;
-    std::filesystem::copy_file(*file_, bad, std::filesystem::copy_options::overwrite_existing, ec);
     for (const auto& e : errors) {
         messages.push_back(file_->string() + ": " + e + " (skipped)");
         logError(messages.back());
     }
-    if (ec) {
-        saveBlocked_ = true;
-        messages.push_back("settings: could not keep a copy of " + file_->string() + " (" + ec.message() +
-                           "); settings are kept in memory this run");
-        logError(messages.back());
-    }
+    // Keep the damaged original beside the store before any save replaces it, written as the
+    // store itself is: a link standing at that name is replaced, never written through.
+    std::filesystem::path bad = *file_;
+    bad += ".bad";
+    if (auto failed = replaceFile(bad, *text))
+        blocked("settings: could not keep a copy of " + file_->string() + " (" + *failed + ")");
     return messages;
 }
 
@@ -190,6 +191,43 @@ std::string reason(int err) {
 }
 }  // namespace
 
+std::optional<std::string> replaceFile(const std::filesystem::path& target, const std::string& text) {
+    // A temp name of this writer's own, so that two runs saving one file never take each other's
+    // temp file away; created new, so never through a link someone left there.
+    static std::atomic<unsigned> serial{0};
+    std::filesystem::path tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tmp = target;
+        tmp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(serial++);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return "could not write " + tmp.string() + " (" + reason(errno) + ")";
+    int err = 0;
+    for (size_t done = 0; done < text.size() && !err;) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno != EINTR) err = errno;
+        if (n > 0) done += static_cast<size_t>(n);
+    }
+    // On disk before the rename, so a crash leaves the old file or the new one, never an empty one.
+    if (!err && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+    if (::close(fd) != 0 && !err) err = errno;
+    std::error_code ec;
+    if (err) {
+        std::filesystem::remove(tmp, ec);
+        return "could not write " + tmp.string() + " (" + reason(err) + ")";
+    }
+    std::filesystem::rename(tmp, target, ec);
+    if (ec) {
+        const std::string why = ec.message();
+        std::filesystem::remove(tmp, ec);
+        return "could not replace " + target.string() + " (" + why + ")";
+    }
+    syncPath(target.has_parent_path() ? target.parent_path() : std::filesystem::path("."), true);
+    return std::nullopt;
+}
+
 bool SettingsStore::save() {
     if (!file_ || saveBlocked_) return true;
     auto failed = [&](std::string what) {
@@ -202,33 +240,9 @@ bool SettingsStore::save() {
     if (std::filesystem::exists(target, ec) && !std::filesystem::is_regular_file(target, ec))
         return failed(target.string() + " is not a regular file; it is not replaced");
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    std::filesystem::path tmp = target;
-    tmp += ".tmp";
     std::string text;
     for (const auto& [k, v] : values_) text += k + '=' + std::to_string(v) + '\n';
-    // Never through a link someone left at the temp name.
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return failed("could not write " + tmp.string() + " (" + reason(errno) + ")");
-    int err = 0;
-    for (size_t done = 0; done < text.size() && !err;) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno != EINTR) err = errno;
-        if (n > 0) done += static_cast<size_t>(n);
-    }
-    // On disk before the rename, so a crash leaves the old file or the new one, never an empty one.
-    if (!err && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
-    if (::close(fd) != 0 && !err) err = errno;
-    if (err) {
-        std::filesystem::remove(tmp, ec);
-        return failed("could not write " + tmp.string() + " (" + reason(err) + ")");
-    }
-    std::filesystem::rename(tmp, target, ec);
-    if (ec) {
-        const std::string why = ec.message();
-        std::filesystem::remove(tmp, ec);
-        return failed("could not replace " + target.string() + " (" + why + ")");
-    }
-    syncPath(target.has_parent_path() ? target.parent_path() : std::filesystem::path("."), true);
+    if (auto why = replaceFile(target, text)) return failed(*why);
     writeError_.clear();
     return true;
 }

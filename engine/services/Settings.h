@@ -24,8 +24,10 @@ public:
     // a save never replaces what it holds.
     void setFile(std::optional<std::filesystem::path> file);
     const std::optional<std::filesystem::path>& file() const { return file_; }
-    // Reads the file. Bad lines are reported (file and line), skipped, and the original file is
-    // copied to "<file>.bad" before the next save can overwrite it. A missing file is an empty store.
+    // Reads the file. Bad lines are reported (file and line) and logged, skipped, and the original
+    // file is copied to "<file>.bad" before the next save can overwrite it. A missing file is an
+    // empty store. A file that cannot be read or set aside blocks saving (blocked()); that is only
+    // reported here, for the caller to say what it does about it.
     std::vector<std::string> load();
 
     int getInt(const std::string& key, int fallback = 0) const;
@@ -52,7 +54,8 @@ public:
     std::function<void(const std::string& key, int value)> onWrite;  // trace hook, called at the set
 
 private:
-    std::vector<std::string> read(std::map<std::string, int>& into) const;
+    // `quiet`: what blocks saving is only handed back, for the caller of load() to report.
+    std::vector<std::string> read(std::map<std::string, int>& into, bool quiet) const;
     void readIfUnread() const;
     bool save();
     std::optional<std::filesystem::path> file_;
@@ -65,6 +68,10 @@ private:
     std::string writeError_;
     mutable std::map<std::string, int> values_;
 };
+
+// Replaces `target` (never through a link at its name) with `text`: a temp file of the writer's
+// own beside it, flushed, then renamed over it. The reason when it could not.
+std::optional<std::string> replaceFile(const std::filesystem::path& target, const std::string& text);
 
 // The user's config folder for the runner's default settings file.
 std::filesystem::path defaultSettingsPath();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Runner.h"
+#include "engine/services/Settings.h"
 
 namespace {
 
@@ -39,6 +40,14 @@ TEST_F(Runner, RefusesBadNumbersAndKindsOnTheCommandLineBeforeTheRun) {
         {{"--stop", "-1"}, 2, "got \"-1\""},
         {{"--stop", "1e300"}, 2, "got \"1e300\""},
         {{"--filter", "scene,sounds"}, 2, "--filter: unknown event kind \"sounds\""},
+        {{"--seed", "-1"}, 2, "--seed must be a whole number from 0 to 18446744073709551615, got \"-1\""},
+        {{"--seed", "99999999999999999999999"}, 2, "got \"99999999999999999999999\""},
+        {{"--seed", "7x"}, 2, "got \"7x\""},
+        {{"--settings", ""}, 2, "--settings must name a file, got \"\""},
+        {{"--scene", ""}, 2, "--scene must name a scene, got \"\""},
+        {{"--script", ""}, 2, "--script must name a file, got \"\""},
+        {{"--content", ""}, 2, "--content must name a folder, got \"\""},
+        {{"--seed", "18446744073709551615", "--stop", "0.5"}, 0, ""},
         {{"--fps", "30", "--stop", "0.5"}, 0, ""},
         {{"--stop", "0.5", "--filter", "scene,sound"}, 0, ""},
         {{"--stop", "0.5", "--filter", "scene,sight"}, 0, ""},
@@ -67,6 +76,7 @@ TEST_F(Runner, RefusesAScriptItCannotReadOrThatIsNoScript) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     runner::writeFile(dir / "big.txt", std::string((1 << 20) + 1, '#'));
     runner::writeFile(dir / "far.txt", "1 press PlayButton\n1e300 press PlayButton\n");
+    runner::writeFile(dir / "escapes.txt", "1 press PlayButton\n\033]0;owned\007\033[2J16 press X\n");
     runner::writeFile(dir / "bom.txt",
                       "\xEF\xBB\xBF"
                       "0.2 press PlayButton\n");
@@ -84,6 +94,8 @@ TEST_F(Runner, RefusesAScriptItCannotReadOrThatIsNoScript) {
         {dir / "big.txt", 2, (dir / "big.txt").string() + ": is larger than 1048576 bytes"},
         {dir / "far.txt", 2,
          (dir / "far.txt").string() + ":2: a time must be at most 1000000 seconds, got 1e300"},
+        {dir / "escapes.txt", 2,
+         (dir / "escapes.txt").string() + ":2: a control character (\\x1b) in the line"},
         {dir / "bom.txt", 0, ""},
     };
     const auto before = runner::snapshot(dir);
@@ -91,6 +103,7 @@ TEST_F(Runner, RefusesAScriptItCannotReadOrThatIsNoScript) {
         const Outcome r = play({"--script", c.script.string(), "--stop", "1"}, settings());
         EXPECT_EQ(r.exit, c.exit) << c.script << "\n" << r.err;
         EXPECT_TRUE(has(r.err, c.message)) << c.script << "\n" << r.err;
+        EXPECT_FALSE(has(r.err, "\033")) << c.script;
         if (c.exit != 0) {
             EXPECT_EQ(r.out, "") << c.script;
         }
@@ -106,7 +119,13 @@ TEST_F(Runner, RefusesAScriptItCannotReadOrThatIsNoScript) {
     EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
-TEST_F(Runner, ASceneThatCannotLoadDuringTheRunEndsItWithTheReasonAfterTheTrace) {
+TEST_F(Runner, ASceneOrTemplateAtFaultAnywhereInTheGameIsRefusedBeforeTheRun) {
+    const auto edit = [](const fs::path& f, const std::string& from, const std::string& to) {
+        std::string text = runner::readFile(f);
+        ASSERT_NE(text.find(from), std::string::npos) << f << ": " << from;
+        text.replace(text.find(from), from.size(), to);
+        runner::writeFile(f, text);
+    };
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> breakIt;
@@ -118,16 +137,40 @@ TEST_F(Runner, ASceneThatCannotLoadDuringTheRunEndsItWithTheReasonAfterTheTrace)
              runner::writeFile(c / "scenes/Menu/20-play.json",
                                "{ \"objects\": [\n  { \"name\": \"A\" },,\n] }");
          },
-         {"scene \"Menu\" could not load: ", "scenes/Menu/20-play.json:2:"}},
+         {"scenes/Menu/20-play.json:2:"}},
         {"a type in the menu is misspelt",
-         [](const fs::path& c) {
-             const fs::path f = c / "scenes/Menu/20-play.json";
-             std::string text = runner::readFile(f);
-             text.replace(text.find("\"AudioSource\""), 13, "\"AudioSorce\"");
-             runner::writeFile(f, text);
+         [&](const fs::path& c) {
+             edit(c / "scenes/Menu/20-play.json", "\"AudioSource\"", "\"AudioSorce\"");
          },
-         {"scene \"Menu\" could not load: ", "scenes/Menu/20-play.json:",
-          "unknown component type \"AudioSorce\""}},
+         {"scenes/Menu/20-play.json:", "unknown component type \"AudioSorce\""}},
+        {"the game scene's file is broken",
+         [&](const fs::path& c) { edit(c / "scenes/Scene/40-days.json", "\"name\"", "\"name\" \"name\""); },
+         {"scenes/Scene/40-days.json:", "parse error"}},
+        {"no templates folder",
+         [](const fs::path& c) { fs::remove_all(c / "templates"); },
+         {"scenes/Scene/", "template \"$", "no template "}},
+        {"a template that names itself",
+         [&](const fs::path& c) {
+             edit(c / "templates/BearTrap.json", "\"spawnObject\": \"$TempNavObjects\"",
+                  "\"spawnObject\": \"$BearTrap\"");
+         },
+         {"templates/BearTrap.json:12:", "names itself ($BearTrap -> $BearTrap)"}},
+        {"no assets.json",
+         [](const fs::path& c) { fs::remove(c / "assets.json"); },
+         {"/assets.json: does not exist"}},
+        {"a second player before the first in the game scene",
+         [&](const fs::path& c) {
+             edit(c / "scenes/Scene/12-edges.json", "\"objects\": [",
+                  "\"objects\": [ { \"name\": \"Player\" },");
+         },
+         {"scenes/Scene/", ": the object has no ",
+          " (the first of 2 root objects named \"Player\", which references take)"}},
+        {"a scene folder that cannot be read",
+         [](const fs::path& c) {
+             fs::remove_all(c / "scenes/Menu");
+             fs::create_directory_symlink("Menu", c / "scenes/Menu");  // a loop: it never opens
+         },
+         {"/scenes/Menu: cannot be read (Too many levels of symbolic links)"}},
     };
     for (const auto& c : cases) {
         fs::remove_all(content);
@@ -135,17 +178,12 @@ TEST_F(Runner, ASceneThatCannotLoadDuringTheRunEndsItWithTheReasonAfterTheTrace)
         c.breakIt(content);
         const auto before = runner::snapshot(content);
         const Outcome r = play({"--stop", "30"}, settings());
-        EXPECT_EQ(r.exit, 1) << c.what << "\n" << r.err;
+        EXPECT_EQ(r.exit, 2) << c.what << "\n" << r.err;
         for (const auto& m : c.message) EXPECT_TRUE(has(r.err, m)) << c.what << "\n" << r.err;
-        // The trace so far, the summary of it, and no more.
-        EXPECT_TRUE(has(r.out, "0.000 scene Splash\n")) << c.what;
-        EXPECT_FALSE(has(r.out, "scene Menu\n")) << c.what;
-        EXPECT_TRUE(
-            has(r.out, "summary: 0 days played, 0 captures, never reached the game (stopped in \"Splash\")"))
-            << c.what << "\n"
-            << r.out;
+        EXPECT_TRUE(has(r.err, "hexhouse: " + content.string())) << c.what << "\n" << r.err;
+        EXPECT_EQ(r.out, "") << c.what;
         EXPECT_EQ(runner::snapshot(content), before) << c.what;
-        fs::remove(settings());
+        EXPECT_FALSE(fs::exists(settings())) << c.what;
     }
     // The good neighbour: the same road on whole content reaches the menu and ends well.
     fs::remove_all(content);
@@ -156,16 +194,48 @@ TEST_F(Runner, ASceneThatCannotLoadDuringTheRunEndsItWithTheReasonAfterTheTrace)
 }
 
 TEST_F(Runner, ASettingsWriteThatFailsEndsTheRunWithTheReason) {
-    // The temp file a save writes first cannot be made: a folder holds its name.
-    fs::create_directories(dir / "settings.txt.tmp");
-    const Outcome r = play({"--stop", "30"}, settings());
+    // The settings file's name is one the folder takes, but its temp file's is too long.
+    const fs::path file = dir / (std::string(250, 's') + ".txt");
+    const Outcome r = play({"--stop", "30"}, file);
     EXPECT_EQ(r.exit, 1) << r.err;
-    EXPECT_TRUE(
-        has(r.err, "settings: could not write " + (dir / "settings.txt.tmp").string() + " (Is a directory)"))
-        << r.err;
+    EXPECT_TRUE(has(r.err, "settings: could not write " + file.string() + ".tmp.")) << r.err;
+    EXPECT_TRUE(has(r.err, "(File name too long)")) << r.err;
     EXPECT_TRUE(has(r.out, "summary: ")) << r.out;
-    EXPECT_FALSE(fs::exists(settings()));
-    EXPECT_TRUE(fs::is_directory(dir / "settings.txt.tmp"));
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(Runner, TwoRunsOnOneSettingsFileBothEndWellAndLeaveItWhole) {
+    const std::vector<std::string> args = {"--content",         content.string(), "--settings",
+                                           settings().string(), "--stop",         "30"};
+    for (int round = 0; round < 5; ++round) {
+        const auto outcomes = runTogether({args, args});
+        for (const auto& r : outcomes) {
+            EXPECT_EQ(r.exit, 0) << "round " << round << "\n" << r.err;
+            EXPECT_TRUE(has(r.out, " setting ")) << "the run wrote no setting";
+        }
+        // Whole: every line a setting, as one run left it; no temp file beside it.
+        const std::string saved = runner::readFile(settings());
+        std::map<std::string, int> values;
+        EXPECT_TRUE(engine::SettingsStore::parse(saved, values).empty()) << saved;
+        EXPECT_TRUE(values.count("introOnOff") || values.size() > 1) << saved;
+        size_t files = 0;
+        for (const auto& f : fs::directory_iterator(dir))
+            files += f.path().filename().string().rfind("settings.txt", 0) == 0;
+        EXPECT_EQ(files, 1u) << "round " << round;
+    }
+}
+
+TEST_F(Runner, ALinkAtTheDamagedSettingsCopysNameIsNotWrittenThrough) {
+    runner::writeFile(settings(), "DifficultyData=2\nbroken line\n");
+    runner::writeFile(dir / "elsewhere.txt", "someone's file\n");
+    fs::create_symlink(dir / "elsewhere.txt", dir / "settings.txt.bad");
+    const Outcome r = play({"--stop", "30"}, settings());
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_TRUE(has(r.out, "settings.txt: line 2: expected key=value (skipped)")) << r.out;
+    EXPECT_EQ(runner::readFile(dir / "elsewhere.txt"), "someone's file\n");
+    EXPECT_FALSE(fs::is_symlink(dir / "settings.txt.bad"));
+    EXPECT_EQ(runner::readFile(dir / "settings.txt.bad"), "DifficultyData=2\nbroken line\n");
+    EXPECT_TRUE(has(runner::readFile(settings()), "DifficultyData=2\n"));
 }
 
 TEST_F(Runner, ASettingsFileThatIsNoFileIsRefusedAndNeverReplaced) {
@@ -178,7 +248,7 @@ TEST_F(Runner, ASettingsFileThatIsNoFileIsRefusedAndNeverReplaced) {
         std::string message;
     };
     const Case cases[] = {
-        {"/dev/null", "/dev/null: is not a regular file; settings are kept in memory this run"},
+        {"/dev/null", "/dev/null: is not a regular file\n"},
         {"/dev/zero", "/dev/zero: is not a regular file"},
         {fifo, fifo.string() + ": is not a regular file"},
         {dir / "folder", (dir / "folder").string() + ": is a folder, not a file"},
@@ -188,6 +258,8 @@ TEST_F(Runner, ASettingsFileThatIsNoFileIsRefusedAndNeverReplaced) {
         const Outcome r = run({"--content", content.string(), "--settings", c.file.string(), "--stop", "1"});
         EXPECT_EQ(r.exit, 2) << c.file << "\n" << r.err;
         EXPECT_TRUE(has(r.err, c.message)) << c.file << "\n" << r.err;
+        // Refused, not played on with settings in memory.
+        EXPECT_FALSE(has(r.err + r.out, "kept in memory")) << c.file << "\n" << r.err;
         EXPECT_FALSE(has(r.out, "0.000 scene ") || has(r.out, "summary")) << c.file << "\n" << r.out;
     }
     struct stat st {};
@@ -232,12 +304,27 @@ TEST_F(Runner, RefusesAProjectOrAssetFileAtFaultNamingItsLine) {
          "/project.json:1:13: \"scenes\" must be a list"},
         {"a key twice", "project.json", "{ \"scenes\": [\"Splash\"],\n \"scenes\": [\"Menu\"] }",
          "/project.json:2:2: key \"scenes\" given twice in one object"},
-        {"malformed", "project.json", "{ \"scenes\": [\"Splash\",, ] }", "/project.json:1:23: parse error"},
+        {"malformed", "project.json", "{ \"scenes\": [\"Splash\",, ] }",
+         "/project.json:1:23: parse error: syntax error while parsing value"},
+        {"a misspelt key", "project.json", "{ \"scenes\": [\"Splash\"],\n  \"scenez\": [\"Menu\"] }",
+         "/project.json:2:13: unknown key \"scenez\""},
+        {"adverts that are no object", "project.json", "{ \"scenes\": [\"Splash\"],\n  \"adverts\": 5 }",
+         "/project.json:2:14: \"adverts\" must be an object"},
+        {"links that are a list", "project.json", "{ \"scenes\": [\"Splash\"],\n  \"links\": [] }",
+         "/project.json:2:12: \"links\" must be an object"},
+        {"a link that is no address", "project.json",
+         "{ \"scenes\": [\"Splash\"],\n  \"links\": { \"store\": 5 } }",
+         "/project.json:2:23: \"links\": \"store\" must be an address (a string)"},
+        {"an advert delay that is no number", "project.json",
+         "{ \"scenes\": [\"Splash\"],\n  \"adverts\": { \"appKey\": \"0f\", \"loadDelay\": \"soon\" } }",
+         "/project.json:2:45: \"adverts\": \"loadDelay\" must be seconds, 0 or more"},
         {"an empty scene folder", "scenes/Menu/10-options.json", "", ""},
         {"a section that is no object", "assets.json", "{ \"clips\": {},\n  \"sounds\": [] }",
          "/assets.json:2: section \"sounds\" must be an object"},
         {"a number too large", "assets.json", "{ \"clips\": {\n \"idle\": { \"length\": 1e999 } } }",
          "/assets.json:2:22: clips/idle/length: number 1e999 is too large"},
+        {"a clip length too large for a float", "assets.json", "    \"Long\": { \"length\": 1e39 },",
+         "/assets.json:@:25: clips/Long/length: number 1e39 is too large", "\"clips\": {"},
         {"a clip length that is no number", "assets.json", "    \"Broken\": { \"length\": \"long\" },",
          "/assets.json:@:27: clips/Broken: clip \"Broken\".length: expected a number", "\"clips\": {"},
         {"a negative sound length", "assets.json", "    \"Creak\": { \"length\": -1 },",
@@ -292,6 +379,114 @@ TEST_F(Runner, AContentFileThatIsNoFileIsReportedAsSuchNotAsMissing) {
     EXPECT_EQ(r.exit, 2) << r.err;
     EXPECT_TRUE(has(r.err, (content / "scenes/Splash.json").string() + ": is not a regular file")) << r.err;
     EXPECT_FALSE(has(r.err, "unknown scene")) << r.err;
+}
+
+}  // namespace
+
+namespace {
+
+// A file that is large, or small but full of what is costly to hold, costs the runner a few times
+// its size at most, and is refused at the place at fault.
+TEST_F(Runner, ALargeOrCostlyContentFileCostsAFewTimesItsSizeAtMost) {
+    runner::Launcher launcher;
+    const auto zeros = [] {
+        std::string out;
+        for (int i = 0; i < 10'000'000; ++i) out += i ? ",0" : "0";
+        return out;
+    };
+    const auto overflowing = [] {
+        std::string out;
+        for (int i = 0; i < 5000; ++i)
+            out += (i ? ",\n" : "") + std::string("{ \"name\": \"O") + std::to_string(i) +
+                   "\", \"position\": [1e999, 0, 0] }";
+        return out;
+    };
+    const auto everyLengthTooLarge = [](std::string assets) {
+        for (const char* from : {"\"length\": ", "\"speed\": "})
+            for (size_t at = assets.find(from); at != std::string::npos; at = assets.find(from, at + 1)) {
+                const size_t start = at + std::string(from).size();
+                const size_t end = assets.find_first_not_of("0123456789.-", start);
+                if (end > start) assets.replace(start, end - start, "1e999");
+            }
+        return assets;
+    };
+    const std::string splash = runner::readFile(fs::path(HEXHOUSE_CONTENT_DIR) / "scenes/Splash.json");
+    const std::string bundledAssets = runner::readFile(fs::path(HEXHOUSE_CONTENT_DIR) / "assets.json");
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<std::string()> text;
+        int exit;
+        std::string message;  // after the content folder; for a run that plays, on stdout
+    };
+    const Case cases[] = {
+        {"ten million zeros under an unknown key", "scenes/Splash.json",
+         [&] { return "{ \"objects\": [],\n  \"extra\": [" + zeros() + "] }"; }, 2,
+         "/scenes/Splash.json:2:12: unknown key \"extra\""},
+        {"ten million zeros in a field", "scenes/Splash.json",
+         [&] { return "{ \"objects\": [ { \"name\": \"A\",\n  \"position\": [" + zeros() + "] } ] }"; }, 2,
+         "/scenes/Splash.json:2:2000006: A: \"position\": more than 1000000 values in one file"},
+        {"five thousand numbers too large", "scenes/Splash.json",
+         [&] { return "{ \"objects\": [\n" + overflowing() + "] }"; }, 2,
+         "/scenes/Splash.json:2:30: O0: \"position\": number 1e999 is too large"},
+        {"every length in assets.json too large", "assets.json",
+         [&] { return everyLengthTooLarge(bundledAssets); }, 2, "/assets.json:"},
+        // The good neighbour: a file as large, of a comment, plays.
+        {"a large comment", "scenes/Splash.json", [&] { return "// " + zeros() + "\n" + splash; }, 0,
+         "0.000 scene Splash"},
+    };
+    // Only digests are held: the test's own memory is the runner's too until it starts.
+    const auto digest = [](const std::map<std::string, std::string>& files) {
+        std::map<std::string, size_t> out;
+        for (const auto& [name, bytes] : files) out[name] = std::hash<std::string>{}(bytes);
+        return out;
+    };
+    const std::vector<std::string> args = {
+        "--content", content.string(), "--settings", settings().string(), "--stop", "1", "--no-script"};
+    const Outcome small = run(launcher, args);
+    ASSERT_EQ(small.exit, 0) << small.err;
+    for (const auto& c : cases) {
+        fs::remove_all(content);
+        fs::copy(HEXHOUSE_CONTENT_DIR, content, fs::copy_options::recursive);
+        runner::writeFile(content / c.file, c.text());
+        const auto sizeKiB = static_cast<long>(fs::file_size(content / c.file) / 1024);
+        const auto before = digest(runner::snapshot(content));
+        const Outcome r = run(launcher, args);
+        EXPECT_EQ(r.exit, c.exit) << c.what << "\n" << r.err;
+        if (c.exit != 0) {
+            EXPECT_TRUE(has(r.err, content.string() + c.message)) << c.what << "\n" << r.err;
+            EXPECT_FALSE(has(r.out, "0.000 scene ")) << c.what;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << "\n" << r.err;
+        } else {
+            EXPECT_TRUE(has(r.out, c.message)) << c.what << "\n" << r.out;
+        }
+        // Beyond what the runner needs on the bundled content: a few times the file's size, and
+        // a few MiB for a small file.
+        EXPECT_LT(r.peakKiB - small.peakKiB, 4 * sizeKiB + 8 * 1024) << c.what << ": " << sizeKiB << " KiB";
+        EXPECT_EQ(digest(runner::snapshot(content)), before) << c.what;
+        fs::remove(settings());
+    }
+}
+
+// However many entries of assets.json are at fault, the first few are shown and the rest counted.
+TEST_F(Runner, AssetErrorsAreShownAFewAtATime) {
+    std::string assets = runner::readFile(content / "assets.json");
+    size_t broken = 0;
+    for (size_t at = assets.find("\"length\": "); at != std::string::npos;
+         at = assets.find("\"length\": ", at + 1)) {
+        const size_t start = at + 10;
+        const size_t end = assets.find_first_not_of("0123456789.", start);
+        if (end == start) continue;
+        assets.replace(start, end - start, "-1");
+        ++broken;
+    }
+    ASSERT_GT(broken, 21u);
+    runner::writeFile(content / "assets.json", assets);
+    const Outcome r = play({"--stop", "1"}, settings());
+    EXPECT_EQ(r.exit, 2) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 21) << r.err;
+    EXPECT_TRUE(has(r.err, "/assets.json: " + std::to_string(broken - 20) + " further errors not shown\n"))
+        << r.err;
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #pragma once
 // Runs the built runner as a user would, in a scratch folder with a copy of the bundled content.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace runner {
@@ -18,6 +22,7 @@ namespace fs = std::filesystem;
 struct Outcome {
     int exit = -1;  // the exit code; -1 when killed by a signal
     std::string out, err;
+    long peakKiB = 0;  // the run's peak resident memory, when started by a Launcher
 };
 
 inline std::string readFile(const fs::path& p) {
@@ -36,10 +41,101 @@ inline void writeFile(const fs::path& p, const std::string& text) {
 // Every file under `root` with its bytes, so a test can tell that nothing was changed or lost.
 inline std::map<std::string, std::string> snapshot(const fs::path& root) {
     std::map<std::string, std::string> out;
-    for (const auto& e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file()) out[fs::relative(e.path(), root).string()] = readFile(e.path());
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        std::error_code ec;  // a link that leads nowhere is no file
+        if (e.is_regular_file(ec)) out[fs::relative(e.path(), root).string()] = readFile(e.path());
+    }
     return out;
 }
+
+// Starts runs from a small process forked before a test grows: a child's counted peak memory takes
+// in what it shared with its parent when forked, so runs forked from the test itself would count
+// the test's memory too.
+class Launcher {
+public:
+    Launcher() {
+        if (::pipe(ask_) != 0 || ::pipe(answer_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ask_[1]);
+            ::close(answer_[0]);
+            serve();
+            _exit(0);
+        }
+        ::close(ask_[0]);
+        ::close(answer_[1]);
+    }
+    Launcher(const Launcher&) = delete;
+    ~Launcher() {
+        ::close(ask_[1]);
+        ::close(answer_[0]);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+
+    // `argv` with stdout and stderr to files; its exit code (-1 when killed) and peak in KiB.
+    std::pair<int, long> run(const std::vector<std::string>& argv, const fs::path& out, const fs::path& err) {
+        std::string request = out.string() + '\0' + err.string() + '\0';
+        for (const auto& a : argv) request += a + '\0';
+        const uint64_t size = request.size();
+        std::pair<int, long> result{-1, 0};
+        if (!put(ask_[1], &size, sizeof size) || !put(ask_[1], request.data(), request.size()) ||
+            !get(answer_[0], &result.first, sizeof result.first) ||
+            !get(answer_[0], &result.second, sizeof result.second))
+            return {-1, 0};
+        return result;
+    }
+
+private:
+    static bool put(int fd, const void* data, size_t n) {
+        for (size_t done = 0; done < n;) {
+            const ssize_t k = ::write(fd, static_cast<const char*>(data) + done, n - done);
+            if (k <= 0) return false;
+            done += static_cast<size_t>(k);
+        }
+        return true;
+    }
+    static bool get(int fd, void* data, size_t n) {
+        for (size_t done = 0; done < n;) {
+            const ssize_t k = ::read(fd, static_cast<char*>(data) + done, n - done);
+            if (k <= 0) return false;
+            done += static_cast<size_t>(k);
+        }
+        return true;
+    }
+    void serve() {
+        uint64_t size = 0;
+        while (get(ask_[0], &size, sizeof size)) {
+            std::string request(size, '\0');
+            if (!get(ask_[0], request.data(), size)) return;
+            std::vector<std::string> parts;
+            for (size_t at = 0; at < request.size();) {
+                const size_t end = request.find('\0', at);
+                parts.push_back(request.substr(at, end - at));
+                at = end + 1;
+            }
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                if (!std::freopen(parts[0].c_str(), "w", stdout) ||
+                    !std::freopen(parts[1].c_str(), "w", stderr))
+                    _exit(127);
+                ::alarm(60);
+                std::vector<char*> argv;
+                for (size_t i = 2; i < parts.size(); ++i) argv.push_back(parts[i].data());
+                argv.push_back(nullptr);
+                ::execv(argv[0], argv.data());
+                _exit(127);
+            }
+            int status = 0;
+            struct rusage usage {};
+            ::wait4(pid, &status, 0, &usage);
+            const int exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            const long peak = usage.ru_maxrss;
+            if (!put(answer_[1], &exit, sizeof exit) || !put(answer_[1], &peak, sizeof peak)) return;
+        }
+    }
+    int ask_[2] = {-1, -1}, answer_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
 
 struct Scratch : ::testing::Test {
     fs::path dir;
@@ -80,6 +176,50 @@ struct Scratch : ::testing::Test {
         r.out = readFile(out);
         r.err = readFile(err);
         return r;
+    }
+    // The same, started by `launcher`, with the run's own peak memory.
+    Outcome run(Launcher& launcher, const std::vector<std::string>& args) const {
+        const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+        std::vector<std::string> all = {HEXHOUSE_RUNNER};
+        all.insert(all.end(), args.begin(), args.end());
+        Outcome r;
+        std::tie(r.exit, r.peakKiB) = launcher.run(all, out, err);
+        r.out = readFile(out);
+        r.err = readFile(err);
+        return r;
+    }
+    // Several runs at once, each with its own output files; the outcomes in the order given.
+    std::vector<Outcome> runTogether(const std::vector<std::vector<std::string>>& argsOfEach) const {
+        std::vector<pid_t> pids;
+        for (size_t i = 0; i < argsOfEach.size(); ++i) {
+            const fs::path out = dir / ("stdout" + std::to_string(i) + ".txt");
+            const fs::path err = dir / ("stderr" + std::to_string(i) + ".txt");
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
+                    _exit(127);
+                ::alarm(60);
+                std::vector<std::string> all = {HEXHOUSE_RUNNER};
+                all.insert(all.end(), argsOfEach[i].begin(), argsOfEach[i].end());
+                std::vector<char*> argv;
+                for (auto& a : all) argv.push_back(a.data());
+                argv.push_back(nullptr);
+                ::execv(argv[0], argv.data());
+                _exit(127);
+            }
+            pids.push_back(pid);
+        }
+        std::vector<Outcome> outcomes;
+        for (size_t i = 0; i < pids.size(); ++i) {
+            int status = 0;
+            ::waitpid(pids[i], &status, 0);
+            Outcome r;
+            r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            r.out = readFile(dir / ("stdout" + std::to_string(i) + ".txt"));
+            r.err = readFile(dir / ("stderr" + std::to_string(i) + ".txt"));
+            outcomes.push_back(std::move(r));
+        }
+        return outcomes;
     }
     // With the scratch content and the given settings file.
     Outcome play(std::vector<std::string> args, const fs::path& settings) const {

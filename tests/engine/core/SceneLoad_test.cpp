@@ -340,11 +340,14 @@ TEST_F(SceneLoad, RefusesWhatTheParserWouldTakeSilentlyOrAtAnyCostNamingTheLine)
         {"201 objects deep", tooDeep.c_str(), {"scenes/New.json:1:", "objects nest deeper than 200 levels"}},
         {"a key twice",
          "{ \"objects\": [ { \"name\": \"A\",\n  \"name\": \"B\" } ] }",
-         {"scenes/New.json:2:3: B: key \"name\" given twice in one object"}},
+         {"scenes/New.json:2:3: A: key \"name\" given twice in one object"}},
         {"a number too large",
          "{ \"objects\": [ { \"name\": \"Probe\", \"components\": [\n  { \"type\": \"TestLinker\", "
          "\"speed\": 1e999 } ] } ] }",
          {"scenes/New.json:2:", "Probe: TestLinker.speed: number 1e999 is too large"}},
+        {"a number too large for a float",
+         "{ \"objects\": [ { \"name\": \"Probe\",\n  \"position\": [0, -1e39, 0] } ] }",
+         {"scenes/New.json:2:19: Probe: \"position\": number -1e39 is too large"}},
         {"a type the object lacks",
          "{ \"objects\": [ { \"name\": \"Probe\", \"components\": [\n  { \"type\": \"TestLinker\",\n    "
          "\"target\": \"@Probe#TestCounter\" } ] } ] }",
@@ -362,6 +365,9 @@ TEST_F(SceneLoad, RefusesWhatTheParserWouldTakeSilentlyOrAtAnyCostNamingTheLine)
          "{ \"objects\": [ { \"name\": \"Probe\", \"components\": [ { \"type\": \"Rigidbody\", \"mass\": -1 "
          "} ] } ] }",
          {"scenes/New.json:1:", "Probe: Rigidbody.mass: a mass cannot be negative, got -1.0"}},
+        {"a parse error says its place once",
+         "{ \"objects\": [\n  { \"name\": \"A\" },, ] }",
+         {"scenes/New.json:2:19: parse error: syntax error while parsing value"}},
         {"an unknown key names its line",
          "{ \"objects\": [\n  { \"name\": \"Root\",\n \"colour\": 1 } ] }",
          {"scenes/New.json:3:12: Root: unknown key \"colour\""}},
@@ -375,7 +381,7 @@ TEST_F(SceneLoad, RefusesWhatTheParserWouldTakeSilentlyOrAtAnyCostNamingTheLine)
     // The good neighbours: deep but within the limits, a type the object has, a template's root.
     EXPECT_EQ(w.tryLoad(nested(200), "Deep"), "");
     EXPECT_EQ(w.tryLoad(R"({ "objects": [ { "name": "Probe", "components": [
-        { "type": "TestLinker", "target": "@Probe#TestLinker", "peer": "@Probe#TestLinker", "speed": 1e30 },
+        { "type": "TestLinker", "target": "@Probe#TestLinker", "peer": "@Probe#TestLinker", "speed": 3.4e38 },
         { "type": "TestLinker", "target": "$Stone" } ] } ] })",
                         "Good"),
               "");

@@ -1,11 +1,13 @@
 // The settings store: round trip, damaged files, and saves that never leave a partial file.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -239,16 +241,17 @@ TEST_F(Settings, ASaveLeavesNoTemporaryFileBehind) {
     for (const auto& entry : fs::directory_iterator(dir)) EXPECT_EQ(entry.path().filename(), "settings.txt");
 }
 
+// A name the file system takes, but not with a temp file's suffix after it: a save cannot start.
+std::string settingsNameTooLongForATempFile() {
+    return std::string(250, 's') + ".txt";
+}
+
 TEST_F(Settings, AFailedSaveLeavesTheOldFileWhole) {
-    const fs::path file = dir / "settings.txt";
+    const fs::path file = dir / settingsNameTooLongForATempFile();
+    writeFile(file, "A=1\n");
     engine::SettingsStore s;
     s.setFile(file);
-    s.setInt("A", 1);
-    EXPECT_TRUE(s.flush());
-    // Something that is not a file sits where the temporary would go, so the write cannot happen.
-    fs::path tmp = file;
-    tmp += ".tmp";
-    fs::create_directories(tmp / "busy");
+    EXPECT_TRUE(s.load().empty());
     s.setInt("B", 2);
     EXPECT_FALSE(s.flush());
     EXPECT_EQ(readFile(file), "A=1\n");
@@ -336,7 +339,8 @@ TEST_F(Settings, WhatIsNoRegularFileIsNeitherReadNorReplaced) {
         s.setFile(c.file);
         const auto messages = s.load();
         ASSERT_EQ(messages.size(), 1u) << c.file;
-        EXPECT_EQ(messages[0], c.file.string() + ": " + c.says + "; settings are kept in memory this run");
+        EXPECT_EQ(messages[0], c.file.string() + ": " + c.says);  // the caller of load() says what it does
+        EXPECT_TRUE(coretest::errorLogs(e).empty());
         EXPECT_TRUE(s.blocked());
         s.setInt("Sound", 1);
         EXPECT_TRUE(s.flush());  // kept in memory: nothing is written over it
@@ -351,20 +355,53 @@ TEST_F(Settings, WhatIsNoRegularFileIsNeitherReadNorReplaced) {
 TEST_F(Settings, AWriteThatFailsSaysWhyAndTheNextGoodOneClearsIt) {
     const fs::path file = dir / "settings.txt";
     writeFile(file, "Sound=1\n");
-    fs::create_directories(dir / "settings.txt.tmp");  // the temp file cannot be made
     engine::SettingsStore s;
     s.setFile(file);
     s.load();
+    fs::remove(file);
+    fs::create_directories(file / "inside");  // something no save may replace stands there now
     s.setInt("Sound", 0);
     EXPECT_FALSE(s.flush());
-    EXPECT_EQ(s.writeError(),
-              "settings: could not write " + (dir / "settings.txt.tmp").string() + " (Is a directory)");
-    EXPECT_EQ(readFile(file), "Sound=1\n");  // the old file is whole
-    fs::remove(dir / "settings.txt.tmp");
+    EXPECT_EQ(s.writeError(), "settings: " + file.string() + " is not a regular file; it is not replaced");
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+    fs::remove_all(file);
     s.setInt("Sound", 2);
     EXPECT_TRUE(s.flush());
     EXPECT_EQ(s.writeError(), "");
     EXPECT_EQ(readFile(file), "Sound=2\n");
+    // The temp file could not be made: it says which, and why.
+    const fs::path tooLong = dir / settingsNameTooLongForATempFile();
+    s.setFile(tooLong);
+    s.setInt("Sound", 3);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(s.writeError().rfind("settings: could not write " + tooLong.string() + ".tmp.", 0), 0u)
+        << s.writeError();
+    EXPECT_NE(s.writeError().find("(File name too long)"), std::string::npos) << s.writeError();
+}
+
+// Whatever stands at a name the store writes to (the file's temp names, its ".bad" copy) is
+// replaced as a whole, never written through: a link there leaves its target as it was.
+TEST_F(Settings, ALinkAtTheDamagedCopysNameIsReplacedNotWrittenThrough) {
+    const fs::path file = dir / "settings.txt";
+    const std::string damaged = "A=1\nbroken\n";
+    writeFile(file, damaged);
+    writeFile(dir / "precious.txt", "keep me\n");
+    fs::create_symlink(dir / "precious.txt", dir / "settings.txt.bad");
+    engine::SettingsStore s;
+    s.setFile(file);
+    EXPECT_EQ(s.load().size(), 1u);
+    EXPECT_FALSE(s.blocked());
+    EXPECT_EQ(readFile(dir / "precious.txt"), "keep me\n");
+    EXPECT_FALSE(fs::is_symlink(dir / "settings.txt.bad"));
+    EXPECT_EQ(readFile(dir / "settings.txt.bad"), damaged);
+    s.setInt("B", 2);
+    EXPECT_TRUE(s.flush());
+    EXPECT_EQ(readFile(file), "A=1\nB=2\n");
+    // No temp file is left behind.
+    std::vector<std::string> names;
+    for (const auto& f : fs::directory_iterator(dir)) names.push_back(f.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"precious.txt", "settings.txt", "settings.txt.bad"}));
 }
 
 }  // namespace

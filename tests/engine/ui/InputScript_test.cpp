@@ -38,6 +38,11 @@ const BadScript kBad[] = {
     {"1 press Play\n1e300 press Play\n", 2, "a time must be at most 1000000 seconds, got 1e300"},
     {"1000001 press Play\n", 1, "a time must be at most 1000000 seconds"},
     {"1 hold Play for 1e300\n", 1, "a duration must be at most 1000000 seconds"},
+    // A terminal's escapes are named, not echoed: the title and the screen stay as they were.
+    {"\033]0;owned\007\033[2J16 press X\n", 1, "a control character (\\x1b) in the line"},
+    {"1 press \"Pl\x7f"
+     "ay\"\n",
+     1, "a control character (\\x7f) in the line"},
 };
 
 TEST(InputScript, AMalformedLineIsRefusedWithItsLineNumber) {
@@ -48,7 +53,13 @@ TEST(InputScript, AMalformedLineIsRefusedWithItsLineNumber) {
         ASSERT_TRUE(err);
         EXPECT_EQ(err->rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << *err;
         EXPECT_NE(err->find(c.says), std::string::npos) << *err;
+        for (unsigned char ch : *err) EXPECT_TRUE(ch >= 0x20 && ch != 0x7f) << *err;
     }
+    // The good neighbour: tabs and a line's carriage return are blanks.
+    engine::InputScript s;
+    EXPECT_FALSE(engine::parseInputScript("1\tpress\tPlay\r\n", s));
+    ASSERT_EQ(s.events.size(), 1u);
+    EXPECT_EQ(s.events[0].control, "Play");
 }
 
 TEST(InputScript, TheLatestTimeAndAByteOrderMarkAreFine) {

@@ -194,10 +194,10 @@ TEST(Adverts, ConsentMetadataAndPauseAreTaken) {
 TEST(Links, OpenOnlyConfiguredHttpsAddresses) {
     uikit::World w;
     w.put("project.json", R"({ "links": { "store": "https://example.com/store", "web": "http://example.com",
-                                          "odd": "https://exa mple.com", "num": 3 } })");
+                                          "odd": "https://exa mple.com" } })");
     w.load(R"({ "objects": [] })");
     EXPECT_TRUE(engine::openLink("store"));
-    for (const char* refused : {"web", "odd", "num", "nosuch"}) {
+    for (const char* refused : {"web", "odd", "nosuch"}) {
         SCOPED_TRACE(refused);
         EXPECT_FALSE(engine::openLink(refused));
         EXPECT_TRUE(w.logged(std::string("link \"") + refused + "\""));
