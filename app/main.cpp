@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     app.add_option(
         "--filter", filter,
         "comma-separated event kinds to print "
-        "(scene,show,hide,image,sight,area,text,sound,timescale,setting,ad,link,log,capture,ending; "
+        "(scene,show,hide,image,sight,area,text,sound,timescale,setting,ad,link,log,debug,capture,ending; "
         "position, his position and heading once a second, only when named)");
     app.add_flag("--json", json, "print events as JSON lines");
     app.add_option("--scene", startScene, "start this scene instead of the first of the build list")
