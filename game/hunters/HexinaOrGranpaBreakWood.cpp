@@ -2,15 +2,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/hunters/HunterBlackboard.h"
 #include "game/shared/Vocabulary.h"
 
 void HexinaOrGranpaBreakWood::onTriggerEnter(engine::Collider& other) {
     const auto& hunter = other.gameObject();
     if (!(hunter.compareTag(game::tags::kHexina) || hunter.compareTag(game::tags::kGranpa)) || HaveBreaked)
         return;
-    // A hunter no one can see or touch brings nothing down in the player's way.
-    if (const auto brain = hunter.get<game::HunterBlackboard>(); brain && brain->walksUnseen()) return;
     HaveBreaked = true;
     get<engine::Rigidbody>()->isKinematic = false;
     get<engine::AudioSource>()->playOneShot(BreakWoodSound);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BundledGame.h"
+#include "RouteScript.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Image.h"
 #include "game/days/PlayerFreeze.h"
@@ -305,5 +306,45 @@ TEST(NeverStuck, TheChaserReachesAStillPlayer) {
     EXPECT_TRUE(g.runUntil([&] { return chaser.attackingPlayer; }, 20.0)) << "it stands there staring";
     EXPECT_LT(chaser.distance, chaser.attackRange);
 }
+
+// --- the routes in practice ---------------------------------------------------------------------
+
+struct PracticeRoute {
+    const char* script;
+    bool ghost;
+    double stop;
+    const char* ending;  // as the summary says it
+    uint64_t seed;
+};
+
+std::vector<PracticeRoute> practiceRoutes() {
+    std::vector<PracticeRoute> out;
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        out.push_back({"gate", false, 130.0, "escaped by the gate", seed});
+        out.push_back({"train", true, 110.0, "escaped by train", seed});
+        out.push_back({"car", true, 110.0, "escaped by car", seed});
+    }
+    return out;
+}
+
+class RouteInPractice : public ::testing::TestWithParam<PracticeRoute> {};
+
+// The unseen hunters walk about wherever the seed sends them; nothing of them moves the player off
+// his route.
+TEST_P(RouteInPractice, ReachesItsEnding) {
+    const PracticeRoute r = GetParam();
+    BundledGame g(r.seed);
+    scenario::Settings settings{{game::keys::kDifficulty, 4}, {game::keys::kIntroOnOff, 1}};
+    if (!r.ghost) settings.push_back({game::keys::kDuskmaidOnOff, 1});
+    scenario::playRoute(g, scenario::bundledFile(std::string("scripts/") + r.script + ".txt"), settings);
+    g.runTo(r.stop);
+    EXPECT_NE(g.summary().find(r.ending), std::string::npos) << g.summary();
+    EXPECT_EQ(g.count("capture"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(TenSeedsEach, RouteInPractice, ::testing::ValuesIn(practiceRoutes()),
+                         [](const ::testing::TestParamInfo<PracticeRoute>& info) {
+                             return std::string(info.param.script) + "Seed" + std::to_string(info.param.seed);
+                         });
 
 }  // namespace never_stuck
