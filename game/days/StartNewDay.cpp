@@ -520,9 +520,6 @@ void StartNewDay::armHunter(game::HunterBlackboard& hunter) {
 }
 
 void StartNewDay::handOver() {
-    // The day is no longer lost: the controls that wait for that come back with the rest.
-    step("newDay: hexinaRestartReal", [&] { gameController->get<hexinaRestartReal>()->playerDead = false; });
-    step("newDay: granpaRestartReal", [&] { gameController->get<granpaRestartReal>()->playerDead = false; });
     game::switchGuarded(*this, "newDay: joystick", joystick, true);
     step("newDay: joystickScript", [&] { joystickScript->get<NewJoystickScript>()->resetJoystick(); });
     for (const auto* control : {&crouchButtonParent, &crouchButton, &optionButton, &pickUpButton,
@@ -571,6 +568,8 @@ void StartNewDay::handOver() {
         him->stopWalk = false;
     });
 
+    step("newDay: hexinaRestartReal", [&] { gameController->get<hexinaRestartReal>()->playerDead = false; });
+    step("newDay: granpaRestartReal", [&] { gameController->get<granpaRestartReal>()->playerDead = false; });
     step("newDay: ticketRobot", [&] { ticketRobot->get<TicketRobotScript>()->setEnabled(true); });
     game::switchGuarded(*this, "newDay: Duskmaid", Duskmaid, stored(game::keys::kDuskmaidOnOff) == 0);
     step("newDay: Crow", [&] {

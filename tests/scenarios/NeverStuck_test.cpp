@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct Mode {
     int hunters;  // "hexinagrampsboth"
     uint64_t seed;
 };
+
+void PrintTo(const Mode& mode, std::ostream* os) {
+    *os << "difficulty " << mode.difficulty << ", hunters " << mode.hunters << ", seed " << mode.seed;
+}
 
 // A fresh install in `mode` with the intro off, run to the first morning's controls.
 void morning(BundledGame& g, const Mode& mode) {
@@ -135,14 +140,20 @@ TEST(NeverStuck, ABearTrapIsLookedAtAndOpened) {
 
 struct HidingPlace {
     const char* button;
-    float x, z;  // where its button shows, looking north
+    float x, z;        // where its button shows, looking north
+    bool lookedUnder;  // a bed she looks under: she finds him there
 };
+
+void PrintTo(const HidingPlace& place, std::ostream* os) {
+    *os << place.button;
+}
 
 class HideBeforeHerStrike : public ::testing::TestWithParam<HidingPlace> {};
 
-// She comes at him from the north; as she is about to strike he hides. Hidden, nothing catches him
-// and the day goes on; out again within her reach, she catches him and the next morning comes.
-TEST_P(HideBeforeHerStrike, NoCaptureWhileHiddenAndTheHuntGoesOnAfter) {
+// She comes at him from the north; as she is about to strike he hides. In a coffin or under bed 4
+// she loses sight of him and nothing catches him while he stays; out again within her reach, she
+// catches him and the next morning comes. Under the beds she looks under she finds him instead.
+TEST_P(HideBeforeHerStrike, NoStrikeAtTheHiddenPlayer) {
     const HidingPlace place = GetParam();
     BundledGame g;
     morning(g, {1, 1, 1});
@@ -151,9 +162,24 @@ TEST_P(HideBeforeHerStrike, NoCaptureWhileHiddenAndTheHuntGoesOnAfter) {
     ASSERT_TRUE(fixture::shown(g, place.button));
     standHunter(g, kHer, {place.x, 0.0f, place.z + 6.0f}, 180.0f);
     auto& her = *g.find(kHer)->get<EnemyAIHexina>();
-    ASSERT_TRUE(g.runUntil([&] { return her.seePlayer && her.distance < 3.6f; }, 10.0)) << "she never came";
+    // Her strike a step or two away; by a bed it comes as soon as he is within her reach.
+    ASSERT_TRUE(g.runUntil(
+        [&] {
+            return her.seePlayer && (her.playerStandBed ? her.distance < 3.6f : her.beforeHitTimer > 0.15f);
+        },
+        10.0))
+        << "she never came";
     tapIn(g, 0.0, std::string("press ") + place.button);
-    g.runSeconds(8.0);
+    if (place.lookedUnder) {
+        ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 15.0)) << "not found under the bed";
+        EXPECT_EQ(g.count("capture", "hexinaUnderBed"), 1u);
+        EXPECT_TRUE(g.runUntil([&] { return g.mornings() == 2; }, 40.0));
+        EXPECT_EQ(g.count("capture"), 1u);
+        return;
+    }
+    g.runSeconds(1.0);
+    EXPECT_FALSE(her.seePlayer) << "she keeps sight of him in hiding";
+    g.runSeconds(9.0);
     EXPECT_FALSE(g.find("Player")) << "he is in hiding";
     EXPECT_EQ(g.count("capture"), 0u);
     EXPECT_FALSE(her.playerGetCaught);
@@ -166,10 +192,11 @@ TEST_P(HideBeforeHerStrike, NoCaptureWhileHiddenAndTheHuntGoesOnAfter) {
     EXPECT_EQ(g.count("capture"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(CoffinsAndBed4, HideBeforeHerStrike,
-                         ::testing::Values(HidingPlace{"CoffinButton", 8.0f, -48.75f},
-                                           HidingPlace{"BackyardCoffinButton", 14.5f, -52.0f},
-                                           HidingPlace{"BedButton4", 0.0f, -47.5f}));
+INSTANTIATE_TEST_SUITE_P(CoffinsAndBeds, HideBeforeHerStrike,
+                         ::testing::Values(HidingPlace{"CoffinButton", 8.0f, -48.75f, false},
+                                           HidingPlace{"BackyardCoffinButton", 14.5f, -52.0f, false},
+                                           HidingPlace{"BedButton4", 0.0f, -47.5f, false},
+                                           HidingPlace{"BedButton3", -5.0f, -47.5f, true}));
 
 // --- captures -----------------------------------------------------------------------------------
 
@@ -287,9 +314,11 @@ TEST_P(MorningAfterACapture, IsCalm) {
         ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 15.0)) << "no capture";
     }
     ASSERT_TRUE(g.runUntil([&] { return g.mornings() == 2; }, 40.0)) << "no second morning";
-    g.runSeconds(25.0);
+    // The day before's chase is over: she does not make straight for him in his room.
+    bool chases = false;
+    g.runUntil([] { return false; }, 25.0, [&] { chases = chases || her.hexinaIsFollow; });
+    EXPECT_FALSE(chases) << "she walks straight to him";
     EXPECT_EQ(g.count("capture"), 1u) << "the second morning was lost at once";
-    EXPECT_FALSE(her.hexinaIsFollow);
 }
 
 INSTANTIATE_TEST_SUITE_P(UnderABedWithTheTeddyOrInTheOpen, MorningAfterACapture, ::testing::Bool());
@@ -325,6 +354,10 @@ std::vector<PracticeRoute> practiceRoutes() {
         out.push_back({"car", true, 110.0, "escaped by car", seed});
     }
     return out;
+}
+
+void PrintTo(const PracticeRoute& r, std::ostream* os) {
+    *os << r.script << ", seed " << r.seed;
 }
 
 class RouteInPractice : public ::testing::TestWithParam<PracticeRoute> {};

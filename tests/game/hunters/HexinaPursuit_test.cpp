@@ -190,6 +190,26 @@ struct HexinaPursuitStrikeCase {
     bool hit;      // the blow itself: "Hit", the player held, the old man stopped
 };
 
+// A player switched off (in a coffin, under the bed no one looks under) is not struck, whatever her
+// sight last said of him: no capture could run on him until he came out.
+TEST(HexinaStrike, NoneAtAPlayerSwitchedOff) {
+    HexinaWorld w(standing(), {{"DifficultyData", 1}});
+    auto& her = w.her();
+    auto player = w.find("Player");
+    auto& capture = *player->get<playerCaught>();
+    standFacing(w, 3.0f);
+    player->setActive(false);
+    for (int i = 0; i < 30; ++i) {
+        her.seePlayer = true;
+        w.runFrames(1, kHexinaPursuitStep);
+    }
+    EXPECT_FALSE(her.playerGetCaught);
+    EXPECT_FALSE(capture.hexinaTakePlayer);
+    player->setActive(true);
+    w.runSeconds(0.5);
+    EXPECT_TRUE(capture.hexinaTakePlayer) << "out again, he is within her reach";
+}
+
 TEST(HexinaStrike, BothFormsOverTheDifficulties) {
     const HexinaPursuitStrikeCase cases[] = {
         {"blow, Easy", true, {{"DifficultyData", 0}}, true, true},

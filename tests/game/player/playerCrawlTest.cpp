@@ -7,6 +7,8 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/days/playerCaught.h"
+#include "game/items/PickUpSystem.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/NewJoystickScript.h"
 #include "game/player/playerCrawl.h"
@@ -249,4 +251,56 @@ TEST(PlayerCrawl, NoStandingUpUnderALowCeiling) {
     r.tap();
     EXPECT_FALSE(r.crawl->PlayerHukarSig);
     EXPECT_TRUE(r.w.logs().empty()) << r.w.logs().front();
+}
+
+namespace {
+
+// The crouch button beside a player whose capture watcher may have him: its latch, or the look
+// systems it holds idle until the day's reset.
+const char* kCrouchHeldScene = R"({"objects": [
+  {"name": "Player", "tag": "Player", "components": [
+     {"type": "CharacterController", "height": 2},
+     {"type": "Animation", "playAutomatically": false, "clips": ["PlayerHukarSig", "PlayerReserSig"]},
+     {"type": "FPSControllerNEW", "enabled": false},
+     {"type": "playerCaught", "enabled": false, "seeHolder": "@SeeHolder"}],
+   "children": [{"name": "Head", "position": [0, 1.356, 0]}]},
+  {"name": "SeeHolder", "components": [{"type": "PickUpSystem", "enabled": false}]},
+  {"name": "SoundHolder", "components": [{"type": "soundEffects", "hukaSig": "crouchSnd", "stand": "standSnd"}]},
+  {"name": "CrouchButton", "components": [
+     {"type": "Image", "sprite": "standIcon"},
+     {"type": "Button"},
+     {"type": "playerCrawl", "player": "@Player", "playerHead": "@Player/Head", "soundHolder": "@SoundHolder",
+      "standTexture": "standIcon", "crouchTexture": "crouchIcon",
+      "button": "@CrouchButton#Image", "btn1": "@CrouchButton#Button"}]}
+]})";
+
+}  // namespace
+
+// Whatever gives the button back (the head-room ray, a ladder, a zone left), a capture keeps it
+// away until the morning hands the controls back.
+TEST(PlayerCrawl, ShownWhileACaptureHasThePlayerTheButtonGoesAgain) {
+    struct Case {
+        const char* what;
+        bool latch;
+        bool taken;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"no capture", false, false, true},
+        {"a capture plays", true, false, false},
+        {"the day's reset is still to come", false, true, false},
+    };
+    for (const Case& c : cases) {
+        fixture::World w;
+        w.put("assets.json", kPlayerCrawlAssets);
+        w.load(kCrouchHeldScene);
+        w.runFrames(1);
+        auto button = w.find("CrouchButton");
+        button->setActive(false);
+        w.find("Player")->get<playerCaught>()->playerLostLife = c.latch;
+        w.find("SeeHolder")->get<PickUpSystem>()->playerTaken = c.taken;
+        button->setActive(true);
+        w.runFrames(1);
+        EXPECT_EQ(button->activeSelf(), c.shows) << c.what;
+    }
 }
