@@ -22,12 +22,17 @@ const char* kPlayerCrawlAssets = R"({
   "sprites": {"standIcon": {}, "crouchIcon": {}}
 })";
 
-const char* kPlayerCrawlScene = R"({"objects": [
+// The player, his sound hub and the crouch button; `player` adds components to the player and
+// `objects` more objects.
+std::string playerCrawlScene(const std::string& player = "", const std::string& objects = "") {
+    return R"({"objects": [
   {"name": "Player", "tag": "Player", "components": [
      {"type": "CharacterController", "height": 2},
      {"type": "Animation", "playAutomatically": false, "clips": ["PlayerHukarSig", "PlayerReserSig"]},
-     {"type": "FPSControllerNEW", "enabled": false}],
-   "children": [{"name": "Head", "position": [0, 1.356, 0]}]},
+     {"type": "FPSControllerNEW", "enabled": false})" +
+           player + R"(],
+   "children": [{"name": "Head", "position": [0, 1.356, 0]}]},)" +
+           objects + R"(
   {"name": "SoundHolder", "components": [{"type": "soundEffects", "hukaSig": "crouchSnd", "stand": "standSnd"}]},
   {"name": "CrouchButton", "components": [
      {"type": "Image", "sprite": "standIcon"},
@@ -36,6 +41,7 @@ const char* kPlayerCrawlScene = R"({"objects": [
       "standTexture": "standIcon", "crouchTexture": "crouchIcon",
       "button": "@CrouchButton#Image", "btn1": "@CrouchButton#Button"}]}
 ]})";
+}
 
 struct Crouch {
     fixture::World w;
@@ -44,7 +50,7 @@ struct Crouch {
     engine::Ref<engine::Animation> anim;
     Crouch() {
         w.put("assets.json", kPlayerCrawlAssets);
-        w.load(kPlayerCrawlScene);
+        w.load(playerCrawlScene());
         w.runFrames(1);
         crawl = w.find("CrouchButton")->get<playerCrawl>();
         controller = w.find("Player")->get<FPSControllerNEW>();
@@ -253,29 +259,6 @@ TEST(PlayerCrawl, NoStandingUpUnderALowCeiling) {
     EXPECT_TRUE(r.w.logs().empty()) << r.w.logs().front();
 }
 
-namespace {
-
-// The crouch button beside a player whose capture watcher may have him: its latch, or the look
-// systems it holds idle until the day's reset.
-const char* kCrouchHeldScene = R"({"objects": [
-  {"name": "Player", "tag": "Player", "components": [
-     {"type": "CharacterController", "height": 2},
-     {"type": "Animation", "playAutomatically": false, "clips": ["PlayerHukarSig", "PlayerReserSig"]},
-     {"type": "FPSControllerNEW", "enabled": false},
-     {"type": "playerCaught", "enabled": false, "seeHolder": "@SeeHolder"}],
-   "children": [{"name": "Head", "position": [0, 1.356, 0]}]},
-  {"name": "SeeHolder", "components": [{"type": "PickUpSystem", "enabled": false}]},
-  {"name": "SoundHolder", "components": [{"type": "soundEffects", "hukaSig": "crouchSnd", "stand": "standSnd"}]},
-  {"name": "CrouchButton", "components": [
-     {"type": "Image", "sprite": "standIcon"},
-     {"type": "Button"},
-     {"type": "playerCrawl", "player": "@Player", "playerHead": "@Player/Head", "soundHolder": "@SoundHolder",
-      "standTexture": "standIcon", "crouchTexture": "crouchIcon",
-      "button": "@CrouchButton#Image", "btn1": "@CrouchButton#Button"}]}
-]})";
-
-}  // namespace
-
 // Whatever gives the button back (the head-room ray, a ladder, a zone left), a capture keeps it
 // away until the morning hands the controls back.
 TEST(PlayerCrawl, ShownWhileACaptureHasThePlayerTheButtonGoesAgain) {
@@ -293,7 +276,10 @@ TEST(PlayerCrawl, ShownWhileACaptureHasThePlayerTheButtonGoesAgain) {
     for (const Case& c : cases) {
         fixture::World w;
         w.put("assets.json", kPlayerCrawlAssets);
-        w.load(kCrouchHeldScene);
+        // His capture watcher, and the look system it holds idle until the day's reset.
+        w.load(playerCrawlScene(
+            R"(, {"type": "playerCaught", "enabled": false, "seeHolder": "@SeeHolder"})",
+            R"({"name": "SeeHolder", "components": [{"type": "PickUpSystem", "enabled": false}]},)"));
         w.runFrames(1);
         auto button = w.find("CrouchButton");
         button->setActive(false);
