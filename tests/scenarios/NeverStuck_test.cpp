@@ -318,6 +318,8 @@ TEST_P(MorningAfterACapture, IsCalm) {
     bool chases = false;
     g.runUntil([] { return false; }, 25.0, [&] { chases = chases || her.hexinaIsFollow; });
     EXPECT_FALSE(chases) << "she walks straight to him";
+    EXPECT_TRUE(fixture::shown(g, "Canvas/PlayerHukarSigButton"))
+        << "the morning gives the crouch button back";
     EXPECT_EQ(g.count("capture"), 1u) << "the second morning was lost at once";
 }
 
