@@ -26,6 +26,7 @@
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
 #include "game/hunters/EnemyEyeGranpa.h"
+#include "game/hunters/GranpaFootstep.h"
 #include "game/hunters/MoatMonsterControls.h"
 #include "game/hunters/granpaRestartReal.h"
 #include "game/hunters/hexinaRestartReal.h"
@@ -255,6 +256,13 @@ void EndDay::resetHunters() {
         him->granpaSleeping = false;
         him->granpaIsStunned = false;
         him->granpaWillShoot = false;
+        // A shot still in flight belongs to the day that ended.
+        if (auto gun = him->animationHolder ? him->animationHolder->get<GranpaFootstep>()
+                                            : engine::Ref<GranpaFootstep>()) {
+            gun->shoot = false;
+            gun->bulletHit = false;
+            gun->shootHitTime = 0.0f;
+        }
     });
     step("granpaEye", [&] { granpaEye->get<EnemyEyeGranpa>()->PlayerUnhideShadow(); });
     step("gameController: granpaRestartReal", [&] {

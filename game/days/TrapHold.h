@@ -8,8 +8,11 @@
 namespace game {
 
 // A capture sequence or the end of a day has the player: the capture watcher's latch on `player`,
-// or the old woman's recovery manager on "GameController" running its respawn.
+// the look systems it holds idle until the day's reset, or the old woman's recovery manager on
+// "GameController" holding the day as lost until the morning.
 bool captureRunning(const engine::Ref<engine::GameObject>& player);
+// Only the capture sequence or the end-of-day routine itself, not the morning after.
+bool captureOrDayEnd(const engine::Ref<engine::GameObject>& player);
 
 // Looks `name` up again; an object switched off just now is not found, so the earlier one stays.
 void refind(engine::Ref<engine::GameObject>& slot, std::string_view name);

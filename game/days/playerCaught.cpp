@@ -130,6 +130,9 @@ void playerCaught::update() {
 
 void playerCaught::startCapture() {
     if (playerLostLife) return;
+    // The day is already lost: a catch or a shot that lands while it ends is no second capture.
+    // A fall raised meanwhile still plays, as it would have after any capture.
+    if (dayEnding()) clearRequests();
     using Sequence = engine::Routine (playerCaught::*)();
     // Checked in this order; when several stand at once the first one wins.
     struct Capture {
@@ -152,6 +155,12 @@ void playerCaught::startCapture() {
         startRoutine((this->*sequence)());
         return;
     }
+}
+
+bool playerCaught::dayEnding() const {
+    if (!gameController) return false;
+    const auto dayEnd = gameController->get<EndDay>();
+    return dayEnd && dayEnd->enDayStart;
 }
 
 void playerCaught::catchZoom() {

@@ -73,6 +73,7 @@ protected:
 
 private:
     void startCapture();
+    bool dayEnding() const;
     void catchZoom();
     void viewTurn();
     // One step of the view toward `eye`.

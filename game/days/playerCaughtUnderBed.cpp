@@ -270,6 +270,11 @@ void playerCaughtUnderBed::resetHunter(game::HunterBlackboard& hunter) {
     hunter.playerGetCaught = false;
     hunter.attackingPlayer = false;
     hunter.huntPlayer = false;
+    // She followed him to the bed: as at the end of a day the chase ends here, or the next
+    // morning she walks straight to him.
+    hunter.hexinaIsFollow = false;
+    hunter.monsterGetPlayer = false;
+    hunter.duskmaidGetPlayer = false;
     hunter.setEnabled(false);
     hunter.hexinaLookUnderBed = false;
     hunter.hidingUnderBed1 = false;

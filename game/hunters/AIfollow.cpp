@@ -1,5 +1,6 @@
 #include "game/hunters/AIfollow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/animation/Animation.h"
@@ -30,6 +31,8 @@ constexpr float kWalkPace = 1.4f;
 constexpr float kFollowPace = 2.0f;
 constexpr float kAttackPace = 1.2f;
 constexpr float kCloseStop = 4.5f;
+// It stops this far inside its strike reach, or it would stand before a still player for good.
+constexpr float kStrikeMargin = 1.0f;
 constexpr float kRemember = 10.0f;
 constexpr float kRememberHiding = 4.0f;
 constexpr float kNearWaypoint = 7.0f;
@@ -335,7 +338,7 @@ void AIfollow::update() {
         if (math::sqrMagnitude(to) > 0.0f)
             transform().setRotation(
                 math::slerp(transform().rotation(), math::lookRotation(to), dt * RobotRotatespeed));
-        navComponent->stoppingDistance = kCloseStop;
+        navComponent->stoppingDistance = closeStop();
     }
 
     if (StucktimerOnOff) {
@@ -431,6 +434,10 @@ void AIfollow::doorRay() {
     if (!stopFollow) idleQuiet();
 }
 
+float AIfollow::closeStop() const {
+    return std::clamp(attackRange - kStrikeMargin, 0.0f, kCloseStop);
+}
+
 void AIfollow::followPlayer() {
     if (monsterIsFreezed) return;
     if (!maniacSeePlayer) {
@@ -441,7 +448,7 @@ void AIfollow::followPlayer() {
                     [&] { screamSoundHolder->get<maniacScream>()->maniacSeePlayer(); });
     }
     guardedStep(*this, "followPlayer: footsteps", [&] { source().clip = maniacFootstepsFollow; });
-    navComponent->stoppingDistance = kCloseStop;
+    navComponent->stoppingDistance = closeStop();
     navComponent->speed = kFollowSpeed;
     if (!moving()) {
         idleQuiet();

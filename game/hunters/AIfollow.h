@@ -87,6 +87,8 @@ protected:
     void update() override;
 
 private:
+    // Where it stops before the player it follows: short of its strike reach.
+    float closeStop() const;
     Object& nav(int k);
     void targetByDraw(int drawn);
     void footsteps();

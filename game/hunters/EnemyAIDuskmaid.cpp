@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/days/EndDay.h"
+#include "game/days/TrapHold.h"
 #include "game/days/playerCaught.h"
 #include "game/hunters/GhostFades.h"
 #include "game/items/disableText.h"
@@ -283,8 +284,9 @@ engine::Routine EnemyAIDuskmaid::startDuskmaid() {
     if (NotInGame) co_return;
     const unsigned mine = ++releases_;
     co_await engine::seconds(kBackAfter);
-    // A capture soon after a morning starts a second wait; the first must not free her early.
-    if (mine != releases_) co_return;
+    // A capture soon after a morning starts a second wait; the first must not free her early,
+    // nor free her while that capture plays and before its own day's end has started the second.
+    if (mine != releases_ || game::captureOrDayEnd(Player)) co_return;
     playerIsDead = false;
     goHide = false;
 }

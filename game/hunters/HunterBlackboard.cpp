@@ -428,7 +428,9 @@ void HunterBlackboard::followPlayer() {
 }
 
 void HunterBlackboard::strikeCheck() {
-    if (!(distance < attackDistance && seePlayer && !playerHidingNotTouch)) {
+    // Hidden in a coffin or under a bed his object is off: there is no one to strike, and the
+    // capture watcher on it would not run until he came out.
+    if (!(distance < attackDistance && seePlayer && !playerHidingNotTouch && player->activeInHierarchy())) {
         beforeHitTimer = 0.0f;
         return;
     }
@@ -460,9 +462,12 @@ engine::Routine HunterBlackboard::Playercaught() {
             if (!agentMoving() && !clipHeld()) anim->crossFade(p.idleClip);
             HexinaGonnaSmack = false;
             navComponent->speed = 0.0f;
+            strikeCameToNothing();
             co_return;
         }
-        // The hold: she stands and hands him to the capture watcher.
+        // The hold: she stands and hands him to the capture watcher. The other hunter stands
+        // aside as for the blow, or he would catch the held player a second time.
+        tellOtherHunter(p.blowHoldsOther);
         playerHukaKnapp->get<playerCrawl>()->standUp();
         playerHukaKnappParent->setActive(false);
         if (!agentMoving() && !clipHeld()) anim->crossFade(p.idleClip);
@@ -486,6 +491,7 @@ engine::Routine HunterBlackboard::Playercaught() {
     if (dontHitPlayer || leftOut() || practice()) {
         if (!clipHeld()) anim->crossFade(p.idleClip);
         navComponent->speed = 0.0f;
+        if (leftOut() || practice()) strikeCameToNothing();
         co_return;
     }
     const engine::Ref<engine::LookAtMotor> motor = boneController->get<engine::LookAtMotor>();
@@ -511,6 +517,13 @@ engine::Routine HunterBlackboard::Playercaught() {
     newNav();
     hexinaIsFollow = false;
     navComponent->speed = 0.0f;
+}
+
+void HunterBlackboard::strikeCameToNothing() {
+    // Nobody holds him, so nothing may stay gated on a catch: the freeze trap and its thaw read this
+    // flag, and no day's end comes in practice to clear it.
+    playerGetCaught = false;
+    attackingPlayer = false;
 }
 
 void HunterBlackboard::bedCheckAndFollowRefresh() {

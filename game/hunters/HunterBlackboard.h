@@ -238,6 +238,9 @@ public:
     // Waypoint k (1 to the hunter's count), empty outside that range.
     engine::Ref<engine::GameObject> waypoint(int k) const;
 
+    // Practice, or the hunter option leaves this one out: it walks its rounds unseen and untouchable.
+    bool walksUnseen() const { return practice() || leftOut(); }
+
     // The fields above and the shared operations, for a hunter's describe().
     template <class T>
     static void describeShared(engine::Schema<T>& s);
@@ -341,6 +344,8 @@ protected:
 
 private:
     void underBedCatch();
+    // A strike with no one to hold ends at once and leaves nothing set behind it.
+    void strikeCameToNothing();
     void standStillRetarget();
     // The door stage's parts.
     engine::Ref<engine::GameObject> doorInFront() const;

@@ -80,6 +80,13 @@ void HunterSight::update() {
 
     HunterBlackboard& brain = hunter();
     if (brain.getStunned) return;
+    // A player switched off in a coffin or under the bed no hunter looks under meets no line:
+    // nothing is seen of him. Under the other beds the sight he was lost from leads her there.
+    if (!target->activeInHierarchy() && !brain.playerHidingUnderBed) {
+        seePlayer = seePlayerR = seePlayerL = false;
+        brain.seePlayer = false;
+        return;
+    }
 
     SightLines lines(origin);
     switch (lines.to(*target)) {

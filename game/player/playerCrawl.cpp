@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/physics/CharacterController.h"
+#include "game/days/TrapHold.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/soundEffects.h"
 #include "game/shared/Vocabulary.h"
@@ -70,6 +71,12 @@ void playerCrawl::standUpFromBed() {
     PlayerHukarSig = false;
     soundHolder->get<soundEffects>()->standUp();
     showIcon(false);
+}
+
+void playerCrawl::onEnable() {
+    // The head-room ray, the ladders and the zones give the button back as the player moves; a
+    // capture takes it until the morning hands the controls back.
+    if (player && game::captureRunning(player)) gameObject().setActive(false);
 }
 
 void playerCrawl::start() {

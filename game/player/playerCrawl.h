@@ -28,6 +28,8 @@ public:
 
 protected:
     void start() override;
+    // Shown by any of its writers while a capture or the day's end has the player, it goes again.
+    void onEnable() override;
 
 private:
     void setSpeeds(float forward, float backward, float sideways);

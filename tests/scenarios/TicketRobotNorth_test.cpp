@@ -1,9 +1,8 @@
 // The ticket robot and a player without a ticket who comes onto the station platform from the
 // north, across the gravel yard, in practice: its eyes find him there and it rolls up and raises its
-// alarm. The calls that alarm makes are skipped while a hunter holds the player, and in practice
-// the unseen old man, brushing past him on his rounds of the gravel, stands as if he held him for
-// the rest of the day: the robot still sees him and raises its alarm, but drops no call and sounds
-// nothing.
+// alarm. The calls that alarm makes are skipped while a hunter holds the player; in practice the
+// unseen old man, brushing past him on his rounds of the gravel, holds no one, so the alarm sounds
+// all the same.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,21 +88,18 @@ TEST(TicketRobotNorth, ATicketlessPlayerFromTheNorthIsSeenAndTheAlarmSounds) {
     g.expectNoLogs();
 }
 
-// Straight on, he meets the unseen old man on the gravel: the robot sees him all the same and
-// raises its alarm, but with the old man standing over him it calls nobody.
-TEST(TicketRobotNorth, AfterTheUnseenOldManHasStoodOverHimTheAlarmCallsNobody) {
+// Straight on, he meets the unseen old man on the gravel: a strike at nobody holds him for no
+// moment, and the robot sees him on the platform and sounds its alarm.
+TEST(TicketRobotNorth, AfterTheUnseenOldManHasPassedHimTheAlarmSoundsAllTheSame) {
     NorthWalk g(0.0);
     ASSERT_TRUE(g.ok);
-    double heldAt = -1, alarmAt = -1;
-    g.runTo(100.0, [&] {
-        if (heldAt < 0 && g.granpa->playerGetCaught) heldAt = g.now();
-        if (alarmAt < 0 && g.robot->alarm && onPlatform(g.player())) alarmAt = g.now();
-    });
-    ASSERT_GT(heldAt, 0.0);
-    EXPECT_GT(alarmAt, heldAt) << "seen on the platform, within reach, without a ticket";
-    EXPECT_TRUE(g.granpa->playerGetCaught) << "for the rest of the day";
-    EXPECT_EQ(g.count("sound", "robotAlarm"), 0u);
+    bool held = false;
+    const bool alarm = g.runUntil([&] { return g.count("sound", "robotAlarm") > 0; }, 100.0,
+                                  [&] { held = held || g.held(); });
+    EXPECT_FALSE(held);
+    ASSERT_TRUE(alarm) << "no alarm in 100 s";
+    EXPECT_TRUE(g.robot->alarm);
+    EXPECT_TRUE(onPlatform(g.player())) << g.player().x << ", " << g.player().z;
     EXPECT_EQ(g.count("capture"), 0u);
-    EXPECT_TRUE(onPlatform(g.player()));
     g.expectNoLogs();
 }

@@ -26,6 +26,7 @@
 #include "game/hunters/EnemyAIDuskmaid.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
+#include "game/hunters/GranpaFootstep.h"
 #include "game/hunters/MoatMonsterControls.h"
 #include "game/hunters/granpaRestartReal.h"
 #include "game/hunters/hexinaRestartReal.h"
@@ -202,6 +203,32 @@ TEST(Captures, AFallRaisedDuringAnotherCaptureOutlivesItAndPlaysOnceTheLatchIsFr
     EXPECT_TRUE(watcher->playerLostLife) << "the fall plays next";
     w.runSeconds(2.3);
     EXPECT_FALSE(watcher->playerFallDead);
+}
+
+// The day is lost already: a catch or a shot that lands while it ends starts no second capture,
+// and a shot still in flight goes with the day's reset. The next morning comes as after one.
+TEST(Captures, ACatchOrAShotWhileTheDayEndsIsNoSecondCapture) {
+    CaptureGame w;
+    ASSERT_TRUE(w.loaded);
+    w.toTheDay();
+    auto watcher = w.watcher();
+    watcher->hexinaTakePlayer = true;
+    ASSERT_GT(w.untilTheDayEnds(w.now()), 0.0);
+    // A shot of his in flight that meets nothing on its way.
+    auto gun = w.granpa()->animationHolder->get<GranpaFootstep>();
+    gun->weaponRange = 0.01f;
+    gun->bulletHit = true;
+    watcher->granpaTakePlayer = true;
+    watcher->playerIsShot = true;
+    w.runFrames(2);
+    EXPECT_FALSE(watcher->playerLostLife);
+    EXPECT_FALSE(watcher->granpaTakePlayer);
+    EXPECT_FALSE(watcher->playerIsShot);
+    w.runSeconds(4.0);
+    EXPECT_FALSE(gun->bulletHit) << "the shot outlived its day";
+    ASSERT_TRUE(w.runUntil([&] { return w.shown("Canvas/JoystickParent"); }, 25.0));
+    EXPECT_EQ(w.day()->DayCounter, 2.0f);
+    EXPECT_EQ(w.engine.trace().of("capture").size(), 1u);
 }
 
 TEST(Captures, OnlyTheOldWomansFirstCatchNarrowsTheView) {

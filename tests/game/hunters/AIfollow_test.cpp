@@ -104,6 +104,8 @@ TEST(AIfollow, AnUnseenPlayerIsForgottenTenSecondsLaterOrFourWhenHeHides) {
         w.runFrames(1);
         c.seePlayer = true;        // woken by the bats
         c.yellowRayLenght = 0.5f;  // its sight ray reaches nobody
+        // Off the floor, out of its reach however near it walks: only its memory is at stake.
+        w.find("Player")->transform().setPosition(Vec3(0, 0, -48));
         c.playerHiding = hiding;
         const double limit = hiding ? 4.0 : 10.0;
         w.runSeconds(limit - 0.2);

@@ -99,7 +99,7 @@ TEST(GranpaOption, OnlyTheOldWomanPlaying) {
     w.find("Main Camera")->transform().setPosition(engine::Vec3(0, 1.6f, 2));
     w.hunter->transform().setPosition(engine::Vec3(0, 0, 0));
     w.step(20);
-    EXPECT_TRUE(w.him().playerGetCaught);
+    EXPECT_FALSE(w.him().playerGetCaught) << "a strike at no one gates nothing";
     EXPECT_FALSE(w.find("Player")->get<playerCaught>()->granpaTakePlayer);
 }
 

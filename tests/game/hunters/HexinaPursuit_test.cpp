@@ -190,6 +190,26 @@ struct HexinaPursuitStrikeCase {
     bool hit;      // the blow itself: "Hit", the player held, the old man stopped
 };
 
+// A player switched off (in a coffin, under the bed no one looks under) is not struck, whatever her
+// sight last said of him: no capture could run on him until he came out.
+TEST(HexinaStrike, NoneAtAPlayerSwitchedOff) {
+    HexinaWorld w(standing(), {{"DifficultyData", 1}});
+    auto& her = w.her();
+    auto player = w.find("Player");
+    auto& capture = *player->get<playerCaught>();
+    standFacing(w, 3.0f);
+    player->setActive(false);
+    for (int i = 0; i < 30; ++i) {
+        her.seePlayer = true;
+        w.runFrames(1, kHexinaPursuitStep);
+    }
+    EXPECT_FALSE(her.playerGetCaught);
+    EXPECT_FALSE(capture.hexinaTakePlayer);
+    player->setActive(true);
+    w.runSeconds(0.5);
+    EXPECT_TRUE(capture.hexinaTakePlayer) << "out again, he is within her reach";
+}
+
 TEST(HexinaStrike, BothFormsOverTheDifficulties) {
     const HexinaPursuitStrikeCase cases[] = {
         {"blow, Easy", true, {{"DifficultyData", 0}}, true, true},
@@ -211,15 +231,17 @@ TEST(HexinaStrike, BothFormsOverTheDifficulties) {
         const auto crouchGroup = w.find("CrouchParent");
         standFacing(w, 3.0f);
         w.runSeconds(0.5);
-        EXPECT_TRUE(her.playerGetCaught) << c.what;
-        EXPECT_TRUE(her.attackingPlayer) << c.what;
+        // A strike that holds no one leaves nothing set behind it.
+        EXPECT_EQ(her.playerGetCaught, c.request) << c.what;
+        EXPECT_EQ(her.attackingPlayer, c.request) << c.what;
         EXPECT_EQ(w.capture().hexinaTakePlayer, c.request) << c.what;
         EXPECT_EQ(w.capture().startFOV, !c.blow && c.request) << c.what;
         EXPECT_EQ(w.controller().playerCaught, c.hit) << c.what;
         EXPECT_EQ(w.controller().tempGravity, c.hit) << c.what;
         EXPECT_EQ(w.clips().isPlaying("Hit"), c.hit) << c.what;
-        EXPECT_EQ(w.him().hexinaGetPlayer, c.hit) << c.what;
-        EXPECT_EQ(w.him().playerGetCaught, c.hit) << c.what;
+        // Blow or hold, he stands aside for her.
+        EXPECT_EQ(w.him().hexinaGetPlayer, c.request) << c.what;
+        EXPECT_EQ(w.him().playerGetCaught, c.request) << c.what;
         // The crouch button goes wherever he is struck or held; unseen, she takes nothing from him.
         EXPECT_EQ(crouchGroup->activeSelf(), !c.request) << c.what;
         EXPECT_EQ(w.agent().speed, 0.0f) << c.what;

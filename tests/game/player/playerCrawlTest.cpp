@@ -7,6 +7,8 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/days/playerCaught.h"
+#include "game/items/PickUpSystem.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/NewJoystickScript.h"
 #include "game/player/playerCrawl.h"
@@ -20,12 +22,17 @@ const char* kPlayerCrawlAssets = R"({
   "sprites": {"standIcon": {}, "crouchIcon": {}}
 })";
 
-const char* kPlayerCrawlScene = R"({"objects": [
+// The player, his sound hub and the crouch button; `player` adds components to the player and
+// `objects` more objects.
+std::string playerCrawlScene(const std::string& player = "", const std::string& objects = "") {
+    return R"({"objects": [
   {"name": "Player", "tag": "Player", "components": [
      {"type": "CharacterController", "height": 2},
      {"type": "Animation", "playAutomatically": false, "clips": ["PlayerHukarSig", "PlayerReserSig"]},
-     {"type": "FPSControllerNEW", "enabled": false}],
-   "children": [{"name": "Head", "position": [0, 1.356, 0]}]},
+     {"type": "FPSControllerNEW", "enabled": false})" +
+           player + R"(],
+   "children": [{"name": "Head", "position": [0, 1.356, 0]}]},)" +
+           objects + R"(
   {"name": "SoundHolder", "components": [{"type": "soundEffects", "hukaSig": "crouchSnd", "stand": "standSnd"}]},
   {"name": "CrouchButton", "components": [
      {"type": "Image", "sprite": "standIcon"},
@@ -34,6 +41,7 @@ const char* kPlayerCrawlScene = R"({"objects": [
       "standTexture": "standIcon", "crouchTexture": "crouchIcon",
       "button": "@CrouchButton#Image", "btn1": "@CrouchButton#Button"}]}
 ]})";
+}
 
 struct Crouch {
     fixture::World w;
@@ -42,7 +50,7 @@ struct Crouch {
     engine::Ref<engine::Animation> anim;
     Crouch() {
         w.put("assets.json", kPlayerCrawlAssets);
-        w.load(kPlayerCrawlScene);
+        w.load(playerCrawlScene());
         w.runFrames(1);
         crawl = w.find("CrouchButton")->get<playerCrawl>();
         controller = w.find("Player")->get<FPSControllerNEW>();
@@ -249,4 +257,36 @@ TEST(PlayerCrawl, NoStandingUpUnderALowCeiling) {
     r.tap();
     EXPECT_FALSE(r.crawl->PlayerHukarSig);
     EXPECT_TRUE(r.w.logs().empty()) << r.w.logs().front();
+}
+
+// Whatever gives the button back (the head-room ray, a ladder, a zone left), a capture keeps it
+// away until the morning hands the controls back.
+TEST(PlayerCrawl, ShownWhileACaptureHasThePlayerTheButtonGoesAgain) {
+    struct Case {
+        const char* what;
+        bool latch;
+        bool taken;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"no capture", false, false, true},
+        {"a capture plays", true, false, false},
+        {"the day's reset is still to come", false, true, false},
+    };
+    for (const Case& c : cases) {
+        fixture::World w;
+        w.put("assets.json", kPlayerCrawlAssets);
+        // His capture watcher, and the look system it holds idle until the day's reset.
+        w.load(playerCrawlScene(
+            R"(, {"type": "playerCaught", "enabled": false, "seeHolder": "@SeeHolder"})",
+            R"({"name": "SeeHolder", "components": [{"type": "PickUpSystem", "enabled": false}]},)"));
+        w.runFrames(1);
+        auto button = w.find("CrouchButton");
+        button->setActive(false);
+        w.find("Player")->get<playerCaught>()->playerLostLife = c.latch;
+        w.find("SeeHolder")->get<PickUpSystem>()->playerTaken = c.taken;
+        button->setActive(true);
+        w.runFrames(1);
+        EXPECT_EQ(button->activeSelf(), c.shows) << c.what;
+    }
 }
