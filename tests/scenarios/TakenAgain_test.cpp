@@ -1,0 +1,123 @@
+// What the player drops he takes again: each carryable thing of the bundled game, taken where it lies
+// on the first morning, dropped on a table of grounds and taken again standing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/Physics.h"
+#include "game/items/InventorySystem.h"
+#include "game/player/FPSControllerNEW.h"
+#include "scenarios/BundledGame.h"
+#include "support/Bundled.h"
+
+namespace takenagain {
+
+using engine::Vec3;
+
+struct Carried {
+    const char* path;  // where it lies on the first morning
+    const char* copy;  // the dropped copy
+    float fromX, fromZ;  // where he takes it from, off the thing
+};
+
+// Every carryable thing a player reaches on foot on the first morning; the ones behind a lock or a
+// puzzle (the cable and the fuse in the shed, the safe key, the coin and the weapon key) come from
+// templates of the same make. The matches are left out: the hand's push throws so light a box
+// tens of metres.
+const std::vector<Carried>& carried() {
+    static const std::vector<Carried> list = {
+        {"ShedKey", "ShedKey(Clone)", 0, -1.5f},
+        {"Vase", "Vase(Clone)", 0, -1.5f},
+        {"Vase2", "Vase2(Clone)", 0, 1.5f},
+        {"BridgeCrank", "BridgeCrank(Clone)", 0, -1.5f},
+        {"TrainKey", "TrainKey(Clone)", -1.5f, 0},
+        {"ElectricSwitch", "ElectricSwitch(Clone)", -1.5f, 0},
+        {"SubwayStation/Train/AcceleratorLever", "AcceleratorLever(Clone)", 0, 1.2f},
+        {"Coconut", "Coconut(Clone)", 0, 1.5f},
+        {"Firewood", "Firewood(Clone)", 0, 1.5f},
+        {"Teddy", "Teddy(Clone)", 0, -1.5f},
+        {"Slingshot", "Slingshot(Clone)", 0, -2},
+    };
+    return list;
+}
+
+struct Ground {
+    const char* name;
+    float x, z;  // where he stands to drop it, facing south
+};
+
+const std::vector<Ground>& grounds() {
+    static const std::vector<Ground> list = {
+        {"house floor", 0, -5},
+        {"gravel", 12, -6},
+        {"pond", 13, 9.5f},
+        {"the note's table", 1, -8.1f},
+    };
+    return list;
+}
+
+struct Play : scenario::PracticeMorning {
+    engine::Ref<InventorySystem> hand() { return controller()->get<InventorySystem>(); }
+    bool holding() { return onScreen("ItemCanvas/DropButtonHolder/DropButton"); }
+    // From a step off, level with his standing eye, he looks at it and presses the button.
+    bool take(const std::string& path, float fromX = 0.0f, float fromZ = -1.5f) {
+        for (int settle = 0; settle < 2; ++settle) {
+            auto it = at(path);
+            if (!it) return false;
+            const Vec3 p = it->transform().position();
+            fixture::standAndLook(*this, p.x + fromX, p.z + fromZ, p);
+            if (settle == 0) runSeconds(1.0);  // he lands on that ground first
+        }
+        if (!onScreen("ItemCanvas/PickUpButton")) return false;
+        fixture::press(*this, "PickUpButton");
+        runSeconds(0.3);
+        return true;
+    }
+    void dropAt(const Ground& ground) {
+        const Vec3 ahead(ground.x, find("Player")->transform().position().y, ground.z - 2.0f);
+        fixture::standAndLook(*this, ground.x, ground.z, ahead);
+        runSeconds(1.0);  // he lands on that ground first
+        fixture::standAndLook(*this, ground.x, ground.z,
+                              Vec3(ground.x, find("Player")->transform().position().y, ground.z - 2.0f));
+        fixture::press(*this, "ItemCanvas/DropButtonHolder/DropButton");
+        runSeconds(2.5);
+    }
+};
+
+TEST(TakenAgain, EachCarryableThingDroppedOnEachGroundIsTakenAgainStanding) {
+    for (const Carried& c : carried()) {
+        Play g;
+        ASSERT_TRUE(g.started);
+        if (!g.take(c.path, c.fromX, c.fromZ)) {
+            ADD_FAILURE() << c.path << ": not offered where it lies";
+            continue;
+        }
+        for (const Ground& ground : grounds()) {
+            ASSERT_TRUE(g.holding()) << c.path << " before the " << ground.name;
+            g.dropAt(ground);
+            ASSERT_FALSE(g.holding()) << c.path << " dropped on the " << ground.name;
+            auto copy = g.find(c.copy);
+            ASSERT_TRUE(copy) << c.path << " on the " << ground.name;
+            // Down a slope it slides on a while.
+            Vec3 was = copy->transform().position();
+            g.runUntil(
+                [&] {
+                    const Vec3 now = copy->transform().position();
+                    const bool still = engine::math::sqrMagnitude(now - was) < 1e-8f;
+                    was = now;
+                    return still;
+                },
+                8.0);
+            const Vec3 lies = copy->transform().position();
+            const bool again = g.take(c.copy);
+            EXPECT_TRUE(again) << c.path << " on the " << ground.name << " at " << lies.x << ", "
+                                              << lies.y << ", " << lies.z << " is not offered again";
+            EXPECT_TRUE(g.holding()) << c.path << " taken again from the " << ground.name;
+            if (!g.holding()) break;
+        }
+        g.expectNoLogs();
+    }
+}
+
+}  // namespace takenagain
