@@ -16,8 +16,8 @@ namespace takenagain {
 using engine::Vec3;
 
 struct Carried {
-    const char* path;  // where it lies on the first morning
-    const char* copy;  // the dropped copy
+    const char* path;    // where it lies on the first morning
+    const char* copy;    // the dropped copy
     float fromX, fromZ;  // where he takes it from, off the thing
 };
 
@@ -111,8 +111,8 @@ TEST(TakenAgain, EachCarryableThingDroppedOnEachGroundIsTakenAgainStanding) {
                 8.0);
             const Vec3 lies = copy->transform().position();
             const bool again = g.take(c.copy);
-            EXPECT_TRUE(again) << c.path << " on the " << ground.name << " at " << lies.x << ", "
-                                              << lies.y << ", " << lies.z << " is not offered again";
+            EXPECT_TRUE(again) << c.path << " on the " << ground.name << " at " << lies.x << ", " << lies.y
+                               << ", " << lies.z << " is not offered again";
             EXPECT_TRUE(g.holding()) << c.path << " taken again from the " << ground.name;
             if (!g.holding()) break;
         }
