@@ -190,6 +190,8 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"FallingVase/NoiseTrigger",
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
+    {"Giljotin/GiljotinTrigger",
+     "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"MoatCallTrigger",
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"SmallScripts/Kugg/TouchZone",

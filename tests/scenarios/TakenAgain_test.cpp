@@ -1,5 +1,6 @@
 // What the player drops he takes again: each carryable thing of the bundled game, taken where it lies
-// on the first morning, dropped on a table of grounds and taken again standing.
+// on the first morning, dropped on a table of grounds and taken again standing; and wherever he
+// crouches he stands up again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -118,6 +119,51 @@ TEST(TakenAgain, EachCarryableThingDroppedOnEachGroundIsTakenAgainStanding) {
         }
         g.expectNoLogs();
     }
+}
+
+}  // namespace takenagain
+
+namespace takenagain {
+
+struct Crouch {
+    const char* where;
+    float x, floor, z;
+};
+
+// Where a player crouches and stands up again: the ground floor, the loft and the hiding places he
+// walks into. The cellar lets him up only from the second morning on, when his middle stands half
+// a metre lower.
+const std::vector<Crouch>& crouchSpots() {
+    static const std::vector<Crouch> list = {
+        {"ground floor", 0, 0, -5},
+        {"loft", -3, 3, 5.5f},
+        {"the dark corner", -8, 0, -38},
+        {"the hiding spot", 17, 0, -38},
+        {"the safe hiding place", -15, 0, -40},
+    };
+    return list;
+}
+
+TEST(TakenAgain, ACrouchedPlayerStandsUpAgainOnEveryFloorAndInTheHidingPlaces) {
+    Play g;
+    ASSERT_TRUE(g.started);
+    const char* button = "Canvas/PlayerHukarSigButton";
+    auto controller = g.find("Player")->get<FPSControllerNEW>();
+    for (const Crouch& spot : crouchSpots()) {
+        g.find("Player")->transform().setPosition(Vec3(spot.x, spot.floor + 1.4f, spot.z));
+        g.runSeconds(1.0);
+        ASSERT_TRUE(g.onScreen(button)) << spot.where;
+        fixture::press(g, button);
+        g.runSeconds(0.6);
+        EXPECT_TRUE(controller->playerCrouch) << spot.where;
+        // The head-room is looked at while he moves: a step on, crouched.
+        g.walk("0 1", 0.25);
+        EXPECT_TRUE(g.onScreen(button)) << spot.where << ": crouched, the button to stand up is gone";
+        fixture::press(g, button);
+        g.runSeconds(0.6);
+        EXPECT_FALSE(controller->playerCrouch) << spot.where << ": still crouched";
+    }
+    g.expectNoLogs();
 }
 
 }  // namespace takenagain
