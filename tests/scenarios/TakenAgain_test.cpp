@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/Physics.h"
+#include "game/house/CheckSlingshot.h"
 #include "game/items/InventorySystem.h"
 #include "game/player/FPSControllerNEW.h"
 #include "scenarios/BundledGame.h"
@@ -163,6 +164,31 @@ TEST(TakenAgain, ACrouchedPlayerStandsUpAgainOnEveryFloorAndInTheHidingPlaces) {
         g.runSeconds(0.6);
         EXPECT_FALSE(controller->playerCrouch) << spot.where << ": still crouched";
     }
+    g.expectNoLogs();
+}
+
+}  // namespace takenagain
+
+namespace takenagain {
+
+// The two stones on the ground at the pond's corner and those on the gallery's shelf, taken one by
+// one until the pocket holds three: the fourth stays where it lies and he is told he can carry no
+// more.
+TEST(TakenAgain, StonesAreTakenOffTheGroundUntilThePocketIsFull) {
+    Play g;
+    ASSERT_TRUE(g.started);
+    auto pocket = [&] { return g.controller()->get<CheckSlingshot>()->HowMuchStones; };
+    ASSERT_TRUE(g.take("Stone1")) << "on the ground at the pond's corner";
+    EXPECT_FALSE(g.find("Stone1"));
+    ASSERT_TRUE(g.take("Stone2"));
+    EXPECT_FALSE(g.find("Stone2"));
+    EXPECT_EQ(pocket(), 2.0f);
+    ASSERT_TRUE(g.take("Gallery/StoneShelf/GalleryStone1"));
+    EXPECT_EQ(pocket(), 3.0f);
+    ASSERT_TRUE(g.take("Gallery/StoneShelf/GalleryStone2"));
+    EXPECT_EQ(pocket(), 3.0f) << "the pocket is full";
+    EXPECT_TRUE(g.at("Gallery/StoneShelf/GalleryStone2")) << "left where it lies";
+    EXPECT_TRUE(g.count("show", "ItemCanvas/Hints/CantCarryMoreText") > 0);
     g.expectNoLogs();
 }
 
