@@ -193,3 +193,42 @@ TEST(TakenAgain, StonesAreTakenOffTheGroundUntilThePocketIsFull) {
 }
 
 }  // namespace takenagain
+
+namespace takenagain {
+
+// The main road, but the shed key taken again off the floor before the old woman catches him: the
+// capture drops it where he stands, and the next morning he takes it again there.
+TEST(TakenAgain, AThingInHandAtACaptureIsTakenAgainWhereItFell) {
+    scenario::BundledGame g;
+    ASSERT_TRUE(g.playRoad());
+    g.runTo(64.0);
+    auto dropped = g.find("ShedKey(Clone)");
+    ASSERT_TRUE(dropped) << "the main road drops the shed key";
+    const Vec3 lies = dropped->transform().position();
+    fixture::standAndLook(g, lies.x, lies.z - 1.5f, lies);
+    g.find("Player/Head/Main Camera")->get<CameraFollowExample>()->setEnabled(true);
+    ASSERT_TRUE(g.onScreen("ItemCanvas/PickUpButton"));
+    fixture::press(g, "PickUpButton");
+    g.runSeconds(0.3);
+    ASSERT_TRUE(g.controller()->get<InventorySystem>()->handshedkey) << "in hand again";
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 20.0));
+    g.runSeconds(1.0);
+    auto fell = g.find("ShedKey(Clone)");
+    ASSERT_TRUE(fell) << "the capture drops what the hand holds";
+    EXPECT_FALSE(g.controller()->get<InventorySystem>()->handshedkey);
+    ASSERT_TRUE(g.runUntil([&] { return g.mornings() >= 2; }, 40.0));
+    g.runSeconds(1.0);
+    fell = g.find("ShedKey(Clone)");
+    ASSERT_TRUE(fell) << "it lies where it fell";
+    const Vec3 at = fell->transform().position();
+    fixture::standAndLook(g, at.x, at.z - 1.5f, at);
+    g.runSeconds(1.0);
+    fixture::standAndLook(g, at.x, at.z - 1.5f, at);
+    EXPECT_TRUE(g.onScreen("ItemCanvas/PickUpButton"))
+        << "offered at " << at.x << ", " << at.y << ", " << at.z;
+    fixture::press(g, "PickUpButton");
+    g.runSeconds(0.3);
+    EXPECT_TRUE(g.controller()->get<InventorySystem>()->handshedkey) << "taken again where it fell";
+}
+
+}  // namespace takenagain
