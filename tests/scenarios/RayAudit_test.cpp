@@ -279,7 +279,13 @@ void check(const Ray& ray, const Pose& pose, const std::optional<engine::Raycast
            std::vector<Finding>& out) {
     if (!hit || !hit->collider || !hit->collider->isTrigger) return;
     const std::string path = hit->gameObject->path();
-    if (kRayAuditThingsSeen.count(path) || kRayAuditLeftInTheWay.count(path)) return;
+    if (kRayAuditThingsSeen.count(path)) return;
+    // Those left on layer 2 are out of the default rays' way; only the two rays with masks of their
+    // own that keep layer 2 may still meet them.
+    if (kRayAuditLeftInTheWay.count(path) &&
+        (hit->gameObject->layer != 2 || ray.name == std::string("pick-up") ||
+         ray.name == std::string("hunters' sight")))
+        return;
     const auto& meant = meantToMeet();
     const auto it = meant.find(hit->gameObject->name);
     if (it != meant.end() && it->second.count(ray.name)) return;
@@ -346,6 +352,13 @@ TEST(RayAudit, EveryRayMeetsSolidGeometryOrWhatItAimsAt) {
     }
 }
 
+// Left in some ray's way, these at least stay out of the default rays' way, on layer 2.
+const std::set<std::string> kRayAuditOnLayer2 = {
+    "AmbienceToInside", "AmbienceToOutside",        "NightSoundHigh",           "NightSoundLow",
+    "CrowNearTrigger",  "CrowArrowTrigger",         "SecurityDoorZone",         "SecurityDoorLanding",
+    "ShelfDoorPassage", "PrisonCell/PrisonTrigger", "PrisonCell/CamSeeTrigger", "PrisonDoor/DoorTrigger",
+};
+
 // Every trigger the lists name is still in the scene, so they name nothing stale.
 TEST(RayAudit, TheListedTriggersAreThere) {
     scenario::BundledGame g;
@@ -356,6 +369,10 @@ TEST(RayAudit, TheListedTriggersAreThere) {
     for (const auto& path : listed) {
         auto o = g.at(path);
         EXPECT_TRUE(o && o->get<engine::Collider>()) << path;
+    }
+    for (const auto& path : kRayAuditOnLayer2) {
+        auto o = g.at(path);
+        EXPECT_TRUE(o && o->layer == 2) << path;
     }
 }
 
