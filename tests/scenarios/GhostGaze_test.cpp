@@ -1,0 +1,40 @@
+// The ghost's gaze takes the player where he stands still for her: her two side lines reach his
+// body over the zones round his feet (the pond's wading volume), as on open ground.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scenarios/BundledGame.h"
+
+namespace ghostgaze {
+
+using engine::Vec3;
+
+struct Spot {
+    const char* where;
+    float x, z, yaw;
+};
+
+const std::vector<Spot>& spots() {
+    static const std::vector<Spot> list = {
+        {"the gravel yard", 8, -6, 90},
+        {"the hiding grounds", 0, -45, 90},
+        {"the pond", 13, 9, 90},
+    };
+    return list;
+}
+
+TEST(GhostGaze, HerGazeTakesHimAtEverySpot) {
+    for (const Spot& spot : spots()) {
+        scenario::PracticeMorning g;  // practice: no hunters, and the ghost on
+        ASSERT_TRUE(g.started);
+        auto player = g.find("Player");
+        player->transform().setPosition(Vec3(spot.x, 1.4f, spot.z));
+        player->transform().setRotation(engine::math::euler({0.0f, spot.yaw, 0.0f}));
+        EXPECT_TRUE(g.runUntil([&] { return g.count("capture", "duskmaidTakePlayer") > 0; }, 90.0))
+            << spot.where << ": her gaze never took him";
+    }
+}
+
+}  // namespace ghostgaze

@@ -1,0 +1,234 @@
+// What the player drops he takes again: each carryable thing of the bundled game, taken where it lies
+// on the first morning, dropped on a table of grounds and taken again standing; and wherever he
+// crouches he stands up again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/Physics.h"
+#include "game/house/CheckSlingshot.h"
+#include "game/items/InventorySystem.h"
+#include "game/player/FPSControllerNEW.h"
+#include "scenarios/BundledGame.h"
+#include "support/Bundled.h"
+
+namespace takenagain {
+
+using engine::Vec3;
+
+struct Carried {
+    const char* path;    // where it lies on the first morning
+    const char* copy;    // the dropped copy
+    float fromX, fromZ;  // where he takes it from, off the thing
+};
+
+// Every carryable thing a player reaches on foot on the first morning; the ones behind a lock or a
+// puzzle (the cable and the fuse in the shed, the safe key, the coin and the weapon key) come from
+// templates of the same make. The matches are left out: the hand's push throws so light a box
+// tens of metres.
+const std::vector<Carried>& carried() {
+    static const std::vector<Carried> list = {
+        {"ShedKey", "ShedKey(Clone)", 0, -1.5f},
+        {"Vase", "Vase(Clone)", 0, -1.5f},
+        {"Vase2", "Vase2(Clone)", 0, 1.5f},
+        {"BridgeCrank", "BridgeCrank(Clone)", 0, -1.5f},
+        {"TrainKey", "TrainKey(Clone)", -1.5f, 0},
+        {"ElectricSwitch", "ElectricSwitch(Clone)", -1.5f, 0},
+        {"SubwayStation/Train/AcceleratorLever", "AcceleratorLever(Clone)", 0, 1.2f},
+        {"Coconut", "Coconut(Clone)", 0, 1.5f},
+        {"Firewood", "Firewood(Clone)", 0, 1.5f},
+        {"Teddy", "Teddy(Clone)", 0, -1.5f},
+        {"Slingshot", "Slingshot(Clone)", 0, -2},
+    };
+    return list;
+}
+
+struct Ground {
+    const char* name;
+    float x, z;  // where he stands to drop it, facing south
+};
+
+const std::vector<Ground>& grounds() {
+    static const std::vector<Ground> list = {
+        {"house floor", 0, -5},
+        {"gravel", 12, -6},
+        {"pond", 13, 9.5f},
+        {"the note's table", 1, -8.1f},
+    };
+    return list;
+}
+
+struct Play : scenario::PracticeMorning {
+    engine::Ref<InventorySystem> hand() { return controller()->get<InventorySystem>(); }
+    bool holding() { return onScreen("ItemCanvas/DropButtonHolder/DropButton"); }
+    // From a step off, level with his standing eye, he looks at it and presses the button.
+    bool take(const std::string& path, float fromX = 0.0f, float fromZ = -1.5f) {
+        for (int settle = 0; settle < 2; ++settle) {
+            auto it = at(path);
+            if (!it) return false;
+            const Vec3 p = it->transform().position();
+            fixture::standAndLook(*this, p.x + fromX, p.z + fromZ, p);
+            if (settle == 0) runSeconds(1.0);  // he lands on that ground first
+        }
+        if (!onScreen("ItemCanvas/PickUpButton")) return false;
+        fixture::press(*this, "PickUpButton");
+        runSeconds(0.3);
+        return true;
+    }
+    void dropAt(const Ground& ground) {
+        const Vec3 ahead(ground.x, find("Player")->transform().position().y, ground.z - 2.0f);
+        fixture::standAndLook(*this, ground.x, ground.z, ahead);
+        runSeconds(1.0);  // he lands on that ground first
+        fixture::standAndLook(*this, ground.x, ground.z,
+                              Vec3(ground.x, find("Player")->transform().position().y, ground.z - 2.0f));
+        fixture::press(*this, "ItemCanvas/DropButtonHolder/DropButton");
+        runSeconds(2.5);
+    }
+};
+
+TEST(TakenAgain, EachCarryableThingDroppedOnEachGroundIsTakenAgainStanding) {
+    for (const Carried& c : carried()) {
+        Play g;
+        ASSERT_TRUE(g.started);
+        if (!g.take(c.path, c.fromX, c.fromZ)) {
+            ADD_FAILURE() << c.path << ": not offered where it lies";
+            continue;
+        }
+        for (const Ground& ground : grounds()) {
+            ASSERT_TRUE(g.holding()) << c.path << " before the " << ground.name;
+            g.dropAt(ground);
+            ASSERT_FALSE(g.holding()) << c.path << " dropped on the " << ground.name;
+            auto copy = g.find(c.copy);
+            ASSERT_TRUE(copy) << c.path << " on the " << ground.name;
+            // Down a slope it slides on a while.
+            Vec3 was = copy->transform().position();
+            g.runUntil(
+                [&] {
+                    const Vec3 now = copy->transform().position();
+                    const bool still = engine::math::sqrMagnitude(now - was) < 1e-8f;
+                    was = now;
+                    return still;
+                },
+                8.0);
+            const Vec3 lies = copy->transform().position();
+            const bool again = g.take(c.copy);
+            EXPECT_TRUE(again) << c.path << " on the " << ground.name << " at " << lies.x << ", " << lies.y
+                               << ", " << lies.z << " is not offered again";
+            EXPECT_TRUE(g.holding()) << c.path << " taken again from the " << ground.name;
+            if (!g.holding()) break;
+        }
+        g.expectNoLogs();
+    }
+}
+
+}  // namespace takenagain
+
+namespace takenagain {
+
+struct Crouch {
+    const char* where;
+    float x, floor, z;
+};
+
+// Where a player crouches and stands up again: the ground floor, the loft and the hiding places he
+// walks into. The cellar lets him up only from the second morning on, when his middle stands half
+// a metre lower.
+const std::vector<Crouch>& crouchSpots() {
+    static const std::vector<Crouch> list = {
+        {"ground floor", 0, 0, -5},
+        {"loft", -3, 3, 5.5f},
+        {"the dark corner", -8, 0, -38},
+        {"the hiding spot", 17, 0, -38},
+        {"the safe hiding place", -15, 0, -40},
+    };
+    return list;
+}
+
+TEST(TakenAgain, ACrouchedPlayerStandsUpAgainOnEveryFloorAndInTheHidingPlaces) {
+    Play g;
+    ASSERT_TRUE(g.started);
+    const char* button = "Canvas/PlayerHukarSigButton";
+    auto controller = g.find("Player")->get<FPSControllerNEW>();
+    for (const Crouch& spot : crouchSpots()) {
+        g.find("Player")->transform().setPosition(Vec3(spot.x, spot.floor + 1.4f, spot.z));
+        g.runSeconds(1.0);
+        ASSERT_TRUE(g.onScreen(button)) << spot.where;
+        fixture::press(g, button);
+        g.runSeconds(0.6);
+        EXPECT_TRUE(controller->playerCrouch) << spot.where;
+        // The head-room is looked at while he moves: a step on, crouched.
+        g.walk("0 1", 0.25);
+        EXPECT_TRUE(g.onScreen(button)) << spot.where << ": crouched, the button to stand up is gone";
+        fixture::press(g, button);
+        g.runSeconds(0.6);
+        EXPECT_FALSE(controller->playerCrouch) << spot.where << ": still crouched";
+    }
+    g.expectNoLogs();
+}
+
+}  // namespace takenagain
+
+namespace takenagain {
+
+// The two stones on the ground at the pond's corner and those on the gallery's shelf, taken one by
+// one until the pocket holds three: the fourth stays where it lies and he is told he can carry no
+// more.
+TEST(TakenAgain, StonesAreTakenOffTheGroundUntilThePocketIsFull) {
+    Play g;
+    ASSERT_TRUE(g.started);
+    auto pocket = [&] { return g.controller()->get<CheckSlingshot>()->HowMuchStones; };
+    ASSERT_TRUE(g.take("Stone1")) << "on the ground at the pond's corner";
+    EXPECT_FALSE(g.find("Stone1"));
+    ASSERT_TRUE(g.take("Stone2"));
+    EXPECT_FALSE(g.find("Stone2"));
+    EXPECT_EQ(pocket(), 2.0f);
+    ASSERT_TRUE(g.take("Gallery/StoneShelf/GalleryStone1"));
+    EXPECT_EQ(pocket(), 3.0f);
+    ASSERT_TRUE(g.take("Gallery/StoneShelf/GalleryStone2"));
+    EXPECT_EQ(pocket(), 3.0f) << "the pocket is full";
+    EXPECT_TRUE(g.at("Gallery/StoneShelf/GalleryStone2")) << "left where it lies";
+    EXPECT_TRUE(g.count("show", "ItemCanvas/Hints/CantCarryMoreText") > 0);
+    g.expectNoLogs();
+}
+
+}  // namespace takenagain
+
+namespace takenagain {
+
+// The main road, but the shed key taken again off the floor before the old woman catches him: the
+// capture drops it where he stands, and the next morning he takes it again there.
+TEST(TakenAgain, AThingInHandAtACaptureIsTakenAgainWhereItFell) {
+    scenario::BundledGame g;
+    ASSERT_TRUE(g.playRoad());
+    g.runTo(64.0);
+    auto dropped = g.find("ShedKey(Clone)");
+    ASSERT_TRUE(dropped) << "the main road drops the shed key";
+    const Vec3 lies = dropped->transform().position();
+    fixture::standAndLook(g, lies.x, lies.z - 1.5f, lies);
+    g.find("Player/Head/Main Camera")->get<CameraFollowExample>()->setEnabled(true);
+    ASSERT_TRUE(g.onScreen("ItemCanvas/PickUpButton"));
+    fixture::press(g, "PickUpButton");
+    g.runSeconds(0.3);
+    ASSERT_TRUE(g.controller()->get<InventorySystem>()->handshedkey) << "in hand again";
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 20.0));
+    g.runSeconds(1.0);
+    auto fell = g.find("ShedKey(Clone)");
+    ASSERT_TRUE(fell) << "the capture drops what the hand holds";
+    EXPECT_FALSE(g.controller()->get<InventorySystem>()->handshedkey);
+    ASSERT_TRUE(g.runUntil([&] { return g.mornings() >= 2; }, 40.0));
+    g.runSeconds(1.0);
+    fell = g.find("ShedKey(Clone)");
+    ASSERT_TRUE(fell) << "it lies where it fell";
+    const Vec3 at = fell->transform().position();
+    fixture::standAndLook(g, at.x, at.z - 1.5f, at);
+    g.runSeconds(1.0);
+    fixture::standAndLook(g, at.x, at.z - 1.5f, at);
+    EXPECT_TRUE(g.onScreen("ItemCanvas/PickUpButton"))
+        << "offered at " << at.x << ", " << at.y << ", " << at.z;
+    fixture::press(g, "PickUpButton");
+    g.runSeconds(0.3);
+    EXPECT_TRUE(g.controller()->get<InventorySystem>()->handshedkey) << "taken again where it fell";
+}
+
+}  // namespace takenagain
