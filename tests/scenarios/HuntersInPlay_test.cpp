@@ -175,16 +175,18 @@ TEST(HuntersInPlay, AfterAKnockOutAndRespawnTheOldManStepsAndFiresAgain) {
     const size_t steps = g.soundsFrom(kHisModel);
     EXPECT_TRUE(g.runUntil([&] { return g.soundsFrom(kHisModel) > steps; }, 40.0)) << "he walks unheard";
 
-    // The day's end gives him a gun again; the next morning he aims at the player before him.
+    // The day's end gives him a gun again; on a later morning he aims at the player before him.
+    // She may come to the player first and end that day before he aims: then the next morning.
     ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 60.0));
-    const size_t captures = g.count("capture");
-    ASSERT_TRUE(g.morning(2));
-    EXPECT_TRUE(fixture::shown(g, kHisModel));
-    ASSERT_TRUE(g.standInViewOf(*him, 10.0f));
     bool aimed = false;
-    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > captures; }, 15.0,
-                           [&] { aimed = aimed || brain->granpaWillShoot; }));
-    // She may come to him first; either way he has raised his gun at the player again.
+    for (int day = 2; day <= 4 && !aimed; ++day) {
+        const size_t captures = g.count("capture");
+        ASSERT_TRUE(g.morning(day));
+        EXPECT_TRUE(fixture::shown(g, kHisModel));
+        ASSERT_TRUE(g.standInViewOf(*him, 10.0f));
+        ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > captures; }, 15.0,
+                               [&] { aimed = aimed || brain->granpaWillShoot; }));
+    }
     EXPECT_TRUE(aimed);
     g.expectNoLogs();
 }
