@@ -115,6 +115,23 @@ WorldShape worldShape(const NavMeshObstacle& o) {
     return w;
 }
 
+}  // namespace
+
+// The obstacle's world shape, from what was worked out last while nothing it depends on changed.
+const NavMeshObstacle::Placed& NavigationWorld::placedShape(NavMeshObstacle& o) {
+    auto& p = o.placed_;
+    const uint64_t stamp = o.transform().worldStamp();
+    if (p.valid && p.stamp == stamp && p.shape == o.shape && p.center == o.center && p.size == o.size &&
+        p.radius == o.radius && p.height == o.height)
+        return p;
+    const WorldShape w = worldShape(o);
+    p = {true,       stamp,    o.shape, o.center, o.size,          o.radius,       o.height,
+         w.cylinder, w.center, w.half,  w.yaw,    std::cos(w.yaw), std::sin(w.yaw)};
+    return p;
+}
+
+namespace {
+
 bool sameShape(const WorldShape& w, const Vec3& center, const Vec3& half, float yaw, bool cylinder) {
     return w.cylinder == cylinder && math::distance(w.center, center) < 1e-3f &&
            math::distance(w.half, half) < 1e-3f && std::abs(w.yaw - yaw) < 1e-3f;
@@ -449,7 +466,8 @@ void NavigationWorld::syncObstacles() {
             continue;
         }
         const auto& c = o->carved_;
-        const WorldShape w = worldShape(*o);
+        const auto& p = placedShape(*o);
+        const WorldShape w{p.cylinder, p.worldCenter, p.half, p.yaw};
         if ((c.ref || c.refused) && sameShape(w, c.center, c.halfExtents, c.yaw, c.cylinder)) continue;
         uncarve(*o);
         carve(*o);
@@ -516,11 +534,10 @@ void NavigationWorld::flush() {
 void NavigationWorld::gatherBlockers() {
     blockers_.clear();
     for (const auto& r : obstacles_) {
-        const NavMeshObstacle* o = r.get();
+        NavMeshObstacle* o = r.get();
         if (!o || o->carving) continue;
-        const WorldShape w = worldShape(*o);
-        blockers_.push_back(
-            {w.cylinder, w.center, w.half, std::cos(w.yaw), std::sin(w.yaw), &o->gameObject()});
+        const auto& w = placedShape(*o);
+        blockers_.push_back({w.cylinder, w.worldCenter, w.half, w.cosYaw, w.sinYaw, &o->gameObject()});
     }
 }
 

@@ -90,6 +90,7 @@ private:
     void clearPath(NavMeshAgent& a);
     void complain(NavMeshAgent& a, const std::string& what);
 
+    static const NavMeshObstacle::Placed& placedShape(NavMeshObstacle& o);
     void syncObstacles();
     void gatherBlockers();
     void carve(NavMeshObstacle& o);
