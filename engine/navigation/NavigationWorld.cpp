@@ -251,7 +251,7 @@ std::shared_ptr<NavBake> NavigationWorld::layersFor(const NavGeometry& g, const 
     std::shared_ptr<NavBake> layers;
     const std::string path = bakePath(scene);
     TextFileError why;
-    if (isSafeContentPath(path)) {
+    if (readBakes && isSafeContentPath(path)) {
         if (auto bytes = engine_.content().read(path, &why)) {
             std::string wrong;
             if (auto baked = readNavBake(*bytes, &wrong)) {

@@ -43,8 +43,10 @@ public:
     // The current mesh's layers as a bake file's bytes; none without a mesh.
     std::optional<std::string> bake() const;
     static std::string bakePath(const std::string& scene) { return "navigation/" + scene + ".nav"; }
-    // Forgets the layers kept in this run, so that the next build starts from the geometry (benchmarks).
+    // Forgets the layers kept in this run; with `readBakes` off as well, the next build starts from
+    // the geometry (benchmarks).
     void forgetKept() { kept_.clear(); }
+    bool readBakes = true;
     const NavBuildSettings& buildSettings() const { return settings_; }
     int polygonCount() const;
     // Rises whenever the mesh changes (a build, a carve), so a plan made before it is stale.

@@ -84,6 +84,13 @@ TEST(NavBake, AMatchingBakeIsUsedAndWalksAsTheBuiltMesh) {
     // Another scene's name reads another file.
     baked.load(navBakeRoom(0), "Other");
     EXPECT_EQ(nav.bakesUsed(), 1u);
+
+    // With bakes unread and nothing kept, a load builds from the geometry.
+    nav.readBakes = false;
+    nav.forgetKept();
+    baked.load(navBakeRoom(0));
+    EXPECT_EQ(nav.bakesUsed(), 1u);
+    EXPECT_EQ(nav.layerBuilds(), 1u);
 }
 
 TEST(NavBake, ABakeOfAWallSinceMovedIsStaleAndQuietlyBuiltAgain) {

@@ -88,7 +88,8 @@ TEST(NavObstacleReshape, AnAgentIsHeldOutOfTheObstacleAsItIsNowAfterAnyChange) {
         }
         EXPECT_GE(closest, c.keepAway - 1e-3f);
         // Head on, a box stops the walker at its face; round a pillar it slides on.
-        if (w.find("Pillar")->get<NavMeshObstacle>()->shape == engine::NavObstacleShape::Cylinder)
+        if (w.find("Pillar")->get<NavMeshObstacle>()->shape == engine::NavObstacleShape::Cylinder) {
             EXPECT_LT(flatDistance(a.transform().position(), {6, 0, 0}), 0.05f) << "got past it";
+        }
     }
 }
