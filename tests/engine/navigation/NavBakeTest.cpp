@@ -153,6 +153,7 @@ TEST(NavBake, ReadingRefusesLayersThatDoNotFitTheirGrid) {
     const auto bake = engine::readNavBake(navBakeOf(navBakeRoom(0)), nullptr);
     ASSERT_TRUE(bake.has_value());
     ASSERT_FALSE(bake->layers.empty());
+    ASSERT_FALSE(bake->tiles.empty());
     struct Case {
         const char* what;
         void (*spoil)(engine::NavBake&);
@@ -163,6 +164,11 @@ TEST(NavBake, ReadingRefusesLayersThatDoNotFitTheirGrid) {
         {"a tile outside the grid", [](engine::NavBake& b) { b.tilesX = 0; }, "tile grid is out of range"},
         {"layers wider than the tiles", [](engine::NavBake& b) { b.tileCells -= 1; }, "layer 0 is malformed"},
         {"an empty layer", [](engine::NavBake& b) { b.layers.back().clear(); }, "is malformed"},
+        {"a tile cut short", [](engine::NavBake& b) { b.tiles[0].pop_back(); }, "tile 0 is malformed"},
+        {"a tile outside the grid", [](engine::NavBake& b) { b.tilesZ = 1; }, "is malformed"},
+        {"more tiles than layers",
+         [](engine::NavBake& b) { b.tiles.resize(b.layers.size() + 1, b.tiles[0]); },
+         "more tiles than layers"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,4 +183,5 @@ TEST(NavBake, ReadingRefusesLayersThatDoNotFitTheirGrid) {
     ASSERT_TRUE(again.has_value()) << why;
     EXPECT_EQ(again->key, bake->key);
     EXPECT_EQ(again->layers, bake->layers);
+    EXPECT_EQ(again->tiles, bake->tiles);
 }
