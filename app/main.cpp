@@ -18,6 +18,7 @@
 #include "engine/content/SceneBuilder.h"
 #include "engine/engine.h"
 #include "engine/input/InputScript.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "game/registerTypes.h"
 
 namespace {
@@ -70,6 +71,45 @@ const std::set<std::string>& traceKinds() {
     return kinds;
 }
 
+// Each scene's mesh as its load builds it, written beside the content; a scene without one leaves no
+// file behind. Written whole and renamed, so a run never reads half a bake.
+int bakeNavigation(engine::Engine& e, const std::string& contentDir, const std::vector<std::string>& scenes) {
+    e.trace().setOutput(nullptr, false);
+    auto* nav = e.module<engine::NavigationWorld>();
+    const auto folder = std::filesystem::path(contentDir);
+    for (const auto& scene : scenes) {
+        if (auto err = e.loadSceneNow(scene)) {
+            std::cerr << "hexhouse: " << err->message << "\n";
+            return 2;
+        }
+        const auto path = folder / engine::NavigationWorld::bakePath(scene);
+        std::error_code ec;
+        const auto bytes = nav ? nav->bake() : std::nullopt;
+        if (!bytes) {
+            if (std::filesystem::remove(path, ec)) std::cerr << "hexhouse: removed " << path.string() << "\n";
+            continue;
+        }
+        std::filesystem::create_directories(path.parent_path(), ec);
+        const auto part = path.string() + ".part";
+        {
+            std::ofstream out(part, std::ios::binary | std::ios::trunc);
+            out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+            out.flush();
+            if (!out) {
+                std::cerr << "hexhouse: cannot write " << part << "\n";
+                return 1;
+            }
+        }
+        std::filesystem::rename(part, path, ec);
+        if (ec) {
+            std::cerr << "hexhouse: cannot write " << path.string() << " (" << ec.message() << ")\n";
+            return 1;
+        }
+        std::cerr << "hexhouse: baked " << path.string() << " (" << bytes->size() << " bytes)\n";
+    }
+    return 0;
+}
+
 }  // namespace
 
 #ifndef HEXHOUSE_CONTENT_DIR
@@ -120,6 +160,10 @@ int main(int argc, char** argv) {
         ->check(nonEmpty("--script must name a file"));
     bool noScript = false;
     app.add_flag("--no-script", noScript, "play no input script");
+    bool bakeNav = false;
+    app.add_flag("--bake-nav", bakeNav,
+                 "load every scene of the build list and write its navigation mesh to "
+                 "<content>/navigation/<scene>.nav, then exit");
     // Every refusal before the run exits 2, the command line's included (--help is no refusal).
     try {
         app.parse(argc, argv);
@@ -221,6 +265,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (bakeNav) return bakeNavigation(e, contentDir, scenes);
     // The main road through the game plays unless another start or another script is asked for.
     if (script.empty() && startScene.empty() && !noScript) {
         const auto road = std::filesystem::path(contentDir) / "scripts" / "main-road.txt";

@@ -75,9 +75,21 @@ struct House {
 
 void BM_NavMeshBuildHouse(benchmark::State& state) {
     House h;
-    for (auto _ : state) h.nav->rebuild();
+    // From the geometry every time: the layers kept from the last build would be reused.
+    for (auto _ : state) {
+        h.nav->forgetKept();
+        h.nav->rebuild();
+    }
     state.counters["polygons"] = h.nav->polygonCount();
 }
+
+// The same geometry again in the same run: the kept layers and tiles are used.
+void BM_NavMeshRebuildKept(benchmark::State& state) {
+    House h;
+    for (auto _ : state) h.nav->rebuild();
+    state.counters["layerBuilds"] = static_cast<double>(h.nav->layerBuilds());
+}
+BENCHMARK(BM_NavMeshRebuildKept)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NavMeshBuildHouse)->Unit(benchmark::kMillisecond);
 
 // Ten agents spread over the house, each chasing its own goal: `jump` sends each to the far side

@@ -1,5 +1,6 @@
-// The whole bundled house: one frame of a chase in which both hunters follow the player while the
-// ghost is in play and the creatures are awake, and the same frame with the house's objects doubled;
+// The whole bundled house: one frame of a chase in which the player flees through the creatures'
+// grounds with both hunters after him, the crow watching him and the nest spider hunting him, the
+// ghost in play, and the same frame with the house's objects doubled;
 // a default game played to its game over and back to the menu; the navigation build of the game
 // scene; and the loads of the game scene and the menu.
 #include <benchmark/benchmark.h>
@@ -77,8 +78,46 @@ void visit(engine::Engine& e, float x, float z, double seconds) {
     e.runSeconds(seconds, kFrame);
 }
 
+// The player's flight, from the creature path's west end through the creatures' grounds: past the
+// crow on its nest (inside its near trigger), through the nest spider's start trigger, which sets it
+// hunting him, to the grounds' west end, at the hunters' own follow speed, so that they
+// keep him in sight the whole way without closing in.
+constexpr engine::Vec3 kHuntersStart{-49.0f, 0.0f, -0.5f};
+const engine::Vec3 kFlight[] = {{-57, 0, -0.5f}, {-61, 0, 8}, {-78, 0, 7.5f}, {-86, 0, 1}};
+constexpr float kFleeSpeed = 3.8f;
+
+struct Flight {
+    size_t leg = 1;  // the next point
+    bool over() const { return leg >= std::size(kFlight); }
+    // One frame's run along the route; the player's height is his own.
+    void advance(engine::Engine& e) {
+        if (over()) return;
+        auto player = e.find("Player");
+        engine::Vec3 at = player->transform().position();
+        const float y = at.y;
+        at.y = 0.0f;
+        float left = kFleeSpeed * kFrame;
+        while (!over() && left > 0.0f) {
+            const engine::Vec3 to = kFlight[leg] - at;
+            const float d = engine::math::magnitude(to);
+            if (d <= left) {
+                at = kFlight[leg++];
+                left -= d;
+            } else {
+                at += to * (left / d);
+                left = 0.0f;
+            }
+        }
+        const engine::Vec3 ahead = over() ? engine::Vec3(0.0f) : kFlight[leg] - at;
+        player->transform().setPosition({at.x, y, at.z});
+        if (engine::math::sqrMagnitude(ahead) > 1e-6f)
+            player->transform().setRotation(engine::math::lookRotation(engine::math::normalized(ahead)));
+    }
+};
+
 struct Chase {
     std::unique_ptr<engine::Engine> e;
+    Flight flight;
     engine::Ref<EnemyAIHexina> her;
     engine::Ref<EnemyAIGrandpa> him;
     engine::Ref<EnemyAIDuskmaid> ghost;
@@ -98,7 +137,6 @@ struct Chase {
 // controller and the hunters' agents, which would play a second game: twice the objects, with the
 // same game.
 constexpr engine::Vec3 kBeside{0.0f, -1000.0f, 0.0f};
-constexpr float kBelow = 100.0f;  // the bench's own looks down stop well short of the copies
 struct Copier {
     engine::Engine engineOnly;  // knows the engine's component types and none of the game's
     Copier() { engine::installModules(engineOnly); }
@@ -206,8 +244,7 @@ Chase chase(bool twice = false, Doubled* house = nullptr, Doubled* copied = null
     const double ghostSince = e.time().unscaledTime();
 
     visit(e, -70, -17, 0.2);  // the bats
-    visit(e, -80, 7, 0.2);    // the nest spider's start
-    visit(e, -55, 12, 0.2);   // the crow
+    visit(e, -55, 12, 0.2);   // the crow (the nest spider is woken by the flight)
     visit(e, 32.5, 40, 0.5);  // the moat's path
     visit(e, 63, 52, 0.0);    // the nursery
     // Her calls come `teleportStart` after her start, then 1.3 periods apart; the first after her
@@ -217,8 +254,13 @@ Chase chase(bool twice = false, Doubled* house = nullptr, Doubled* copied = null
     while (call < ghostSince + 40.0) call += period;
     waitFor([&] { return e.time().unscaledTime() + 0.5 >= call; }, 60.0, "the ghost's call never comes");
     if (c.ghost->waitToTeleport) throw std::runtime_error("the ghost's pause is not over");
+    // Both hunters at the creature path's west end, facing the route's first point, 8 m on.
+    auto herBody = e.find("HexinaParent/Hexina");
+    herBody->get<engine::NavMeshAgent>()->warp(kHuntersStart);
+    herBody->transform().setRotation(
+        engine::math::lookRotation(engine::math::normalized(kFlight[0] - kHuntersStart)));
     const auto& eye = e.find(kEye)->transform();
-    const engine::Vec3 ahead = engine::math::normalized(eye.forward() * engine::Vec3(1, 0, 1));
+    const engine::Vec3 ahead = engine::math::normalized(kFlight[0] - kHuntersStart);
     auto hisBody = e.find("GranpaParent/Granpa");
     const engine::Vec3 side{ahead.z, 0, -ahead.x};
     hisBody->get<engine::NavMeshAgent>()->warp(c.her->transform().position() + side * 1.5f);
@@ -227,17 +269,7 @@ Chase chase(bool twice = false, Doubled* house = nullptr, Doubled* copied = null
     engine::Vec3 spot = eye.position() + ahead * kChaseDistance;
     spot.y = player->transform().position().y;
     player->transform().setPosition(spot);
-    // He turns from them to where the ghost can stand 8 m before him, on floor or gravel.
-    for (int turn = 0; turn < 8; ++turn) {
-        const engine::Vec3 facing =
-            engine::math::angleAxis(45.0f * static_cast<float>(turn), engine::math::kUp) * ahead;
-        const auto hit = engine::physics::raycast(spot + facing * 8.0f, -engine::math::kUp, kBelow);
-        if (!hit || !hit->gameObject ||
-            !(hit->gameObject->compareTag("floor") || hit->gameObject->compareTag("grus")))
-            continue;
-        player->transform().setRotation(engine::math::lookRotation(facing));
-        break;
-    }
+    player->transform().setRotation(engine::math::lookRotation(ahead));
     for (int i = 0; i < 600 && !c.bothFollow() && !c.caught(); ++i) e.step(kFrame);
     if (!c.bothFollow()) throw std::runtime_error("the hunters never both follow the player");
     return c;
@@ -255,17 +287,23 @@ void BM_WholeHouseChaseFrame(benchmark::State& state) {
     // Frames in which each part of the house was in play, and the chases the frames came from.
     int64_t frames = 0, chases = 1, ghostNear = 0, chaser = 0, spider = 0, crow = 0, monster = 0;
     std::string log;
+    int64_t follow = 0, routeEnds = 0, captures = 0;
     for (auto _ : state) {
+        c.flight.advance(*c.e);
         chaseStep(*c.e);
         ++frames;
+        follow += c.bothFollow();
         ghostNear += c.ghost->duskmaidActive && c.ghost->sqrDist <= c.ghost->maximumRangeSqr;
         chaser += c.chaser->FollowPlayer;
         spider += c.spider->huntPlayer;
         crow += c.crow->playerNear;
         monster += c.monster->monsterSplash;
-        // A chase ends in a capture within seconds, or one hunter loses him; begin another off the clock.
-        if (c.caught() || !c.bothFollow()) {
+        // A chase ends at the route's end, in a capture, or when one hunter loses him; begin another
+        // off the clock.
+        if (c.flight.over() || c.caught() || !c.bothFollow()) {
             state.PauseTiming();
+            routeEnds += c.flight.over();
+            captures += c.caught();
             if (log.empty()) log = firstLog(*c.e);
             c = chase();
             ++chases;
@@ -274,8 +312,13 @@ void BM_WholeHouseChaseFrame(benchmark::State& state) {
     }
     if (log.empty()) log = firstLog(*c.e);
     if (!log.empty()) state.SkipWithError(("the chase logged: " + log).c_str());
+    // The chase this measures has the spider hunting and the crow near; without them it is another.
+    if (spider == 0 || crow == 0) state.SkipWithError("the flight never met the hunting spider and the crow");
     const auto share = [&](int64_t n) { return static_cast<double>(n) / static_cast<double>(frames); };
     state.counters["chases"] = static_cast<double>(chases);
+    state.counters["bothFollow"] = share(follow);
+    state.counters["routeEnds"] = static_cast<double>(routeEnds);
+    state.counters["captures"] = static_cast<double>(captures);
     state.counters["ghostNear"] = share(ghostNear);
     state.counters["chaser"] = share(chaser);
     state.counters["spider"] = share(spider);
@@ -295,10 +338,11 @@ BENCHMARK(BM_WholeHouseChaseFrame)->Unit(benchmark::kMicrosecond)->Iterations(ch
 double chaseFrameSeconds(Chase& c, int64_t frames, bool twice) {
     double total = 0.0;
     for (int64_t i = 0; i < frames; ++i) {
+        c.flight.advance(*c.e);
         const auto start = std::chrono::steady_clock::now();
         chaseStep(*c.e);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (c.caught() || !c.bothFollow()) c = chase(twice);
+        if (c.flight.over() || c.caught() || !c.bothFollow()) c = chase(twice);
     }
     return total / static_cast<double>(frames);
 }
@@ -332,8 +376,9 @@ BENCHMARK(BM_WholeHouseObjectGrowth)->Unit(benchmark::kMillisecond)->UseManualTi
 void BM_WholeHouseDoubledChaseFrame(benchmark::State& state) {
     Chase c = chase(true);
     for (auto _ : state) {
+        c.flight.advance(*c.e);
         chaseStep(*c.e);
-        if (c.caught() || !c.bothFollow()) {
+        if (c.flight.over() || c.caught() || !c.bothFollow()) {
             state.PauseTiming();
             c = chase(true);
             state.ResumeTiming();
@@ -414,19 +459,24 @@ void BM_DefaultGameToGameOver(benchmark::State& state) {
 }
 BENCHMARK(BM_DefaultGameToGameOver)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The game scene's navigation build alone, from the objects as the load leaves them.
+// The game scene's navigation build alone, from the objects as the load leaves them: from the
+// geometry, as a load without a current bake builds it.
 void BM_WholeHouseNavMeshBuild(benchmark::State& state) {
     auto e = freshGame();
     load(*e, "Scene");
     auto* nav = e->module<engine::NavigationWorld>();
-    for (auto _ : state) nav->rebuild();
+    nav->readBakes = false;
+    for (auto _ : state) {
+        nav->forgetKept();
+        nav->rebuild();
+    }
     state.counters["polygons"] = nav->polygonCount();
 }
 BENCHMARK(BM_WholeHouseNavMeshBuild)->Unit(benchmark::kMillisecond);
 
 // A scene loaded into a fresh engine: its files read and parsed, its objects built and awoken, its
-// nav mesh built. The starts run with the first frame, not here; making the engine and ending it
-// are off the clock.
+// nav mesh made (from the content's bake while that matches the geometry). The starts run with the first
+// frame, not here; making the engine and ending it are off the clock.
 void loadScene(benchmark::State& state, const char* scene) {
     size_t objects = 0;
     for (auto _ : state) {

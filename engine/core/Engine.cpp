@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <unordered_map>
 
 #include "engine/content/SceneBuilder.h"
@@ -165,7 +166,7 @@ void Engine::componentAttached(Component& c) {
     if (!b) return;
     b->order_ = ++nextOrder_;
     if (!o.live_) return;
-    behaviours_.push_back(b);
+    enlist(b);
     if (o.activeInHierarchy()) {
         guardedHook(*b, Hook::Awake, [&] { b->awake(); });
         b->awoken_ = true;
@@ -236,10 +237,44 @@ void Engine::runStarts() {
     startQueue_.clear();
 }
 
+int Engine::phaseIndex(Hook h) {
+    switch (h) {
+        case Hook::FixedUpdate:
+            return 0;
+        case Hook::Update:
+            return 1;
+        case Hook::LateUpdate:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+void Engine::enlist(Behaviour* b) {
+    behaviours_.push_back(b);
+    for (const Hook h : {Hook::FixedUpdate, Hook::Update, Hook::LateUpdate})
+        if (b->wants(h)) phases_[phaseIndex(h)].items.push_back(b);
+}
+
+void Engine::delist(Behaviour* b) {
+    std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+    for (PhaseList& p : phases_) {
+        std::replace(p.items.begin(), p.items.end(), b, static_cast<Behaviour*>(nullptr));
+        p.stale = true;
+    }
+}
+
 void Engine::dispatchPhase(Hook h) {
+    PhaseList& list = phases_[phaseIndex(h)];
+    if (list.stale && list.walking == 0) {
+        std::erase_if(list.items, [h](const Behaviour* b) { return !b || !b->wants(h); });
+        list.stale = false;
+    }
     ++dispatching_;
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+    ++list.walking;
+    // Behaviours that come during the walk wait for the next one, as they are listed after `n`.
+    for (size_t i = 0, n = list.items.size(); i < n; ++i) {
+        Behaviour* b = list.items[i];
         if (!b || !b->started_ || !b->wants(h) || !b->isActiveAndEnabled()) continue;
         switch (h) {
             case Hook::FixedUpdate:
@@ -254,7 +289,10 @@ void Engine::dispatchPhase(Hook h) {
             default:
                 break;
         }
+        // Read again: a load in the hook may have let go of it.
+        if (list.items[i] && !list.items[i]->wants(h)) list.stale = true;
     }
+    --list.walking;
     --dispatching_;
 }
 
@@ -398,7 +436,7 @@ void Engine::destroyNow(Component& c) {
         b->destroyed_ = true;
         scheduler_.cancelInvoke(*b, {});
     }
-    if (b) std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+    if (b) delist(b);
     auto& comps = o.components_;
     comps.erase(std::remove_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; }),
                 comps.end());
@@ -437,6 +475,12 @@ void Engine::purgeReleased() {
             if (auto* b = c->as<Behaviour>())
                 std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (PhaseList& p : phases_) {
+        // What goes is freed below, so even a list being walked lets go of it now.
+        for (Behaviour*& b : p.items)
+            if (b && b->gameObject().pendingDestroy_) b = nullptr;
+        p.stale = true;
+    }
     for (auto& o : gone) {
         o->transform_.parent_ = nullptr;
         o->transform_.children_.clear();
@@ -473,7 +517,7 @@ void Engine::makeLive(const std::vector<GameObject*>& roots) {
             o.activeInHierarchy_ =
                 !o.pendingDestroy_ && o.activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
             for (auto& c : o.components_)
-                if (auto* b = c->as<Behaviour>()) behaviours_.push_back(b);
+                if (auto* b = c->as<Behaviour>()) enlist(b);
             batch.push_back(&o);
             return true;
         });

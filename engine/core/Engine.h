@@ -210,6 +210,17 @@ private:
     std::vector<std::pair<std::string, GameObject*>> templateRoots_;
     std::vector<std::pair<std::string, GameObject*>> templatesBuilding_;  // a template may name itself
     std::vector<Behaviour*> behaviours_;  // live, creation order; null when gone
+    // Per frame phase, the behaviours of behaviours_ (in its order) that may still have its hook: a
+    // class that does not override it leaves at its first call. Null when gone.
+    struct PhaseList {
+        std::vector<Behaviour*> items;
+        bool stale = false;  // holds nulls or behaviours without the hook
+        int walking = 0;
+    };
+    PhaseList phases_[3];
+    static int phaseIndex(Hook h);
+    void enlist(Behaviour* b);
+    void delist(Behaviour* b);
     std::vector<Ref<Behaviour>> startQueue_;
     struct PendingDestroy {
         Ref<GameObject> obj;

@@ -1,12 +1,15 @@
 #include "engine/navigation/NavMeshBuild.h"
 
 #include <DetourAlloc.h>
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
 #include <DetourStatus.h>
 #include <Recast.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -272,6 +275,277 @@ NavTileGrid buildTileLayers(const NavGeometry& g, const NavBuildSettings& s, dtT
         }
     }
     return grid;
+}
+
+// --- reuse and bakes --------------------------------------------------------------------------------
+
+namespace {
+
+// FNV-1a: the key only has to tell geometries apart, and a bake's checksum only has to notice damage.
+struct Fnv {
+    uint64_t h = 0xcbf29ce484222325ull;
+    void bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 0x100000001b3ull;
+    }
+    template <class T>
+    void value(const T& v) {
+        bytes(&v, sizeof v);
+    }
+};
+
+// Raised whenever the file layout or what the layers hold changes, so an old bake reads as stale.
+constexpr uint32_t kBakeVersion = 3;
+constexpr char kBakeMagic[8] = {'N', 'A', 'V', 'B', 'A', 'K', 'E', '\0'};
+constexpr uint32_t kMaxBakeLayers = 1u << 14;  // the most a build keeps
+
+class BakeReader {
+public:
+    explicit BakeReader(std::string_view b) : b_(b) {}
+    template <class T>
+    bool value(T& v) {
+        if (b_.size() - at_ < sizeof v) return false;
+        std::memcpy(&v, b_.data() + at_, sizeof v);
+        at_ += sizeof v;
+        return true;
+    }
+    bool bytes(std::vector<unsigned char>& out, size_t n) {
+        if (b_.size() - at_ < n) return false;
+        out.assign(b_.begin() + static_cast<std::ptrdiff_t>(at_),
+                   b_.begin() + static_cast<std::ptrdiff_t>(at_ + n));
+        at_ += n;
+        return true;
+    }
+    size_t left() const { return b_.size() - at_; }
+
+private:
+    std::string_view b_;
+    size_t at_ = 0;
+};
+
+template <class T>
+void put(std::string& out, const T& v) {
+    out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// Layers are mostly long runs of one byte: each control byte c below 128 is followed by c + 1 bytes
+// as they are, one from 128 up by one byte that repeats c - 125 times.
+constexpr size_t kMinRun = 3;
+constexpr size_t kMaxRun = 255 - 128 + kMinRun;
+constexpr size_t kMaxLiteral = 128;
+
+void pack(const std::vector<unsigned char>& in, std::string& out) {
+    size_t i = 0;
+    size_t literal = 0;  // where the literal bytes not yet written start
+    const auto flush = [&](size_t end) {
+        while (literal < end) {
+            const size_t n = std::min(kMaxLiteral, end - literal);
+            out.push_back(static_cast<char>(n - 1));
+            out.append(reinterpret_cast<const char*>(in.data() + literal), n);
+            literal += n;
+        }
+    };
+    while (i < in.size()) {
+        size_t run = 1;
+        while (i + run < in.size() && run < kMaxRun && in[i + run] == in[i]) ++run;
+        if (run < kMinRun) {
+            i += run;
+            continue;
+        }
+        flush(i);
+        out.push_back(static_cast<char>(128 + run - kMinRun));
+        out.push_back(static_cast<char>(in[i]));
+        i += run;
+        literal = i;
+    }
+    flush(in.size());
+}
+
+bool unpack(const std::vector<unsigned char>& in, size_t size, std::vector<unsigned char>& out) {
+    out.clear();
+    out.reserve(size);
+    size_t i = 0;
+    while (i < in.size()) {
+        const unsigned c = in[i++];
+        if (c < 128) {
+            const size_t n = c + 1;
+            if (in.size() - i < n || size - out.size() < n) return false;
+            out.insert(out.end(), in.begin() + static_cast<std::ptrdiff_t>(i),
+                       in.begin() + static_cast<std::ptrdiff_t>(i + n));
+            i += n;
+        } else {
+            const size_t n = c - 128 + kMinRun;
+            if (i >= in.size() || size - out.size() < n) return false;
+            out.insert(out.end(), n, in[i++]);
+        }
+    }
+    return out.size() == size;
+}
+
+// What the tile cache reads of a layer without checking it itself.
+bool layerFits(const std::vector<unsigned char>& l, const NavBake& b) {
+    dtTileCacheLayerHeader h;
+    const size_t headerSize = static_cast<size_t>(dtAlign4(sizeof h));
+    if (l.size() < headerSize) return false;
+    std::memcpy(&h, l.data(), sizeof h);
+    return h.magic == DT_TILECACHE_MAGIC && h.version == DT_TILECACHE_VERSION && h.tx >= 0 &&
+           h.tx < b.tilesX && h.ty >= 0 && h.ty < b.tilesZ && h.tlayer >= 0 && h.tlayer < 255 &&
+           h.width == b.tileCells && h.height == b.tileCells && h.minx <= h.maxx && h.maxx < h.width &&
+           h.miny <= h.maxy && h.maxy < h.height &&
+           l.size() == headerSize + size_t{h.width} * size_t{h.height} * 3;
+}
+
+// A nav-mesh tile whose parts, by the header's counts, fill it exactly: Detour lays them out by
+// those counts and reads them unchecked.
+bool tileFits(const std::vector<unsigned char>& t, const NavBake& b) {
+    dtMeshHeader h;
+    if (t.size() < sizeof h) return false;
+    std::memcpy(&h, t.data(), sizeof h);
+    if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION || h.x < 0 || h.x >= b.tilesX ||
+        h.y < 0 || h.y >= b.tilesZ || h.layer < 0)
+        return false;
+    constexpr int kMaxCount = 1 << 20;
+    const int counts[] = {h.polyCount,       h.vertCount,      h.maxLinkCount, h.detailMeshCount,
+                          h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
+    for (const int c : counts)
+        if (c < 0 || c > kMaxCount) return false;
+    const auto part = [](size_t each, int count) {
+        return static_cast<size_t>(dtAlign4(static_cast<int>(each * static_cast<size_t>(count))));
+    };
+    const size_t size = part(sizeof(dtMeshHeader), 1) + part(sizeof(float) * 3, h.vertCount) +
+                        part(sizeof(dtPoly), h.polyCount) + part(sizeof(dtLink), h.maxLinkCount) +
+                        part(sizeof(dtPolyDetail), h.detailMeshCount) +
+                        part(sizeof(float) * 3, h.detailVertCount) + part(4, h.detailTriCount) +
+                        part(sizeof(dtBVNode), h.bvNodeCount) +
+                        part(sizeof(dtOffMeshConnection), h.offMeshConCount);
+    return size == t.size() && h.offMeshBase <= h.polyCount;
+}
+
+}  // namespace
+
+uint64_t navBuildKey(const NavGeometry& g, const NavBuildSettings& s) {
+    Fnv f;
+    f.value(kBakeVersion);
+    f.value(DT_TILECACHE_VERSION);
+    for (const float v : {s.agentRadius, s.agentHeight, s.agentClimb, s.agentSlope, s.cs(), s.ch()})
+        f.value(v);
+    f.value(s.tileSize);
+    f.value(g.verts.size());
+    f.bytes(g.verts.data(), g.verts.size() * sizeof(float));
+    f.value(g.tris.size());
+    f.bytes(g.tris.data(), g.tris.size() * sizeof(int));
+    f.value(g.bmin);
+    f.value(g.bmax);
+    return f.h;
+}
+
+NavBake bakeOf(uint64_t key, const NavTileGrid& grid) {
+    NavBake b;
+    b.key = key;  // the tiles come once the layers made a mesh
+    b.origin = grid.origin;
+    b.tilesX = grid.tilesX;
+    b.tilesZ = grid.tilesZ;
+    b.tileCells = grid.tileCells;
+    b.tileWorldSize = grid.tileWorldSize;
+    b.layers.reserve(grid.layers.size());
+    for (const TileLayerData& l : grid.layers) b.layers.emplace_back(l.data(), l.data() + l.size());
+    return b;
+}
+
+NavTileGrid gridOf(const NavBake& b) {
+    NavTileGrid g;
+    g.origin = b.origin;
+    g.tilesX = b.tilesX;
+    g.tilesZ = b.tilesZ;
+    g.tileCells = b.tileCells;
+    g.tileWorldSize = b.tileWorldSize;
+    g.layers.reserve(b.layers.size());
+    for (const auto& l : b.layers) {
+        auto* data = static_cast<unsigned char*>(dtAlloc(l.size(), DT_ALLOC_PERM));
+        if (!data) break;
+        std::memcpy(data, l.data(), l.size());
+        g.layers.emplace_back(data, static_cast<int>(l.size()));
+    }
+    return g;
+}
+
+std::string writeNavBake(const NavBake& b) {
+    std::string out(kBakeMagic, sizeof kBakeMagic);
+    put(out, kBakeVersion);
+    put(out, b.key);
+    put(out, b.origin);
+    put(out, b.tilesX);
+    put(out, b.tilesZ);
+    put(out, b.tileCells);
+    put(out, b.tileWorldSize);
+    std::string packed;
+    for (const auto* list : {&b.layers, &b.tiles}) {
+        put(out, static_cast<uint32_t>(list->size()));
+        for (const auto& l : *list) {
+            packed.clear();
+            pack(l, packed);
+            put(out, static_cast<uint32_t>(l.size()));
+            put(out, static_cast<uint32_t>(packed.size()));
+            out += packed;
+        }
+    }
+    Fnv sum;
+    sum.bytes(out.data(), out.size());
+    put(out, sum.h);
+    return out;
+}
+
+std::optional<NavBake> readNavBake(std::string_view bytes, std::string* why) {
+    const auto refuse = [&](const std::string& what) -> std::optional<NavBake> {
+        if (why) *why = what;
+        return std::nullopt;
+    };
+    if (bytes.size() < sizeof kBakeMagic || std::memcmp(bytes.data(), kBakeMagic, sizeof kBakeMagic) != 0)
+        return refuse("not a navigation bake (no header)");
+    uint64_t sum = 0;
+    if (bytes.size() < sizeof kBakeMagic + sizeof sum) return refuse("truncated");
+    std::memcpy(&sum, bytes.data() + bytes.size() - sizeof sum, sizeof sum);
+    BakeReader r(bytes.substr(sizeof kBakeMagic, bytes.size() - sizeof kBakeMagic - sizeof sum));
+    uint32_t version = 0;
+    if (!r.value(version)) return refuse("truncated");
+    if (version != kBakeVersion)
+        return refuse("format " + std::to_string(version) + ", this build reads " +
+                      std::to_string(kBakeVersion));
+    Fnv check;
+    check.bytes(bytes.data(), bytes.size() - sizeof sum);
+    if (check.h != sum) return refuse("damaged or truncated (checksum mismatch)");
+    NavBake b;
+    uint32_t count = 0;
+    if (!r.value(b.key) || !r.value(b.origin) || !r.value(b.tilesX) || !r.value(b.tilesZ) ||
+        !r.value(b.tileCells) || !r.value(b.tileWorldSize) || !r.value(count))
+        return refuse("truncated");
+    if (b.tilesX < 1 || b.tilesZ < 1 || b.tilesX > 4096 || b.tilesZ > 4096 || b.tileCells < 1 ||
+        b.tileCells > 255 || !(b.tileWorldSize > 0.0f) || !std::isfinite(b.tileWorldSize) ||
+        !math::isFinite(b.origin) || count > kMaxBakeLayers)
+        return refuse("its tile grid is out of range");
+    b.layers.resize(count);
+    std::vector<unsigned char> packedBytes;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t size = 0, packedSize = 0;
+        if (!r.value(size) || !r.value(packedSize) || !r.bytes(packedBytes, packedSize))
+            return refuse("truncated");
+        if (!unpack(packedBytes, size, b.layers[i]))
+            return refuse("layer " + std::to_string(i) + " is malformed");
+        if (!layerFits(b.layers[i], b)) return refuse("layer " + std::to_string(i) + " is malformed");
+    }
+    uint32_t tiles = 0;
+    if (!r.value(tiles)) return refuse("truncated");
+    if (tiles > count) return refuse("has more tiles than layers");
+    b.tiles.resize(tiles);
+    for (uint32_t i = 0; i < tiles; ++i) {
+        uint32_t size = 0, packedSize = 0;
+        if (!r.value(size) || !r.value(packedSize) || !r.bytes(packedBytes, packedSize))
+            return refuse("truncated");
+        if (!unpack(packedBytes, size, b.tiles[i]) || !tileFits(b.tiles[i], b))
+            return refuse("tile " + std::to_string(i) + " is malformed");
+    }
+    if (r.left() != 0) return refuse("has bytes after its last tile");
+    return b;
 }
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 // The Recast half of the nav-mesh build: scene settings, the static geometry, and the
 // rasterised tile layers that the tile cache turns into nav-mesh tiles (and again whenever an
 // obstacle carves). Internal to the navigation module.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <DetourTileCacheBuilder.h>
@@ -58,6 +61,7 @@ public:
         return d;
     }
     int size() const { return size_; }
+    const unsigned char* data() const { return data_; }
 
 private:
     unsigned char* data_ = nullptr;
@@ -83,5 +87,32 @@ struct PlainCopyCompressor : dtTileCacheCompressor {
 
 // Rasterises every tile's walkable layers. Empty geometry gives an empty grid.
 NavTileGrid buildTileLayers(const NavGeometry& g, const NavBuildSettings& s, dtTileCacheCompressor& comp);
+
+// Everything buildTileLayers reads, hashed: the settings as the build takes them and every vertex
+// and triangle bit for bit. Equal keys give equal layers.
+uint64_t navBuildKey(const NavGeometry& g, const NavBuildSettings& s);
+
+// The layers of one build as plain bytes, so that they outlive the tile cache they go into: kept
+// for the next load of the same geometry and written to a file with the content.
+struct NavBake {
+    uint64_t key = 0;
+    Vec3 origin{0.0f};
+    int tilesX = 0, tilesZ = 0;
+    int tileCells = 0;
+    float tileWorldSize = 0.0f;
+    std::vector<std::vector<unsigned char>> layers;
+    // The nav-mesh tiles the layers made before any obstacle carved, in the order they were added
+    // to a fresh mesh (so that, added again in that order, they give the same mesh); empty until
+    // a mesh was made from the layers.
+    std::vector<std::vector<unsigned char>> tiles;
+};
+
+NavBake bakeOf(uint64_t key, const NavTileGrid& grid);
+// A grid of fresh copies of the layers, for a tile cache to take over.
+NavTileGrid gridOf(const NavBake& bake);
+
+std::string writeNavBake(const NavBake& bake);
+// The bake in `bytes`, or none with what is wrong in `why` (truncated, damaged, another format).
+std::optional<NavBake> readNavBake(std::string_view bytes, std::string* why);
 
 }  // namespace engine

@@ -52,6 +52,19 @@ private:
         bool refused = false;  // the tile cache was full for this shape
     };
     Carved carved_;
+    // Its shape in the world as last worked out, and what from: worked out again only once the
+    // object (or a parent) moved or a field changed. A copy works it out afresh.
+    struct Placed {
+        bool valid = false;
+        uint64_t stamp = 0;
+        NavObstacleShape shape = NavObstacleShape::Cylinder;
+        Vec3 center{0.0f}, size{0.0f};
+        float radius = 0.0f, height = 0.0f;
+        bool cylinder = false;
+        Vec3 worldCenter{0.0f}, half{0.0f};
+        float yaw = 0.0f, cosYaw = 1.0f, sinYaw = 0.0f;
+    };
+    Placed placed_;
     bool registered_ = false;
 };
 

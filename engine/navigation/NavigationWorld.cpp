@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/content/Content.h"
+#include "engine/content/TextFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -113,6 +115,23 @@ WorldShape worldShape(const NavMeshObstacle& o) {
     return w;
 }
 
+}  // namespace
+
+// The obstacle's world shape, from what was worked out last while nothing it depends on changed.
+const NavMeshObstacle::Placed& NavigationWorld::placedShape(NavMeshObstacle& o) {
+    auto& p = o.placed_;
+    const uint64_t stamp = o.transform().worldStamp();
+    if (p.valid && p.stamp == stamp && p.shape == o.shape && p.center == o.center && p.size == o.size &&
+        p.radius == o.radius && p.height == o.height)
+        return p;
+    const WorldShape w = worldShape(o);
+    p = {true,       stamp,    o.shape, o.center, o.size,          o.radius,       o.height,
+         w.cylinder, w.center, w.half,  w.yaw,    std::cos(w.yaw), std::sin(w.yaw)};
+    return p;
+}
+
+namespace {
+
 bool sameShape(const WorldShape& w, const Vec3& center, const Vec3& half, float yaw, bool cylinder) {
     return w.cylinder == cylinder && math::distance(w.center, center) < 1e-3f &&
            math::distance(w.half, half) < 1e-3f && std::abs(w.yaw - yaw) < 1e-3f;
@@ -205,22 +224,109 @@ void NavigationWorld::sceneLoaded(const std::string& name) {
     const Json& all = engine_.sceneSettings();
     const auto it = all.find("navigation");
     settings_ = readNavSettings(it != all.end() ? *it : Json(), "scene '" + name + "'");
-    build();
+    build(name);
 }
 
 void NavigationWorld::rebuild() {
     const Json& all = engine_.sceneSettings();
     const auto it = all.find("navigation");
     settings_ = readNavSettings(it != all.end() ? *it : Json(), "scene '" + engine_.sceneName() + "'");
-    build();
+    build(engine_.sceneName());
 }
 
-void NavigationWorld::build() {
+namespace {
+constexpr size_t kKeptLayerSets = 4;  // a run moves between few scenes
+}  // namespace
+
+std::shared_ptr<NavBake> NavigationWorld::layersFor(const NavGeometry& g, const std::string& scene,
+                                                    NavTileGrid& built, dtTileCacheCompressor& comp) {
+    const uint64_t key = navBuildKey(g, settings_);
+    for (auto it = kept_.begin(); it != kept_.end(); ++it)
+        if ((*it)->key == key) {
+            auto found = *it;
+            kept_.erase(it);
+            kept_.push_back(found);
+            return found;
+        }
+    std::shared_ptr<NavBake> layers;
+    const std::string path = bakePath(scene);
+    TextFileError why;
+    if (readBakes && isSafeContentPath(path)) {
+        if (auto bytes = engine_.content().read(path, &why)) {
+            std::string wrong;
+            if (auto baked = readNavBake(*bytes, &wrong)) {
+                // A bake of other geometry (or settings) is stale: built again, quietly, as if absent.
+                if (baked->key == key) {
+                    layers = std::make_shared<NavBake>(std::move(*baked));
+                    ++bakesUsed_;
+                }
+            } else {
+                logError("navigation: " + engine_.content().describe(path) + " is refused (" + wrong +
+                         "); building the mesh from the scene's geometry");
+            }
+        } else if (why.kind != TextFileError::Missing) {
+            logError("navigation: " + engine_.content().describe(path) + " " + why.message +
+                     "; building the mesh from the scene's geometry");
+        }
+    }
+    if (!layers) {
+        ++layerBuilds_;
+        built = buildTileLayers(g, settings_, comp);
+        layers = std::make_shared<NavBake>(bakeOf(key, built));
+    }
+    kept_.push_back(layers);
+    if (kept_.size() > kKeptLayerSets) kept_.erase(kept_.begin());
+    return layers;
+}
+
+std::optional<std::string> NavigationWorld::bake() const {
+    if (!mesh_ || !current_) return std::nullopt;
+    return writeNavBake(*current_);
+}
+
+namespace {
+
+// A fresh mesh hands out its tile slots in order, so the tiles it holds before anything was removed
+// are its slots from the first on; none when there is a gap.
+std::vector<std::vector<unsigned char>> tilesOf(const dtNavMesh& nav) {
+    std::vector<std::vector<unsigned char>> tiles;
+    bool ended = false;
+    for (int i = 0; i < nav.getMaxTiles(); ++i) {
+        const dtMeshTile* t = nav.getTile(i);
+        if (!t || !t->header || !t->data) {
+            ended = true;
+            continue;
+        }
+        if (ended) return {};
+        tiles.emplace_back(t->data, t->data + t->dataSize);
+    }
+    return tiles;
+}
+
+bool addTiles(dtNavMesh& nav, const std::vector<std::vector<unsigned char>>& tiles) {
+    for (const auto& t : tiles) {
+        auto* data = static_cast<unsigned char*>(dtAlloc(t.size(), DT_ALLOC_PERM));
+        if (!data) return false;
+        std::memcpy(data, t.data(), t.size());
+        if (dtStatusFailed(nav.addTile(data, static_cast<int>(t.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(data);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void NavigationWorld::build(const std::string& scene) {
     sceneUnloading();
+    current_.reset();
     const NavGeometry g = collectStaticGeometry(engine_);
     if (g.empty()) return;
     auto m = std::make_unique<Mesh>();
-    NavTileGrid grid = buildTileLayers(g, settings_, m->compressor);
+    NavTileGrid grid;
+    auto kept = layersFor(g, scene, grid, m->compressor);
+    if (grid.layers.empty()) grid = gridOf(*kept);
     if (grid.layers.empty()) return;
 
     const auto layers = static_cast<unsigned int>(grid.layers.size());
@@ -266,11 +372,25 @@ void NavigationWorld::build() {
         unsigned char* data = layer.release();
         if (dtStatusFailed(m->cache->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) dtFree(data);
     }
-    for (int z = 0; z < grid.tilesZ; ++z)
-        for (int x = 0; x < grid.tilesX; ++x) m->cache->buildNavMeshTilesAt(x, z, m->nav.get());
+    if (!kept->tiles.empty() && !addTiles(*m->nav, kept->tiles)) {
+        // Tiles Detour would not take: a fresh mesh, so the one built below is as any other build.
+        kept->tiles.clear();
+        m->nav.reset(dtAllocNavMesh());
+        if (!m->nav || dtStatusFailed(m->nav->init(&np)) ||
+            dtStatusFailed(m->query->init(m->nav.get(), kMaxNodes))) {
+            logError("navigation: could not set up the nav mesh (out of memory)");
+            return;
+        }
+    }
+    if (kept->tiles.empty()) {
+        for (int z = 0; z < grid.tilesZ; ++z)
+            for (int x = 0; x < grid.tilesX; ++x) m->cache->buildNavMeshTilesAt(x, z, m->nav.get());
+        kept->tiles = tilesOf(*m->nav);
+    }
     m->tilesX = grid.tilesX;
     m->tilesZ = grid.tilesZ;
     mesh_ = std::move(m);
+    current_ = std::move(kept);
     ++version_;
 
     syncObstacles();
@@ -346,7 +466,8 @@ void NavigationWorld::syncObstacles() {
             continue;
         }
         const auto& c = o->carved_;
-        const WorldShape w = worldShape(*o);
+        const auto& p = placedShape(*o);
+        const WorldShape w{p.cylinder, p.worldCenter, p.half, p.yaw};
         if ((c.ref || c.refused) && sameShape(w, c.center, c.halfExtents, c.yaw, c.cylinder)) continue;
         uncarve(*o);
         carve(*o);
@@ -413,11 +534,10 @@ void NavigationWorld::flush() {
 void NavigationWorld::gatherBlockers() {
     blockers_.clear();
     for (const auto& r : obstacles_) {
-        const NavMeshObstacle* o = r.get();
+        NavMeshObstacle* o = r.get();
         if (!o || o->carving) continue;
-        const WorldShape w = worldShape(*o);
-        blockers_.push_back(
-            {w.cylinder, w.center, w.half, std::cos(w.yaw), std::sin(w.yaw), &o->gameObject()});
+        const auto& w = placedShape(*o);
+        blockers_.push_back({w.cylinder, w.worldCenter, w.half, w.cosYaw, w.sinYaw, &o->gameObject()});
     }
 }
 

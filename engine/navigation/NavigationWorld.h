@@ -34,6 +34,19 @@ public:
     // Builds the mesh again from the objects there are now, with the current scene's settings.
     void rebuild();
     bool hasMesh() const { return mesh_ != nullptr; }
+
+    // The layers of a geometry built before in this run, or baked with the content as
+    // "navigation/<scene>.nav" for the geometry it was built from, are used rather than built
+    // again; a stale bake costs a build, nothing else. Builds from geometry and bakes used so far:
+    uint64_t layerBuilds() const { return layerBuilds_; }
+    uint64_t bakesUsed() const { return bakesUsed_; }
+    // The current mesh's layers as a bake file's bytes; none without a mesh.
+    std::optional<std::string> bake() const;
+    static std::string bakePath(const std::string& scene) { return "navigation/" + scene + ".nav"; }
+    // Forgets the layers kept in this run; with `readBakes` off as well, the next build starts from
+    // the geometry (benchmarks).
+    void forgetKept() { kept_.clear(); }
+    bool readBakes = true;
     const NavBuildSettings& buildSettings() const { return settings_; }
     int polygonCount() const;
     // Rises whenever the mesh changes (a build, a carve), so a plan made before it is stale.
@@ -61,7 +74,9 @@ private:
     bool warp(NavMeshAgent& a, const Vec3& position);
     void resetPath(NavMeshAgent& a);
 
-    void build();
+    void build(const std::string& scene);
+    std::shared_ptr<NavBake> layersFor(const NavGeometry& g, const std::string& scene, NavTileGrid& built,
+                                       dtTileCacheCompressor& comp);
     void sync(NavMeshAgent& a);
     bool place(NavMeshAgent& a, const Vec3& near);
     void refresh(NavMeshAgent& a);
@@ -77,6 +92,7 @@ private:
     void clearPath(NavMeshAgent& a);
     void complain(NavMeshAgent& a, const std::string& what);
 
+    static const NavMeshObstacle::Placed& placedShape(NavMeshObstacle& o);
     void syncObstacles();
     void gatherBlockers();
     void carve(NavMeshObstacle& o);
@@ -90,6 +106,10 @@ private:
     std::vector<Ref<NavMeshAgent>> agents_;        // active and enabled, in the order they came
     std::vector<Ref<NavMeshObstacle>> obstacles_;  // likewise
     std::vector<Blocker> blockers_;                // the non-carving obstacles of this step
+    std::vector<std::shared_ptr<NavBake>> kept_;   // the most recently used last
+    std::shared_ptr<const NavBake> current_;       // the layers of the mesh in use
+    uint64_t layerBuilds_ = 0;
+    uint64_t bakesUsed_ = 0;
     uint64_t version_ = 0;
     uint64_t searches_ = 0;
     uint64_t cornerSearches_ = 0;
