@@ -20,11 +20,13 @@
 #include "game/house/checkShotgun.h"
 #include "game/hunters/AIfollow.h"
 #include "game/hunters/CrowControl.h"
+#include "game/hunters/HunterBlackboard.h"
 #include "game/hunters/TicketRobotScript.h"
 #include "game/hunters/hexinaRestartReal.h"
 #include "game/hunters/spiderControll.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/checkMapFloor.h"
+#include "game/shared/Noise.h"
 #include "game/shared/SettingsKeys.h"
 
 namespace {
@@ -205,39 +207,89 @@ bool takeTheSlingshotAndStones(OutOfTheRoom& g) {
     return g.controller()->get<CheckSlingshot>()->HowMuchStones == 3.0f;
 }
 
+// Into the nest spider's hunting ground, to where it reaches him: bitten, with its attack and the
+// crouch button gone.
+bool bittenByTheNestSpider(OutOfTheRoom& g, spiderControll& spider) {
+    if (!toTheCreatures(g) || !spider.spiderInNest) return false;
+    if (!walkAlong(g, {{-70.0f, 1.5f}, {-80.0f, 6.0f}}, 0.3f)) return false;
+    if (!g.runUntil([&] { return spider.SpiderBitePlayer; }, 10.0)) {
+        ADD_FAILURE() << "never bitten";
+        return false;
+    }
+    EXPECT_EQ(g.count("sound", "spiderAttack"), 1u);
+    EXPECT_FALSE(g.onScreen("Canvas/PlayerHukarSigButton"));
+    return true;
+}
+
+// Nothing the bite set holds him once it is over: he walks at his standing speeds and the crouch
+// button is back.
+void expectFreeAfterTheBite(OutOfTheRoom& g) {
+    auto controller = g.find("Player")->get<FPSControllerNEW>();
+    EXPECT_EQ(controller->forwardSpeed, 6.0f);
+    EXPECT_EQ(controller->backwardSpeed, 4.0f);
+    EXPECT_EQ(controller->sidestepSpeed, 6.0f);
+    EXPECT_FALSE(controller->playerCaught);
+    EXPECT_TRUE(g.onScreen("Canvas/PlayerHukarSigButton"));
+}
+
 }  // namespace
 
 // The nest spider comes out after a player who stands in its hunting ground and bites him when it
-// reaches him: its attack, the crouch button gone. Waiting by him after the bite, it dies to a stone
-// from the slingshot, stays where it died, and its objects go a while later.
+// reaches him. Waiting by him after the bite, it dies to a stone from the slingshot, once, stays
+// where it died, and its objects go a while later; its death lets him go, and a second stone at
+// the body kills nothing more.
 TEST(WiredParts, TheNestSpiderBitesAPlayerInItsGroundAndDiesToAStone) {
     OutOfTheRoom g;
     ASSERT_TRUE(g.ok);
     ASSERT_TRUE(takeTheSlingshotAndStones(g));
     // Back north past the crate, round the house's east wall stretch and west through the house.
     ASSERT_TRUE(walkAlong(g, {{8.0f, -13.0f}, {6.5f, -8.0f}, {4.0f, -8.0f}, {2.5f, -6.0f}}));
-    ASSERT_TRUE(toTheCreatures(g));
     auto spider = g.find("SpiderNestParent/NestSpider")->get<spiderControll>();
-    ASSERT_TRUE(spider->spiderInNest);
-    ASSERT_TRUE(walkAlong(g, {{-70.0f, 1.5f}, {-80.0f, 6.0f}}, 0.3f));
-    ASSERT_TRUE(g.runUntil([&] { return spider->SpiderBitePlayer; }, 10.0)) << "never bitten";
-    EXPECT_GT(g.count("sound", "spiderAttack"), 0u);
-    EXPECT_FALSE(g.onScreen("Canvas/PlayerHukarSigButton"));
+    ASSERT_TRUE(bittenByTheNestSpider(g, *spider));
 
     // The bite holds him where he stands (his speeds 0); a second later the spider waits a couple of
     // metres off him, and he shoots it there.
-    const auto spiderAt = [&] { return g.find("SpiderNestParent/NestSpider")->transform().position(); };
+    const auto body = g.find("SpiderNestParent/NestSpider");
+    const auto spiderAt = [&] { return body->transform().position(); };
     g.runSeconds(1.2);
     EXPECT_EQ(g.find("Player")->get<FPSControllerNEW>()->forwardSpeed, 0.0f);
     ASSERT_TRUE(scenario::lookAt(g, spiderAt() + Vec3(0, 0.3f, 0)));
     ASSERT_TRUE(g.press("SlingshotButton", 1.0));
     EXPECT_TRUE(spider->spiderDead);
     EXPECT_FALSE(spider->SpiderBitePlayer);
-    EXPECT_GT(g.count("sound", "spiderDie"), 0u);
+    EXPECT_EQ(g.count("sound", "spiderDie"), 1u);
+    expectFreeAfterTheBite(g);
     const Vec3 diedAt = spiderAt();
-    g.runSeconds(3.0);
+    ASSERT_TRUE(g.press("SlingshotButton", 1.0));
+    EXPECT_EQ(g.controller()->get<CheckSlingshot>()->HowMuchStones, 1.0f) << "the second stone not fired";
+    EXPECT_EQ(g.count("sound", "spiderDie"), 1u) << "a dead spider died again";
+    // Past the bite's sequence, which would have put a live spider back at its start.
+    g.runSeconds(5.5);
     EXPECT_LT(engine::math::distance(spiderAt(), diedAt), 0.01f) << "a dead spider moves";
-    EXPECT_TRUE(g.runUntil([&] { return !g.onScreen("SpiderNestParent"); }, 7.0));
+    EXPECT_TRUE(g.runUntil([&] { return !g.onScreen("SpiderNestParent"); }, 4.0));
+    ASSERT_TRUE(walkTo(g, {-80.0f, -3.0f}, 0.4f, 5.0)) << "held after the spider died";
+    g.expectNoLogs();
+}
+
+// In practice no hunter comes for a bitten player: when the bite's sequence has put the spider
+// back at its start, he is free and walks out of its ground, and no capture or day's end comes.
+TEST(WiredParts, ThePlayerIsFreeAgainAfterTheNestSpidersBite) {
+    OutOfTheRoom g;
+    ASSERT_TRUE(g.ok);
+    auto spider = g.find("SpiderNestParent/NestSpider")->get<spiderControll>();
+    ASSERT_TRUE(bittenByTheNestSpider(g, *spider));
+    const double bitten = g.now();
+    ASSERT_TRUE(g.runUntil([&] { return !spider->SpiderBitePlayer; }, 9.0));
+    EXPECT_GT(g.now() - bitten, 7.5) << "the bite's sequence ended early";
+    expectFreeAfterTheBite(g);
+    EXPECT_FALSE(game::hunterBelow(g.find("HexinaParent"))->playerGetCaught)
+        << "the bite's hold on her stays";
+    ASSERT_TRUE(walkTo(g, {-80.0f, -3.0f}, 0.4f, 5.0))
+        << "still held at " << g.player().x << " " << g.player().z;
+    g.runSeconds(12.0);
+    EXPECT_EQ(g.count("sound", "spiderAttack"), 1u) << "bitten again out of its ground";
+    EXPECT_EQ(g.count("capture"), 0u);
+    EXPECT_EQ(g.mornings(), 1u);
     g.expectNoLogs();
 }
 
