@@ -73,7 +73,8 @@ bool toTheCreatures(OutOfTheRoom& g) {
 }  // namespace
 
 // Reaching into the nest, the crow turns on him: its attack, its cry and the blood across his view,
-// the press used up. Then the shotgun's shot at the nest kills it for good and leaves its feathers.
+// the press used up. Then the shotgun's shot at the nest kills it for good and leaves its feathers,
+// and reaching in again brings nothing.
 TEST(WiredParts, TheCrowDefendsItsNestAndTheShotgunLeavesItsFeathers) {
     OutOfTheRoom g;
     ASSERT_TRUE(g.ok);
@@ -104,6 +105,11 @@ TEST(WiredParts, TheCrowDefendsItsNestAndTheShotgunLeavesItsFeathers) {
     EXPECT_TRUE(g.controller()->get<FireplaceTimer>()->crowDead);
     EXPECT_TRUE(g.onScreen("CrowFeathers"));
     EXPECT_GT(g.first("sight", "CrowFeathers"), 0.0);
+
+    // A dead crow defends nothing: looking into the bare nest offers no reach into it.
+    bool reach = false;
+    g.runUntil([] { return false; }, 1.5, [&] { reach = reach || g.onScreen("DoorCanvas/OpenDoorButton"); });
+    EXPECT_FALSE(reach) << "a dead crow's nest still offers its reach";
     g.expectNoLogs();
 }
 
