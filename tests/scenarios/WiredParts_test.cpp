@@ -431,14 +431,14 @@ TEST(WiredParts, AFallOffTheLedgeTopEndsInAFatalHardLandingAndOneOffItsLowLandin
         auto recovery = g.controller()->get<hexinaRestartReal>();
         auto map = g.controller()->get<checkMapFloor>();
         ASSERT_TRUE(walkAlong(g, {{0.0f, -5.0f}, {-6.0f, -5.2f}, {-12.0f, -5.2f}}));
-        ASSERT_TRUE(climb(g, {-13.0f, -7.6f}, -7.1f, 6.0f, -6.8f));
+        ASSERT_TRUE(climb(g, {-13.0f, -8.0f}, -7.1f, 6.0f, -6.8f));
         EXPECT_TRUE(recovery->playerOnSecondFloor);
         EXPECT_TRUE(map->playerFloor2);
         if (fromTheTop) {
-            ASSERT_TRUE(climb(g, {-13.0f, -5.6f}, -5.1f, 10.0f, -4.8f));
+            ASSERT_TRUE(climb(g, {-13.0f, -6.0f}, -5.1f, 10.0f, -4.8f));
             EXPECT_TRUE(recovery->playerOnThirdFloor);
             EXPECT_TRUE(map->playerFloor3);
-            ASSERT_TRUE(climb(g, {-13.0f, -3.6f}, -3.1f, 24.0f, -2.8f));
+            ASSERT_TRUE(climb(g, {-13.0f, -4.0f}, -3.1f, 24.0f, -2.8f));
             EXPECT_FALSE(recovery->playerOnFirstFloor || recovery->playerOnSecondFloor ||
                          recovery->playerOnThirdFloor || recovery->playerOnCellarFloor)
                 << "the fourth floor clears the four";
