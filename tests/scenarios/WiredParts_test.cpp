@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "BundledGame.h"
 #include "Steer.h"
@@ -124,40 +125,89 @@ bool stationToCabinet(OutOfTheRoom& g) {
     return walkAlong(g, {{6.5f, -6.0f}, {6.5f, -0.5f}, {8.6f, 2.1f}}, 0.2f);
 }
 
+// From the station back round the garden wall, in through the house's open east side and down its
+// south half into the south yard, to the first layout's shell on the hiding grounds; and back.
+bool stationToLayoutShell(OutOfTheRoom& g) {
+    return walkAlong(g,
+                     {{6.5f, -6.0f},
+                      {6.5f, -0.5f},
+                      {3.5f, -3.0f},
+                      {2.8f, -5.0f},
+                      {2.8f, -34.0f},
+                      {-5.0f, -34.0f},
+                      {-5.0f, -43.0f}},
+                     0.3f);
+}
+bool layoutShellToStation(OutOfTheRoom& g) {
+    return walkAlong(g,
+                     {{-5.0f, -34.0f},
+                      {2.8f, -34.0f},
+                      {2.8f, -5.0f},
+                      {3.5f, -3.0f},
+                      {6.5f, -0.5f},
+                      {6.5f, -6.0f},
+                      {12.0f, -10.5f}},
+                     0.3f);
+}
+
+// With the shotgun in hand, the shell `name` taken off where it lies.
+bool takeShell(OutOfTheRoom& g, const char* name) {
+    auto shell = g.find(name);
+    return shell && scenario::lookAt(g, shell->transform().position()) && g.press("PickUpButton", 0.5) &&
+           !g.find(name);
+}
+
 }  // namespace
 
 // The shotgun's shots harm the ticket robot as the slingshot's stones do: the third brings it down.
-// The gun holds two shells; the third is the spare on the cabinet, fetched between the shots.
+// The gun comes with one or two shells and holds two; in practice the shells to load lie on its
+// cabinet and in the layout's place (the first layout's on the hiding grounds), each taken with
+// the gun in hand once it has room, as a player must.
 TEST(WiredParts, ThreeShotgunShotsBringTheTicketRobotDown) {
-    // On this seed the gun comes with two shells.
-    OutOfTheRoom g(2);
-    ASSERT_TRUE(g.ok);
-    ASSERT_TRUE(takeTheShotgun(g));
-    auto shells = g.controller()->get<checkShotgun>();
-    ASSERT_EQ(shells->HowMuchAmmo, 2.0f);
-    auto robot = g.find("SubwayRobotParent")->get<TicketRobotScript>();
-    const auto shoot = [&] {
-        ASSERT_TRUE(
-            scenario::lookAt(g, g.find("SubwayRobotParent")->transform().position() + Vec3(0, 1.2f, 0)));
-        ASSERT_TRUE(g.press("ShotgunButton", 1.8));
-    };
-    ASSERT_TRUE(cabinetToStation(g));
-    shoot();
-    EXPECT_TRUE(g.onScreen("SubwayRobotParent/Smoke1"));
-    EXPECT_FALSE(robot->RobotDead);
-    ASSERT_TRUE(stationToCabinet(g));
-    ASSERT_TRUE(scenario::lookAt(g, g.find("ShotgunShell")->transform().position()));
-    ASSERT_TRUE(g.press("PickUpButton", 0.5));
-    ASSERT_EQ(shells->HowMuchAmmo, 2.0f);
-    ASSERT_TRUE(cabinetToStation(g));
-    shoot();
-    EXPECT_TRUE(g.onScreen("SubwayRobotParent/Smoke2"));
-    EXPECT_FALSE(robot->RobotDead);
-    shoot();
-    EXPECT_TRUE(robot->RobotDead);
-    EXPECT_TRUE(g.onScreen("SubwayRobotParent/Smoke3"));
-    EXPECT_EQ(shells->HowMuchAmmo, 0.0f);
-    g.expectNoLogs();
+    // On these seeds the gun comes with one shell and with two.
+    for (const auto& [seed, loaded] : {std::pair<uint64_t, float>{3, 1.0f}, {2, 2.0f}}) {
+        SCOPED_TRACE(seed);
+        OutOfTheRoom g(seed);
+        ASSERT_TRUE(g.ok);
+        ASSERT_TRUE(takeTheShotgun(g));
+        auto shells = g.controller()->get<checkShotgun>();
+        ASSERT_EQ(shells->HowMuchAmmo, loaded);
+        auto robot = g.find("SubwayRobotParent")->get<TicketRobotScript>();
+        const auto shoot = [&] {
+            ASSERT_TRUE(
+                scenario::lookAt(g, g.find("SubwayRobotParent")->transform().position() + Vec3(0, 1.2f, 0)));
+            ASSERT_TRUE(g.press("ShotgunButton", 1.8));
+        };
+        if (loaded == 1.0f) {
+            ASSERT_TRUE(walkTo(g, {8.6f, 2.1f}, 0.2f));
+            ASSERT_TRUE(takeShell(g, "ShotgunShell"));
+        }
+        ASSERT_EQ(shells->HowMuchAmmo, 2.0f);
+        ASSERT_TRUE(cabinetToStation(g));
+        shoot();
+        EXPECT_TRUE(g.onScreen("SubwayRobotParent/Smoke1"));
+        EXPECT_FALSE(robot->RobotDead);
+        if (loaded == 2.0f) {
+            // The cabinet's shell, now that the gun has room for it.
+            ASSERT_TRUE(stationToCabinet(g));
+            ASSERT_TRUE(takeShell(g, "ShotgunShell"));
+            ASSERT_TRUE(cabinetToStation(g));
+        }
+        shoot();
+        EXPECT_TRUE(g.onScreen("SubwayRobotParent/Smoke2"));
+        EXPECT_FALSE(robot->RobotDead);
+        if (loaded == 1.0f) {
+            ASSERT_EQ(shells->HowMuchAmmo, 0.0f);
+            ASSERT_TRUE(stationToLayoutShell(g)) << g.player().x << " " << g.player().z;
+            ASSERT_TRUE(takeShell(g, "ItemLayouts/ObjectsPlace1/LayoutShell"));
+            ASSERT_TRUE(layoutShellToStation(g)) << g.player().x << " " << g.player().z;
+        }
+        shoot();
+        EXPECT_TRUE(robot->RobotDead);
+        EXPECT_TRUE(g.onScreen("SubwayRobotParent/Smoke3"));
+        EXPECT_EQ(shells->HowMuchAmmo, 0.0f);
+        g.expectNoLogs();
+    }
 }
 
 // Shut in the two-door wardrobe he stays in, whichever way he pushes the pad, and the chaser counts
