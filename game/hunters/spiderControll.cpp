@@ -1,13 +1,19 @@
 #include "game/hunters/spiderControll.h"
 
+#include <utility>
+
 #include "engine/core/Api.h"
+#include "game/days/PlayerFreeze.h"
+#include "game/days/TrapHold.h"
 #include "game/hunters/CreatureSteps.h"
 #include "game/hunters/CreatureVocabulary.h"
 #include "game/hunters/HunterBlackboard.h"
 #include "game/hunters/spiderSoundEffects.h"
+#include "game/player/FPSControllerNEW.h"
 #include "game/player/guardedStep.h"
 #include "game/player/playerCrawl.h"
 #include "game/shared/Noise.h"
+#include "game/shared/Vocabulary.h"
 
 namespace {
 namespace creatureClips = game::creatures::clips;
@@ -19,6 +25,17 @@ constexpr float kMealTime = 10.0f;
 constexpr float kBackoffTime = 7.0f;
 constexpr float kBeforePlace = 1.0f;
 constexpr float kAtPlayerPoint = 7.0f;
+// The standing walk, as the crouch button gives it back.
+constexpr float kWalkForward = 6.0f;
+constexpr float kWalkBackward = 4.0f;
+constexpr float kWalkSideways = 6.0f;
+
+// The freeze trap's countdown holds him.
+bool frozen() {
+    auto controller = engine::find(game::names::kGameController);
+    auto freeze = controller ? controller->get<PlayerFreeze>() : engine::Ref<PlayerFreeze>();
+    return freeze && freeze->playerStuckTimer;
+}
 
 void placeAt(const engine::Ref<engine::GameObject>& what, const engine::Ref<engine::GameObject>& at) {
     const auto& t = at->transform();
@@ -159,11 +176,13 @@ void spiderControll::playerDead() {
     SpiderBitePlayer = true;
     guardedStep(*this, "bite: Hexina", [&] {
         auto her = game::hunterBelow(Hexina);
+        biteHoldsHer_ = !her->playerGetCaught;
         her->playerGetCaught = true;
     });
     huntPlayer = false;
     guardedStep(*this, "bite: attack", [&] { spider2AnimHolder->play(creatureClips::kAttack); });
     guardedStep(*this, "bite: playerHukaKnapp", [&] { playerHukaKnapp->get<playerCrawl>()->standUp(); });
+    biteHidCrouch_ = playerHukaKnappParent && playerHukaKnappParent->activeSelf();
     switchGuarded(*this, "bite: playerHukaKnappParent", playerHukaKnappParent, false);
     if (!soundAttackPlayed) {
         soundAttackPlayed = true;
@@ -176,11 +195,41 @@ void spiderControll::playerDead() {
 engine::Routine spiderControll::spiderToStartPos() {
     if (spiderDead) co_return;
     co_await engine::seconds(kBeforePlace);
+    // Killed meanwhile, it lies where it died; its death has let the player go.
+    if (spiderDead) co_return;
     guardedStep(*this, "spiderToStartPos", [&] { placeAt(spiderParent, spiderPlayerPosition); });
     co_await engine::seconds(kAtPlayerPoint);
+    if (spiderDead) co_return;
     guardedStep(*this, "spiderToStartPos", [&] { placeAt(spiderParent, spiderStartPosition); });
     SpiderBitePlayer = false;
+    releaseBite();
     backInNest();
+}
+
+void spiderControll::releaseBite() {
+    const bool holdsHer = std::exchange(biteHoldsHer_, false);
+    const bool hidCrouch = std::exchange(biteHidCrouch_, false);
+    // A real capture (or a day's end) has him now: it holds and frees him itself.
+    if (PlayerPos && (game::captureRunning(PlayerPos) || PlayerPos->get<FPSControllerNEW>()->playerCaught))
+        return;
+    if (holdsHer)
+        guardedStep(*this, "release: Hexina", [&] {
+            auto her = game::hunterBelow(Hexina);
+            if (!her->attackingPlayer) her->playerGetCaught = false;
+        });
+    guardedStep(*this, "release: playerHukaKnapp", [&] {
+        auto crawl = playerHukaKnapp->get<playerCrawl>();
+        auto controller = crawl->player->get<FPSControllerNEW>();
+        // Only the bite's own stop: a trap that took him meanwhile keeps him.
+        const bool stopped = controller->forwardSpeed == 0.0f && controller->backwardSpeed == 0.0f &&
+                             controller->sidestepSpeed == 0.0f;
+        if (stopped && !crawl->playerIsStuck && !frozen()) {
+            controller->forwardSpeed = kWalkForward;
+            controller->backwardSpeed = kWalkBackward;
+            controller->sidestepSpeed = kWalkSideways;
+        }
+    });
+    if (hidCrouch) switchGuarded(*this, "release: playerHukaKnappParent", playerHukaKnappParent, true);
 }
 
 void spiderControll::backInNest() {
@@ -208,6 +257,9 @@ void spiderControll::hexinaCaughtPlayerReset() {
 }
 
 void spiderControll::spiderIsDead() {
+    // Dead once: a later stone meets a body.
+    if (spiderDead) return;
+    const bool biting = SpiderBitePlayer;
     spiderDead = true;
     guardedStep(*this, "die", [&] { spider2AnimHolder->play(creatureClips::kDie); });
     SpiderBitePlayer = false;
@@ -218,4 +270,5 @@ void spiderControll::spiderIsDead() {
     switchGuarded(*this, "leavetrigger", leavetrigger, false);
     guardedStep(*this, "soundEffectHolder",
                 [&] { soundEffectHolder->get<spiderSoundEffects>()->spiderDie(); });
+    if (biting) releaseBite();
 }

@@ -66,4 +66,10 @@ private:
     void walkToward(const engine::Ref<engine::GameObject>& point);
     void backInNest();
     void colliders(bool food, bool player);
+    // The bite's hold ends with its sequence or the spider's death: what it set goes, unless a
+    // capture has taken the player over meanwhile.
+    void releaseBite();
+
+    bool biteHoldsHer_ = false;   // the bite, not a catch of hers, set her caught flag
+    bool biteHidCrouch_ = false;  // the bite took the crouch button away
 };

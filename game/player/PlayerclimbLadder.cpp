@@ -48,9 +48,25 @@ void PlayerclimbLadder::playerNotClimbing() {
 }
 
 void PlayerclimbLadder::update() {
+    if (caught()) return;
     ladderRay();
     buttons();
     movement(engine::time().deltaTime());
+}
+
+// A capture or a hard landing holds him: no climb is offered, and one under way stops, with the
+// controller given back to the capture.
+bool PlayerclimbLadder::caught() {
+    bool held = false;
+    game::guardedStep(*this, kPlayerclimbLadderWhere,
+                      [&] { held = player->get<FPSControllerNEW>()->playerCaught; });
+    if (!held) return false;
+    if (playerStartclimbing) setController(true);
+    playerStartclimbing = false;
+    seeLadder = false;
+    game::switchGuarded(*this, kPlayerclimbLadderWhere, climbButton, false);
+    game::switchGuarded(*this, kPlayerclimbLadderWhere, climbSound, false);
+    return true;
 }
 
 // Hits on anything but the rungs or the marker that ends them leave the verdict as it was.

@@ -33,6 +33,7 @@ protected:
     void update() override;
 
 private:
+    bool caught();
     void ladderRay();
     void buttons();
     void movement(float dt);

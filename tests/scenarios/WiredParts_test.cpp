@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "BundledGame.h"
 #include "Steer.h"
@@ -20,11 +21,13 @@
 #include "game/house/checkShotgun.h"
 #include "game/hunters/AIfollow.h"
 #include "game/hunters/CrowControl.h"
+#include "game/hunters/HunterBlackboard.h"
 #include "game/hunters/TicketRobotScript.h"
 #include "game/hunters/hexinaRestartReal.h"
 #include "game/hunters/spiderControll.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/checkMapFloor.h"
+#include "game/shared/Noise.h"
 #include "game/shared/SettingsKeys.h"
 
 namespace {
@@ -71,7 +74,8 @@ bool toTheCreatures(OutOfTheRoom& g) {
 }  // namespace
 
 // Reaching into the nest, the crow turns on him: its attack, its cry and the blood across his view,
-// the press used up. Then the shotgun's shot at the nest kills it for good and leaves its feathers.
+// the press used up. Then the shotgun's shot at the nest kills it for good and leaves its feathers,
+// and reaching in again brings nothing.
 TEST(WiredParts, TheCrowDefendsItsNestAndTheShotgunLeavesItsFeathers) {
     OutOfTheRoom g;
     ASSERT_TRUE(g.ok);
@@ -102,6 +106,11 @@ TEST(WiredParts, TheCrowDefendsItsNestAndTheShotgunLeavesItsFeathers) {
     EXPECT_TRUE(g.controller()->get<FireplaceTimer>()->crowDead);
     EXPECT_TRUE(g.onScreen("CrowFeathers"));
     EXPECT_GT(g.first("sight", "CrowFeathers"), 0.0);
+
+    // A dead crow defends nothing: looking into the bare nest offers no reach into it.
+    bool reach = false;
+    g.runUntil([] { return false; }, 1.5, [&] { reach = reach || g.onScreen("DoorCanvas/OpenDoorButton"); });
+    EXPECT_FALSE(reach) << "a dead crow's nest still offers its reach";
     g.expectNoLogs();
 }
 
@@ -116,40 +125,89 @@ bool stationToCabinet(OutOfTheRoom& g) {
     return walkAlong(g, {{6.5f, -6.0f}, {6.5f, -0.5f}, {8.6f, 2.1f}}, 0.2f);
 }
 
+// From the station back round the garden wall, in through the house's open east side and down its
+// south half into the south yard, to the first layout's shell on the hiding grounds; and back.
+bool stationToLayoutShell(OutOfTheRoom& g) {
+    return walkAlong(g,
+                     {{6.5f, -6.0f},
+                      {6.5f, -0.5f},
+                      {3.5f, -3.0f},
+                      {2.8f, -5.0f},
+                      {2.8f, -34.0f},
+                      {-5.0f, -34.0f},
+                      {-5.0f, -43.0f}},
+                     0.3f);
+}
+bool layoutShellToStation(OutOfTheRoom& g) {
+    return walkAlong(g,
+                     {{-5.0f, -34.0f},
+                      {2.8f, -34.0f},
+                      {2.8f, -5.0f},
+                      {3.5f, -3.0f},
+                      {6.5f, -0.5f},
+                      {6.5f, -6.0f},
+                      {12.0f, -10.5f}},
+                     0.3f);
+}
+
+// With the shotgun in hand, the shell `name` taken off where it lies.
+bool takeShell(OutOfTheRoom& g, const char* name) {
+    auto shell = g.find(name);
+    return shell && scenario::lookAt(g, shell->transform().position()) && g.press("PickUpButton", 0.5) &&
+           !g.find(name);
+}
+
 }  // namespace
 
 // The shotgun's shots harm the ticket robot as the slingshot's stones do: the third brings it down.
-// The gun holds two shells; the third is the spare on the cabinet, fetched between the shots.
+// The gun comes with one or two shells and holds two; in practice the shells to load lie on its
+// cabinet and in the layout's place (the first layout's on the hiding grounds), each taken with
+// the gun in hand once it has room, as a player must.
 TEST(WiredParts, ThreeShotgunShotsBringTheTicketRobotDown) {
-    // On this seed the gun comes with two shells.
-    OutOfTheRoom g(2);
-    ASSERT_TRUE(g.ok);
-    ASSERT_TRUE(takeTheShotgun(g));
-    auto shells = g.controller()->get<checkShotgun>();
-    ASSERT_EQ(shells->HowMuchAmmo, 2.0f);
-    auto robot = g.find("SubwayRobotParent")->get<TicketRobotScript>();
-    const auto shoot = [&] {
-        ASSERT_TRUE(
-            scenario::lookAt(g, g.find("SubwayRobotParent")->transform().position() + Vec3(0, 1.2f, 0)));
-        ASSERT_TRUE(g.press("ShotgunButton", 1.8));
-    };
-    ASSERT_TRUE(cabinetToStation(g));
-    shoot();
-    EXPECT_TRUE(g.onScreen("SubwayRobotParent/Smoke1"));
-    EXPECT_FALSE(robot->RobotDead);
-    ASSERT_TRUE(stationToCabinet(g));
-    ASSERT_TRUE(scenario::lookAt(g, g.find("ShotgunShell")->transform().position()));
-    ASSERT_TRUE(g.press("PickUpButton", 0.5));
-    ASSERT_EQ(shells->HowMuchAmmo, 2.0f);
-    ASSERT_TRUE(cabinetToStation(g));
-    shoot();
-    EXPECT_TRUE(g.onScreen("SubwayRobotParent/Smoke2"));
-    EXPECT_FALSE(robot->RobotDead);
-    shoot();
-    EXPECT_TRUE(robot->RobotDead);
-    EXPECT_TRUE(g.onScreen("SubwayRobotParent/Smoke3"));
-    EXPECT_EQ(shells->HowMuchAmmo, 0.0f);
-    g.expectNoLogs();
+    // On these seeds the gun comes with one shell and with two.
+    for (const auto& [seed, loaded] : {std::pair<uint64_t, float>{3, 1.0f}, {2, 2.0f}}) {
+        SCOPED_TRACE(seed);
+        OutOfTheRoom g(seed);
+        ASSERT_TRUE(g.ok);
+        ASSERT_TRUE(takeTheShotgun(g));
+        auto shells = g.controller()->get<checkShotgun>();
+        ASSERT_EQ(shells->HowMuchAmmo, loaded);
+        auto robot = g.find("SubwayRobotParent")->get<TicketRobotScript>();
+        const auto shoot = [&] {
+            ASSERT_TRUE(
+                scenario::lookAt(g, g.find("SubwayRobotParent")->transform().position() + Vec3(0, 1.2f, 0)));
+            ASSERT_TRUE(g.press("ShotgunButton", 1.8));
+        };
+        if (loaded == 1.0f) {
+            ASSERT_TRUE(walkTo(g, {8.6f, 2.1f}, 0.2f));
+            ASSERT_TRUE(takeShell(g, "ShotgunShell"));
+        }
+        ASSERT_EQ(shells->HowMuchAmmo, 2.0f);
+        ASSERT_TRUE(cabinetToStation(g));
+        shoot();
+        EXPECT_TRUE(g.onScreen("SubwayRobotParent/Smoke1"));
+        EXPECT_FALSE(robot->RobotDead);
+        if (loaded == 2.0f) {
+            // The cabinet's shell, now that the gun has room for it.
+            ASSERT_TRUE(stationToCabinet(g));
+            ASSERT_TRUE(takeShell(g, "ShotgunShell"));
+            ASSERT_TRUE(cabinetToStation(g));
+        }
+        shoot();
+        EXPECT_TRUE(g.onScreen("SubwayRobotParent/Smoke2"));
+        EXPECT_FALSE(robot->RobotDead);
+        if (loaded == 1.0f) {
+            ASSERT_EQ(shells->HowMuchAmmo, 0.0f);
+            ASSERT_TRUE(stationToLayoutShell(g)) << g.player().x << " " << g.player().z;
+            ASSERT_TRUE(takeShell(g, "ItemLayouts/ObjectsPlace1/LayoutShell"));
+            ASSERT_TRUE(layoutShellToStation(g)) << g.player().x << " " << g.player().z;
+        }
+        shoot();
+        EXPECT_TRUE(robot->RobotDead);
+        EXPECT_TRUE(g.onScreen("SubwayRobotParent/Smoke3"));
+        EXPECT_EQ(shells->HowMuchAmmo, 0.0f);
+        g.expectNoLogs();
+    }
 }
 
 // Shut in the two-door wardrobe he stays in, whichever way he pushes the pad, and the chaser counts
@@ -205,39 +263,89 @@ bool takeTheSlingshotAndStones(OutOfTheRoom& g) {
     return g.controller()->get<CheckSlingshot>()->HowMuchStones == 3.0f;
 }
 
+// Into the nest spider's hunting ground, to where it reaches him: bitten, with its attack and the
+// crouch button gone.
+bool bittenByTheNestSpider(OutOfTheRoom& g, spiderControll& spider) {
+    if (!toTheCreatures(g) || !spider.spiderInNest) return false;
+    if (!walkAlong(g, {{-70.0f, 1.5f}, {-80.0f, 6.0f}}, 0.3f)) return false;
+    if (!g.runUntil([&] { return spider.SpiderBitePlayer; }, 10.0)) {
+        ADD_FAILURE() << "never bitten";
+        return false;
+    }
+    EXPECT_EQ(g.count("sound", "spiderAttack"), 1u);
+    EXPECT_FALSE(g.onScreen("Canvas/PlayerHukarSigButton"));
+    return true;
+}
+
+// Nothing the bite set holds him once it is over: he walks at his standing speeds and the crouch
+// button is back.
+void expectFreeAfterTheBite(OutOfTheRoom& g) {
+    auto controller = g.find("Player")->get<FPSControllerNEW>();
+    EXPECT_EQ(controller->forwardSpeed, 6.0f);
+    EXPECT_EQ(controller->backwardSpeed, 4.0f);
+    EXPECT_EQ(controller->sidestepSpeed, 6.0f);
+    EXPECT_FALSE(controller->playerCaught);
+    EXPECT_TRUE(g.onScreen("Canvas/PlayerHukarSigButton"));
+}
+
 }  // namespace
 
 // The nest spider comes out after a player who stands in its hunting ground and bites him when it
-// reaches him: its attack, the crouch button gone. Waiting by him after the bite, it dies to a stone
-// from the slingshot, stays where it died, and its objects go a while later.
+// reaches him. Waiting by him after the bite, it dies to a stone from the slingshot, once, stays
+// where it died, and its objects go a while later; its death lets him go, and a second stone at
+// the body kills nothing more.
 TEST(WiredParts, TheNestSpiderBitesAPlayerInItsGroundAndDiesToAStone) {
     OutOfTheRoom g;
     ASSERT_TRUE(g.ok);
     ASSERT_TRUE(takeTheSlingshotAndStones(g));
     // Back north past the crate, round the house's east wall stretch and west through the house.
     ASSERT_TRUE(walkAlong(g, {{8.0f, -13.0f}, {6.5f, -8.0f}, {4.0f, -8.0f}, {2.5f, -6.0f}}));
-    ASSERT_TRUE(toTheCreatures(g));
     auto spider = g.find("SpiderNestParent/NestSpider")->get<spiderControll>();
-    ASSERT_TRUE(spider->spiderInNest);
-    ASSERT_TRUE(walkAlong(g, {{-70.0f, 1.5f}, {-80.0f, 6.0f}}, 0.3f));
-    ASSERT_TRUE(g.runUntil([&] { return spider->SpiderBitePlayer; }, 10.0)) << "never bitten";
-    EXPECT_GT(g.count("sound", "spiderAttack"), 0u);
-    EXPECT_FALSE(g.onScreen("Canvas/PlayerHukarSigButton"));
+    ASSERT_TRUE(bittenByTheNestSpider(g, *spider));
 
     // The bite holds him where he stands (his speeds 0); a second later the spider waits a couple of
     // metres off him, and he shoots it there.
-    const auto spiderAt = [&] { return g.find("SpiderNestParent/NestSpider")->transform().position(); };
+    const auto body = g.find("SpiderNestParent/NestSpider");
+    const auto spiderAt = [&] { return body->transform().position(); };
     g.runSeconds(1.2);
     EXPECT_EQ(g.find("Player")->get<FPSControllerNEW>()->forwardSpeed, 0.0f);
     ASSERT_TRUE(scenario::lookAt(g, spiderAt() + Vec3(0, 0.3f, 0)));
     ASSERT_TRUE(g.press("SlingshotButton", 1.0));
     EXPECT_TRUE(spider->spiderDead);
     EXPECT_FALSE(spider->SpiderBitePlayer);
-    EXPECT_GT(g.count("sound", "spiderDie"), 0u);
+    EXPECT_EQ(g.count("sound", "spiderDie"), 1u);
+    expectFreeAfterTheBite(g);
     const Vec3 diedAt = spiderAt();
-    g.runSeconds(3.0);
+    ASSERT_TRUE(g.press("SlingshotButton", 1.0));
+    EXPECT_EQ(g.controller()->get<CheckSlingshot>()->HowMuchStones, 1.0f) << "the second stone not fired";
+    EXPECT_EQ(g.count("sound", "spiderDie"), 1u) << "a dead spider died again";
+    // Past the bite's sequence, which would have put a live spider back at its start.
+    g.runSeconds(5.5);
     EXPECT_LT(engine::math::distance(spiderAt(), diedAt), 0.01f) << "a dead spider moves";
-    EXPECT_TRUE(g.runUntil([&] { return !g.onScreen("SpiderNestParent"); }, 7.0));
+    EXPECT_TRUE(g.runUntil([&] { return !g.onScreen("SpiderNestParent"); }, 4.0));
+    ASSERT_TRUE(walkTo(g, {-80.0f, -3.0f}, 0.4f, 5.0)) << "held after the spider died";
+    g.expectNoLogs();
+}
+
+// In practice no hunter comes for a bitten player: when the bite's sequence has put the spider
+// back at its start, he is free and walks out of its ground, and no capture or day's end comes.
+TEST(WiredParts, ThePlayerIsFreeAgainAfterTheNestSpidersBite) {
+    OutOfTheRoom g;
+    ASSERT_TRUE(g.ok);
+    auto spider = g.find("SpiderNestParent/NestSpider")->get<spiderControll>();
+    ASSERT_TRUE(bittenByTheNestSpider(g, *spider));
+    const double bitten = g.now();
+    ASSERT_TRUE(g.runUntil([&] { return !spider->SpiderBitePlayer; }, 9.0));
+    EXPECT_GT(g.now() - bitten, 7.5) << "the bite's sequence ended early";
+    expectFreeAfterTheBite(g);
+    EXPECT_FALSE(game::hunterBelow(g.find("HexinaParent"))->playerGetCaught)
+        << "the bite's hold on her stays";
+    ASSERT_TRUE(walkTo(g, {-80.0f, -3.0f}, 0.4f, 5.0))
+        << "still held at " << g.player().x << " " << g.player().z;
+    g.runSeconds(12.0);
+    EXPECT_EQ(g.count("sound", "spiderAttack"), 1u) << "bitten again out of its ground";
+    EXPECT_EQ(g.count("capture"), 0u);
+    EXPECT_EQ(g.mornings(), 1u);
     g.expectNoLogs();
 }
 
@@ -373,14 +481,14 @@ TEST(WiredParts, AFallOffTheLedgeTopEndsInAFatalHardLandingAndOneOffItsLowLandin
         auto recovery = g.controller()->get<hexinaRestartReal>();
         auto map = g.controller()->get<checkMapFloor>();
         ASSERT_TRUE(walkAlong(g, {{0.0f, -5.0f}, {-6.0f, -5.2f}, {-12.0f, -5.2f}}));
-        ASSERT_TRUE(climb(g, {-13.0f, -7.6f}, -7.1f, 6.0f, -6.8f));
+        ASSERT_TRUE(climb(g, {-13.0f, -8.0f}, -7.1f, 6.0f, -6.8f));
         EXPECT_TRUE(recovery->playerOnSecondFloor);
         EXPECT_TRUE(map->playerFloor2);
         if (fromTheTop) {
-            ASSERT_TRUE(climb(g, {-13.0f, -5.6f}, -5.1f, 10.0f, -4.8f));
+            ASSERT_TRUE(climb(g, {-13.0f, -6.0f}, -5.1f, 10.0f, -4.8f));
             EXPECT_TRUE(recovery->playerOnThirdFloor);
             EXPECT_TRUE(map->playerFloor3);
-            ASSERT_TRUE(climb(g, {-13.0f, -3.6f}, -3.1f, 24.0f, -2.8f));
+            ASSERT_TRUE(climb(g, {-13.0f, -4.0f}, -3.1f, 24.0f, -2.8f));
             EXPECT_FALSE(recovery->playerOnFirstFloor || recovery->playerOnSecondFloor ||
                          recovery->playerOnThirdFloor || recovery->playerOnCellarFloor)
                 << "the fourth floor clears the four";

@@ -159,6 +159,35 @@ TEST(PlayerclimbLadder, APressClimbsAtOneOverClimbingSpeedWithTheControllerOff) 
     EXPECT_FALSE(l.shown("CrouchButton"));
 }
 
+// A capture or a hard landing holds him: at the rungs no climb is offered and a tap does nothing,
+// and one caught on the way up stops there with his controller back.
+TEST(PlayerclimbLadder, ACaughtPlayerIsOfferedNoClimbAndStopsClimbing) {
+    for (const bool midway : {false, true}) {
+        SCOPED_TRACE(midway ? "caught on the way up" : "caught at the rungs");
+        Ladder l;
+        l.settle();
+        l.walkUp();
+        ASSERT_TRUE(l.shown("ClimbButton"));
+        if (midway) {
+            l.pressClimb();
+            l.w.runSeconds(0.3);
+            ASSERT_FALSE(l.controllerOn());
+        }
+        l.c->playerCaught = true;
+        l.w.runFrames(2);
+        EXPECT_FALSE(l.shown("ClimbButton"));
+        EXPECT_FALSE(l.climbSoundOn());
+        EXPECT_TRUE(l.controllerOn());
+        EXPECT_FALSE(l.ladder.playerStartclimbing);
+        // A tap that lands as the button goes.
+        const float at = l.position().y;
+        l.ladder.climbButtonPressed();
+        l.w.runSeconds(0.5);
+        EXPECT_FALSE(l.ladder.playerStartclimbing);
+        EXPECT_LE(l.position().y, at + 0.01f) << "climbed while caught";
+    }
+}
+
 TEST(PlayerclimbLadder, TurningAwayStopsAtOnceAndTurningBackNeedsANewPress) {
     Ladder l;
     l.settle();
