@@ -98,6 +98,7 @@ const std::set<std::string> kRayAuditThingsSeen = {
     "Teddy",
     "HexinaParent/Hexina",
     "GranpaParent/Granpa",
+    "CrowParent/CrowNestGrip",  // the crow on its nest: a look, a reach or a shot at either meets it
     "LadderRungs",
     "LadderRungsEnd",
     "LedgeLadder1Rungs",
