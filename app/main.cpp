@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
                    "the content's scripts/main-road.txt, unless --scene is given)");
     bool noScript = false;
     app.add_flag("--no-script", noScript, "play no input script");
+    bool strict = false;
+    app.add_flag("--strict", strict, "end the run with exit code 1 at the first logged error");
     // Every refusal before the run exits 2, the command line's included (--help is no refusal).
     try {
         app.parse(argc, argv);
@@ -201,12 +203,15 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     // A failure in the run ends it: the trace so far and the summary, then the reason.
     std::string failure;
-    while (e.time().unscaledTime() + 1e-9 < stopAt && !e.quitRequested()) {
+    if (strict && e.firstError()) failure = "strict: " + *e.firstError();
+    while (failure.empty() && e.time().unscaledTime() + 1e-9 < stopAt && !e.quitRequested()) {
         e.step(frame);
         if (e.failedLoad())
             failure = e.failedLoad()->message;
         else if (!e.settings().writeError().empty())
             failure = e.settings().writeError();
+        else if (strict && e.firstError())
+            failure = "strict: " + *e.firstError();
         if (!failure.empty()) break;
         if (realtime)
             std::this_thread::sleep_until(started + std::chrono::duration<double>(e.time().unscaledTime()));

@@ -155,6 +155,38 @@ TEST_F(Runner, ASceneThatCannotLoadDuringTheRunEndsItWithTheReasonAfterTheTrace)
     EXPECT_TRUE(has(r.out, "scene Menu\n"));
 }
 
+TEST_F(Runner, AStrictRunEndsAtTheFirstLoggedErrorWithTheReasonAfterTheTrace) {
+    // The splash's text left unwired: the splash reads it half a second in.
+    const fs::path splash = content / "scenes/Splash.json";
+    std::string text = runner::readFile(splash);
+    const std::string wire = "\"text\": \"@Canvas/SplashText\", ";
+    ASSERT_TRUE(has(text, wire));
+    text.erase(text.find(wire), wire.size());
+    runner::writeFile(splash, text);
+
+    const Outcome strict = play({"--stop", "3", "--strict"}, settings());
+    EXPECT_EQ(strict.exit, 1) << strict.err;
+    EXPECT_TRUE(has(strict.err, "hexhouse: strict: missing reference: splashScreenStart on 'SplashScreen' (" +
+                                    splash.string() + ":7)"))
+        << strict.err;
+    EXPECT_TRUE(has(strict.out, "0.000 scene Splash\n"));
+    EXPECT_TRUE(has(strict.out, "log error: missing reference: splashScreenStart")) << strict.out;
+    EXPECT_TRUE(has(strict.out, "summary: 0 days played")) << strict.out;
+    // It stopped there: nothing of the next second came.
+    EXPECT_FALSE(has(strict.out, "\n1.0")) << strict.out;
+    fs::remove(settings());
+
+    // Not strict, the same content plays to its stop; whole content plays strict to its stop too.
+    const Outcome lenient = play({"--stop", "3"}, settings());
+    EXPECT_EQ(lenient.exit, 0) << lenient.err;
+    EXPECT_TRUE(has(lenient.out, "log error: missing reference: splashScreenStart")) << lenient.out;
+    fs::remove(settings());
+    fs::remove_all(content);
+    fs::copy(HEXHOUSE_CONTENT_DIR, content, fs::copy_options::recursive);
+    const Outcome whole = play({"--stop", "3", "--strict"}, settings());
+    EXPECT_EQ(whole.exit, 0) << whole.err;
+}
+
 TEST_F(Runner, ASettingsWriteThatFailsEndsTheRunWithTheReason) {
     // The temp file a save writes first cannot be made: a folder holds its name.
     fs::create_directories(dir / "settings.txt.tmp");
