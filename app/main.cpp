@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/Check.h"
 #include "app/Summary.h"
 #include "engine/Modules.h"
 #include "engine/content/Content.h"
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
     app.add_flag("--no-script", noScript, "play no input script");
     bool strict = false;
     app.add_flag("--strict", strict, "end the run with exit code 1 at the first logged error");
+    bool check = false;
+    app.add_flag("--check", check,
+                 "play nothing: load every scene and template and report what the content leaves out");
     // Every refusal before the run exits 2, the command line's included (--help is no refusal).
     try {
         app.parse(argc, argv);
@@ -175,6 +179,10 @@ int main(int argc, char** argv) {
     if (scenes.empty()) {
         std::cerr << "hexhouse: " << contentDir << "/project.json lists no scenes\n";
         return 2;
+    }
+    if (check) {
+        e.trace().setOutput(nullptr, false);
+        return app::checkContent(e, (std::filesystem::path(contentDir) / "HOUSE.md").string(), std::cout);
     }
     // The main road through the game plays unless another start or another script is asked for.
     if (script.empty() && startScene.empty() && !noScript) {
