@@ -5,9 +5,9 @@
 #include "game/hunters/CreatureVocabulary.h"
 #include "game/hunters/HunterBlackboard.h"
 #include "game/hunters/spiderSoundEffects.h"
-#include "game/player/guardedStep.h"
 #include "game/player/playerCrawl.h"
 #include "game/shared/Noise.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 namespace creatureClips = game::creatures::clips;

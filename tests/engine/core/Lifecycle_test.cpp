@@ -248,7 +248,7 @@ TEST_F(Lifecycle, AMissingReferenceOfALoadedObjectNamesItsFileAndLineForEachObje
                  "error: missing reference: TestDangling on 'Shelf/Right' (scenes/Room.json:4), update: "
                  "target (GameObject) is empty"}));
     // A copy says the line of the object it was copied from.
-    auto copy = engine::instantiate(w.find("Shelf/Left"));
+    ASSERT_TRUE(engine::instantiate(w.find("Shelf/Left")));
     w.runFrames(1);
     const auto errors = coretest::errorLogs(w.engine);
     ASSERT_EQ(errors.size(), 3u);
