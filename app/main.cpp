@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/Check.h"
 #include "app/Summary.h"
 #include "engine/Modules.h"
 #include "engine/content/Content.h"
@@ -164,6 +165,11 @@ int main(int argc, char** argv) {
     app.add_flag("--bake-nav", bakeNav,
                  "load every scene of the build list and write its navigation mesh to "
                  "<content>/navigation/<scene>.nav, then exit");
+    bool strict = false;
+    app.add_flag("--strict", strict, "end the run with exit code 1 at the first logged error");
+    bool check = false;
+    app.add_flag("--check", check,
+                 "play nothing: load every scene and template and report what the content leaves out");
     // Every refusal before the run exits 2, the command line's included (--help is no refusal).
     try {
         app.parse(argc, argv);
@@ -241,6 +247,10 @@ int main(int argc, char** argv) {
         std::cerr << "hexhouse: " << contentDir << "/project.json lists no scenes\n";
         return 2;
     }
+    if (check) {
+        e.trace().setOutput(nullptr, false);
+        return app::checkContent(e, (std::filesystem::path(contentDir) / "HOUSE.md").string(), std::cout);
+    }
     // Every scene and template builds, so that a broken one later in the game is refused now, not
     // at its hand-over minutes into the run.
     std::string unlisted;
@@ -293,12 +303,15 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     // A failure in the run ends it: the trace so far and the summary, then the reason.
     std::string failure;
-    while (e.time().unscaledTime() + 1e-9 < stopAt && !e.quitRequested()) {
+    if (strict && e.firstError()) failure = "strict: " + *e.firstError();
+    while (failure.empty() && e.time().unscaledTime() + 1e-9 < stopAt && !e.quitRequested()) {
         e.step(frame);
         if (e.failedLoad())
             failure = e.failedLoad()->message;
         else if (!e.settings().writeError().empty())
             failure = e.settings().writeError();
+        else if (strict && e.firstError())
+            failure = "strict: " + *e.firstError();
         if (!failure.empty()) break;
         if (realtime)
             std::this_thread::sleep_until(started + std::chrono::duration<double>(e.time().unscaledTime()));

@@ -103,7 +103,7 @@ void unwiredOf(const GameObject& o, std::vector<UnwiredReference>& out) {
         for (const auto& f : info->fields) {
             if (!f.unwired || !f.optionalBecause.empty()) continue;
             if (std::string what = f.unwired(*c); !what.empty())
-                out.push_back({o.path(), info->name, f.name, std::move(what)});
+                out.push_back({o.path(), info->name, f.name, std::move(what), o.loadedFrom});
         }
     }
 }

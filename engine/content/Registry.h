@@ -398,7 +398,8 @@ struct UnwiredReference {
     std::string object;  // its full path
     std::string type;
     std::string field;
-    std::string what;  // "empty", "an empty list", "item 2 is empty"
+    std::string what;        // "empty", "an empty list", "item 2 is empty"
+    std::string loadedFrom;  // the object's file and line, when it was loaded
     std::string text() const { return object + ": " + type + "." + field + " is " + what; }
 };
 // Over `root` and everything below it, active or not, in depth-first order.

@@ -682,6 +682,18 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
     };
     bool tooMany = false;
     auto& failAt = fail;
+    // Each object remembers the file and line it came from, for what goes wrong with it in play.
+    std::unordered_map<const Source*, std::vector<size_t>> newlines;
+    auto lineAt = [&](const Source& src, const std::string& pointer) -> std::string {
+        auto pos = src.positions.find(pointer);
+        if (pos == src.positions.end()) return src.file;
+        auto [it, fresh] = newlines.try_emplace(&src);
+        if (fresh)
+            for (size_t i = 0; i < src.text.size(); ++i)
+                if (src.text[i] == '\n') it->second.push_back(i);
+        const auto before = std::lower_bound(it->second.begin(), it->second.end(), pos->second);
+        return src.file + ":" + std::to_string(1 + (before - it->second.begin()));
+    };
     std::vector<ComponentDef> components;
     std::vector<GameObject*> roots;
     const bool isTemplate = name.empty();
@@ -719,6 +731,7 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
                 fail(ptr + "/" + it.key(), path, "unknown key \"" + it.key() + "\"");
         auto o = std::make_unique<GameObject>(engine_, nameIt->get<std::string>());
         GameObject* obj = o.get();
+        obj->loadedFrom = lineAt(src, ptr);
         out.objects.push_back(std::move(o));
         if (parent) {
             obj->transform_.parent_ = &parent->transform_;

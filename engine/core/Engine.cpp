@@ -327,12 +327,22 @@ void Engine::quit() {
 void Engine::reportMissing(const Component* c, const char* where, const MissingReference& e) {
     const std::string type = c ? c->typeName() : std::string("(engine)");
     const std::string field = e.field() ? e.field() : "a lookup result";
-    const std::string site = type + "|" + where + "|" + field + "|" + e.type();
-    if (!missingSites_.insert(site).second) return;
+    // Once for each component and field, so that a second object with the same fault speaks too.
+    const std::string owner =
+        c ? std::to_string(c->handle().index) + "." + std::to_string(c->handle().generation) : "-";
+    if (!missingSites_.insert(owner + "|" + field + "|" + e.type()).second) return;
     std::string line = "missing reference: " + type;
-    if (c) line += " on '" + c->gameObject().path() + "'";
+    if (c) {
+        const GameObject& o = c->gameObject();
+        line += " on '" + o.path() + "'";
+        if (!o.loadedFrom.empty()) line += " (" + o.loadedFrom + ")";
+    }
     line += ", " + std::string(where) + ": " + field + " (" + e.type() + ") is empty";
     logError(line);
+}
+
+void Engine::noteError(const std::string& line) {
+    if (!firstError_) firstError_ = line;
 }
 
 void Engine::reportFailure(const Component* c, const char* where, const std::exception& e) {
@@ -549,6 +559,7 @@ Ref<GameObject> Engine::cloneTree(const GameObject& original, Transform* parent,
         dst->tag = src.tag;
         dst->layer = src.layer;
         dst->isStatic = src.isStatic;
+        dst->loadedFrom = src.loadedFrom;
         dst->activeSelf_ = src.activeSelf_;
         dst->order_ = ++nextOrder_;
         dst->transform_.localPosition_ = src.transform_.localPosition_;
@@ -658,18 +669,25 @@ Ref<GameObject> Engine::find(std::string_view nameOrPath) const {
         for (const auto& o : objects_)
             if (!o->transform_.parent_ && o->name == first && !o->pendingDestroy_)
                 if (Transform* t = o->transform_.findActive(rest)) return Ref<GameObject>(&t->gameObject());
-        return {};
+        return notFound("find", nameOrPath);
     }
     for (const auto& o : objects_)
         if (o->activeInHierarchy_ && !o->pendingDestroy_ && o->name == nameOrPath)
             return Ref<GameObject>(o.get());
-    return {};
+    return notFound("find", nameOrPath);
 }
 
 Ref<GameObject> Engine::findWithTag(std::string_view tag) const {
     for (const auto& o : objects_)
         if (o->activeInHierarchy_ && !o->pendingDestroy_ && o->tag == tag) return Ref<GameObject>(o.get());
-    return {};
+    return notFound("findWithTag", tag);
+}
+
+// An empty result that says what was looked for, should the caller go through it.
+Ref<GameObject> Engine::notFound(std::string_view lookup, std::string_view name) {
+    Ref<GameObject> none;
+    none.setLabel(detail::internLabel(std::string(lookup) + "(\"" + std::string(name) + "\")"));
+    return none;
 }
 
 std::vector<Ref<GameObject>> Engine::findAllWithTag(std::string_view tag) const {

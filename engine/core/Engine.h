@@ -149,6 +149,9 @@ public:
     }
     void reportMissing(const Component* c, const char* where, const MissingReference& e);
     void reportFailure(const Component* c, const char* where, const std::exception& e);
+    // The first error line logged in this engine's life (a strict run ends on it).
+    const std::optional<std::string>& firstError() const { return firstError_; }
+    void noteError(const std::string& line);
 
     // Dispatches one hook to every live, active behaviour that wants it, in creation order.
     void broadcast(Hook h);
@@ -174,6 +177,7 @@ private:
         if (b.wants(h)) guarded(&b, hookName(h), std::forward<Fn>(fn));
     }
     void componentAttached(Component& c);
+    static Ref<GameObject> notFound(std::string_view lookup, std::string_view name);
     void objectActivated(GameObject& o);    // awake / enable its components
     void objectDeactivated(GameObject& o);  // disable them, drop its routines
     void behaviourEnabledChanged(Behaviour& b, bool on);
@@ -229,6 +233,7 @@ private:
     std::vector<PendingDestroy> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::set<std::string> missingSites_;
+    std::optional<std::string> firstError_;
     std::string sceneName_;
     std::optional<LoadError> failedLoad_;
     std::optional<std::string> pendingScene_;

@@ -57,10 +57,12 @@ Component* GameObject::addByTypeName(std::string_view type) {
 
 Ref<Component> GameObject::get(std::string_view typeName) const {
     const TypeInfo* info = engine_->registry().find(typeName);
-    if (!info) return {};
-    for (const auto& c : components_)
-        if (info->isA(*c)) return Ref<Component>(c.get());
-    return {};
+    if (info)
+        for (const auto& c : components_)
+            if (info->isA(*c)) return Ref<Component>(c.get());
+    Ref<Component> none;
+    none.setLabel(detail::internLabel("get(\"" + std::string(typeName) + "\")"));
+    return none;
 }
 
 bool GameObject::sendMessage(std::string_view op) {

@@ -16,7 +16,8 @@ public:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
-    bool isStatic = false;  // never moves; static colliders on it feed the nav mesh
+    bool isStatic = false;   // never moves; static colliders on it feed the nav mesh
+    std::string loadedFrom;  // "scenes/Scene/house.json:12" for a loaded object (a copy keeps its original's)
 
     GameObject(Engine& engine, std::string name);
     GameObject(const GameObject&) = delete;

@@ -20,6 +20,7 @@ void logInfo(const std::string& line) {
     write("", line);
 }
 void logError(const std::string& line) {
+    if (Engine* e = Engine::current()) e->noteError(line);
     write("error: ", line);
 }
 void logDebug(const std::string& line) {

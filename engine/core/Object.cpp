@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/content/Registry.h"
@@ -58,6 +60,11 @@ Object* resolveSlot(Handle h) {
     if (h.index >= t.slots.size()) return nullptr;
     const Slot& s = t.slots[h.index];
     return s.generation == h.generation ? s.obj : nullptr;
+}
+const char* internLabel(std::string_view text) {
+    // Node-based, so that a label handed out stays where it is as the set grows.
+    static std::unordered_set<std::string> labels;
+    return labels.emplace(text).first->c_str();
 }
 }  // namespace detail
 

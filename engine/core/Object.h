@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
@@ -20,6 +21,8 @@ struct Handle {
 Handle acquireSlot(Object* obj);
 void releaseSlot(Handle h);
 Object* resolveSlot(Handle h);
+// A lasting copy of a label made at run time (a looked-up name), for Ref::setLabel.
+const char* internLabel(std::string_view text);
 }  // namespace detail
 
 // Thrown by a call through an empty Ref. The engine catches it at every callback and routine step.
@@ -58,7 +61,7 @@ public:
     Ref(T* p) : h_(p ? static_cast<const Object*>(p)->handle() : detail::Handle{}) {}
     Ref(const Ref& o) : h_(o.h_), field_(o.field_) {}
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
-    Ref(const Ref<U>& o) : h_(o.handle()) {}
+    Ref(const Ref<U>& o) : h_(o.handle()), field_(o.label()) {}
 
     // Assignment keeps this Ref's field label, so that a missing reference names the field it is in.
     Ref& operator=(const Ref& o) {

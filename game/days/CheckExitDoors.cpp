@@ -14,9 +14,9 @@
 #include "game/hunters/EnemyAIDuskmaid.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

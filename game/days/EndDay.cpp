@@ -34,10 +34,10 @@
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
-#include "game/player/guardedStep.h"
 #include "game/player/playerCrawl.h"
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
 #include "game/player/NewJoystickScript.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

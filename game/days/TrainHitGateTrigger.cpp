@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animation.h"
 #include "game/days/EndingVocabulary.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void TrainHitGateTrigger::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().name != game::names::kSubwayTrain) return;

@@ -2,8 +2,8 @@
 
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "game/items/disableText.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
-#include "game/player/guardedStep.h"
 #include "game/player/soundEffects.h"
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

@@ -32,10 +32,10 @@
 #include "game/player/bedEyes.h"
 #include "game/player/bedEyes2.h"
 #include "game/player/bedEyes3.h"
-#include "game/player/guardedStep.h"
 #include "game/player/playerCrawl.h"
 #include "game/shared/SettingsKeys.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/animation/Animation.h"
 #include "engine/math/Math.h"
 #include "game/house/DoorVocabulary.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

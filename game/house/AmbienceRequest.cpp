@@ -1,7 +1,7 @@
 #include "game/house/AmbienceRequest.h"
 
 #include "game/house/backgroundSound.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "game/house/PropVocabulary.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 void AudioWhenAnimPlay::describe(engine::Schema<AudioWhenAnimPlay>& s) {
     s.field("animstartPlay", &AudioWhenAnimPlay::animstartPlay)

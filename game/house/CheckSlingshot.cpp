@@ -5,9 +5,9 @@
 #include "engine/physics/Physics.h"
 #include "game/house/breakGlass.h"
 #include "game/items/InventorySystem.h"
-#include "game/player/guardedStep.h"
 #include "game/player/soundEffects.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/house/ClickOnOffMusic.h"
 
 #include "game/house/MusicOption.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 void ClickOnOffMusic::describe(engine::Schema<ClickOnOffMusic>& s) {
     s.field("m_Toggle", &ClickOnOffMusic::m_Toggle)

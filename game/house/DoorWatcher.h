@@ -5,6 +5,7 @@
 // the new state tag when the move's delay has passed. A member is a row of data (clips, tags,
 // delays and which of its own fields play the template's parts) plus a few hooks.
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
+#include "game/shared/guardedStep.h"
 
 namespace game {
 
@@ -90,10 +92,9 @@ protected:
     void update() override;  // the clip check
     void onTriggerEnter(engine::Collider& other) override;
 
-    // One action of a step: a missing reference in it is logged and the step goes on.
     template <class Fn>
     void step(const char* where, Fn&& fn) {
-        gameObject().engine().guarded(this, where, fn);
+        game::guardedStep(*this, where, std::forward<Fn>(fn));
     }
     void playOnce(WatcherSound sound);
     bool practice() const;

@@ -4,7 +4,7 @@
 #include "engine/core/Api.h"
 #include "game/house/MusicPair.h"
 #include "game/house/fadeMusic.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 void FadeHuntMusic::describe(engine::Schema<FadeHuntMusic>& s) {
     s.field("huntingMusic", &FadeHuntMusic::huntingMusic)

@@ -1,7 +1,7 @@
 #include "game/house/FireplaceTimer.h"
 
 #include "engine/core/Api.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 constexpr float kBurnSeconds = 120.0f;

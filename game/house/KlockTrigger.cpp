@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "game/house/PropVocabulary.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 void KlockTrigger::describe(engine::Schema<KlockTrigger>& s) {
     s.field("klocka", &KlockTrigger::klocka)

@@ -1,8 +1,8 @@
 #include "game/house/TriggerBastuOff.h"
 
 #include "engine/physics/Collider.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void TriggerBastuOff::describe(engine::Schema<TriggerBastuOff>& s) {
     s.field("bastuSteam", &TriggerBastuOff::bastuSteam);

@@ -1,8 +1,8 @@
 #include "game/house/TriggerBastuOn.h"
 
 #include "engine/physics/Collider.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void TriggerBastuOn::describe(engine::Schema<TriggerBastuOn>& s) {
     s.field("bastuSteam", &TriggerBastuOn::bastuSteam);

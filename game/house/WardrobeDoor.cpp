@@ -4,8 +4,8 @@
 #include "game/house/DoorVocabulary.h"
 #include "game/hunters/AIfollow.h"
 #include "game/player/FPSControllerNEW.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace game {
 

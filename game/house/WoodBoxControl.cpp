@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 void WoodBoxControl::describe(engine::Schema<WoodBoxControl>& s) {
     s.field("Box", &WoodBoxControl::Box)

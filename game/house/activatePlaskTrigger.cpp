@@ -1,8 +1,8 @@
 #include "game/house/activatePlaskTrigger.h"
 
 #include "engine/physics/Collider.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void activatePlaskTrigger::describe(engine::Schema<activatePlaskTrigger>& s) {
     s.field("plaskTrigger", &activatePlaskTrigger::plaskTrigger)

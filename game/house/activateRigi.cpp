@@ -2,8 +2,8 @@
 
 #include "engine/core/Api.h"
 #include "engine/physics/Collider.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void activateRigi::describe(engine::Schema<activateRigi>& s) {
     s.field("trigger", &activateRigi::trigger).field("IsActivated", &activateRigi::IsActivated);

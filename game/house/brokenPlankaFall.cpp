@@ -3,8 +3,8 @@
 #include "engine/core/Api.h"
 #include "engine/physics/Collider.h"
 #include "game/house/PropVocabulary.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void brokenPlankaFall::describe(engine::Schema<brokenPlankaFall>& s) {
     s.field("otherFall", &brokenPlankaFall::otherFall)

@@ -2,8 +2,8 @@
 
 #include "engine/core/Api.h"
 #include "game/house/shootGun.h"
-#include "game/player/guardedStep.h"
 #include "game/player/soundEffects.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

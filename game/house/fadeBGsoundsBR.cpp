@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "game/house/AmbienceRequest.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void fadeBGsoundsBR::describe(engine::Schema<fadeBGsoundsBR>& s) {
     s.field("Sound1", &fadeBGsoundsBR::Sound1)

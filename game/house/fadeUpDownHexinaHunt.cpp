@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Api.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 constexpr float kGameOverMusic = 0.3f;  // volume per second

@@ -3,7 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "game/house/PropVocabulary.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 void klockaRinger::describe(engine::Schema<klockaRinger>& s) {
     s.field("startKlock", &klockaRinger::startKlock).field("klockljud", &klockaRinger::klockljud);

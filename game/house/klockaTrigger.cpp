@@ -3,9 +3,9 @@
 #include "engine/physics/Collider.h"
 #include "game/house/klockaRinger.h"
 #include "game/hunters/HunterBlackboard.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Noise.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void klockaTrigger::describe(engine::Schema<klockaTrigger>& s) {
     s.field("Hexina", &klockaTrigger::Hexina)

@@ -1,7 +1,7 @@
 #include "game/house/musicOnOffInGame.h"
 
 #include "game/house/MusicOption.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 void musicOnOffInGame::describe(engine::Schema<musicOnOffInGame>& s) {
     s.field("m_Toggle", &musicOnOffInGame::m_Toggle)

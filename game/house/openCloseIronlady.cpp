@@ -3,7 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "game/house/PropVocabulary.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 constexpr float kLockOut = 3.0f;

@@ -7,8 +7,8 @@
 #include "game/house/PropVocabulary.h"
 #include "game/house/camLampBlink.h"
 #include "game/hunters/EnemyAIHexina.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Api.h"
 #include "engine/physics/Collider.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void rivNerTavla::describe(engine::Schema<rivNerTavla>& s) {
     s.field("pushPower", &rivNerTavla::pushPower)

@@ -12,9 +12,9 @@
 #include "game/hunters/MoatMonsterControls.h"
 #include "game/hunters/TicketRobotScript.h"
 #include "game/hunters/granpaKilledSleep.h"
-#include "game/player/guardedStep.h"
 #include "game/player/soundEffects.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/house/stopMusicMenu.h"
 
 #include "game/house/MusicOption.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 void stopMusicMenu::describe(engine::Schema<stopMusicMenu>& s) {
     s.field("m_Toggle", &stopMusicMenu::m_Toggle)

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "game/house/PropVocabulary.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 namespace propClips = game::props::clips;
 

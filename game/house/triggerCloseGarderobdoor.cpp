@@ -9,8 +9,8 @@
 #include "game/house/IfgarderobDoorOpens.h"
 #include "game/hunters/AIfollow.h"
 #include "game/player/FPSControllerNEW.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 constexpr float kShutInSpeed = 1.0f;

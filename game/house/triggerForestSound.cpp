@@ -1,8 +1,8 @@
 #include "game/house/triggerForestSound.h"
 
 #include "engine/physics/Collider.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void triggerForestSound::describe(engine::Schema<triggerForestSound>& s) {
     s.field("soundHolder", &triggerForestSound::soundHolder);

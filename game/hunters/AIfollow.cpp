@@ -11,7 +11,7 @@
 #include "game/hunters/CreatureVocabulary.h"
 #include "game/hunters/maniacBreath.h"
 #include "game/hunters/maniacScream.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 std::string waypointName(int k) {

@@ -4,7 +4,7 @@
 #include "engine/core/Api.h"
 #include "game/hunters/CreatureSteps.h"
 #include "game/hunters/CreatureVocabulary.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 namespace creatureClips = game::creatures::clips;

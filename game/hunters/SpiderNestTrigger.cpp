@@ -8,7 +8,7 @@
 #include "game/hunters/spiderFoodTrigger.h"
 #include "game/hunters/spiderHuntPlayer.h"
 #include "game/hunters/spiderTrigger.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 namespace game {
 

@@ -13,8 +13,8 @@
 #include "game/hunters/HunterBlackboard.h"
 #include "game/hunters/TicketRobotEyes.h"
 #include "game/player/FPSControllerNEW.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Noise.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

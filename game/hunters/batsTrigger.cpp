@@ -1,8 +1,8 @@
 #include "game/hunters/batsTrigger.h"
 
 #include "game/hunters/AIfollow.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void batsTrigger::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag(game::tags::kPlayer)) return;

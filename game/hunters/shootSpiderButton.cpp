@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/hunters/CreatureVocabulary.h"
 #include "game/hunters/spiderControll.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 namespace creatureClips = game::creatures::clips;

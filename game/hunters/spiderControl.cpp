@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "game/hunters/CreatureSteps.h"
 #include "game/hunters/CreatureVocabulary.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 namespace creatureClips = game::creatures::clips;

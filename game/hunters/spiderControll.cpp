@@ -10,10 +10,10 @@
 #include "game/hunters/HunterBlackboard.h"
 #include "game/hunters/spiderSoundEffects.h"
 #include "game/player/FPSControllerNEW.h"
-#include "game/player/guardedStep.h"
 #include "game/player/playerCrawl.h"
 #include "game/shared/Noise.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 namespace creatureClips = game::creatures::clips;

@@ -7,8 +7,8 @@
 #include "engine/core/Api.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/items/PedistalsController.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Api.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

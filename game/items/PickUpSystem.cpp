@@ -26,9 +26,9 @@
 #include "game/items/disableText.h"
 #include "game/items/giljotinTrigger.h"
 #include "game/player/FPSControllerNEW.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Operations.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace tags = game::tags;
 namespace names = game::names;

@@ -4,8 +4,8 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/render/Renderer.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/items/RandomPlace.h"
 
 #include "engine/core/Api.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Api.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Api.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/player/guardedStep.h"
+#include "game/shared/guardedStep.h"
 
 namespace game {
 

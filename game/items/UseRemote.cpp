@@ -2,8 +2,8 @@
 
 #include "game/items/remoteLocktrigger.h"
 #include "game/items/remoteTextScript.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "engine/core/Api.h"
 #include "game/house/DoorVocabulary.h"
 #include "game/hunters/HunterBlackboard.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Noise.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void giljotinTrigger::onTriggerEnter(engine::Collider& other) {
     // Each blade that arrives runs its own sequence, side by side with one still waiting.

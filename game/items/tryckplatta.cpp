@@ -3,8 +3,8 @@
 #include "engine/audio/AudioModule.h"
 #include "game/items/doorSlide.h"
 #include "game/items/haveObjects.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void tryckplatta::update() {
     if (ironKlumpOnPlace) slideDoor->get<doorSlide>()->plattaTryck = true;

@@ -8,9 +8,9 @@
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/NewJoystickScript.h"
-#include "game/player/guardedStep.h"
 #include "game/player/playerCrawl.h"
 #include "game/player/soundEffects.h"
+#include "game/shared/guardedStep.h"
 
 namespace game {
 

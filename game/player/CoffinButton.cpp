@@ -4,8 +4,8 @@
 #include "engine/math/Math.h"
 #include "game/house/sprayPepper.h"
 #include "game/player/NewJoystickScript.h"
-#include "game/player/guardedStep.h"
 #include "game/player/soundEffects.h"
+#include "game/shared/guardedStep.h"
 
 namespace game {
 

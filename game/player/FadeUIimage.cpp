@@ -1,8 +1,8 @@
 #include "game/player/FadeUIimage.h"
 
 #include "engine/animation/Animation.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 constexpr float kFadeSeconds = 1.5f;

@@ -3,8 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "game/hunters/EnemyEye.h"
 #include "game/hunters/EnemyEyeGranpa.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void HideDarkness::onTriggerStay(engine::Collider& other) {
     if (!other.gameObject().compareTag(game::tags::kPlayer)) return;

@@ -3,8 +3,8 @@
 #include "engine/core/Api.h"
 #include "engine/physics/Collider.h"
 #include "game/player/TextInactivate.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void NeedToGetOuttrigger::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag(game::tags::kPlayer)) return;

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "game/player/FPSControllerNEW.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 constexpr float kLadderRayLength = 1.0f;

@@ -1,8 +1,8 @@
 #include "game/player/WaterTrigger.h"
 
 #include "engine/physics/Physics.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void WaterTrigger::start() {
     engine::physics::ignoreLayerCollision(game::layers::kDefault, game::layers::kWater);

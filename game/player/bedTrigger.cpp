@@ -3,8 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 void bedTrigger::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kPlayer)) standAtBed(true);

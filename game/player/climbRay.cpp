@@ -2,8 +2,8 @@
 
 #include "engine/physics/Physics.h"
 #include "game/player/FPSControllerNEW.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 namespace {
 constexpr float kRayLength = 0.6f;

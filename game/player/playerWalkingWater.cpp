@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "game/player/FPSControllerNEW.h"
-#include "game/player/guardedStep.h"
 #include "game/shared/Vocabulary.h"
+#include "game/shared/guardedStep.h"
 
 // One flag for every volume: leaving one of two overlapping volumes ends the wading.
 void playerWalkingWater::wade(engine::Collider& other, const char* where, bool on) {

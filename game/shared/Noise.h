@@ -50,8 +50,8 @@ enum class OnlyOld { Clear, ClearAndPlace };
 struct Handover {
     bool placed = false;  // this branch places a marker (it may still fail on a missing template)
     engine::Ref<engine::GameObject> marker;
-    bool waits = false;                          // the maker waits 0.5 s before its next step
-    std::string destroyOldName;                  // after the wait, the object then of this name goes
+    bool waits = false;          // the maker waits 0.5 s before its next step
+    std::string destroyOldName;  // after the wait, the object then of this name goes
 };
 
 // Rename handover: the current marker takes the old name, the new copy is placed and, 0.5 s

@@ -193,6 +193,87 @@ TEST_F(Runner, ASceneOrTemplateAtFaultAnywhereInTheGameIsRefusedBeforeTheRun) {
     EXPECT_TRUE(has(r.out, "scene Menu\n"));
 }
 
+TEST_F(Runner, AStrictRunEndsAtTheFirstLoggedErrorWithTheReasonAfterTheTrace) {
+    // The splash's text left unwired: the splash reads it half a second in.
+    const fs::path splash = content / "scenes/Splash.json";
+    std::string text = runner::readFile(splash);
+    const std::string wire = "\"text\": \"@Canvas/SplashText\", ";
+    ASSERT_TRUE(has(text, wire));
+    text.erase(text.find(wire), wire.size());
+    runner::writeFile(splash, text);
+
+    const Outcome strict = play({"--stop", "3", "--strict"}, settings());
+    EXPECT_EQ(strict.exit, 1) << strict.err;
+    EXPECT_TRUE(has(strict.err, "hexhouse: strict: missing reference: splashScreenStart on 'SplashScreen' (" +
+                                    splash.string() + ":7)"))
+        << strict.err;
+    EXPECT_TRUE(has(strict.out, "0.000 scene Splash\n"));
+    EXPECT_TRUE(has(strict.out, "log error: missing reference: splashScreenStart")) << strict.out;
+    EXPECT_TRUE(has(strict.out, "summary: 0 days played")) << strict.out;
+    // It stopped there: nothing of the next second came.
+    EXPECT_FALSE(has(strict.out, "\n1.0")) << strict.out;
+    fs::remove(settings());
+
+    // Not strict, the same content plays to its stop; whole content plays strict to its stop too.
+    const Outcome lenient = play({"--stop", "3"}, settings());
+    EXPECT_EQ(lenient.exit, 0) << lenient.err;
+    EXPECT_TRUE(has(lenient.out, "log error: missing reference: splashScreenStart")) << lenient.out;
+    fs::remove(settings());
+    fs::remove_all(content);
+    fs::copy(HEXHOUSE_CONTENT_DIR, content, fs::copy_options::recursive);
+    const Outcome whole = play({"--stop", "3", "--strict"}, settings());
+    EXPECT_EQ(whole.exit, 0) << whole.err;
+}
+
+TEST_F(Runner, TheContentCheckReportsWhatTheContentLeavesOutWithFileAndLine) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> breakIt;
+        std::string finding;  // a line on stdout; the file is the scratch content's
+    };
+    auto replaceIn = [](const fs::path& f, const std::string& from, const std::string& to) {
+        std::string text = runner::readFile(f);
+        ASSERT_TRUE(has(text, from)) << f;
+        text.replace(text.find(from), from.size(), to);
+        runner::writeFile(f, text);
+    };
+    const Case cases[] = {
+        {"a required reference left unset",
+         [&](const fs::path& c) {
+             replaceIn(c / "scenes/Splash.json", "\"text\": \"@Canvas/SplashText\", ", "");
+         },
+         "scenes/Splash.json:7: SplashScreen: splashScreenStart.text is empty\n"},
+        {"a tag the game looks up that no object has",
+         [&](const fs::path& c) {
+             replaceIn(c / "templates/HexinaGranpaHearObj.json", "\"tag\": \"noiseobject\"",
+                       "\"tag\": \"Untagged\"");
+         },
+         "the code looks up objects tagged \"noiseobject\"; none has that tag\n"},
+        {"an object the plan names and the content lacks",
+         [](const fs::path& c) {
+             std::ofstream(c / "HOUSE.md", std::ios::app)
+                 << "| `Boathouse` (\"BoathouseFloor\") | x 0..1 |\n";
+         },
+         "HOUSE.md:568: the plan names an object \"BoathouseFloor\"; the content has none\n"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(content);
+        fs::copy(HEXHOUSE_CONTENT_DIR, content, fs::copy_options::recursive);
+        c.breakIt(content);
+        const Outcome r = play({"--check"}, settings());
+        EXPECT_EQ(r.exit, 1) << c.what << "\n" << r.err;
+        EXPECT_TRUE(has(r.out, c.finding)) << c.what << "\n" << r.out;
+        EXPECT_TRUE(has(r.out, "\n1 finding\n")) << c.what << "\n" << r.out;
+        EXPECT_FALSE(has(r.out, "scene Splash")) << c.what << ": the check plays nothing";
+    }
+    // The good neighbour: the bundled content as it is.
+    fs::remove_all(content);
+    fs::copy(HEXHOUSE_CONTENT_DIR, content, fs::copy_options::recursive);
+    const Outcome r = play({"--check"}, settings());
+    EXPECT_EQ(r.exit, 0) << r.out << r.err;
+    EXPECT_EQ(r.out.rfind("ok: 4 scenes", 0), 0u) << r.out;
+}
+
 TEST_F(Runner, ASettingsWriteThatFailsEndsTheRunWithTheReason) {
     // The settings file's name is one the folder takes, but its temp file's is too long.
     const fs::path file = dir / (std::string(250, 's') + ".txt");

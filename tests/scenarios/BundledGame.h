@@ -43,6 +43,11 @@ struct BundledGame : fixture::World {
         engine.random().setSeed(seed);
         engine.setContent(std::make_unique<engine::FolderContent>(HEXHOUSE_CONTENT_DIR));
     }
+    // A game that played an input script plays it as `hexhouse --strict` does: a logged error fails it.
+    ~BundledGame() override {
+        if (strict && engine.firstError()) ADD_FAILURE() << "a strict run logged: " << *engine.firstError();
+    }
+    bool strict = false;
     bool start(const std::string& scene = "Splash") {
         const auto err = engine.loadSceneNow(scene);
         if (err) ADD_FAILURE() << err->message;
@@ -50,6 +55,7 @@ struct BundledGame : fixture::World {
     }
     // Queues an input script (the runner's format) on the run's clock.
     bool script(const std::string& text, const std::string& name = "script") {
+        strict = true;
         const auto err = engine::startInputScript(engine, text, name);
         if (err) ADD_FAILURE() << *err;
         return !err;

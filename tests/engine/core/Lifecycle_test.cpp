@@ -163,7 +163,9 @@ protected:
     }
 };
 
-TEST_F(Lifecycle, AnEmptyHandleIsLoggedOncePerSiteAndTheNextComponentRuns) {
+// B1 fails in start and again in every update: one line for its field. B2, of the same type with the
+// same fault, has a line of its own.
+TEST_F(Lifecycle, AnEmptyHandleIsLoggedOncePerObjectAndFieldAndTheNextComponentRuns) {
     w.engine.registry().add<Broken>("TestBroken");
     w.load(R"({ "objects": [
         { "name": "B1", "components": [ { "type": "TestBroken", "failInStart": true } ] },
@@ -176,8 +178,10 @@ TEST_F(Lifecycle, AnEmptyHandleIsLoggedOncePerSiteAndTheNextComponentRuns) {
     EXPECT_NE(errors[0].find("TestBroken"), std::string::npos);
     EXPECT_NE(errors[0].find("start"), std::string::npos);
     EXPECT_NE(errors[0].find("target"), std::string::npos);
+    EXPECT_NE(errors[0].find("'B1'"), std::string::npos);
     EXPECT_NE(errors[1].find("update"), std::string::npos);
     EXPECT_NE(errors[1].find("target"), std::string::npos);
+    EXPECT_NE(errors[1].find("'B2'"), std::string::npos);
     for (const char* name : {"B1", "B2"}) {
         auto b = w.find(name)->get<Broken>();
         EXPECT_EQ(b->tries, 5) << name;
@@ -201,20 +205,56 @@ protected:
         if (which == 0) (void)target->name;
         if (which == 1) (void)zone->isTrigger;
         if (which == 2) (void)gameObject().get<engine::BoxCollider>()->size;
+        if (which == 3) (void)engine::find("Nowhere/Door")->name;
+        if (which == 4) (void)engine::findWithTag("NoSuchTag")->name;
+        if (which == 5) (void)gameObject().get("TestCounter")->gameObject();
     }
 };
 
 TEST_F(Lifecycle, AMissingReferenceNamesTheComponentTheFieldAndTheTypeItHolds) {
     w.engine.registry().add<Dangling>("TestDangling");
-    for (int which = 0; which < 3; ++which)
+    for (int which = 0; which < 6; ++which)
         w.engine.createObject("D" + std::to_string(which))->add<Dangling>()->which = which;
     w.runFrames(2);
     EXPECT_EQ(
         coretest::errorLogs(w.engine),
-        (Strings{"error: missing reference: TestDangling on 'D0', update: target (GameObject) is empty",
-                 "error: missing reference: TestDangling on 'D1', update: zone (Collider) is empty",
-                 "error: missing reference: TestDangling on 'D2', update: a lookup result (BoxCollider) "
-                 "is empty"}));
+        (Strings{
+            "error: missing reference: TestDangling on 'D0', update: target (GameObject) is empty",
+            "error: missing reference: TestDangling on 'D1', update: zone (Collider) is empty",
+            "error: missing reference: TestDangling on 'D2', update: a lookup result (BoxCollider) "
+            "is empty",
+            "error: missing reference: TestDangling on 'D3', update: find(\"Nowhere/Door\") (GameObject) "
+            "is empty",
+            "error: missing reference: TestDangling on 'D4', update: findWithTag(\"NoSuchTag\") "
+            "(GameObject) is empty",
+            "error: missing reference: TestDangling on 'D5', update: get(\"TestCounter\") (Component) "
+            "is empty"}));
+}
+
+// Two loaded objects of one type with the same empty field: each has its line, with its file and line.
+TEST_F(Lifecycle, AMissingReferenceOfALoadedObjectNamesItsFileAndLineForEachObject) {
+    w.engine.registry().add<Dangling>("TestDangling");
+    w.load(R"({ "objects": [
+        { "name": "Shelf", "children": [
+            { "name": "Left", "components": [ { "type": "TestDangling" } ] },
+            { "name": "Right", "components": [ { "type": "TestDangling" } ] } ] },
+        { "name": "Wired", "components": [ { "type": "TestDangling", "target": "@Shelf" } ] } ] })",
+           "Room");
+    w.runFrames(3);
+    EXPECT_EQ(
+        coretest::errorLogs(w.engine),
+        (Strings{"error: missing reference: TestDangling on 'Shelf/Left' (scenes/Room.json:3), update: "
+                 "target (GameObject) is empty",
+                 "error: missing reference: TestDangling on 'Shelf/Right' (scenes/Room.json:4), update: "
+                 "target (GameObject) is empty"}));
+    // A copy says the line of the object it was copied from.
+    ASSERT_TRUE(engine::instantiate(w.find("Shelf/Left")));
+    w.runFrames(1);
+    const auto errors = coretest::errorLogs(w.engine);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[2],
+              "error: missing reference: TestDangling on 'Left(Clone)' (scenes/Room.json:3), update: target "
+              "(GameObject) is empty");
 }
 
 TEST_F(Lifecycle, AnUnexpectedErrorInAHookIsLoggedAndTheFrameGoesOn) {

@@ -157,9 +157,8 @@ TEST(PlayerWindowController, UnsetControlsAreLoggedAndTheJumpGoesOn) {
     EXPECT_FALSE(j.any("BrokenWindow").activeSelf());
     std::string all;
     for (const auto& line : j.w.logs()) all += line + "\n";
-    for (const char* field : {"dropButton", "shotButtons", "InHandObjects"}) {
+    // Each field once: the landing, which reads them again, adds nothing.
+    for (const char* field : {"dropButton", "shotButtons", "InHandObjects"})
         EXPECT_NE(all.find(std::string("jumpIn: ") + field), std::string::npos) << all;
-        EXPECT_NE(all.find(std::string("playerSpawnInside: ") + field), std::string::npos) << all;
-    }
-    EXPECT_EQ(j.w.logs().size(), 6u) << all;
+    EXPECT_EQ(j.w.logs().size(), 3u) << all;
 }

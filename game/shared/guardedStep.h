@@ -1,6 +1,7 @@
 #pragma once
-// One action of a component's step, run so that an unset scene reference in it is logged (once per
-// site) and the rest of the step still happens: a ladder without its climbing sound still climbs.
+// One action of a component's step, run so that an unset scene reference in it is logged (once for
+// each object and field) and the rest of the step still happens: a ladder without its climbing
+// sound still climbs.
 #include <utility>
 
 #include "engine/core/Component.h"
