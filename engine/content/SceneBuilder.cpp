@@ -685,13 +685,13 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
     // Each object remembers the file and line it came from, for what goes wrong with it in play.
     std::unordered_map<const Source*, std::vector<size_t>> newlines;
     auto lineAt = [&](const Source& src, const std::string& pointer) -> std::string {
-        auto pos = src.positions.find(pointer);
-        if (pos == src.positions.end()) return src.file;
+        const auto pos = src.positions.find(pointer);
+        if (!pos) return src.file;
         auto [it, fresh] = newlines.try_emplace(&src);
         if (fresh)
             for (size_t i = 0; i < src.text.size(); ++i)
                 if (src.text[i] == '\n') it->second.push_back(i);
-        const auto before = std::lower_bound(it->second.begin(), it->second.end(), pos->second);
+        const auto before = std::lower_bound(it->second.begin(), it->second.end(), *pos);
         return src.file + ":" + std::to_string(1 + (before - it->second.begin()));
     };
     std::vector<ComponentDef> components;

@@ -237,6 +237,8 @@ TEST_F(Runner, TheContentCheckReportsWhatTheContentLeavesOutWithFileAndLine) {
         text.replace(text.find(from), from.size(), to);
         runner::writeFile(f, text);
     };
+    const std::string plan = runner::readFile(fs::path(HEXHOUSE_CONTENT_DIR) / "HOUSE.md");
+    const auto planLines = std::count(plan.begin(), plan.end(), '\n');
     const Case cases[] = {
         {"a required reference left unset",
          [&](const fs::path& c) {
@@ -254,7 +256,9 @@ TEST_F(Runner, TheContentCheckReportsWhatTheContentLeavesOutWithFileAndLine) {
              std::ofstream(c / "HOUSE.md", std::ios::app)
                  << "| `Boathouse` (\"BoathouseFloor\") | x 0..1 |\n";
          },
-         "HOUSE.md:568: the plan names an object \"BoathouseFloor\"; the content has none\n"},
+         // the appended row's line: one past the bundled plan's last
+         "HOUSE.md:" + std::to_string(planLines + 1) +
+             ": the plan names an object \"BoathouseFloor\"; the content has none\n"},
     };
     for (const auto& c : cases) {
         fs::remove_all(content);
