@@ -153,9 +153,9 @@ struct Scratch : ::testing::Test {
         fs::remove_all(dir, ec);
     }
 
-    // The runner with `args`; killed after a minute, so a hang fails the test instead of the suite.
-    Outcome run(const std::vector<std::string>& args) const {
-        const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+    // The runner with `args`, its output to `out` and `err`; killed after a minute, so a hang fails
+    // the test instead of the suite.
+    static pid_t start(const std::vector<std::string>& args, const fs::path& out, const fs::path& err) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
@@ -169,6 +169,9 @@ struct Scratch : ::testing::Test {
             ::execv(argv[0], argv.data());
             _exit(127);
         }
+        return pid;
+    }
+    static Outcome finish(pid_t pid, const fs::path& out, const fs::path& err) {
         int status = 0;
         ::waitpid(pid, &status, 0);
         Outcome r;
@@ -176,6 +179,10 @@ struct Scratch : ::testing::Test {
         r.out = readFile(out);
         r.err = readFile(err);
         return r;
+    }
+    Outcome run(const std::vector<std::string>& args) const {
+        const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+        return finish(start(args, out, err), out, err);
     }
     // The same, started by `launcher`, with the run's own peak memory.
     Outcome run(Launcher& launcher, const std::vector<std::string>& args) const {
@@ -190,35 +197,13 @@ struct Scratch : ::testing::Test {
     }
     // Several runs at once, each with its own output files; the outcomes in the order given.
     std::vector<Outcome> runTogether(const std::vector<std::vector<std::string>>& argsOfEach) const {
+        auto outOf = [&](size_t i) { return dir / ("stdout" + std::to_string(i) + ".txt"); };
+        auto errOf = [&](size_t i) { return dir / ("stderr" + std::to_string(i) + ".txt"); };
         std::vector<pid_t> pids;
-        for (size_t i = 0; i < argsOfEach.size(); ++i) {
-            const fs::path out = dir / ("stdout" + std::to_string(i) + ".txt");
-            const fs::path err = dir / ("stderr" + std::to_string(i) + ".txt");
-            const pid_t pid = ::fork();
-            if (pid == 0) {
-                if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
-                    _exit(127);
-                ::alarm(60);
-                std::vector<std::string> all = {HEXHOUSE_RUNNER};
-                all.insert(all.end(), argsOfEach[i].begin(), argsOfEach[i].end());
-                std::vector<char*> argv;
-                for (auto& a : all) argv.push_back(a.data());
-                argv.push_back(nullptr);
-                ::execv(argv[0], argv.data());
-                _exit(127);
-            }
-            pids.push_back(pid);
-        }
+        for (size_t i = 0; i < argsOfEach.size(); ++i)
+            pids.push_back(start(argsOfEach[i], outOf(i), errOf(i)));
         std::vector<Outcome> outcomes;
-        for (size_t i = 0; i < pids.size(); ++i) {
-            int status = 0;
-            ::waitpid(pids[i], &status, 0);
-            Outcome r;
-            r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            r.out = readFile(dir / ("stdout" + std::to_string(i) + ".txt"));
-            r.err = readFile(dir / ("stderr" + std::to_string(i) + ".txt"));
-            outcomes.push_back(std::move(r));
-        }
+        for (size_t i = 0; i < pids.size(); ++i) outcomes.push_back(finish(pids[i], outOf(i), errOf(i)));
         return outcomes;
     }
     // With the scratch content and the given settings file.
