@@ -472,6 +472,20 @@ namespace {
 
 // A file that is large, or small but full of what is costly to hold, costs the runner a few times
 // its size at most, and is refused at the place at fault.
+// The address sanitizer's red zones and its quarantine of freed blocks add their own multiple to a
+// run's peak; a reader that copied or re-read a file would still cost tens of times its size.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kRunnerMemoryPerFileByte = 8;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr long kRunnerMemoryPerFileByte = 8;
+#else
+constexpr long kRunnerMemoryPerFileByte = 4;
+#endif
+#else
+constexpr long kRunnerMemoryPerFileByte = 4;
+#endif
+
 TEST_F(Runner, ALargeOrCostlyContentFileCostsAFewTimesItsSizeAtMost) {
     runner::Launcher launcher;
     const auto zeros = [] {
@@ -547,7 +561,8 @@ TEST_F(Runner, ALargeOrCostlyContentFileCostsAFewTimesItsSizeAtMost) {
         }
         // Beyond what the runner needs on the bundled content: a few times the file's size, and
         // a few MiB for a small file.
-        EXPECT_LT(r.peakKiB - small.peakKiB, 4 * sizeKiB + 8 * 1024) << c.what << ": " << sizeKiB << " KiB";
+        EXPECT_LT(r.peakKiB - small.peakKiB, kRunnerMemoryPerFileByte * sizeKiB + 8 * 1024)
+            << c.what << ": " << sizeKiB << " KiB";
         EXPECT_EQ(digest(runner::snapshot(content)), before) << c.what;
         fs::remove(settings());
     }
