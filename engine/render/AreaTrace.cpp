@@ -4,10 +4,20 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Area.h"
 #include "engine/render/AreaWalker.h"
 
 namespace engine {
+
+namespace {
+// A walker with a character capsule is where the capsule's middle is, wherever his origin sits.
+Vec3 walkerAt(const AreaWalker& w) {
+    if (auto body = w.gameObject().get<CharacterController>())
+        return w.transform().transformPoint(body->center.get());
+    return w.transform().position();
+}
+}  // namespace
 
 AreaTrace::AreaTrace(Engine& e) : engine_(e) {
     // Once a second for as long as the run lasts: for the scripts that ask, not for every reader.
@@ -48,7 +58,7 @@ void AreaTrace::presentationPhase(float) {
     if (trace.wants(kAreaKind)) {
         for (auto& f : walkers_) {
             if (!f.walker->isActiveAndEnabled()) continue;
-            const Area* area = areaAt(f.walker->transform().position());
+            const Area* area = areaAt(walkerAt(*f.walker));
             if (!area || area->areaName == f.said) continue;
             f.said = area->areaName;
             trace.emit(kAreaKind, f.said);
@@ -60,7 +70,7 @@ void AreaTrace::presentationPhase(float) {
     if (!trace.wants(kPositionKind)) return;
     for (const auto& f : walkers_) {
         if (!f.walker->isActiveAndEnabled()) continue;
-        const Vec3 p = f.walker->transform().position();
+        const Vec3 p = walkerAt(*f.walker);
         const Vec3 ahead = f.walker->transform().forward();
         double heading = std::atan2(ahead.x, ahead.z) * 180.0 / 3.14159265358979323846;
         heading = std::fmod(std::round(heading) + 360.0, 360.0);

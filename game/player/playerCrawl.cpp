@@ -8,8 +8,10 @@
 #include "game/shared/Vocabulary.h"
 
 namespace {
-const engine::Vec3 kHeadStanding{0.0f, 1.356f, 0.0f};
-const engine::Vec3 kHeadCrouched{0.0f, 0.506f, 0.0f};
+// The capsule's centre sits 0.52 m over his origin, so the head sits as much higher: the eye stays
+// where the house's reach and aims were measured, standing and crouched.
+const engine::Vec3 kHeadStanding{0.0f, 1.876f, 0.0f};
+const engine::Vec3 kHeadCrouched{0.0f, 1.026f, 0.0f};
 constexpr float kBedHeight = 2.55f;
 }  // namespace
 

@@ -22,8 +22,8 @@ using engine::Vec3;
 using scenario::BundledGame;
 
 // Out of the walled room he wakes in, as a player gets out; played out until he stands south of its
-// door, facing south. After a day's end his view sits lower: he looks up a little to the lockpick
-// on its shelf, and again to the padlock.
+// door, facing south. Where the lockpick on its shelf or the padlock is not offered yet, he looks
+// up a little until it is.
 void leaveTheStartRoomLookingUp(BundledGame& g) {
     const auto holdButtonUp = [&] {
         return g.find("Hud/LockpickButton/HoldButton")->get<engine::Image>()->enabled();
@@ -53,8 +53,9 @@ void roundToTheRoomsEastSide(BundledGame& g) {
 }
 
 // Out of the start room and round it, east across the gravel, then a few steps north to the
-// slingshot lying on the ground ahead of him; he looks down by swiping, a little at a time, until
-// the pick-up button offers it, and takes it.
+// slingshot lying on the ground ahead of him; he looks down by swiping, about 40 degrees at once
+// and then a little at a time, until the pick-up button offers it, and takes it. On a later morning
+// the ghost comes for him a few seconds into that look.
 void takeTheSlingshotStanding(BundledGame& g) {
     leaveTheStartRoomLookingUp(g);
     roundToTheRoomsEastSide(g);
@@ -64,7 +65,8 @@ void takeTheSlingshotStanding(BundledGame& g) {
     ASSERT_NEAR(at.x, 10.5f, 1.0f);
     ASSERT_LT(at.z, 5.5f);
     EXPECT_FALSE(g.find("Player")->get<FPSControllerNEW>()->playerCrouch);
-    for (int i = 0; i < 80 && !g.onScreen("ItemCanvas/PickUpButton"); ++i)
+    g.input("swipe SwipeArea 0 -320 over 0.4", 0.5);
+    for (int i = 0; i < 40 && !g.onScreen("ItemCanvas/PickUpButton"); ++i)
         g.input("swipe SwipeArea 0 -15 over 0.1", 0.2);
     ASSERT_TRUE(g.onScreen("ItemCanvas/PickUpButton")) << "looking down never met the slingshot";
     g.input("press PickUpButton", 0.5);
@@ -187,7 +189,10 @@ TEST(HouseInPlay, AHunterSeesAPlayerInTheDarkCornerOnlyWithinTheNarrowedSight) {
     g.input("joystick Joystick 0 1 for 0.3", 0.05);
     ASSERT_TRUE(g.runUntil([&] { return brain->seePlayer; }, 1.0, watch)) << "the dark corner blinds him";
     const Vec3 from = g.find("GranpaParent/Granpa/GranpaModel/GranpaEye")->transform().position();
-    EXPECT_LE(engine::math::sqrMagnitude(g.find("Player")->transform().position() - from), 65.0f);
+    auto player = g.find("Player");
+    const engine::Vec3 middle =
+        player->transform().position() + player->get<engine::CharacterController>()->center.get();
+    EXPECT_LE(engine::math::sqrMagnitude(middle - from), 65.0f);
     EXPECT_EQ(eye->seeRange, 65.0f) << "seen only once out of the dark";
 }
 

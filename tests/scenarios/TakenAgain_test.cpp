@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "game/house/CheckSlingshot.h"
 #include "game/items/InventorySystem.h"
@@ -76,12 +77,15 @@ struct Play : scenario::PracticeMorning {
         runSeconds(0.3);
         return true;
     }
+    // The height of his capsule's middle, which his look aims level with as he drops a thing.
+    float middle() {
+        auto player = find("Player");
+        return player->transform().position().y + player->get<engine::CharacterController>()->center.get().y;
+    }
     void dropAt(const Ground& ground) {
-        const Vec3 ahead(ground.x, find("Player")->transform().position().y, ground.z - 2.0f);
-        fixture::standAndLook(*this, ground.x, ground.z, ahead);
+        fixture::standAndLook(*this, ground.x, ground.z, Vec3(ground.x, middle(), ground.z - 2.0f));
         runSeconds(1.0);  // he lands on that ground first
-        fixture::standAndLook(*this, ground.x, ground.z,
-                              Vec3(ground.x, find("Player")->transform().position().y, ground.z - 2.0f));
+        fixture::standAndLook(*this, ground.x, ground.z, Vec3(ground.x, middle(), ground.z - 2.0f));
         fixture::press(*this, "ItemCanvas/DropButtonHolder/DropButton");
         runSeconds(2.5);
     }
@@ -132,15 +136,12 @@ struct Crouch {
 };
 
 // Where a player crouches and stands up again: the ground floor, the loft and the hiding places he
-// walks into. The cellar lets him up only from the second morning on, when his middle stands half
-// a metre lower.
+// walks into.
 const std::vector<Crouch>& crouchSpots() {
     static const std::vector<Crouch> list = {
-        {"ground floor", 0, 0, -5},
-        {"loft", -3, 3, 5.5f},
-        {"the dark corner", -8, 0, -38},
-        {"the hiding spot", 17, 0, -38},
-        {"the safe hiding place", -15, 0, -40},
+        {"ground floor", 0, 0, -5},      {"loft", -3, 3, 5.5f},
+        {"cellar", -3, -5, -13},         {"the dark corner", -8, 0, -38},
+        {"the hiding spot", 17, 0, -38}, {"the safe hiding place", -15, 0, -40},
     };
     return list;
 }
@@ -151,7 +152,7 @@ TEST(TakenAgain, ACrouchedPlayerStandsUpAgainOnEveryFloorAndInTheHidingPlaces) {
     const char* button = "Canvas/PlayerHukarSigButton";
     auto controller = g.find("Player")->get<FPSControllerNEW>();
     for (const Crouch& spot : crouchSpots()) {
-        g.find("Player")->transform().setPosition(Vec3(spot.x, spot.floor + 1.4f, spot.z));
+        g.find("Player")->transform().setPosition(Vec3(spot.x, spot.floor + 0.88f, spot.z));
         g.runSeconds(1.0);
         ASSERT_TRUE(g.onScreen(button)) << spot.where;
         fixture::press(g, button);

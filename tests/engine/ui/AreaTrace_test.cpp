@@ -65,6 +65,22 @@ TEST(AreaTrace, PositionAndHeadingOnceASecondOnlyWhenAsked) {
               "3.000 position Walker 1.50 1.00 -2.25 heading 225\n");
 }
 
+// His origin may sit anywhere in his capsule: the trace follows the capsule's middle.
+TEST(AreaTrace, AWalkerWithACapsuleIsWhereItsMiddleIs) {
+    uikit::World w;
+    w.load(R"({ "objects": [
+  { "name": "Walker", "position": [5, 2.8, 5], "components": [
+      { "type": "CharacterController", "height": 2, "center": [0, 0.5, 0] }, { "type": "AreaWalker" } ] },
+  { "name": "Low", "position": [5, 1, 5], "components": [ { "type": "Area", "areaName": "Low", "size": [4, 4, 4] } ] },
+  { "name": "High", "position": [5, 5, 5], "components": [ { "type": "Area", "areaName": "High", "size": [4, 4, 4] } ] } ] })");
+    std::ostringstream out;
+    w.engine.trace().setOutput(&out, false);
+    w.engine.trace().setFilter({"area", "position"});
+    w.runFrames(1);
+    EXPECT_EQ(out.str(), "0.017 area High\n0.017 position Walker 5.00 3.30 5.00 heading 0\n")
+        << "his origin stands in the lower area, his middle in the upper";
+}
+
 TEST(AreaTrace, WorksOutNothingNobodyWants) {
     AreaWorld w;
     w.engine.trace().setKeepEvents(false);

@@ -93,9 +93,9 @@ TEST(BundledUseTargets, TheLockpickFromItsShelfPicksThePadlockAndTheDoorThenOpen
     EXPECT_TRUE(w.find("ItemCanvas/LockpickImage"));
 
     // The day's start shows the door button; looking at the leaf first makes the door system own it.
-    w.playerLooks({-10.5f, 1.4f, 15.2f}, -90);
+    w.playerLooks({-10.5f, 0.88f, 15.2f}, -90);
     ASSERT_TRUE(w.find("DoorCanvas/OpenDoorButton"));
-    w.playerLooks({-10.5f, 1.4f, 15.75f}, -90);  // at the padlock
+    w.playerLooks({-10.5f, 0.88f, 15.75f}, -90);  // at the padlock
     EXPECT_TRUE(w.find("Hud/LockpickButton/HoldButton"));
     EXPECT_TRUE(w.find("Hud/LockpickButton/HoldToPickLockText"));
     EXPECT_FALSE(w.find("DoorCanvas/OpenDoorButton")) << "the hold button takes over";
@@ -110,7 +110,7 @@ TEST(BundledUseTargets, TheLockpickFromItsShelfPicksThePadlockAndTheDoorThenOpen
     EXPECT_FALSE(w.find("Hud/LockpickButton"))
         << "the hold button goes with the padlock, and its hint with it";
 
-    w.playerLooks({-10.5f, 1.4f, 15.2f}, -90);  // at the leaf
+    w.playerLooks({-10.5f, 0.88f, 15.2f}, -90);  // at the leaf
     ASSERT_TRUE(w.find("DoorCanvas/OpenDoorButton"));
     ASSERT_FALSE(engine::startInputScript(w.engine, "0 press DoorCanvas/OpenDoorButton\n"));
     w.runSeconds(1);

@@ -13,6 +13,9 @@
 
 namespace {
 
+// His origin over the ground he stands on: 0.52 m under his capsule's middle.
+constexpr float kOriginOverGround = 0.835f;
+
 struct BundledLadderGame {
     fixture::World w;
     engine::Ref<FPSControllerNEW> c;
@@ -36,7 +39,7 @@ struct BundledLadderGame {
     }
     // Puts the player on the ground at (x, z), facing +z.
     void placeAt(float x, float z) {
-        w.find("Player")->transform().setPositionAndRotation(engine::Vec3(x, 1.4f, z),
+        w.find("Player")->transform().setPositionAndRotation(engine::Vec3(x, kOriginOverGround + 0.045f, z),
                                                              engine::Quat(1, 0, 0, 0));
         w.runSeconds(0.3);
     }
@@ -61,7 +64,7 @@ TEST(BundledLadder, TheLadderScriptClimbsOntoTheLoft) {
     EXPECT_EQ(s.w.engine.trace().of("sound", "grilleCreak").size(), 1u);
     EXPECT_TRUE(s.w.find("LoftGrille/GrilleCreak"));
     const engine::Vec3 p = s.position();
-    EXPECT_NEAR(p.y, 3.0f + 1.355f, 0.05f) << "standing on the loft";
+    EXPECT_NEAR(p.y, 3.0f + kOriginOverGround, 0.05f) << "standing on the loft";
     EXPECT_GT(p.z, 5.0f);
     EXPECT_TRUE(s.c->enabled());
     EXPECT_FALSE(s.w.find("LadderVolume")) << "left behind on the landing";
@@ -83,13 +86,13 @@ TEST(BundledLadder, TheLoftsEndAndRailsKeepHimOnTheLoft) {
            "47.5 joystick Joystick 1 0 for 1\n"        // east into the rail
            "49 joystick Joystick 0.3 -1 for 1.5\n");   // back to the south-east corner
     s.w.runSeconds(39.0 - 16.5);
-    ASSERT_NEAR(s.position().y, 3.0f + 1.355f, 0.05f) << "not on the loft";
+    ASSERT_NEAR(s.position().y, 3.0f + kOriginOverGround, 0.05f) << "not on the loft";
     float lowest = s.position().y;
     for (int i = 0; i < 60 * 12; ++i) {
         s.w.runFrames(1);
         lowest = std::min(lowest, s.position().y);
     }
-    EXPECT_GT(lowest, 3.0f + 1.2f) << "he walked off the loft";
+    EXPECT_GT(lowest, 3.0f + kOriginOverGround - 0.155f) << "he walked off the loft";
     const engine::Vec3 p = s.position();
     EXPECT_GT(p.x, -4.5f);
     EXPECT_LT(p.x, -1.5f);
@@ -105,7 +108,7 @@ TEST(BundledLadder, TheGardenWallIsSteppedOnto) {
         s.w.runFrames(1);
         highest = std::max(highest, s.position().y);
     }
-    EXPECT_NEAR(highest, 1.0f + 1.355f, 0.05f);
+    EXPECT_NEAR(highest, 1.0f + kOriginOverGround, 0.05f);
     EXPECT_GT(s.position().z, -3.5f) << "and walked on over it";
 }
 
@@ -116,7 +119,7 @@ TEST(BundledLadder, ThePondIsWadedThrough) {
     s.w.runSeconds(1.0);
     EXPECT_TRUE(s.c->walkingWater);
     EXPECT_GT(s.position().z, 7.0f);
-    EXPECT_NEAR(s.position().y, 1.355f, 0.05f) << "on the pond's floor, not its surface";
+    EXPECT_NEAR(s.position().y, kOriginOverGround, 0.05f) << "on the pond's floor, not its surface";
 }
 
 TEST(BundledLadder, FromUnderTheBrokenWindowTheOpenButtonJumpsHimIn) {

@@ -16,6 +16,10 @@
 
 namespace {
 
+// The head's place standing and crouched, over an origin 0.52 m under the capsule's middle.
+constexpr float kStandingHead = 1.876f;
+constexpr float kCrouchedHead = 1.026f;
+
 const char* kPlayerCrawlAssets = R"({
   "sounds": {"crouchSnd": {"length": 0.3}, "standSnd": {"length": 0.3}},
   "clips": {"PlayerHukarSig": {"length": 0.4}, "PlayerReserSig": {"length": 0.4}},
@@ -31,7 +35,7 @@ std::string playerCrawlScene(const std::string& player = "", const std::string& 
      {"type": "Animation", "playAutomatically": false, "clips": ["PlayerHukarSig", "PlayerReserSig"]},
      {"type": "FPSControllerNEW", "enabled": false})" +
            player + R"(],
-   "children": [{"name": "Head", "position": [0, 1.356, 0]}]},)" +
+   "children": [{"name": "Head", "position": [0, 1.876, 0]}]},)" +
            objects + R"(
   {"name": "SoundHolder", "components": [{"type": "soundEffects", "hukaSig": "crouchSnd", "stand": "standSnd"}]},
   {"name": "CrouchButton", "components": [
@@ -81,7 +85,7 @@ TEST(PlayerCrawl, TheButtonTogglesPostureSpeedsHeadSoundAndIcon) {
     EXPECT_TRUE(c.crawl->PlayerHukarSig);
     EXPECT_TRUE(c.controller->playerCrouch);
     c.expectSpeeds(2.5f, 2.5f, 2.5f);
-    EXPECT_FLOAT_EQ(c.headY(), 0.506f);
+    EXPECT_FLOAT_EQ(c.headY(), kCrouchedHead);
     EXPECT_EQ(c.icon(), "crouchIcon");
     EXPECT_EQ(c.played("crouchSnd"), 1u);
     EXPECT_TRUE(c.anim->isPlaying("PlayerHukarSig"));
@@ -92,7 +96,7 @@ TEST(PlayerCrawl, TheButtonTogglesPostureSpeedsHeadSoundAndIcon) {
     EXPECT_FALSE(c.crawl->PlayerHukarSig);
     EXPECT_FALSE(c.controller->playerCrouch);
     c.expectSpeeds(6, 4, 6);
-    EXPECT_FLOAT_EQ(c.headY(), 1.356f);
+    EXPECT_FLOAT_EQ(c.headY(), kStandingHead);
     EXPECT_EQ(c.icon(), "standIcon");
     EXPECT_EQ(c.played("standSnd"), 1u);
     EXPECT_TRUE(c.anim->isPlaying("PlayerReserSig"));
@@ -104,7 +108,7 @@ TEST(PlayerCrawl, HeldByATrapThePostureChangesButTheSpeedsStay) {
     c.controller->forwardSpeed = c.controller->backwardSpeed = c.controller->sidestepSpeed = 0;
     c.press();
     EXPECT_TRUE(c.crawl->PlayerHukarSig);
-    EXPECT_FLOAT_EQ(c.headY(), 0.506f);
+    EXPECT_FLOAT_EQ(c.headY(), kCrouchedHead);
     EXPECT_EQ(c.icon(), "crouchIcon");
     EXPECT_EQ(c.played("crouchSnd"), 1u);
     c.expectSpeeds(0, 0, 0);
@@ -133,7 +137,7 @@ TEST(PlayerCrawl, ForcedStandUpFreezesTheCrouchedPlayer) {
     EXPECT_FALSE(c.crawl->PlayerHukarSig);
     EXPECT_FALSE(c.controller->playerCrouch);
     c.expectSpeeds(0, 0, 0);
-    EXPECT_FLOAT_EQ(c.headY(), 1.356f);
+    EXPECT_FLOAT_EQ(c.headY(), kStandingHead);
     EXPECT_EQ(c.icon(), "standIcon");
     EXPECT_EQ(c.played("standSnd"), 1u);
     EXPECT_TRUE(c.anim->isPlaying("PlayerReserSig"));
@@ -146,7 +150,7 @@ TEST(PlayerCrawl, SilentCrouchAndStandingUpFromABed) {
     EXPECT_TRUE(c.crawl->PlayerHukarSig);
     EXPECT_TRUE(c.controller->playerCrouch);
     c.expectSpeeds(2.5f, 2.5f, 2.5f);
-    EXPECT_FLOAT_EQ(c.headY(), 0.506f);
+    EXPECT_FLOAT_EQ(c.headY(), kCrouchedHead);
     EXPECT_EQ(c.icon(), "crouchIcon");
     EXPECT_TRUE(c.w.engine.trace().of("sound").empty());
 
@@ -158,7 +162,7 @@ TEST(PlayerCrawl, SilentCrouchAndStandingUpFromABed) {
     c.expectSpeeds(6, 4, 6);
     EXPECT_FALSE(c.crawl->PlayerHukarSig);
     EXPECT_FALSE(c.controller->playerCrouch);
-    EXPECT_FLOAT_EQ(c.headY(), 1.356f);
+    EXPECT_FLOAT_EQ(c.headY(), kStandingHead);
     EXPECT_EQ(c.icon(), "standIcon");
     EXPECT_EQ(c.played("standSnd"), 1u);
     EXPECT_FALSE(c.anim->isPlaying());

@@ -1,0 +1,109 @@
+// The player stands and crouches at one height on every morning, and his ground ray reads the floor
+// under him on a later morning as on the first: played through the on-screen controls, the days
+// ended by walking into the moat.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scenarios/BundledGame.h"
+#include "scenarios/WayOut.h"
+
+namespace {
+
+using engine::Vec3;
+using scenario::BundledGame;
+
+// Heights in the start room he wakes in: his eye standing and crouched, and where his crouch and
+// stand-up sounds play.
+struct Heights {
+    float eye = 0, crouchedEye = 0, crouchSound = 0, standSound = 0;
+};
+
+float worldY(BundledGame& g, const char* path) {
+    return g.find(path)->transform().position().y;
+}
+
+// Crouches and stands up again with the crouch button, where he stands.
+Heights crouchAndStand(BundledGame& g) {
+    const char* button = "Canvas/PlayerHukarSigButton";
+    Heights h;
+    h.eye = worldY(g, "Player/Head/Main Camera");
+    const size_t crouches = g.count("sound", "playerCrouch");
+    const size_t stands = g.count("sound", "playerStand");
+    EXPECT_TRUE(g.onScreen(button));
+    g.press(button, 0.5);
+    EXPECT_EQ(g.count("sound", "playerCrouch"), crouches + 1);
+    h.crouchedEye = worldY(g, "Player/Head/Main Camera");
+    h.crouchSound = worldY(g, "Player/Sounds");
+    g.press(button, 0.5);
+    EXPECT_EQ(g.count("sound", "playerStand"), stands + 1);
+    h.standSound = worldY(g, "Player/Sounds");
+    EXPECT_NEAR(worldY(g, "Player/Head/Main Camera"), h.eye, 1e-3f) << "stood up again";
+    return h;
+}
+
+// Set down on the gravel south of the moat, he walks into it; the monster takes him and the next
+// morning comes.
+bool caughtInTheMoat(BundledGame& g) {
+    const size_t captures = g.count("capture");
+    const size_t mornings = g.mornings();
+    g.find("Player")->transform().setPosition({45, 0.88f, 43});
+    g.runSeconds(0.3);
+    g.input("joystick Joystick 0 1 for 1.5", 0.5);
+    return g.runUntil([&] { return g.count("capture") > captures; }, 20.0) &&
+           g.runUntil([&] { return g.mornings() > mornings; }, 40.0) && (g.runSeconds(1.0), true);
+}
+
+TEST(StandingHeight, HeStandsAndCrouchesAtOneHeightOnTheFirstSecondAndFifthMorning) {
+    BundledGame g;
+    ASSERT_TRUE(g.toFirstMorning());
+    const Heights first = crouchAndStand(g);
+    // His eye over the start room's floor; crouched, lower.
+    EXPECT_GT(first.eye, 2.5f);
+    EXPECT_LT(first.crouchedEye, first.eye - 0.5f);
+    for (size_t morning = 2; morning <= 5; ++morning) {
+        ASSERT_TRUE(caughtInTheMoat(g)) << "no morning " << morning;
+        ASSERT_EQ(g.mornings(), morning);
+        if (morning == 3 || morning == 4) continue;
+        const Heights later = crouchAndStand(g);
+        // The day's end leaves a skin 2 cm thicker round him.
+        EXPECT_NEAR(later.eye, first.eye, 0.03f) << "morning " << morning;
+        EXPECT_NEAR(later.crouchedEye, first.crouchedEye, 0.03f) << "morning " << morning;
+        EXPECT_NEAR(later.crouchSound, first.crouchSound, 0.03f) << "morning " << morning;
+        EXPECT_NEAR(later.standSound, first.standSound, 0.03f) << "morning " << morning;
+    }
+    g.expectNoErrors();
+}
+
+// On the second morning he leaves the start room and walks on south along the hard floor, then east
+// out onto the gravel: his steps sound of the floor, then of the gravel, as the ground ray reads it.
+TEST(StandingHeight, OnTheSecondMorningHisStepsSoundOfTheGroundHeWalksOn) {
+    BundledGame g;
+    ASSERT_TRUE(g.toFirstMorning());
+    ASSERT_TRUE(caughtInTheMoat(g));
+    ASSERT_TRUE(scenario::leaveTheStartRoom(g));
+    // The footsteps played so far whose clip starts with `kind`, and the last footstep's clip.
+    std::string last;
+    const auto steps = [&](const std::string& kind) {
+        size_t n = 0;
+        for (const auto& e : g.engine.trace().events()) {
+            if (e.kind != "sound" || e.name.rfind("playerStep", 0) != 0) continue;
+            last = e.name;
+            if (e.name.rfind(kind, 0) == 0) ++n;
+        }
+        return n;
+    };
+    const size_t floorBefore = steps("playerStepConcrete");
+    const size_t gravelBefore = steps("playerStepGrus");
+    g.walk("0 1", 1.25);
+    EXPECT_GT(steps("playerStepConcrete"), floorBefore) << "no steps on the hard floor";
+    g.input("swipe SwipeArea -360 0 over 0.5", 1.0);
+    g.walk("0 1", 3.0);
+    ASSERT_GT(g.find("Player")->transform().position().x, 12.0f) << "not out on the gravel";
+    EXPECT_GT(steps("playerStepGrus"), gravelBefore);
+    EXPECT_EQ(last.rfind("playerStepGrus", 0), 0u) << "his last step sounded " << last;
+    g.expectNoErrors();
+}
+
+}  // namespace
