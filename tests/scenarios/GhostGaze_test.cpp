@@ -21,6 +21,8 @@ const std::vector<Spot>& spots() {
         {"the gravel yard", 8, -6, 90},
         {"the hiding grounds", 0, -45, 90},
         {"the pond", 13, 9, 90},
+        {"the note's table", 1, -8.1f, 180},
+        {"the start room's door", 0, -3.5f, 270},
     };
     return list;
 }
@@ -30,7 +32,7 @@ TEST(GhostGaze, HerGazeTakesHimAtEverySpot) {
         scenario::PracticeMorning g;  // practice: no hunters, and the ghost on
         ASSERT_TRUE(g.started);
         auto player = g.find("Player");
-        player->transform().setPosition(Vec3(spot.x, 1.4f, spot.z));
+        player->transform().setPosition(Vec3(spot.x, 0.88f, spot.z));
         player->transform().setRotation(engine::math::euler({0.0f, spot.yaw, 0.0f}));
         EXPECT_TRUE(g.runUntil([&] { return g.count("capture", "duskmaidTakePlayer") > 0; }, 90.0))
             << spot.where << ": her gaze never took him";
