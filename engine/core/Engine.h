@@ -190,6 +190,10 @@ private:
     void makeLive(GameObject& root);
     void makeLive(const std::vector<GameObject*>& roots);  // one batch: all findable before any hook
     void purgeReleased();
+    // A copy of `original`'s tree outside the scene, its references into the tree turned onto the
+    // copy; the new objects go to `made` depth first. What cannot be copied is left out and named.
+    GameObject* copyTree(const GameObject& original, std::vector<std::unique_ptr<GameObject>>& made,
+                         std::vector<std::string>* uncopyable);
     Ref<GameObject> cloneTree(const GameObject& original, Transform* parent, bool keepWorldPose);
     std::optional<LoadError> switchTo(const std::string& name, std::vector<std::unique_ptr<GameObject>> built,
                                       Json settings);
