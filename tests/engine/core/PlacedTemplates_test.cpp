@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "CoreTypes.h"
+#include "engine/content/SceneBuilder.h"
 #include "support/Fixture.h"
+#include "support/WorldDump.h"
 
 using coretest::Counter;
 using coretest::hooks;
@@ -37,8 +40,7 @@ struct PlacedTemplates : ::testing::Test {
     }
 };
 
-TEST_F(PlacedTemplates, ACopyTakesItsOwnNamePoseAndChangesAndItsPartsPointAtItself) {
-    w.load(R"({ "objects": [
+const char* const kPlacedTemplatesRoom = R"({ "objects": [
         { "name": "Room", "children": [
             { "template": "$Drawer", "name": "Top", "position": [0, 2, 0] },
             { "template": "$Drawer", "name": "Low", "tag": "low", "layer": 4, "rotation": [0, 90, 0],
@@ -47,7 +49,10 @@ TEST_F(PlacedTemplates, ACopyTakesItsOwnNamePoseAndChangesAndItsPartsPointAtItse
               "children": [ { "name": "Label", "components": [ { "type": "TestCounter" } ] } ] },
             { "template": "$Chest", "name": "Chest" } ] },
         { "name": "Hand", "components": [ { "type": "TestLinker", "target": "@Room/Low/Knob",
-                                            "peer": "@Room/Chest/Upper#TestLinker" } ] } ] })");
+                                            "peer": "@Room/Chest/Upper#TestLinker" } ] } ] })";
+
+TEST_F(PlacedTemplates, ACopyTakesItsOwnNamePoseAndChangesAndItsPartsPointAtItself) {
+    w.load(kPlacedTemplatesRoom);
     auto& top = at("Room/Top");
     auto& low = at("Room/Low");
     // What the entry leaves alone is the template's; what it says is its own.
@@ -112,6 +117,39 @@ TEST_F(PlacedTemplates, EveryObjectOfACopyIsSaidToComeFromItsPlacingEntry) {
     EXPECT_EQ(at("Room/Top/Knob").loadedFrom, "scenes/Test.json:3");
     EXPECT_EQ(at("Room/Top/Label").loadedFrom, "scenes/Test.json:4");
     EXPECT_EQ(w.engine.templateObject("Drawer")->loadedFrom, "templates/Drawer.json:1");
+}
+
+// The same world as the scene written out in full, with nothing placed.
+TEST_F(PlacedTemplates, AreTheWorldTheirWrittenOutFormBuilds) {
+    w.load(kPlacedTemplatesRoom);
+    std::map<std::string, engine::Json> stored;
+    for (const char* name : {"Drawer", "Chest"}) {
+        std::string error;
+        ASSERT_TRUE(engine::SceneBuilder::parse(
+            name, *w.engine.content().read(std::string("templates/") + name + ".json"), stored[name], error))
+            << error;
+    }
+    engine::Json doc;
+    std::string error;
+    ASSERT_TRUE(engine::SceneBuilder::parse("room", kPlacedTemplatesRoom, doc, error)) << error;
+    int placed = 0;
+    const engine::Json longForm = fixture::expandPlacements(
+        doc, [&](const std::string& n) { return stored.at(n); }, &placed);
+    EXPECT_EQ(placed, 5);  // three in the room, two inside the chest
+    EXPECT_EQ(longForm.dump().find("\"template\""), std::string::npos);
+
+    fixture::World written;
+    coretest::registerTypes(written.engine);
+    written.load(longForm.dump());
+    const auto got = fixture::dumpWorld(w.engine);
+    EXPECT_GT(got.size(), 40u);
+    EXPECT_EQ(got, fixture::dumpWorld(written.engine));
+}
+
+// The dump says every field's value: each field of every type can be written.
+TEST_F(PlacedTemplates, EveryRegisteredFieldCanBeWrittenForTheDump) {
+    for (const auto& type : w.engine.registry().all())
+        for (const auto& f : type->fields) EXPECT_TRUE(f.write) << type->name << "." << f.name;
 }
 
 struct PlacementErrorCase {
