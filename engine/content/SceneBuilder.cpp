@@ -891,7 +891,7 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
     };
 
     // A template being built may name itself by a placed copy as well as by a "$" field.
-    if (isTemplate) engine_.templatesBuilding_.emplace_back(templateName_, nullptr);
+    if (isTemplate) engine_.templatesBuilding_.push_back(templateName_);
     for (const Source& s : sources) {
         if (isTemplate) {
             if (GameObject* r = makeObject(s, s.doc, nullptr, "", "", 1)) roots.push_back(r);

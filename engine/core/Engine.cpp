@@ -729,10 +729,10 @@ GameObject* Engine::templateObject(const std::string& name, std::string* error) 
     for (auto& [n, root] : templateRoots_)
         if (n == name) return root;
     // A template that names itself, or names one that names it back, would copy itself without end.
-    for (auto& [n, root] : templatesBuilding_)
+    for (const auto& n : templatesBuilding_)
         if (n == name) {
             std::string chain;
-            for (auto& [m, r] : templatesBuilding_)
+            for (const auto& m : templatesBuilding_)
                 if (!chain.empty() || m == name) chain += "$" + m + " -> ";
             if (error) *error = "names itself (" + chain + "$" + name + "); a template cannot hold itself";
             return nullptr;

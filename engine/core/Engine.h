@@ -216,8 +216,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;    // live, creation order
     std::vector<std::unique_ptr<GameObject>> templates_;  // stored templates, every node
     std::vector<std::pair<std::string, GameObject*>> templateRoots_;
-    std::vector<std::pair<std::string, GameObject*>> templatesBuilding_;  // a template may name itself
-    std::vector<Behaviour*> behaviours_;  // live, creation order; null when gone
+    std::vector<std::string> templatesBuilding_;  // by name, while they load: a template may name itself
+    std::vector<Behaviour*> behaviours_;          // live, creation order; null when gone
     // Per frame phase, the behaviours of behaviours_ (in its order) that may still have its hook: a
     // class that does not override it leaves at its first call. Null when gone.
     struct PhaseList {
