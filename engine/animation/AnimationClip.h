@@ -72,6 +72,7 @@ private:
 template <>
 struct FieldCodec<AnimationClip> {
     static void read(AnimationClip& c, const Json& j, LoadContext& ctx);
+    static Json write(const AnimationClip& c) { return c ? Json(c.name()) : Json(); }
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ struct AudioClip {
 template <>
 struct FieldCodec<AudioClip> {
     static void read(AudioClip& c, const Json& j, LoadContext& ctx);
+    static Json write(const AudioClip& c) { return c ? Json(c.name) : Json(); }
 };
 
 // A volume: every write is clamped to 0..1, as the original platform did.
@@ -58,6 +59,7 @@ struct FieldCodec<Volume> {
         FieldCodec<float>::read(f, j, ctx);
         v = f;
     }
+    static Json write(Volume v) { return static_cast<float>(v); }
 };
 
 }  // namespace engine

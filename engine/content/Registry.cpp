@@ -46,6 +46,19 @@ void FieldCodec<Color>::read(Color& c, const Json& j, LoadContext&) {
     c = {v[0], v[1], v[2], v[3]};
 }
 
+Json FieldCodec<Color>::write(const Color& c) {
+    return Json::array({c.r, c.g, c.b, c.a});
+}
+
+Json writeReference(const Object* target) {
+    const auto* comp = dynamic_cast<const Component*>(target);
+    const GameObject* o = comp ? &comp->gameObject() : dynamic_cast<const GameObject*>(target);
+    if (!o) return nullptr;
+    std::string out = (o->isTemplate() ? "$" : "@") + o->path();
+    if (comp) out += "#" + (comp->typeInfo() ? comp->typeInfo()->name : std::string("?"));
+    return out;
+}
+
 void FieldCodec<Ref<GameObject>>::read(Ref<GameObject>& r, const Json& j, LoadContext& ctx) {
     if (j.is_null()) {
         r = nullptr;

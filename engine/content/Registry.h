@@ -67,6 +67,7 @@ struct FieldCodec<bool> {
         if (!j.is_boolean()) throw FieldError("expected true or false, got " + jsonTypeName(j));
         v = j.get<bool>();
     }
+    static Json write(bool v) { return v; }
 };
 
 template <class I>
@@ -90,6 +91,7 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
             throw FieldError("expected a whole number, got " + jsonTypeName(j));
         }
     }
+    static Json write(I v) { return v; }
 };
 
 template <class F>
@@ -98,6 +100,7 @@ struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
         if (!j.is_number()) throw FieldError("expected a number, got " + jsonTypeName(j));
         v = j.get<F>();
     }
+    static Json write(F v) { return v; }
 };
 
 template <>
@@ -106,6 +109,7 @@ struct FieldCodec<std::string> {
         if (!j.is_string()) throw FieldError("expected a string, got " + jsonTypeName(j));
         v = j.get<std::string>();
     }
+    static Json write(const std::string& v) { return v; }
 };
 
 void readFloats(const Json& j, float* out, size_t n, const char* what);
@@ -113,14 +117,17 @@ void readFloats(const Json& j, float* out, size_t n, const char* what);
 template <>
 struct FieldCodec<Vec2> {
     static void read(Vec2& v, const Json& j, LoadContext&) { readFloats(j, &v.x, 2, "[x, y]"); }
+    static Json write(const Vec2& v) { return Json::array({v.x, v.y}); }
 };
 template <>
 struct FieldCodec<Vec3> {
     static void read(Vec3& v, const Json& j, LoadContext&) { readFloats(j, &v.x, 3, "[x, y, z]"); }
+    static Json write(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
 };
 template <>
 struct FieldCodec<Vec4> {
     static void read(Vec4& v, const Json& j, LoadContext&) { readFloats(j, &v.x, 4, "[x, y, z, w]"); }
+    static Json write(const Vec4& v) { return Json::array({v.x, v.y, v.z, v.w}); }
 };
 // Rotations are written as Euler degrees [x, y, z].
 template <>
@@ -130,18 +137,26 @@ struct FieldCodec<Quat> {
         readFloats(j, &e.x, 3, "Euler degrees [x, y, z]");
         q = math::euler(e);
     }
+    // As held, [x, y, z, w]: a round trip through degrees would not give the same bits.
+    static Json write(const Quat& q) { return Json::array({q.x, q.y, q.z, q.w}); }
 };
 // [r, g, b] or [r, g, b, a], 0..1.
 template <>
 struct FieldCodec<Color> {
     static void read(Color& c, const Json& j, LoadContext&);
+    static Json write(const Color& c);
 };
+
+// A reference as a file writes it: "@Path", "@Path#Type", "$Template/Path" inside a stored
+// template; null when it names nothing.
+Json writeReference(const Object* target);
 
 template <>
 struct FieldCodec<Ref<GameObject>> {
     static void read(Ref<GameObject>& r, const Json& j, LoadContext& ctx);
     static void remap(Ref<GameObject>& r, const Remap& m) { m.apply(r); }
     static std::string unwired(const Ref<GameObject>& r) { return r ? "" : "empty"; }
+    static Json write(const Ref<GameObject>& r) { return writeReference(r.get()); }
 };
 
 const std::string& registeredNameOf(const std::type_info& t);
@@ -161,6 +176,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     }
     static void remap(Ref<T>& r, const Remap& m) { m.apply(r); }
     static std::string unwired(const Ref<T>& r) { return r ? "" : "empty"; }
+    static Json write(const Ref<T>& r) { return writeReference(r.get()); }
 };
 
 template <class X>
@@ -180,6 +196,12 @@ struct FieldCodec<std::vector<X>> {
     static void remap(std::vector<X>& v, const Remap& m) {
         if constexpr (requires(X & x) { FieldCodec<X>::remap(x, m); })
             for (auto& x : v) FieldCodec<X>::remap(x, m);
+    }
+    static Json write(const std::vector<X>& v) requires requires(const X& x) { FieldCodec<X>::write(x); }
+    {
+        Json out = Json::array();
+        for (const auto& x : v) out.push_back(FieldCodec<X>::write(x));
+        return out;
     }
     // A list of references is wired when it has items and each of them is.
     static std::string unwired(const std::vector<X>& v) requires requires(const X& x) {
@@ -202,6 +224,8 @@ struct FieldInfo {
     // For a reference field: what is not wired ("empty", "item 2 is empty"), "" when it all is.
     std::function<std::string(const Component&)> unwired;
     std::string optionalBecause;  // a reference field that may stay empty says why
+    // The value as JSON, references by their paths, for a dump of what a load built.
+    std::function<Json(const Component&)> write;
 };
 
 struct OpInfo {
@@ -246,6 +270,8 @@ public:
             f.remap = [m](Component& c, const Remap& r) { FieldCodec<F>::remap(static_cast<T&>(c).*m, r); };
         if constexpr (requires(F & x) { x.setLabel(name); })
             f.label = [m, name](Component& c) { (static_cast<T&>(c).*m).setLabel(name); };
+        if constexpr (requires(const F& x) { FieldCodec<F>::write(x); })
+            f.write = [m](const Component& c) { return FieldCodec<F>::write(static_cast<const T&>(c).*m); };
         if constexpr (requires(const F& x) { FieldCodec<F>::unwired(x); })
             f.unwired = [m](const Component& c) {
                 return FieldCodec<F>::unwired(static_cast<const T&>(c).*m);
@@ -420,6 +446,9 @@ template <>
 struct FieldCodec<OperationCall> {
     static void read(OperationCall& c, const Json& j, LoadContext& ctx);
     static void remap(OperationCall& c, const Remap& m) { m.apply(c.target); }
+    static Json write(const OperationCall& c) {
+        return Json{{"target", writeReference(c.target.get())}, {"op", c.op}, {"arg", c.arg}};
+    }
 };
 
 }  // namespace engine

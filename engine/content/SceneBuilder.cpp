@@ -174,8 +174,15 @@ std::string describePointer(const Json& doc, const std::string& pointer) {
     return out.empty() ? pointer : out;
 }
 
-const char* const kObjectKeys[] = {"name",     "tag",      "layer", "active",     "static",  "keep",
-                                   "position", "rotation", "scale", "components", "children"};
+const char* const kObjectKeys[] = {"name", "template", "tag",      "layer", "active",     "static",
+                                   "keep", "position", "rotation", "scale", "components", "children"};
+
+// Objects from the tree's root down to its deepest leaf.
+size_t treeHeight(const GameObject& o) {
+    size_t below = 0;
+    for (const Transform* c : o.transform().children()) below = std::max(below, treeHeight(c->gameObject()));
+    return below + 1;
+}
 
 const char* const kProjectKeys[] = {"scenes", "adverts", "links", "physics", "qualityLevels", "screen"};
 
@@ -729,10 +736,55 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
         for (auto it = j.begin(); it != j.end(); ++it)
             if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), it.key()) == std::end(kObjectKeys))
                 fail(ptr + "/" + it.key(), path, "unknown key \"" + it.key() + "\"");
-        auto o = std::make_unique<GameObject>(engine_, nameIt->get<std::string>());
-        GameObject* obj = o.get();
-        obj->loadedFrom = lineAt(src, ptr);
-        out.objects.push_back(std::move(o));
+        GameObject* obj = nullptr;
+        const GameObject* placed = nullptr;  // the stored template this entry places, if it does
+        std::string templateRef;
+        if (auto t = j.find("template"); t != j.end()) {
+            if (!t->is_string() || t->get<std::string>().size() < 2 || t->get<std::string>()[0] != '$') {
+                fail(ptr + "/template", path,
+                     "\"template\": expected a template \"$Name\", got " +
+                         (t->is_string() ? "\"" + t->get<std::string>() + "\"" : jsonTypeName(*t)));
+                return nullptr;
+            }
+            templateRef = t->get<std::string>();
+            std::string err;
+            placed = engine_.templateObject(templateRef.substr(1), &err);
+            if (!placed) {
+                fail(ptr + "/template", path,
+                     "template \"" + templateRef + "\": " + (err.empty() ? "not found" : err));
+                return nullptr;
+            }
+            if (depth - 1 + treeHeight(*placed) > kMaxObjectDepth) {
+                fail(ptr, parentPath,
+                     "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+                return nullptr;
+            }
+            std::vector<std::unique_ptr<GameObject>> copied;
+            std::vector<std::string> uncopyable;
+            obj = engine_.copyTree(*placed, copied, &uncopyable);
+            for (const auto& what : uncopyable)
+                fail(ptr + "/template", path,
+                     "template \"" + templateRef + "\": " + what + " cannot be copied");
+            if (out.objects.size() + copied.size() > kMaxObjects) {
+                if (!tooMany) fail(ptr, parentPath, "more than " + std::to_string(kMaxObjects) + " objects");
+                tooMany = true;
+                return nullptr;
+            }
+            // Whatever goes wrong with a placed copy in play is the placing entry's to mend.
+            const std::string line = lineAt(src, ptr);
+            for (auto& c : copied) {
+                c->loadedFrom = line;
+                for (auto& comp : c->components_)
+                    if (auto* b = comp->as<Behaviour>()) b->order_ = ++engine_.nextOrder_;
+                out.objects.push_back(std::move(c));
+            }
+            obj->name = nameIt->get<std::string>();
+        } else {
+            auto o = std::make_unique<GameObject>(engine_, nameIt->get<std::string>());
+            obj = o.get();
+            obj->loadedFrom = lineAt(src, ptr);
+            out.objects.push_back(std::move(o));
+        }
         if (parent) {
             obj->transform_.parent_ = &parent->transform_;
             parent->transform_.children_.push_back(&obj->transform_);
@@ -790,6 +842,32 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
                         continue;
                     }
                     const std::string type = t->get<std::string>();
+                    if (placed) {
+                        // A placed template's components are changed, never added: the n-th entry
+                        // of a type changes the n-th component of that type on the template's root.
+                        size_t before = 0;
+                        for (size_t k = 0; k < ci; ++k) {
+                            const Json& prev = (*it)[k];
+                            before += prev.is_object() && prev.contains("type") && prev["type"] == type;
+                        }
+                        Component* target = nullptr;
+                        size_t seen = 0;
+                        for (const auto& c : obj->components())
+                            if (c->typeInfo() && c->typeInfo()->name == type && seen++ == before) {
+                                target = c.get();
+                                break;
+                            }
+                        if (!target) {
+                            fail(
+                                cptr + "/type", path,
+                                "template \"" + templateRef + "\" has " +
+                                    (seen == 0 ? "no " + type : "only " + std::to_string(seen) + " " + type) +
+                                    " to change");
+                            continue;
+                        }
+                        components.push_back({&src, &cj, target, obj, cptr, path});
+                        continue;
+                    }
                     const TypeInfo* info = engine_.registry().find(type);
                     if (!info || !info->create) {
                         fail(cptr + "/type", path, "unknown component type \"" + type + "\"");
@@ -812,6 +890,8 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
         return obj;
     };
 
+    // A template being built may name itself by a placed copy as well as by a "$" field.
+    if (isTemplate) engine_.templatesBuilding_.push_back(templateName_);
     for (const Source& s : sources) {
         if (isTemplate) {
             if (GameObject* r = makeObject(s, s.doc, nullptr, "", "", 1)) roots.push_back(r);
@@ -840,7 +920,6 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
                 roots.push_back(r);
     }
 
-    if (isTemplate && !roots.empty()) engine_.templatesBuilding_.emplace_back(templateName_, roots.front());
     std::vector<GameObject*> kept;
     if (!isTemplate)
         for (GameObject* r : engine_.roots())
@@ -879,7 +958,7 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
             }
         }
     }
-    if (isTemplate && !roots.empty()) engine_.templatesBuilding_.pop_back();
+    if (isTemplate) engine_.templatesBuilding_.pop_back();
 
     if (!errors.empty()) {
         error_.clear();

@@ -548,9 +548,9 @@ void Engine::makeLive(const std::vector<GameObject*>& roots) {
     }
 }
 
-Ref<GameObject> Engine::cloneTree(const GameObject& original, Transform* parent, bool keepWorldPose) {
+GameObject* Engine::copyTree(const GameObject& original, std::vector<std::unique_ptr<GameObject>>& made,
+                             std::vector<std::string>* uncopyable) {
     Remap remap;
-    std::vector<std::unique_ptr<GameObject>> made;
     std::vector<Component*> newComponents;
     std::function<GameObject*(const GameObject&, GameObject*)> copy = [&](const GameObject& src,
                                                                           GameObject* dstParent) {
@@ -561,7 +561,6 @@ Ref<GameObject> Engine::cloneTree(const GameObject& original, Transform* parent,
         dst->isStatic = src.isStatic;
         dst->loadedFrom = src.loadedFrom;
         dst->activeSelf_ = src.activeSelf_;
-        dst->order_ = ++nextOrder_;
         dst->transform_.localPosition_ = src.transform_.localPosition_;
         dst->transform_.localRotation_ = src.transform_.localRotation_;
         dst->transform_.localScale_ = src.transform_.localScale_;
@@ -574,7 +573,7 @@ Ref<GameObject> Engine::cloneTree(const GameObject& original, Transform* parent,
         made.push_back(std::move(o));
         for (const auto& c : src.components_) {
             if (!c->type_ || !c->type_->clone) {
-                logError("copy of '" + src.path() + "': component " + typeNameOf(*c) + " cannot be copied");
+                if (uncopyable) uncopyable->push_back("'" + src.path() + "': component " + typeNameOf(*c));
                 continue;
             }
             auto nc = c->type_->clone(*c);
@@ -588,11 +587,21 @@ Ref<GameObject> Engine::cloneTree(const GameObject& original, Transform* parent,
         return dst;
     };
     GameObject* root = copy(original, nullptr);
-    for (Component* c : newComponents) {
+    for (Component* c : newComponents)
         for (const auto& f : c->type_->fields)
             if (f.remap) f.remap(*c, remap);
-        if (auto* b = dynamic_cast<Behaviour*>(c)) b->order_ = ++nextOrder_;
-    }
+    return root;
+}
+
+Ref<GameObject> Engine::cloneTree(const GameObject& original, Transform* parent, bool keepWorldPose) {
+    std::vector<std::unique_ptr<GameObject>> made;
+    std::vector<std::string> uncopyable;
+    GameObject* root = copyTree(original, made, &uncopyable);
+    for (const auto& what : uncopyable) logError("copy of " + what + " cannot be copied");
+    for (auto& o : made) o->order_ = ++nextOrder_;
+    for (auto& o : made)
+        for (auto& c : o->components_)
+            if (auto* b = c->as<Behaviour>()) b->order_ = ++nextOrder_;
     root->name = original.name + "(Clone)";
     const Vec3 worldPos = original.transform().position();
     const Quat worldRot = original.transform().rotation();
@@ -720,10 +729,10 @@ GameObject* Engine::templateObject(const std::string& name, std::string* error) 
     for (auto& [n, root] : templateRoots_)
         if (n == name) return root;
     // A template that names itself, or names one that names it back, would copy itself without end.
-    for (auto& [n, root] : templatesBuilding_)
+    for (const auto& n : templatesBuilding_)
         if (n == name) {
             std::string chain;
-            for (auto& [m, r] : templatesBuilding_)
+            for (const auto& m : templatesBuilding_)
                 if (!chain.empty() || m == name) chain += "$" + m + " -> ";
             if (error) *error = "names itself (" + chain + "$" + name + "); a template cannot hold itself";
             return nullptr;

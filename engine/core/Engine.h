@@ -190,6 +190,10 @@ private:
     void makeLive(GameObject& root);
     void makeLive(const std::vector<GameObject*>& roots);  // one batch: all findable before any hook
     void purgeReleased();
+    // A copy of `original`'s tree outside the scene, its references into the tree turned onto the
+    // copy; the new objects go to `made` depth first. What cannot be copied is left out and named.
+    GameObject* copyTree(const GameObject& original, std::vector<std::unique_ptr<GameObject>>& made,
+                         std::vector<std::string>* uncopyable);
     Ref<GameObject> cloneTree(const GameObject& original, Transform* parent, bool keepWorldPose);
     std::optional<LoadError> switchTo(const std::string& name, std::vector<std::unique_ptr<GameObject>> built,
                                       Json settings);
@@ -212,8 +216,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;    // live, creation order
     std::vector<std::unique_ptr<GameObject>> templates_;  // stored templates, every node
     std::vector<std::pair<std::string, GameObject*>> templateRoots_;
-    std::vector<std::pair<std::string, GameObject*>> templatesBuilding_;  // a template may name itself
-    std::vector<Behaviour*> behaviours_;  // live, creation order; null when gone
+    std::vector<std::string> templatesBuilding_;  // by name, while they load: a template may name itself
+    std::vector<Behaviour*> behaviours_;          // live, creation order; null when gone
     // Per frame phase, the behaviours of behaviours_ (in its order) that may still have its hook: a
     // class that does not override it leaves at its first call. Null when gone.
     struct PhaseList {

@@ -14,6 +14,7 @@ enum class NavObstacleShape { Box, Cylinder };
 template <>
 struct FieldCodec<NavObstacleShape> {
     static void read(NavObstacleShape& v, const Json& j, LoadContext&);
+    static Json write(NavObstacleShape v) { return v == NavObstacleShape::Box ? "box" : "cylinder"; }
 };
 
 class NavMeshObstacle : public Behaviour {

@@ -91,6 +91,7 @@ struct MeshName {
 template <>
 struct FieldCodec<MeshName> {
     static void read(MeshName& m, const Json& j, LoadContext& ctx);
+    static Json write(const MeshName& m) { return m.name.empty() ? Json() : Json(m.name); }
 };
 
 // A triangle mesh, given inline (`vertices`, `triangles`) or by `mesh` name. Concave unless

@@ -57,6 +57,7 @@ struct FieldCodec<ColliderField<T>> {
         FieldCodec<T>::read(v, j, ctx);
         f = v;
     }
+    static Json write(const ColliderField<T>& f) { return FieldCodec<T>::write(f.get()); }
 };
 
 }  // namespace engine

@@ -64,12 +64,14 @@ private:
 template <>
 struct FieldCodec<Texture> {
     static void read(Texture& t, const Json& j, LoadContext& ctx);
+    static Json write(const Texture& t) { return t ? Json(t.name) : Json(); }
 };
 
 // A renderer's material is written as the name of a catalogue material.
 template <>
 struct FieldCodec<Material> {
     static void read(Material& m, const Json& j, LoadContext& ctx);
+    static Json write(const Material& m) { return m.name; }
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ Mesh combineMeshes(const std::vector<CombineInstance>& parts);
 template <>
 struct FieldCodec<std::shared_ptr<Mesh>> {
     static void read(std::shared_ptr<Mesh>& m, const Json& j, LoadContext& ctx);
+    static Json write(const std::shared_ptr<Mesh>& m) { return m ? Json(m->name) : Json(); }
 };
 
 }  // namespace engine

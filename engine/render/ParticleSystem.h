@@ -54,6 +54,7 @@ struct FieldCodec<ParticleSystem::Emission> {
             FieldCodec<bool>::read(e.enabled, *it, ctx);
         }
     }
+    static Json write(const ParticleSystem::Emission& e) { return Json{{"enabled", e.enabled}}; }
 };
 
 }  // namespace engine

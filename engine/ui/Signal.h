@@ -108,6 +108,9 @@ struct FieldCodec<UiEvent<Args...>> {
     static void remap(UiEvent<Args...>& e, const Remap& m) {
         FieldCodec<std::vector<OperationCall>>::remap(e.calls, m);
     }
+    static Json write(const UiEvent<Args...>& e) {
+        return FieldCodec<std::vector<OperationCall>>::write(e.calls);
+    }
 };
 
 }  // namespace engine

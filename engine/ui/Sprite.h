@@ -27,6 +27,7 @@ struct FieldCodec<Sprite> {
             throw FieldError("no sprite \"" + name + "\" in assets.json \"sprites\"");
         s.name = name;
     }
+    static Json write(const Sprite& s) { return s ? Json(s.name) : Json(); }
 };
 
 }  // namespace engine

@@ -33,4 +33,9 @@ template <>
 struct engine::FieldCodec<PrefabLightmapData::RendererInfo> {
     static void read(PrefabLightmapData::RendererInfo& r, const Json& j, LoadContext& ctx);
     static void remap(PrefabLightmapData::RendererInfo& r, const Remap& m) { m.apply(r.renderer); }
+    static Json write(const PrefabLightmapData::RendererInfo& r) {
+        return Json{{"renderer", writeReference(r.renderer.get())},
+                    {"lightmapIndex", r.lightmapIndex},
+                    {"lightmapOffsetScale", FieldCodec<Vec4>::write(r.lightmapOffsetScale)}};
+    }
 };

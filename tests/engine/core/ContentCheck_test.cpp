@@ -72,6 +72,19 @@ TEST(ContentCheck, EachFaultIsReportedWithItsFileAndLine) {
   { "name": "Lid", "components": [ { "type": "TestCheckedHolder" } ] } ] })");
          },
          {"templates/Crate.json:2: Crate/Lid: TestCheckedHolder.target is empty"}},
+        {"placed copies of a template, one left with a required field unset, one wired by its entry",
+         [](Checked& t) {
+             t.w.put("templates/Hook.json", R"({ "name": "Hook", "components": [
+  { "type": "TestCheckedHolder", "target": "@Hook" } ] })");
+             t.w.put("scenes/B.json", R"({ "objects": [
+  { "name": "Gate", "tag": "gate", "children": [
+    { "template": "$Hook", "name": "Bare", "components": [ { "type": "TestCheckedHolder", "target": null } ] },
+    { "template": "$Hook", "name": "Wired", "components": [ { "type": "TestCheckedHolder", "target": "@Gate" } ] },
+    { "template": "$Crate", "name": "Box", "children": [ { "name": "Strap", "components": [
+      { "type": "TestCheckedHolder" } ] } ] } ] } ] })");
+         },
+         {"scenes/B.json:3: Gate/Bare: TestCheckedHolder.target is empty",
+          "scenes/B.json:5: Gate/Box/Strap: TestCheckedHolder.target is empty"}},
         {"a looked-up tag and name no object has",
          [](Checked& t) {
              t.expect.tags.push_back("crownest");
