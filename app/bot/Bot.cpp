@@ -161,13 +161,13 @@ void Bot::newGoal() {
 }
 
 // One push of the pad toward (x, z) from where he stands and faces; true once he is there.
-bool Bot::walkToward(float x, float z) {
+bool Bot::walkToward(float x, float z, float near) {
     auto player = at(watch_.rules().player);
     if (!player) return false;
     const engine::Vec3 p = player->transform().position();
     const engine::Vec3 way(x - p.x, 0.0f, z - p.z);
     const float left = engine::math::magnitude(way);
-    if (left < 0.7f) return true;
+    if (left < near) return true;
     if (left < bestLeft_ - 0.3f) {
         bestLeft_ = left;
         progressAt_ = now();
@@ -294,7 +294,8 @@ void Bot::playGame() {
             bestLeft_ = 1e9f;
             progressAt_ = now();
         }
-        if (!walkToward(g.x, g.z)) return;
+        // A step short of it, to look at it within reach.
+        if (!walkToward(g.x, g.z, 1.1f)) return;
         arrived_ = true;
     }
     // There: look at the thing, press what it brings on screen, then on to the next.

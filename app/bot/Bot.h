@@ -42,7 +42,7 @@ private:
     void playGame();
     bool hunted() const;
     void newGoal();
-    bool walkToward(float x, float z);
+    bool walkToward(float x, float z, float near = 0.7f);
     bool lookAt(const engine::Vec3& target);
     engine::Vec3 body() const;
 
