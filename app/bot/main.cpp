@@ -118,6 +118,14 @@ int main(int argc, char** argv) {
     if (auto refused = app::checkScenesAndTemplates(e, first, std::cerr)) return *refused;
 
     bot::Watch watch(e, bot::bundledRules());
+    // A game is over when the game scene hands over to another: the menu after a game over or a
+    // leave, the end of an escape.
+    size_t games = 0;
+    std::string scene;
+    e.trace().addReader({"scene"}, [&](const engine::TraceEvent& ev) {
+        if (scene == watch.rules().gameScene && ev.name != scene) ++games;
+        scene = ev.name;
+    });
     bot::Bot player(e, watch, seed, scriptPath.string());
     if (auto err = e.loadSceneNow(first)) {
         std::cerr << "hexbot: " << err->message << "\n";
@@ -156,9 +164,10 @@ int main(int argc, char** argv) {
             broken = bot::Broken{"same-replay", end, *diff};
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
-    char head[160];
-    std::snprintf(head, sizeof head, "seed %llu: %.1f s simulated in %.1f s wall, %zu actions, ",
-                  static_cast<unsigned long long>(seed), end, wall.count(), player.actions());
+    char head[200];
+    std::snprintf(head, sizeof head,
+                  "seed %llu: %.1f s simulated in %.1f s wall, %zu actions, %zu games finished, ",
+                  static_cast<unsigned long long>(seed), end, wall.count(), player.actions(), games);
     if (broken) {
         std::printf("%sbroken %s at %.3f: %s\n  replay: %s\n", head, broken->promise.c_str(), broken->time,
                     broken->what.c_str(), replayCommand.c_str());

@@ -171,8 +171,8 @@ TEST(BotPromises, AnEndingNeedsItsChainBeforeIt) {
 
 struct MoveCase {
     const char* name;
-    bool hole, byWrite;
-    const char* expected;  // the promise broken, or "held"
+    bool hole, byWrite, curtain;  // a sheet across the room that lets him through
+    const char* expected;         // the promise broken, or "held"
 };
 
 class BotWalls : public testing::TestWithParam<MoveCase> {};
@@ -181,16 +181,25 @@ class BotWalls : public testing::TestWithParam<MoveCase> {};
 // and a step set through it passes no wall a player may pass.
 TEST_P(BotWalls, ThePlayerStaysInsideThePlanAndNeverPassesAWall) {
     const auto& c = GetParam();
-    Room r(room(c.hole, std::string(R"("mover": "@Player", "step": [0, -0.01, 0.1], "byWrite": )") +
-                            (c.byWrite ? "true" : "false")));
+    Room r(room(c.hole,
+                std::string(R"("mover": "@Player", "step": [0, -0.01, 0.1], "byWrite": )") +
+                    (c.byWrite ? "true" : "false"),
+                c.curtain ? R"({ "name": "Curtain", "static": true, "position": [0, 1, 2.5], "components": [
+                                    { "type": "BoxCollider", "size": [10, 2, 0.1] } ] },)"
+                          : ""));
+    // As the game sets it: solid for everything but the player.
+    if (c.curtain)
+        engine::physics::ignoreCollision(*r.find("Curtain")->get<engine::BoxCollider>(),
+                                         *r.find("Player")->get<engine::CharacterController>());
     const auto b = r.play(3.0);
     EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BotWalls,
-                         testing::Values(MoveCase{"WalkedIntoAWall", false, false, "held"},
-                                         MoveCase{"WalkedThroughAHole", true, false, "in-bounds"},
-                                         MoveCase{"SetThroughAWall", false, true, "solid-walls"}),
+                         testing::Values(MoveCase{"WalkedIntoAWall", false, false, false, "held"},
+                                         MoveCase{"WalkedThroughAHole", true, false, false, "in-bounds"},
+                                         MoveCase{"SetThroughAWall", false, true, false, "solid-walls"},
+                                         MoveCase{"WalkedThroughACurtain", false, false, true, "held"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct CatchCase {
