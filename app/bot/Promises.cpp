@@ -128,7 +128,9 @@ void Watch::dropped(engine::Ref<engine::GameObject> item) {
 void Watch::read(const engine::TraceEvent& ev) {
     if (fromTrace_) return;
     if (ev.kind == "log") {
-        if (ev.detail.rfind("error: ", 0) == 0) fromTrace_ = broken("no-error", ev.detail);
+        // The bot's own line that met a control gone with its scene is no fault of the game's.
+        if (ev.detail.rfind("error: ", 0) == 0 && ev.detail.rfind("error: input script ", 0) != 0)
+            fromTrace_ = broken("no-error", ev.detail);
         return;
     }
     if (answerKinds().count(ev.kind)) std::erase_if(waiting_, [&](const auto& w) { return w.first <= ev.t; });
@@ -240,11 +242,12 @@ std::optional<Broken> Watch::checkDrops() {
                               d.name + " came to rest at " + at3(p) + ", off every floor of the plan");
         }
         if (!d.resting || !camera) continue;
+        // Looked at: the view's ray meets it, as the game's own look does (it leaves out the
+        // player's layer).
         const engine::Vec3 eye = camera->transform().position();
-        const engine::Vec3 to = p - eye;
-        const float distance = engine::math::magnitude(to);
-        const float facing = distance > 0 ? glm::dot(to / distance, camera->transform().forward()) : 1.0f;
-        const bool looking = distance < rules_.takeReach && facing > std::cos(glm::radians(8.0f));
+        const auto seen =
+            engine::physics::raycast(eye, camera->transform().forward(), rules_.takeReach, ~(1 << 8));
+        const bool looking = seen && seen->gameObject && within(*seen->gameObject, *d.item);
         const bool offered = take && take->activeInHierarchy();
         if (!looking || offered) {
             d.lookedAt = 0;
@@ -253,7 +256,7 @@ std::optional<Broken> Watch::checkDrops() {
         d.lookedAt += e_.time().unscaledDeltaTime();
         if (d.lookedAt > 1.0)
             return broken("item-kept", "looked at " + d.name + " where it rests at " + at3(p) + " from " +
-                                           at3(eye) + " for 1 s, and it was not offered");
+                                           at3(eye) + " for 1 s, and it was not offered again");
     }
     std::erase_if(drops_, [](const Drop& d) { return !d.item || !d.item->activeInHierarchy(); });
     return std::nullopt;

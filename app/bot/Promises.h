@@ -49,7 +49,7 @@ struct Rules {
     float teleport = 1.5f;
     // A dropped thing is taken again by a look from within this reach; one resting lower than this
     // has gone under every floor (the cellar's is at -5).
-    float takeReach = 2.0f;
+    float takeReach = 3.0f;
     float itemFloorY = -6.0f;
 };
 

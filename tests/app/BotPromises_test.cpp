@@ -127,7 +127,10 @@ TEST(BotPromises, AnUnwiredReferenceReadInPlayIsAnError) {
     EXPECT_NE(b->what.find("missing reference"), std::string::npos) << b->what;
 
     Room wired(room(false, R"("readTarget": true, "target": "@Canvas/Hint")"));
+    // A bot's line that meets no control (gone with its scene) is the script's, not the game's.
+    ASSERT_FALSE(engine::startInputScript(wired.engine, "0 press Gone\n", "bot.txt"));
     EXPECT_EQ(brokenName(wired.play(0.5)), "held");
+    EXPECT_TRUE(wired.logged("no UI element"));
 }
 
 TEST(BotPromises, AShownControlMustAnswerWithinTheLongestWait) {
