@@ -4,14 +4,17 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/TouchPad.h"
 #include "engine/ui/UiModule.h"
 
 namespace bot {
@@ -76,6 +79,18 @@ std::vector<Bot::Control> Bot::shownControls() const {
         for (auto& d : root->getAllInChildren<engine::Dropdown>())
             if (d->isInteractable())
                 out.push_back({&d->gameObject(), Control::Dropdown, static_cast<int>(d->options.size())});
+        // Held controls: a handler of its own under a graphic that takes the finger (the lock's
+        // pick, the pump, the winch), not the pad or the swipe area, which he walks and looks with.
+        for (auto& g : root->getAllInChildren<engine::Graphic>()) {
+            engine::GameObject& o = g->gameObject();
+            if (o.get<engine::Selectable>() || o.get<engine::TouchPad>() || named(o, "Joystick") ||
+                named(o, "Swipe"))
+                continue;
+            const bool handles = std::any_of(o.components().begin(), o.components().end(), [](const auto& c) {
+                return dynamic_cast<const engine::PointerHandler*>(c.get()) != nullptr;
+            });
+            if (handles && onTop(o)) out.push_back({&o, Control::Hold});
+        }
         for (auto& t : root->getAllInChildren<engine::Toggle>())
             if (t->isInteractable()) out.push_back({&t->gameObject(), Control::Toggle});
     }
@@ -97,8 +112,8 @@ void Bot::pressSome(const std::vector<Control>& shown) {
         return;
     }
     watch_.pressed(c.object->path());
-    // A hold button is held as long as the longest hold asks (the lock gives after 10 s).
-    if (named(*c.object, "Hold"))
+    // A held control is held as long as the longest hold asks (the lock gives after 10 s).
+    if (c.kind == Control::Hold || named(*c.object, "Hold"))
         send("hold " + path + " for " + std::to_string(chance(0.7) ? 10.5 : uniform(0.5, 4.0)), 0.3);
     else
         send("press " + path, uniform(0.3, 1.5));
@@ -214,12 +229,17 @@ bool Bot::lookAt(const engine::Vec3& target) {
 
 void Bot::playGame() {
     auto controls = at(watch_.rules().controls);
-    const auto shown = shownControls();
+    // Looked for only when a choice needs them: the walk between places does not.
+    std::optional<std::vector<Control>> found;
+    auto shown = [&]() -> const std::vector<Control>& {
+        if (!found) found = shownControls();
+        return *found;
+    };
     // Without his controls (the intro, a capture, a day's end, a hiding place) he waits, and now
     // and then presses whatever is shown all the same.
     if (!controls || !controls->activeInHierarchy()) {
-        if (!shown.empty() && chance(0.3))
-            pressSome(shown);
+        if (!shown().empty() && chance(0.3))
+            pressSome(shown());
         else
             until_ = now() + uniform(0.3, 1.5);
         return;
@@ -243,10 +263,10 @@ void Bot::playGame() {
         paused_ = true;
         return;
     }
-    if (!shown.empty() && chance(0.04)) {
+    if (!shown().empty() && chance(0.04)) {
         // The option menu's way back to the menu ends the game: seldom.
         std::vector<Control> some;
-        for (const auto& c : shown)
+        for (const auto& c : shown())
             if (!named(*c.object, "Option") || chance(0.1)) some.push_back(c);
         pressSome(some);
         return;
@@ -254,7 +274,7 @@ void Bot::playGame() {
     if (hunted() && chance(0.3)) {
         // Hiding: a hiding place's button when one shows, else away from him.
         std::vector<Control> hide;
-        for (const auto& c : shown)
+        for (const auto& c : shown())
             if (named(*c.object, "Hide") || named(*c.object, "Bed") || named(*c.object, "Crouch") ||
                 named(*c.object, "Coffin"))
                 hide.push_back(c);
@@ -276,7 +296,7 @@ void Bot::playGame() {
             continue;
         }
         if (!lookAt(p)) return;
-        for (const auto& c : shown)
+        for (const auto& c : shown())
             if (named(*c.object, "PickUp") && chance(0.5)) {
                 pressSome({c});
                 return;
@@ -303,7 +323,7 @@ void Bot::playGame() {
     // What the thing brings on screen first; the controls that are always there (crouch, spray,
     // options) now and then.
     std::vector<Control> near, thing;
-    for (const auto& c : shown) {
+    for (const auto& c : shown()) {
         if (named(*c.object, "Option")) continue;
         near.push_back(c);
         if (!named(*c.object, "Hukar") && !named(*c.object, "Spray")) thing.push_back(c);

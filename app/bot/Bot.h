@@ -33,7 +33,7 @@ private:
 
     struct Control {
         engine::GameObject* object;
-        enum Kind { Button, Dropdown, Toggle } kind;
+        enum Kind { Button, Dropdown, Toggle, Hold } kind;
         int options = 0;
     };
     std::vector<Control> shownControls() const;
