@@ -40,9 +40,7 @@ Bot::Bot(engine::Engine& e, Watch& watch, uint64_t seed, std::string source)
 }
 
 engine::Ref<engine::GameObject> Bot::at(const std::string& path) const {
-    for (const auto& o : e_.objects())
-        if (o->path() == path) return engine::Ref<engine::GameObject>(o.get());
-    return {};
+    return watch_.at(path);
 }
 
 // One line of input, from the next frame on, as the replay's script has it at that line.

@@ -101,10 +101,16 @@ Watch::Watch(engine::Engine& e, Rules rules) : e_(e), rules_(std::move(rules)) {
                          [this](const engine::TraceEvent& ev) { read(ev); });
 }
 
-engine::Ref<engine::GameObject> Watch::at(const std::string& path) const {
+engine::Ref<engine::GameObject> Watch::at(const std::string& path) {
+    auto& kept = found_[path];
+    if (kept && kept->path() == path) return kept;
+    kept = {};
     for (const auto& o : e_.objects())
-        if (o->path() == path) return engine::Ref<engine::GameObject>(o.get());
-    return {};
+        if (o->path() == path) {
+            kept = engine::Ref<engine::GameObject>(o.get());
+            break;
+        }
+    return kept;
 }
 
 std::optional<Broken> Watch::broken(const std::string& promise, const std::string& what) const {

@@ -80,13 +80,14 @@ public:
         double lookedAt = 0;  // how long it has been looked at from within reach
     };
     const std::vector<Drop>& drops() const { return drops_; }
+    // An object by its full path, active or not; kept until it goes or the scene does.
+    engine::Ref<engine::GameObject> at(const std::string& path);
 
 private:
     void read(const engine::TraceEvent& ev);
     std::optional<Broken> broken(const std::string& promise, const std::string& what) const;
     std::optional<Broken> checkPlayer();
     std::optional<Broken> checkDrops();
-    engine::Ref<engine::GameObject> at(const std::string& path) const;
 
     engine::Engine& e_;
     Rules rules_;
@@ -94,6 +95,7 @@ private:
     // Presses still waiting for an answer, by the time they were made.
     std::vector<std::pair<double, std::string>> waiting_;
     std::map<std::string, double> heard_;  // each clip's last sounding
+    std::map<std::string, engine::Ref<engine::GameObject>> found_;
     double captureAt_ = -1;
     double controlsGoneAt_ = -1;
     std::set<std::string> seen_;  // chain steps seen in the game under way ("kind name")
