@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/animation/Animation.h"
 #include "engine/physics/Physics.h"
 
 namespace bot {
@@ -35,6 +36,13 @@ bool within(const engine::GameObject& o, const engine::GameObject& root) {
     return false;
 }
 
+// Under a clip that is playing: a door leaf as it swings, a platform as it moves.
+bool moving(const engine::GameObject& o) {
+    for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+        if (auto clip = t->gameObject().get<engine::Animation>(); clip && clip->isPlaying()) return true;
+    return false;
+}
+
 // The first solid thing between `from` and `to` that the player's capsule would meet: a collider
 // set to let him through (a curtain) is no wall for him.
 std::optional<engine::RaycastHit> wallFor(const engine::GameObject& player, const engine::Vec3& from,
@@ -49,6 +57,8 @@ std::optional<engine::RaycastHit> wallFor(const engine::GameObject& player, cons
     std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
     for (const auto& h : hits) {
         if (!h.gameObject || h.rigidbody || within(*h.gameObject, player) || !h.collider) continue;
+        // A door leaf swinging over him is the leaf's move, not his.
+        if (moving(*h.gameObject)) continue;
         if (capsule && (world->isCollisionIgnored(*h.collider, *capsule) ||
                         world->isLayerCollisionIgnored(h.gameObject->layer, player.layer)))
             continue;

@@ -96,6 +96,7 @@ bot::Rules roomRules() {
 struct Room : fixture::World {
     explicit Room(const std::string& scene) {
         engine.registry().add<BotFixtureProbe>("BotFixtureProbe");
+        put("assets.json", R"({ "clips": { "swing": { "length": 10, "wrap": "loop" } } })");
         load(scene);
         watch.emplace(engine, roomRules());
     }
@@ -174,8 +175,10 @@ TEST(BotPromises, AnEndingNeedsItsChainBeforeIt) {
 
 struct MoveCase {
     const char* name;
-    bool hole, byWrite, curtain;  // a sheet across the room that lets him through
-    const char* expected;         // the promise broken, or "held"
+    bool hole, byWrite;
+    enum { Nothing, Curtain, Leaf } inTheWay;  // a sheet that lets him through, a leaf swinging
+    double seconds;
+    const char* expected;  // the promise broken, or "held"
 };
 
 class BotWalls : public testing::TestWithParam<MoveCase> {};
@@ -184,26 +187,33 @@ class BotWalls : public testing::TestWithParam<MoveCase> {};
 // and a step set through it passes no wall a player may pass.
 TEST_P(BotWalls, ThePlayerStaysInsideThePlanAndNeverPassesAWall) {
     const auto& c = GetParam();
+    const std::string across =
+        R"({ "name": "Across", "static": true, "position": [0, 1, 2.5], "components": [
+               { "type": "BoxCollider", "size": [10, 2, 0.1] })" +
+        std::string(c.inTheWay == MoveCase::Leaf ? R"(, { "type": "Animation", "clip": "swing", "clips": ["swing"], "playAutomatically": true })" : "") +
+        "] },";
     Room r(room(c.hole,
                 std::string(R"("mover": "@Player", "step": [0, -0.01, 0.1], "byWrite": )") +
                     (c.byWrite ? "true" : "false"),
-                c.curtain ? R"({ "name": "Curtain", "static": true, "position": [0, 1, 2.5], "components": [
-                                    { "type": "BoxCollider", "size": [10, 2, 0.1] } ] },)"
-                          : ""));
-    // As the game sets it: solid for everything but the player.
-    if (c.curtain)
-        engine::physics::ignoreCollision(*r.find("Curtain")->get<engine::BoxCollider>(),
+                c.inTheWay == MoveCase::Nothing ? "" : across));
+    // As the game sets a curtain: solid for everything but the player.
+    if (c.inTheWay == MoveCase::Curtain)
+        engine::physics::ignoreCollision(*r.find("Across")->get<engine::BoxCollider>(),
                                          *r.find("Player")->get<engine::CharacterController>());
-    const auto b = r.play(3.0);
+    const auto b = r.play(c.seconds);
     EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BotWalls,
-                         testing::Values(MoveCase{"WalkedIntoAWall", false, false, false, "held"},
-                                         MoveCase{"WalkedThroughAHole", true, false, false, "in-bounds"},
-                                         MoveCase{"SetThroughAWall", false, true, false, "solid-walls"},
-                                         MoveCase{"WalkedThroughACurtain", false, false, true, "held"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Set 6 m a second, he is past the sheet at z 2.5 in 0.6 s, through the north wall at z 5 in 1 s.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BotWalls,
+    testing::Values(MoveCase{"WalkedIntoAWall", false, false, MoveCase::Nothing, 3.0, "held"},
+                    MoveCase{"WalkedThroughAHole", true, false, MoveCase::Nothing, 3.0, "in-bounds"},
+                    MoveCase{"SetThroughAWall", false, true, MoveCase::Nothing, 1.0, "solid-walls"},
+                    MoveCase{"SetThroughACurtain", false, true, MoveCase::Curtain, 0.6, "held"},
+                    MoveCase{"WalkedThroughACurtain", false, false, MoveCase::Curtain, 3.0, "held"},
+                    MoveCase{"SweptByASwingingLeaf", false, true, MoveCase::Leaf, 0.6, "held"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CatchCase {
     const char* name;
