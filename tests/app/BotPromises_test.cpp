@@ -190,7 +190,10 @@ TEST_P(BotWalls, ThePlayerStaysInsideThePlanAndNeverPassesAWall) {
     const std::string across =
         R"({ "name": "Across", "static": true, "position": [0, 1, 2.5], "components": [
                { "type": "BoxCollider", "size": [10, 2, 0.1] })" +
-        std::string(c.inTheWay == MoveCase::Leaf ? R"(, { "type": "Animation", "clip": "swing", "clips": ["swing"], "playAutomatically": true })" : "") +
+        std::string(
+            c.inTheWay == MoveCase::Leaf
+                ? R"(, { "type": "Animation", "clip": "swing", "clips": ["swing"], "playAutomatically": true })"
+                : "") +
         "] },";
     Room r(room(c.hole,
                 std::string(R"("mover": "@Player", "step": [0, -0.01, 0.1], "byWrite": )") +
