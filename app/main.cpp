@@ -16,8 +16,6 @@
 #include "app/Setup.h"
 #include "app/Summary.h"
 #include "engine/Modules.h"
-#include "engine/content/Content.h"
-#include "engine/content/SceneBuilder.h"
 #include "engine/engine.h"
 #include "engine/input/InputScript.h"
 #include "engine/navigation/NavigationWorld.h"
