@@ -13,10 +13,9 @@
 #include <thread>
 
 #include "app/Check.h"
+#include "app/Setup.h"
 #include "app/Summary.h"
 #include "engine/Modules.h"
-#include "engine/content/Content.h"
-#include "engine/content/SceneBuilder.h"
 #include "engine/engine.h"
 #include "engine/input/InputScript.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -202,79 +201,19 @@ int main(int argc, char** argv) {
     }
     e.random().setSeed(seed);
 
-    if (!std::filesystem::is_directory(contentDir)) {
-        std::cerr << "hexhouse: no content folder " << contentDir << "\n";
-        return 2;
-    }
     // Without a settings file every run starts as a fresh install would, so it plays the same road.
-    std::filesystem::path freshSettings;
-    if (settingsFile.empty()) {
-        freshSettings =
-            std::filesystem::temp_directory_path() /
-            ("hexhouse-settings-" +
-             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".txt");
-        settingsFile = freshSettings.string();
-    }
-    struct RemoveAfterwards {
-        std::filesystem::path path;
-        ~RemoveAfterwards() {
-            std::error_code ec;
-            if (!path.empty()) std::filesystem::remove(path, ec);
-        }
-    } removeFresh{freshSettings};
-    e.settings().setFile(settingsFile);
-    const auto settingsMessages = e.settings().load();
-    // Bad lines are skipped and reported in the trace; a file that cannot be read at all is refused,
-    // so that a run never plays on settings it will not keep.
-    if (e.settings().blocked()) {
-        for (const auto& m : settingsMessages) std::cerr << "hexhouse: " << m << "\n";
-        return 2;
-    }
-    // The runner plays the bundled game, which cannot do without its catalogue of clips and sounds.
-    if (std::error_code ec; !std::filesystem::exists(std::filesystem::path(contentDir) / "assets.json", ec)) {
-        std::cerr << "hexhouse: " << (std::filesystem::path(contentDir) / "assets.json").string()
-                  << ": does not exist\n";
-        return 2;
-    }
-    // Every scene of the build list is there before the run, so no hand-over meets a missing one.
-    e.setContent(std::make_unique<engine::FolderContent>(contentDir), true);
-    if (!e.contentErrors().empty()) {
-        for (const auto& m : e.contentErrors()) std::cerr << "hexhouse: " << m << "\n";
-        return 2;
-    }
+    std::optional<app::FreshSettings> fresh;
+    if (settingsFile.empty()) settingsFile = fresh.emplace().path();
+    if (auto refused = app::loadContentAndSettings(e, contentDir, settingsFile, std::cerr)) return *refused;
     const auto scenes = e.buildList();
-    if (scenes.empty()) {
-        std::cerr << "hexhouse: " << contentDir << "/project.json lists no scenes\n";
-        return 2;
-    }
     if (check) {
         e.trace().setOutput(nullptr, false);
         return app::checkContent(e, (std::filesystem::path(contentDir) / "HOUSE.md").string(), std::cout);
     }
     // Every scene and template builds, so that a broken one later in the game is refused now, not
     // at its hand-over minutes into the run.
-    std::string unlisted;
-    const auto templates = e.content().list("templates", &unlisted);
-    if (!unlisted.empty()) {
-        std::cerr << "hexhouse: " << e.content().describe("templates") << ": " << unlisted << "\n";
-        return 2;
-    }
-    for (const auto& name : templates) {
-        if (name.size() <= 5 || name.compare(name.size() - 5, 5, ".json") != 0) continue;
-        std::string err;
-        if (!e.templateObject(name.substr(0, name.size() - 5), &err)) {
-            std::cerr << "hexhouse: " << err << "\n";
-            return 2;
-        }
-    }
     const std::string& first = startScene.empty() ? scenes.front() : startScene;
-    for (const auto& name : scenes) {
-        if (name == first) continue;  // it loads next, and is refused there alike
-        if (auto err = engine::SceneBuilder(e).check(name)) {
-            std::cerr << "hexhouse: " << *err << "\n";
-            return 2;
-        }
-    }
+    if (auto refused = app::checkScenesAndTemplates(e, first, std::cerr)) return *refused;
     if (bakeNav) return bakeNavigation(e, contentDir, scenes);
     // The main road through the game plays unless another start or another script is asked for.
     if (script.empty() && startScene.empty() && !noScript) {

@@ -1,0 +1,352 @@
+#include "app/bot/Bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/TouchPad.h"
+#include "engine/ui/UiModule.h"
+
+namespace bot {
+
+namespace {
+
+bool named(const engine::GameObject& o, const char* part) {
+    return o.name.find(part) != std::string::npos;
+}
+
+// The start room, walled all round but for its door on the south side.
+bool inStartRoom(const engine::Vec3& p) {
+    return p.x > -2 && p.x < 2 && p.z > -2 && p.z < 2;
+}
+
+}  // namespace
+
+Bot::Bot(engine::Engine& e, Watch& watch, uint64_t seed, std::string source)
+    : e_(e), watch_(watch), rng_(seed), plan_(watch.rules().plan), source_(std::move(source)) {
+    script_ = "# played by hexbot with seed " + std::to_string(seed) + "; replay with\n#   hexhouse --seed " +
+              std::to_string(seed) + " --script " + source_ + " --stop <the run's end>\n";
+    lines_ = 2;
+}
+
+engine::Ref<engine::GameObject> Bot::at(const std::string& path) const {
+    return watch_.at(path);
+}
+
+// One line of input, from the next frame on, as the replay's script has it at that line.
+void Bot::send(const std::string& line, double wait) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.3f ", std::ceil((now() + 0.02) * 1000.0) / 1000.0);
+    const std::string text = t + line;
+    engine::InputScript parsed;
+    if (engine::parseInputScript(text, parsed, source_) || parsed.events.empty()) return;
+    parsed.events.front().line = ++lines_;
+    script_ += text + "\n";
+    ++actions_;
+    if (auto* in = e_.module<engine::InputModule>())
+        in->setScript(std::make_unique<engine::InputScriptPlayer>(e_, std::move(parsed)));
+    until_ = now() + wait;
+}
+
+// The controls a finger can reach: shown, answering, and on top where they lie (a menu laid over
+// the game covers its buttons).
+std::vector<Bot::Control> Bot::shownControls() const {
+    auto* ui = e_.module<engine::UiModule>();
+    auto onTop = [&](const engine::GameObject& o) {
+        if (!ui) return true;
+        auto hit = ui->hitTest(engine::uiRect(o).center());
+        for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+            if (&t->gameObject() == &o) return true;
+        return false;
+    };
+    std::vector<Control> out;
+    for (engine::GameObject* root : e_.roots()) {
+        for (auto& b : root->getAllInChildren<engine::Button>())
+            if (b->isInteractable() && !named(b->gameObject(), "Quit") && onTop(b->gameObject()))
+                out.push_back({&b->gameObject(), Control::Button});
+        for (auto& d : root->getAllInChildren<engine::Dropdown>())
+            if (d->isInteractable())
+                out.push_back({&d->gameObject(), Control::Dropdown, static_cast<int>(d->options.size())});
+        // Held controls: a handler of its own under a graphic that takes the finger (the lock's
+        // pick, the pump, the winch), not the pad or the swipe area, which he walks and looks with.
+        for (auto& g : root->getAllInChildren<engine::Graphic>()) {
+            engine::GameObject& o = g->gameObject();
+            if (o.get<engine::Selectable>() || o.get<engine::TouchPad>() || named(o, "Joystick") ||
+                named(o, "Swipe"))
+                continue;
+            const bool handles = std::any_of(o.components().begin(), o.components().end(), [](const auto& c) {
+                return dynamic_cast<const engine::PointerHandler*>(c.get()) != nullptr;
+            });
+            if (handles && onTop(o)) out.push_back({&o, Control::Hold});
+        }
+        for (auto& t : root->getAllInChildren<engine::Toggle>())
+            if (t->isInteractable()) out.push_back({&t->gameObject(), Control::Toggle});
+    }
+    return out;
+}
+
+void Bot::pressSome(const std::vector<Control>& shown) {
+    if (shown.empty()) return;
+    const Control& c = shown[std::uniform_int_distribution<size_t>(0, shown.size() - 1)(rng_)];
+    const std::string path = "\"" + c.object->path() + "\"";
+    if (c.kind == Control::Dropdown) {
+        send("select " + path + " " +
+                 std::to_string(std::uniform_int_distribution<int>(0, std::max(0, c.options - 1))(rng_)),
+             uniform(0.2, 1.0));
+        return;
+    }
+    if (c.kind == Control::Toggle) {
+        send("select " + path + (chance(0.5) ? " 1" : " 0"), uniform(0.2, 1.0));
+        return;
+    }
+    watch_.pressed(c.object->path());
+    // A held control is held as long as the longest hold asks (the lock gives after 10 s).
+    if (c.kind == Control::Hold || named(*c.object, "Hold"))
+        send("hold " + path + " for " + std::to_string(chance(0.7) ? 10.5 : uniform(0.5, 4.0)), 0.3);
+    else
+        send("press " + path, uniform(0.3, 1.5));
+    if (named(*c.object, "Drop")) {
+        dropAt_ = now();
+        beforeDrop_.clear();
+        for (const auto& o : e_.objects())
+            if (o->get<engine::Rigidbody>()) beforeDrop_.emplace_back(o.get());
+    }
+}
+
+engine::Vec3 Bot::body() const {
+    auto p = at(watch_.rules().player);
+    return p ? p->transform().position() : engine::Vec3(0.0f);
+}
+
+void Bot::playMenu() {
+    const auto shown = shownControls();
+    if (shown.empty()) {
+        until_ = now() + 0.5;
+        return;
+    }
+    // The way on (play, start, continue, accept, skip) more often than the rest, so that games
+    // are played, and every other control now and then.
+    std::vector<Control> onward;
+    for (const auto& c : shown)
+        if (c.kind == Control::Button &&
+            (named(*c.object, "Play") || named(*c.object, "Start") || named(*c.object, "Continue") ||
+             named(*c.object, "Accept") || named(*c.object, "Skip") || named(*c.object, "Back")))
+            onward.push_back(c);
+    pressSome(!onward.empty() && chance(0.6) ? onward : shown);
+}
+
+bool Bot::hunted() const {
+    const engine::Vec3 me = body();
+    for (const auto& h : watch_.rules().hunters) {
+        auto hunter = at(h.body);
+        if (!hunter || !hunter->activeInHierarchy()) continue;
+        const engine::Vec3 d = hunter->transform().position() - me;
+        if (std::hypot(d.x, d.z) < 12.0f) return true;
+    }
+    return false;
+}
+
+void Bot::newGoal() {
+    const engine::Vec3 p = body();
+    goal_ = std::uniform_int_distribution<int>(0, static_cast<int>(plan_.places.size()) - 1)(rng_);
+    // Shut in the room he wakes in, he mostly works at what is in there.
+    if (inStartRoom(p) && chance(0.7)) goal_ = std::uniform_int_distribution<int>(0, 2)(rng_);
+    const Place& g = plan_.places[goal_];
+    route_ = inStartRoom(p) && !inStartRoom({g.x, 0, g.z}) ? std::vector<int>{0} : std::vector<int>{};
+    if (!inStartRoom({g.x, 0, g.z})) {
+        auto r = plan_.route(p.x, p.z, g.x, g.z);
+        route_.insert(route_.end(), r.begin(), r.end());
+    }
+    arrived_ = false;
+    looks_ = 0;
+    progressAt_ = now();
+    bestLeft_ = 1e9f;
+}
+
+// One push of the pad toward (x, z) from where he stands and faces; true once he is there.
+bool Bot::walkToward(float x, float z, float near) {
+    auto player = at(watch_.rules().player);
+    if (!player) return false;
+    const engine::Vec3 p = player->transform().position();
+    const engine::Vec3 way(x - p.x, 0.0f, z - p.z);
+    const float left = engine::math::magnitude(way);
+    if (left < near) return true;
+    if (left < bestLeft_ - 0.3f) {
+        bestLeft_ = left;
+        progressAt_ = now();
+    }
+    const engine::Vec3 dir = way / left;
+    const engine::Vec3 ahead =
+        engine::math::normalized(engine::math::projectOnPlane(player->transform().forward(), {0, 1, 0}));
+    const engine::Vec3 side =
+        engine::math::normalized(engine::math::projectOnPlane(player->transform().right(), {0, 1, 0}));
+    const float yaw = engine::math::signedAngle(ahead, dir, {0, 1, 0});
+    // He looks where he walks, now and then, so that what he passes comes into his view.
+    if (std::abs(yaw) > 35.0f && chance(0.5)) {
+        char line[96];
+        std::snprintf(line, sizeof line, "swipe SwipeArea %.1f 0 over 0.15",
+                      std::clamp(yaw * 4.0f, -700.0f, 700.0f));
+        send(line, 0.05);
+        return false;
+    }
+    const double push = std::clamp(left / 6.0, 0.1, 0.5);
+    char line[96];
+    std::snprintf(line, sizeof line, "joystick Joystick %.3f %.3f for %.3f", glm::dot(dir, side),
+                  glm::dot(dir, ahead), push);
+    send(line, 0.02);
+    return false;
+}
+
+// One swipe toward `target`; true once the view is on it.
+bool Bot::lookAt(const engine::Vec3& target) {
+    auto camera = at(watch_.rules().camera);
+    if (!camera) return true;
+    const engine::Vec3 want = engine::math::normalized(target - camera->transform().position());
+    const engine::Vec3 nowDir = camera->transform().forward();
+    const float yaw = engine::math::signedAngle(engine::math::projectOnPlane(nowDir, {0, 1, 0}),
+                                                engine::math::projectOnPlane(want, {0, 1, 0}), {0, 1, 0});
+    const float pitch = engine::math::kRad2Deg * (std::asin(std::clamp(want.y, -1.0f, 1.0f)) -
+                                                  std::asin(std::clamp(nowDir.y, -1.0f, 1.0f)));
+    if (std::abs(yaw) < 1.5f && std::abs(pitch) < 1.5f) return true;
+    char line[96];
+    std::snprintf(line, sizeof line, "swipe SwipeArea %.1f %.1f over 0.1",
+                  std::clamp(yaw * 4.0f, -700.0f, 700.0f), std::clamp(pitch * 8.0f, -500.0f, 500.0f));
+    send(line, 0.05);
+    return false;
+}
+
+void Bot::playGame() {
+    auto controls = at(watch_.rules().controls);
+    // Looked for only when a choice needs them: the walk between places does not.
+    std::optional<std::vector<Control>> found;
+    auto shown = [&]() -> const std::vector<Control>& {
+        if (!found) found = shownControls();
+        return *found;
+    };
+    // Without his controls (the intro, a capture, a day's end, a hiding place) he waits, and now
+    // and then presses whatever is shown all the same.
+    if (!controls || !controls->activeInHierarchy()) {
+        if (!shown().empty() && chance(0.3))
+            pressSome(shown());
+        else
+            until_ = now() + uniform(0.3, 1.5);
+        return;
+    }
+    // What fell from his hand, found among the bodies that were not there before the drop.
+    if (dropAt_ >= 0 && now() - dropAt_ > 0.3) {
+        for (const auto& o : e_.objects()) {
+            if (!o->activeInHierarchy() || !o->get<engine::Rigidbody>()) continue;
+            const bool before = std::any_of(beforeDrop_.begin(), beforeDrop_.end(),
+                                            [&](const auto& r) { return r.get() == o.get(); });
+            if (!before) {
+                watch_.dropped(engine::Ref<engine::GameObject>(o.get()));
+                break;
+            }
+        }
+        dropAt_ = -1;
+    }
+    // Random moments: away to the background and back, any control on screen.
+    if (chance(0.004)) {
+        send("pause", uniform(0.2, 3.0));
+        paused_ = true;
+        return;
+    }
+    if (!shown().empty() && chance(0.04)) {
+        // The option menu's way back to the menu ends the game: seldom.
+        std::vector<Control> some;
+        for (const auto& c : shown())
+            if (!named(*c.object, "Option") || chance(0.1)) some.push_back(c);
+        pressSome(some);
+        return;
+    }
+    if (hunted() && chance(0.3)) {
+        // Hiding: a hiding place's button when one shows, else away from him.
+        std::vector<Control> hide;
+        for (const auto& c : shown())
+            if (named(*c.object, "Hide") || named(*c.object, "Bed") || named(*c.object, "Crouch") ||
+                named(*c.object, "Coffin"))
+                hide.push_back(c);
+        if (!hide.empty()) {
+            pressSome(hide);
+            return;
+        }
+    }
+    // A dropped thing at rest is walked to and looked at, to take it again.
+    for (const auto& d : watch_.drops()) {
+        if (!d.resting || !d.item || now() - d.since > 40.0) continue;
+        const engine::Vec3 p = d.item->transform().position();
+        const engine::Vec3 me = body();
+        if (std::hypot(p.x - me.x, p.z - me.z) > 1.2f) {
+            if (std::hypot(p.x - me.x, p.z - me.z) < 8.0f && now() - progressAt_ < 4.0) {
+                walkToward(p.x, p.z);
+                return;
+            }
+            continue;
+        }
+        if (!lookAt(p)) return;
+        for (const auto& c : shown())
+            if (named(*c.object, "PickUp") && chance(0.5)) {
+                pressSome({c});
+                return;
+            }
+        until_ = now() + 0.3;
+        return;
+    }
+    if (goal_ < 0 || now() - progressAt_ > 5.0) newGoal();
+    const Place& g = plan_.places[goal_];
+    if (!arrived_) {
+        while (!route_.empty()) {
+            const Waypoint& w = plan_.waypoints[route_.front()];
+            if (!walkToward(w.x, w.z)) return;
+            route_.erase(route_.begin());
+            bestLeft_ = 1e9f;
+            progressAt_ = now();
+        }
+        // A step short of it, to look at it within reach.
+        if (!walkToward(g.x, g.z, 1.1f)) return;
+        arrived_ = true;
+    }
+    // There: look at the thing, press what it brings on screen, then on to the next.
+    if (looks_++ < 12 && !lookAt({g.x, g.y, g.z})) return;
+    // What the thing brings on screen first; the controls that are always there (crouch, spray,
+    // options) now and then.
+    std::vector<Control> near, thing;
+    for (const auto& c : shown()) {
+        if (named(*c.object, "Option")) continue;
+        near.push_back(c);
+        if (!named(*c.object, "Hukar") && !named(*c.object, "Spray")) thing.push_back(c);
+    }
+    if (!thing.empty() && chance(0.8)) near = thing;
+    if (!near.empty() && chance(0.8)) pressSome(near);
+    if (chance(0.3))
+        goal_ = -1;
+    else
+        until_ = std::max(until_, now() + 0.3);
+    if (goal_ >= 0 && looks_ > 16) goal_ = -1;
+}
+
+void Bot::think() {
+    auto* in = e_.module<engine::InputModule>();
+    if ((in && in->scriptRunning()) || now() < until_) return;
+    if (paused_) {
+        paused_ = false;
+        send("resume", 0.2);
+        return;
+    }
+    if (e_.sceneName() == watch_.rules().gameScene)
+        playGame();
+    else
+        playMenu();
+}
+
+}  // namespace bot

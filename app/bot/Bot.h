@@ -1,0 +1,69 @@
+#pragma once
+// The player bot: a pair of thumbs on the runner's controls. From a seed it chooses what to do
+// after each frame, reading the world as a player reads the screen, and does it only through input
+// lines of the runner's script format, which it keeps so that `hexhouse --script` plays the run again.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/bot/Plan.h"
+#include "app/bot/Promises.h"
+#include "engine/engine.h"
+
+namespace bot {
+
+class Bot {
+public:
+    // `source` is the script's path as the replay will be given it: input log lines name it.
+    Bot(engine::Engine& e, Watch& watch, uint64_t seed, std::string source);
+
+    // After every frame: queues the next input line once the last one is done.
+    void think();
+    // The script so far, its header included.
+    const std::string& script() const { return script_; }
+    size_t actions() const { return actions_; }
+
+private:
+    void send(const std::string& line, double wait);
+    double now() const { return e_.time().unscaledTime(); }
+    double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
+    bool chance(double p) { return uniform(0, 1) < p; }
+    engine::Ref<engine::GameObject> at(const std::string& path) const;
+
+    struct Control {
+        engine::GameObject* object;
+        enum Kind { Button, Dropdown, Toggle, Hold } kind;
+        int options = 0;
+    };
+    std::vector<Control> shownControls() const;
+    void pressSome(const std::vector<Control>& shown);
+    void playMenu();
+    void playGame();
+    bool hunted() const;
+    void newGoal();
+    bool walkToward(float x, float z, float near = 0.7f);
+    bool lookAt(const engine::Vec3& target);
+    engine::Vec3 body() const;
+
+    engine::Engine& e_;
+    Watch& watch_;
+    std::mt19937_64 rng_;
+    Plan plan_;
+    std::string source_, script_;
+    int lines_ = 0;
+    size_t actions_ = 0;
+    double until_ = 0;  // no new line before this
+    bool paused_ = false;
+    // The walk under way: the places' waypoints still ahead, then the place itself.
+    std::vector<int> route_;
+    int goal_ = -1;
+    bool arrived_ = false;
+    int looks_ = 0;
+    double progressAt_ = 0;
+    float bestLeft_ = 1e9f;
+    double dropAt_ = -1;
+    std::vector<engine::Ref<engine::GameObject>> beforeDrop_;
+};
+
+}  // namespace bot

@@ -1,0 +1,205 @@
+#include "app/bot/Plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+
+namespace bot {
+
+bool Plan::inside(const engine::Vec3& p, float margin) const {
+    if (p.y < floorY || p.y > topY) return false;
+    return std::any_of(areas.begin(), areas.end(),
+                       [&](const Area& a) { return a.contains(p.x, p.z, margin); });
+}
+
+int Plan::nearest(float x, float z) const {
+    int best = -1;
+    float bestD = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < waypoints.size(); ++i) {
+        const float d = std::hypot(waypoints[i].x - x, waypoints[i].z - z);
+        if (d < bestD) {
+            bestD = d;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+std::vector<int> Plan::route(float fromX, float fromZ, float toX, float toZ) const {
+    const int from = nearest(fromX, fromZ), to = nearest(toX, toZ);
+    if (from < 0 || to < 0) return {};
+    std::vector<float> dist(waypoints.size(), std::numeric_limits<float>::max());
+    std::vector<int> prev(waypoints.size(), -1);
+    using Item = std::pair<float, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+    dist[from] = 0;
+    open.push({0.0f, from});
+    while (!open.empty()) {
+        const auto [d, i] = open.top();
+        open.pop();
+        if (d > dist[i]) continue;
+        for (const int j : waypoints[i].joins) {
+            const float nd = d + std::hypot(waypoints[i].x - waypoints[j].x, waypoints[i].z - waypoints[j].z);
+            if (nd < dist[j]) {
+                dist[j] = nd;
+                prev[j] = i;
+                open.push({nd, j});
+            }
+        }
+    }
+    std::vector<int> out;
+    for (int i = to; i >= 0; i = prev[i]) out.push_back(i);
+    if (out.back() != from) return {};
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+Plan bundledHouse() {
+    Plan p;
+    // The areas' grounds, with a little room for the walls and rails at their edges.
+    p.areas = {
+        {"House ground floor", -20, 5, -20, 20},
+        {"North wing", -20, 5, 20, 32},
+        {"West path", -25, -20, -6, -3},
+        {"Devices yard", -45, -25, -20, 20},
+        {"Creature path", -50, -45, -2, 1},
+        {"Creatures' grounds", -90, -50, -40, 20},
+        {"South yard", -20, 20, -35, -20},
+        {"Hiding grounds", -20, 20, -55, -35},
+        {"Cellar", -10, 4, -19, -7},
+        {"Cellar stair", -4, 0, -35, -19},
+        {"Gravel yard", 5, 20, -20, 20},
+        {"Heli pad", 20, 30, -9, -1},
+        {"Armoury", 20, 32, 0, 10},
+        {"Moat path", 20, 35, 15, 20},
+        {"Moat path north", 30, 38, 20, 41},
+        {"Moat", 23, 57, 41, 79},
+        {"Nursery", 57, 69, 47, 63},
+        {"Loft", -4.5f, -1.5f, 3, 7},
+        {"The ledge", -18, -12, -7, 3},
+        {"Food lift's upper floor", -40, -36, 13, 17},
+        {"End station platform", 90, 110, -20, -7.5f},
+    };
+    p.places = {
+        // The start room's three first, where he wakes.
+        {"lockpick shelf", 0, 2.7f, 1.75f},
+        {"start room padlock", 0, 2.75f, -1.4f},
+        {"start room door", 0, 1.2f, -1.6f},
+        {"shed key board", 0, 2.2f, 7.3f},
+        {"code safe", 2.5f, 1.0f, 2.8f},
+        {"fireplace", 3.5f, 0.8f, 7.6f},
+        {"chest of drawers", 4.6f, 1.0f, 12},
+        {"note's table", 1, 1.0f, -9},
+        {"spark plug", -6, 0.2f, -5.2f},
+        {"vase", -4, 0.3f, -6},
+        {"coconut shelf", -7.5f, 2.75f, -19.8f},
+        {"guillotine", -6, 0.6f, -19},
+        {"weapon locker", -3.5f, 1.2f, -19.8f},
+        {"pedestals", -9, 0.8f, -18.5f},
+        {"dot code panel", -19.8f, 1.5f, -10},
+        {"house door 1", -12.5f, 1.2f, 7},
+        {"wardrobe", -19.3f, 1.2f, 11.5f},
+        {"corridor", -8, 1.2f, 22},
+        {"west path screws", -22.5f, 0.2f, -5.2f},
+        {"petrol can", -33, 0.3f, -4.4f},
+        {"cylinder head", -39.3f, 0.3f, -9},
+        {"battery", -40.6f, 0.3f, 2.5f},
+        {"car's bonnet", -42, 1.0f, 13.2f},
+        {"car's door", -40, 1.0f, 10},
+        {"car key", -27, 0.3f, 13.9f},
+        {"tool shed padlock", -26, 2.7f, 15.85f},
+        {"generator", -30.8f, 1.5f, 10.9f},
+        {"camera monitor", -28.55f, 2.7f, 12.15f},
+        {"food lift button", -36.5f, 1.2f, 11},
+        {"water barrel", -35, 1.0f, 15},
+        {"crow's nest", -55, 1.5f, 12},
+        {"spider's plate", -75, 0.3f, 8},
+        {"teddy", 7, 0.2f, -2},
+        {"gun cabinet", 8, 1.2f, 3.6f},
+        {"slingshot", 10.5f, 0.2f, 6},
+        {"bridge crank", 6, 2.7f, 12},
+        {"crank post", 11, 2.55f, -2.8f},
+        {"main gate", 18.5f, 1.5f, 0},
+        {"sauna", 17.5f, 1.0f, 13.5f},
+        {"boat landing", 13, 0.5f, 13},
+        {"ticket machine", 18.9f, 1.5f, -14.42f},
+        {"power box", 18.9f, 1.5f, -16.22f},
+        {"train key", 18.9f, 1.5f, -17.42f},
+        {"ticket robot", 15.5f, 1.0f, -14.5f},
+        {"train's doors", 14, 1.2f, -17.9f},
+        {"plasma table", 30, 1.0f, 6},
+        {"gallery", 9, 1.2f, -23},
+        {"cellar stair head", -2, 0.5f, -33},
+        {"prison cell", 1, 1.0f, -12},
+        {"iron maiden", -8, 1.2f, -16},
+        {"bed", -10, 0.3f, -48},
+        {"coffin", 8, 0.6f, -50},
+        {"hiding wardrobe", 12, 1.2f, -40},
+        {"two-door wardrobe", 2, 1.2f, -38},
+        {"cradle", 65, 0.8f, 53},
+        {"moat ring", 40, 0.3f, 44},
+    };
+    // Joins between the areas, and the ways round the walls inside the house.
+    struct W {
+        float x, z;
+    };
+    const std::vector<W> at = {
+        {0, -3.6f},       // 0 before the start room's door
+        {3.5f, -1},       // 1 east of the start room
+        {1.5f, 5},        // 2 north of it, between the key board and the safe
+        {3.5f, 12},       // 3 the chest's side
+        {-5, 17},         // 4 the north end of the floor
+        {-5, 22},         // 5 the corridor
+        {-5, -5.5f},      // 6 the south half
+        {-15, -8},        // 7 the south-west
+        {-18.5f, -4.5f},  // 8 inside the west gap
+        {-22.5f, -4.5f},  // 9 the west path
+        {-27, -4.5f},     // 10 the devices yard's door
+        {-27, 12},        // 11 its north, by the shed and the generator
+        {-38, 0},         // 12 its west side, by the car
+        {-35, -10},       // 13 its south
+        {-47.5f, -0.5f},  // 14 the creature path
+        {-58, 0},         // 15 the creatures' grounds
+        {-75, 5},         // 16 by the spider's ground
+        {-70, -25},       // 17 the chaser's yard
+        {8, 0.5f},        // 18 the gravel east of the start room
+        {7, 6},           // 19 the gravel's middle
+        {7, 12.9f},       // 20 by the pond's west side
+        {17, 17.5f},      // 21 the moat path's start
+        {34, 17.5f},      // 22 its corner
+        {34, 44},         // 23 the ring's south
+        {55, 44},         // 24 its east
+        {55, 53},         // 25 before the nursery
+        {64, 53},         // 26 the nursery
+        {12, -12},        // 27 the station
+        {24, 5},          // 28 the armoury
+        {24, -5},         // 29 the heli pad
+        {0, -27},         // 30 the south yard
+        {-2, -33},        // 31 the cellar stair's head
+        {-2, -21},        // 32 its foot
+        {-2, -12},        // 33 the cellar
+        {0, -42},         // 34 the hiding grounds
+        {-10, -46},       // 35 by the beds
+        {12, -45},        // 36 the east side there
+        {-11, 7},         // 37 before house door 1
+        {-15, 9},         // 38 the west room
+        {11, 0},          // 39 the gate lane's mouth
+        {8, -9},          // 40 the gravel south of the window's wall
+    };
+    const std::vector<std::pair<int, int>> joins = {
+        {0, 1},   {1, 2},   {2, 3},   {3, 4},   {4, 5},   {0, 6},   {6, 7},   {7, 8},   {8, 9},   {9, 10},
+        {10, 11}, {10, 12}, {11, 12}, {10, 13}, {12, 13}, {12, 14}, {14, 15}, {15, 16}, {15, 17}, {1, 18},
+        {0, 18},  {18, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24}, {24, 25}, {25, 26}, {40, 27},
+        {19, 28}, {40, 29}, {18, 40}, {6, 40},  {6, 30},  {27, 30}, {30, 31}, {31, 32}, {32, 33}, {30, 34},
+        {34, 35}, {34, 36}, {4, 37},  {37, 38}, {6, 37},  {18, 39}, {19, 39}, {3, 19},
+    };
+    for (const auto& w : at) p.waypoints.push_back({w.x, w.z, {}});
+    for (const auto& [a, b] : joins) {
+        p.waypoints[a].joins.push_back(b);
+        p.waypoints[b].joins.push_back(a);
+    }
+    return p;
+}
+
+}  // namespace bot

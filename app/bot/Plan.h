@@ -1,0 +1,47 @@
+#pragma once
+// The bot's map of the bundled house, as content/HOUSE.md draws it: the areas (the bounds a player
+// stays in), the things worth walking to, and the joins between areas as a few waypoints, so that a
+// walk from one side of the grounds to the other goes round the walls instead of into them.
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace bot {
+
+struct Area {
+    std::string name;
+    float x0, x1, z0, z1;
+    bool contains(float x, float z, float margin = 0.0f) const {
+        return x >= x0 - margin && x <= x1 + margin && z >= z0 - margin && z <= z1 + margin;
+    }
+};
+
+// A thing to walk up to and look at; `y` is the height to look at.
+struct Place {
+    std::string name;
+    float x, y, z;
+};
+
+struct Waypoint {
+    float x, z;
+    std::vector<int> joins;
+};
+
+struct Plan {
+    std::vector<Area> areas;
+    std::vector<Place> places;
+    std::vector<Waypoint> waypoints;
+    // Lowest and highest a body may be: the reset floor under the map, the ledge's top over it.
+    float floorY = -21.0f, topY = 31.0f;
+
+    bool inside(const engine::Vec3& p, float margin) const;
+    // The waypoints from the one nearest `from` to the one nearest `to`, both ends included.
+    std::vector<int> route(float fromX, float fromZ, float toX, float toZ) const;
+    int nearest(float x, float z) const;
+};
+
+// The bundled game's plan.
+Plan bundledHouse();
+
+}  // namespace bot

@@ -1,0 +1,306 @@
+#include "app/bot/Promises.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/animation/Animation.h"
+#include "engine/physics/Physics.h"
+
+namespace bot {
+
+namespace {
+
+// The kinds that say something on screen changed: a control answering shows, hides or changes
+// something, or moves the game on to a scene, a capture or an ending. Sounds are no answer: the
+// house hums and ticks all the time.
+const std::set<std::string>& answerKinds() {
+    static const std::set<std::string> kinds = {"show",      "hide",   "text",    "image", "scene",
+                                                "timescale", "ending", "capture", "ad",    "link"};
+    return kinds;
+}
+
+std::string at3(const engine::Vec3& p) {
+    char s[64];
+    std::snprintf(s, sizeof s, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+    return s;
+}
+
+// Walls and floors: every layer the default rays see, but the player's own (8) and the hunters'
+// and their volumes' (13).
+constexpr int kSolid = engine::physics::kDefaultRaycastLayers & ~(1 << 8) & ~(1 << 13);
+
+bool within(const engine::GameObject& o, const engine::GameObject& root) {
+    for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+        if (&t->gameObject() == &root) return true;
+    return false;
+}
+
+// Under a clip that is playing: a door leaf as it swings, a platform as it moves.
+bool moving(const engine::GameObject& o) {
+    for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+        if (auto clip = t->gameObject().get<engine::Animation>(); clip && clip->isPlaying()) return true;
+    return false;
+}
+
+// The first solid thing between `from` and `to` that the player's capsule would meet: a collider
+// set to let him through (a curtain) is no wall for him.
+std::optional<engine::RaycastHit> wallFor(const engine::GameObject& player, const engine::Vec3& from,
+                                          const engine::Vec3& to) {
+    auto* world = engine::physics::world();
+    auto capsule = player.get<engine::CharacterController>();
+    const engine::Vec3 way = to - from;
+    const float length = engine::math::magnitude(way);
+    if (!world || length <= 0) return std::nullopt;
+    auto hits =
+        engine::physics::raycastAll(from, way / length, length, kSolid, engine::QueryTriggers::Ignore);
+    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    for (const auto& h : hits) {
+        if (!h.gameObject || h.rigidbody || within(*h.gameObject, player) || !h.collider) continue;
+        // A door leaf swinging over him is the leaf's move, not his.
+        if (moving(*h.gameObject)) continue;
+        if (capsule && (world->isCollisionIgnored(*h.collider, *capsule) ||
+                        world->isLayerCollisionIgnored(h.gameObject->layer, player.layer)))
+            continue;
+        return h;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Rules bundledRules() {
+    Rules r;
+    r.plan = bundledHouse();
+    r.hunters = {
+        {"hexinaTakePlayer", "HexinaParent/Hexina", "HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye",
+         4.0f},
+        {"granpaTakePlayer", "GranpaParent/Granpa", "GranpaParent/Granpa/GranpaModel/GranpaEye", 3.5f},
+    };
+    // Each ending's steps as content/HOUSE.md gives its chain, by what the trace shows of each.
+    r.chains = {
+        {"gateEscape",
+         {{"show", "ItemCanvas/Labels/shedkeyText"},
+          {"show", "ItemCanvas/Labels/gencableText"},
+          {"sound", "generatorStart"},
+          {"show", "ItemCanvas/Labels/gatefuseText"},
+          {"sound", "gateUnlock"},
+          {"show", "ItemCanvas/Labels/bridgecrankText"},
+          {"sound", "bridgeDown"},
+          {"sound", "gateOpen"}}},
+        {"trainEscape",
+         {{"show", "ItemCanvas/Labels/electricswitchText"},
+          {"show", "ItemCanvas/Labels/trainkeyText"},
+          {"sound", "trainDoorOpen"},
+          {"show", "ItemCanvas/Labels/acceleratorText"},
+          {"sound", "trainDoorClose"}}},
+        {"carEscape",
+         {{"show", "CarPartsCanvas/SparkPlugText"},
+          {"show", "CarPartsCanvas/ScrewText"},
+          {"show", "CarPartsCanvas/FuelText"},
+          {"show", "CarPartsCanvas/TopplockText"},
+          {"show", "CarPartsCanvas/BatteryText"},
+          {"show", "CarPartsCanvas/CarKeyText"}}},
+    };
+    return r;
+}
+
+Watch::Watch(engine::Engine& e, Rules rules) : e_(e), rules_(std::move(rules)) {
+    e_.trace().addReader({"log", "show", "hide", "text", "image", "scene", "timescale", "ending", "capture",
+                          "ad", "link", "sound"},
+                         [this](const engine::TraceEvent& ev) { read(ev); });
+}
+
+engine::Ref<engine::GameObject> Watch::at(const std::string& path) {
+    auto& kept = found_[path];
+    if (kept && kept->path() == path) return kept;
+    kept = {};
+    for (const auto& o : e_.objects())
+        if (o->path() == path) {
+            kept = engine::Ref<engine::GameObject>(o.get());
+            break;
+        }
+    return kept;
+}
+
+std::optional<Broken> Watch::broken(const std::string& promise, const std::string& what) const {
+    return Broken{promise, e_.time().unscaledTime(), what};
+}
+
+void Watch::pressed(const std::string& control) {
+    waiting_.emplace_back(e_.time().unscaledTime(), control);
+}
+
+void Watch::dropped(engine::Ref<engine::GameObject> item) {
+    if (!item) return;
+    Drop d;
+    d.item = item;
+    d.name = item->name;
+    d.since = d.still = e_.time().unscaledTime();
+    d.last = item->transform().position();
+    drops_.push_back(d);
+}
+
+void Watch::read(const engine::TraceEvent& ev) {
+    if (fromTrace_) return;
+    if (ev.kind == "log") {
+        // The bot's own line that met a control gone with its scene is no fault of the game's.
+        if (ev.detail.rfind("error: ", 0) == 0 && ev.detail.rfind("error: input script ", 0) != 0)
+            fromTrace_ = broken("no-error", ev.detail);
+        return;
+    }
+    if (answerKinds().count(ev.kind)) std::erase_if(waiting_, [&](const auto& w) { return w.first <= ev.t; });
+    // A sound answers a press when its clip was not already sounding over and over before it.
+    if (ev.kind == "sound") {
+        const auto last = heard_.find(ev.name);
+        const double before = last == heard_.end() ? -1e9 : last->second;
+        std::erase_if(waiting_, [&](const auto& w) { return w.first <= ev.t && before < w.first - 3.0; });
+        heard_[ev.name] = ev.t;
+    }
+    if (ev.kind == "scene") {
+        seen_.clear();
+        captureAt_ = controlsGoneAt_ = -1;
+        drops_.clear();
+        hadPlayer_ = false;
+        return;
+    }
+    if (ev.kind == "show" && ev.name == rules_.controls) captureAt_ = -1;
+    if (ev.kind == "show" || ev.kind == "sound") {
+        for (const auto& [ending, steps] : rules_.chains)
+            for (const auto& s : steps)
+                if (s.kind == ev.kind && ev.name.rfind(s.name, 0) == 0) seen_.insert(s.kind + " " + s.name);
+        return;
+    }
+    if (ev.kind == "ending") {
+        const auto chain = rules_.chains.find(ev.name);
+        if (chain == rules_.chains.end()) return;
+        for (const auto& s : chain->second)
+            if (!seen_.count(s.kind + " " + s.name)) {
+                fromTrace_ = broken("ending-chain", ev.name + " without its step \"" + s.kind + " " + s.name +
+                                                        "\" before it");
+                return;
+            }
+        return;
+    }
+    if (ev.kind != "capture") return;
+    captureAt_ = ev.t;
+    drops_.clear();  // the day's end puts things back where the morning wants them
+    for (const auto& h : rules_.hunters) {
+        if (h.capture != ev.name) continue;
+        auto body = at(h.body), eye = at(h.eye), player = at(rules_.player), camera = at(rules_.camera);
+        if (!body || !player || !camera) return;
+        const engine::Vec3 from = eye ? eye->transform().position() : body->transform().position();
+        const engine::Vec3 to = camera->transform().position();
+        const engine::Vec3 flat(to.x - body->transform().position().x, 0.0f,
+                                to.z - body->transform().position().z);
+        // Measured on the ground, as the hunters measure; the step the player may take while the
+        // strike falls is allowed for.
+        const float distance = engine::math::magnitude(flat);
+        const float slack = 2.0f;
+        char what[160];
+        if (distance > h.reach + slack) {
+            std::snprintf(what, sizeof what, "%s from %.2f m (reach %.1f m) at %s", h.capture.c_str(),
+                          distance, h.reach, at3(to).c_str());
+            fromTrace_ = broken("fair-catch", what);
+            return;
+        }
+        const auto hit = engine::physics::linecast(from, to, kSolid, engine::QueryTriggers::Ignore);
+        if (hit && hit->gameObject && !hit->rigidbody && !within(*hit->gameObject, *body) &&
+            !within(*hit->gameObject, *player)) {
+            fromTrace_ = broken("fair-catch",
+                                h.capture + " through " + hit->gameObject->path() + " at " + at3(hit->point));
+            return;
+        }
+    }
+}
+
+std::optional<Broken> Watch::checkPlayer() {
+    auto player = at(rules_.player);
+    if (!player || !player->activeInHierarchy()) {
+        hadPlayer_ = false;
+        return std::nullopt;
+    }
+    engine::Vec3 body = player->transform().position();
+    if (auto cc = player->get<engine::CharacterController>()) body += static_cast<engine::Vec3>(cc->center);
+    if (!rules_.plan.inside(body, 1.0f))
+        return broken("in-bounds", "the player at " + at3(body) + " is off the plan");
+    if (hadPlayer_) {
+        const float moved = engine::math::magnitude(body - lastBody_);
+        if (moved > 0.01f && moved < rules_.teleport) {
+            if (const auto hit = wallFor(*player, lastBody_, body))
+                return broken("solid-walls", "the player went from " + at3(lastBody_) + " to " + at3(body) +
+                                                 " through " + hit->gameObject->path());
+        }
+    }
+    hadPlayer_ = true;
+    lastBody_ = body;
+    return std::nullopt;
+}
+
+std::optional<Broken> Watch::checkDrops() {
+    const double now = e_.time().unscaledTime();
+    auto camera = at(rules_.camera);
+    auto take = at(rules_.takeButton);
+    for (auto& d : drops_) {
+        if (!d.item || !d.item->activeInHierarchy()) continue;
+        const engine::Vec3 p = d.item->transform().position();
+        if (engine::math::magnitude(p - d.last) > 0.01f) {
+            d.last = p;
+            d.still = now;
+            d.resting = false;
+            continue;
+        }
+        if (!d.resting && now - d.still > 1.0) {
+            d.resting = true;
+            // Lost under the map, or somewhere no plan's ground is.
+            if (!rules_.plan.inside(p, 0.5f) || p.y < rules_.itemFloorY)
+                return broken("item-kept",
+                              d.name + " came to rest at " + at3(p) + ", off every floor of the plan");
+        }
+        if (!d.resting || !camera) continue;
+        // Looked at: the view's ray meets it, as the game's own look does (it leaves out the
+        // player's layer).
+        const engine::Vec3 eye = camera->transform().position();
+        const auto seen =
+            engine::physics::raycast(eye, camera->transform().forward(), rules_.takeReach, ~(1 << 8));
+        const bool looking = seen && seen->gameObject && within(*seen->gameObject, *d.item);
+        const bool offered = take && take->activeInHierarchy();
+        if (!looking || offered) {
+            d.lookedAt = 0;
+            continue;
+        }
+        d.lookedAt += e_.time().unscaledDeltaTime();
+        if (d.lookedAt > 1.0)
+            return broken("item-kept", "looked at " + d.name + " where it rests at " + at3(p) + " from " +
+                                           at3(eye) + " for 1 s, and it was not offered again");
+    }
+    std::erase_if(drops_, [](const Drop& d) { return !d.item || !d.item->activeInHierarchy(); });
+    return std::nullopt;
+}
+
+std::optional<Broken> Watch::frame() {
+    if (fromTrace_) return fromTrace_;
+    const double now = e_.time().unscaledTime();
+    if (!waiting_.empty() && now - waiting_.front().first > rules_.answerWait)
+        return broken("never-stuck", "pressed " + waiting_.front().second + " and nothing answered in " +
+                                         std::to_string(static_cast<int>(rules_.answerWait)) + " s");
+    if (captureAt_ >= 0 && now - captureAt_ > rules_.morningWait)
+        return broken("never-stuck", "no controls came back " +
+                                         std::to_string(static_cast<int>(rules_.morningWait)) +
+                                         " s after the capture");
+    if (e_.sceneName() != rules_.gameScene) return std::nullopt;
+    auto controls = at(rules_.controls);
+    if (controls && controls->activeInHierarchy()) {
+        controlsGoneAt_ = -1;
+    } else if (captureAt_ < 0) {
+        if (controlsGoneAt_ < 0) controlsGoneAt_ = now;
+        if (now - controlsGoneAt_ > rules_.controlsWait)
+            return broken("never-stuck", "no controls for " +
+                                             std::to_string(static_cast<int>(rules_.controlsWait)) +
+                                             " s in the game");
+    }
+    if (auto b = checkPlayer()) return b;
+    return checkDrops();
+}
+
+}  // namespace bot

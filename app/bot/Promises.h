@@ -1,0 +1,107 @@
+#pragma once
+// The game's promises, checked after every frame of a run: each has a name, and the first broken
+// one says what broke, when.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/bot/Plan.h"
+#include "engine/engine.h"
+
+namespace bot {
+
+struct Broken {
+    std::string promise;
+    double time = 0;
+    std::string what;
+};
+
+// One step of an ending's chain: a trace event of `kind` whose name starts with `name`.
+struct ChainStep {
+    std::string kind, name;
+};
+
+// What the promises hold a run to: the names they look at and the waits they allow.
+struct Rules {
+    Plan plan;
+    std::string gameScene = "Scene";  // the plan is this scene's
+    std::string player = "Player";
+    std::string camera = "Player/Head/Main Camera";
+    std::string controls = "Canvas/JoystickParent";  // shown while the player has his controls
+    std::string takeButton = "ItemCanvas/PickUpButton";
+    // The longest a shown control may take to answer (the lock's hold, the longest wait a control
+    // asks for, is 10.5 s), and the longest from a capture to the next morning's controls.
+    double answerWait = 15.0;
+    double morningWait = 60.0;
+    // The longest the game scene may go without the player's controls, outside a capture.
+    double controlsWait = 120.0;
+    // A catch comes from a hunter within its strike reach (with the step he takes as it falls) and
+    // in its sight.
+    struct Hunter {
+        std::string capture, body, eye;
+        float reach;
+    };
+    std::vector<Hunter> hunters;
+    std::map<std::string, std::vector<ChainStep>> chains;  // by the ending's trace name
+    // A move of more than this between two frames is a teleport the game made (a morning, a jump).
+    float teleport = 1.5f;
+    // A dropped thing is taken again by a look from within this reach; one resting lower than this
+    // has gone under every floor (the cellar's is at -5).
+    float takeReach = 3.0f;
+    float itemFloorY = -6.0f;
+};
+
+// The bundled game's rules.
+Rules bundledRules();
+
+// The promises of one run. It reads the world and the trace, never writes them.
+class Watch {
+public:
+    Watch(engine::Engine& e, Rules rules);
+    Watch(const Watch&) = delete;
+    const Rules& rules() const { return rules_; }
+
+    // After every frame: the first promise broken, if any.
+    std::optional<Broken> frame();
+
+    // The bot pressed `control` while it was shown.
+    void pressed(const std::string& control);
+    // A thing the player dropped: it must be offered again when looked at where it rests.
+    void dropped(engine::Ref<engine::GameObject> item);
+    // The things dropped and not yet taken again, with whether each has come to rest.
+    struct Drop {
+        engine::Ref<engine::GameObject> item;
+        std::string name;
+        double since = 0, still = 0;
+        engine::Vec3 last{0.0f};
+        bool resting = false;
+        double lookedAt = 0;  // how long it has been looked at from within reach
+    };
+    const std::vector<Drop>& drops() const { return drops_; }
+    // An object by its full path, active or not; kept until it goes or the scene does.
+    engine::Ref<engine::GameObject> at(const std::string& path);
+
+private:
+    void read(const engine::TraceEvent& ev);
+    std::optional<Broken> broken(const std::string& promise, const std::string& what) const;
+    std::optional<Broken> checkPlayer();
+    std::optional<Broken> checkDrops();
+
+    engine::Engine& e_;
+    Rules rules_;
+    std::optional<Broken> fromTrace_;
+    // Presses still waiting for an answer, by the time they were made.
+    std::vector<std::pair<double, std::string>> waiting_;
+    std::map<std::string, double> heard_;  // each clip's last sounding
+    std::map<std::string, engine::Ref<engine::GameObject>> found_;
+    double captureAt_ = -1;
+    double controlsGoneAt_ = -1;
+    std::set<std::string> seen_;  // chain steps seen in the game under way ("kind name")
+    std::vector<Drop> drops_;
+    bool hadPlayer_ = false;
+    engine::Vec3 lastBody_{0.0f};
+};
+
+}  // namespace bot

@@ -1,0 +1,289 @@
+// The bot's promises, each on a small scene that breaks it and on one that keeps it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/bot/Promises.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "support/Fixture.h"
+
+namespace {
+
+// The fixtures' game: a control that answers by showing or hiding `target`, a reference read every
+// frame when asked, a mover that walks or sets `mover` along `step`, and a take button offered
+// while `looker` looks at `item`.
+class BotFixtureProbe : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> target, mover, looker, item, take;
+    bool readTarget = false, byWrite = false, offer = true;
+    engine::Vec3 step{0.0f};
+    void answer() { target->setActive(!target->activeSelf()); }
+    static void describe(engine::Schema<BotFixtureProbe>& s) {
+        s.field("target", &BotFixtureProbe::target)
+            .field("mover", &BotFixtureProbe::mover)
+            .field("looker", &BotFixtureProbe::looker)
+            .field("item", &BotFixtureProbe::item)
+            .field("take", &BotFixtureProbe::take)
+            .field("readTarget", &BotFixtureProbe::readTarget)
+            .field("byWrite", &BotFixtureProbe::byWrite)
+            .field("offer", &BotFixtureProbe::offer)
+            .field("step", &BotFixtureProbe::step)
+            .op("answer", &BotFixtureProbe::answer);
+    }
+
+protected:
+    void update() override {
+        if (readTarget) (void)target->activeSelf();
+        if (mover && byWrite)
+            mover->transform().setPosition(mover->transform().position() + step);
+        else if (mover)
+            mover->get<engine::CharacterController>()->move(step);
+        if (looker && item && take) {
+            const auto hit = engine::physics::raycast(looker->transform().position(),
+                                                      looker->transform().forward(), 3.0f, ~(1 << 8));
+            take->setActive(offer && hit && hit->gameObject.get() == item.get());
+        }
+    }
+};
+
+// A room 10 m square on a floor, walled round but for a hole in its north wall when asked; the
+// player in its middle facing north; a canvas with a control that never answers, one that shows
+// the hint, and the take button.
+std::string room(bool hole, const std::string& game, const std::string& extra = "") {
+    const std::string north =
+        hole
+            ? R"({ "name": "NorthWest", "static": true, "position": [-3, 1, 5], "components": [ { "type": "BoxCollider", "size": [4, 2, 0.2] } ] },
+    { "name": "NorthEast", "static": true, "position": [3, 1, 5], "components": [ { "type": "BoxCollider", "size": [4, 2, 0.2] } ] },)"
+            : R"({ "name": "North", "static": true, "position": [0, 1, 5], "components": [ { "type": "BoxCollider", "size": [10, 2, 0.2] } ] },)";
+    return R"({ "objects": [
+    { "name": "Floor", "static": true, "position": [0, -0.5, 0], "components": [ { "type": "BoxCollider", "size": [40, 1, 40] } ] },
+    )" + north +
+           R"(
+    { "name": "South", "static": true, "position": [0, 1, -5], "components": [ { "type": "BoxCollider", "size": [10, 2, 0.2] } ] },
+    { "name": "Player", "layer": 8, "position": [0, 0.05, 0], "components": [
+        { "type": "CharacterController", "center": [0, 1, 0], "height": 2, "radius": 0.4 } ], "children": [
+        { "name": "Cam", "position": [0, 1.6, 0] } ] },
+    { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+        { "name": "Mute", "components": [ { "type": "RectTransform" }, { "type": "Image" }, { "type": "Button" } ] },
+        { "name": "Answering", "components": [ { "type": "RectTransform" }, { "type": "Image" },
+            { "type": "Button", "onClick": [ { "target": "@Game#BotFixtureProbe", "op": "answer" } ] } ] },
+        { "name": "Hint", "active": false, "components": [ { "type": "RectTransform" }, { "type": "Image" } ] },
+        { "name": "Take", "active": false, "components": [ { "type": "RectTransform" }, { "type": "Image" } ] } ] },
+    )" + extra +
+           R"(
+    { "name": "Game", "components": [ { "type": "BotFixtureProbe", )" +
+           game + R"( } ] } ] })";
+}
+
+bot::Rules roomRules() {
+    bot::Rules r;
+    r.plan.areas = {{"Room", -5, 5, -5, 5}};
+    r.plan.floorY = -2;
+    r.gameScene = "Test";
+    r.player = "Player";
+    r.camera = "Player/Cam";
+    r.controls = "Canvas";
+    r.takeButton = "Canvas/Take";
+    r.itemFloorY = -1;
+    r.hunters = {{"caught", "Hunter", "Hunter/Eye", 2.0f}};
+    r.chains = {{"escape", {{"show", "Canvas/Hint"}}}};
+    return r;
+}
+
+struct Room : fixture::World {
+    explicit Room(const std::string& scene) {
+        engine.registry().add<BotFixtureProbe>("BotFixtureProbe");
+        put("assets.json", R"({ "clips": { "swing": { "length": 10, "wrap": "loop" } } })");
+        load(scene);
+        watch.emplace(engine, roomRules());
+    }
+    // Frames for `seconds`; the first promise broken, if any.
+    std::optional<bot::Broken> play(double seconds) {
+        const double end = engine.time().unscaledTime() + seconds;
+        while (engine.time().unscaledTime() < end) {
+            runFrames(1);
+            if (auto b = watch->frame()) return b;
+        }
+        return std::nullopt;
+    }
+    void press(const std::string& control) {
+        watch->pressed(control);
+        ASSERT_FALSE(engine::startInputScript(engine, "0 press " + control + "\n"));
+    }
+    std::optional<bot::Watch> watch;
+};
+
+std::string brokenName(const std::optional<bot::Broken>& b) {
+    return b ? b->promise + ": " + b->what : "held";
+}
+
+TEST(BotPromises, AnUnwiredReferenceReadInPlayIsAnError) {
+    Room unwired(room(false, R"("readTarget": true)"));
+    const auto b = unwired.play(0.5);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->promise, "no-error");
+    EXPECT_NE(b->what.find("missing reference"), std::string::npos) << b->what;
+
+    Room wired(room(false, R"("readTarget": true, "target": "@Canvas/Hint")"));
+    // A bot's line that meets no control (gone with its scene) is the script's, not the game's.
+    ASSERT_FALSE(engine::startInputScript(wired.engine, "0 press Gone\n", "bot.txt"));
+    EXPECT_EQ(brokenName(wired.play(0.5)), "held");
+    EXPECT_TRUE(wired.logged("no UI element"));
+}
+
+TEST(BotPromises, AShownControlMustAnswerWithinTheLongestWait) {
+    Room mute(room(false, R"("target": "@Canvas/Hint")"));
+    mute.press("Canvas/Mute");
+    EXPECT_EQ(brokenName(mute.play(mute.watch->rules().answerWait - 1.0)), "held") << "not yet";
+    const auto b = mute.play(2.0);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->promise, "never-stuck");
+    EXPECT_NE(b->what.find("Canvas/Mute"), std::string::npos) << b->what;
+
+    Room answering(room(false, R"("target": "@Canvas/Hint")"));
+    answering.press("Canvas/Answering");
+    EXPECT_EQ(brokenName(answering.play(answering.watch->rules().answerWait + 2.0)), "held");
+}
+
+TEST(BotPromises, TheControlsComeBackByTheMorningAfterACapture) {
+    Room lost(room(false, R"("target": "@Canvas")"));
+    lost.engine.trace().emit("capture", "caught");
+    lost.press("Canvas/Answering");  // the controls (the canvas) go
+    const auto b = lost.play(lost.watch->rules().morningWait + 1.0);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->promise, "never-stuck");
+    EXPECT_NE(b->what.find("after the capture"), std::string::npos) << b->what;
+}
+
+TEST(BotPromises, AnEndingNeedsItsChainBeforeIt) {
+    Room without(room(false, R"("target": "@Canvas/Hint")"));
+    without.engine.trace().emit("ending", "escape");
+    const auto b = without.play(0.1);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->promise, "ending-chain");
+    EXPECT_NE(b->what.find("show Canvas/Hint"), std::string::npos) << b->what;
+
+    Room with(room(false, R"("target": "@Canvas/Hint")"));
+    with.press("Canvas/Answering");
+    ASSERT_EQ(brokenName(with.play(0.5)), "held");
+    with.engine.trace().emit("ending", "escape");
+    EXPECT_EQ(brokenName(with.play(0.1)), "held");
+}
+
+struct MoveCase {
+    const char* name;
+    bool hole, byWrite;
+    enum { Nothing, Curtain, Leaf } inTheWay;  // a sheet that lets him through, a leaf swinging
+    double seconds;
+    const char* expected;  // the promise broken, or "held"
+};
+
+class BotWalls : public testing::TestWithParam<MoveCase> {};
+
+// Walking north at 6 m/s for 3 s: the wall stops him unless it has a hole (and he leaves the plan),
+// and a step set through it passes no wall a player may pass.
+TEST_P(BotWalls, ThePlayerStaysInsideThePlanAndNeverPassesAWall) {
+    const auto& c = GetParam();
+    const std::string across =
+        R"({ "name": "Across", "static": true, "position": [0, 1, 2.5], "components": [
+               { "type": "BoxCollider", "size": [10, 2, 0.1] })" +
+        std::string(
+            c.inTheWay == MoveCase::Leaf
+                ? R"(, { "type": "Animation", "clip": "swing", "clips": ["swing"], "playAutomatically": true })"
+                : "") +
+        "] },";
+    Room r(room(c.hole,
+                std::string(R"("mover": "@Player", "step": [0, -0.01, 0.1], "byWrite": )") +
+                    (c.byWrite ? "true" : "false"),
+                c.inTheWay == MoveCase::Nothing ? "" : across));
+    // As the game sets a curtain: solid for everything but the player.
+    if (c.inTheWay == MoveCase::Curtain)
+        engine::physics::ignoreCollision(*r.find("Across")->get<engine::BoxCollider>(),
+                                         *r.find("Player")->get<engine::CharacterController>());
+    const auto b = r.play(c.seconds);
+    EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
+}
+
+// Set 6 m a second, he is past the sheet at z 2.5 in 0.6 s, through the north wall at z 5 in 1 s.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BotWalls,
+    testing::Values(MoveCase{"WalkedIntoAWall", false, false, MoveCase::Nothing, 3.0, "held"},
+                    MoveCase{"WalkedThroughAHole", true, false, MoveCase::Nothing, 3.0, "in-bounds"},
+                    MoveCase{"SetThroughAWall", false, true, MoveCase::Nothing, 1.0, "solid-walls"},
+                    MoveCase{"SetThroughACurtain", false, true, MoveCase::Curtain, 0.6, "held"},
+                    MoveCase{"WalkedThroughACurtain", false, false, MoveCase::Curtain, 3.0, "held"},
+                    MoveCase{"SweptByASwingingLeaf", false, true, MoveCase::Leaf, 0.6, "held"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CatchCase {
+    const char* name;
+    float hunterZ;
+    bool wallBetween;
+    const char* expected;
+};
+
+class BotCatches : public testing::TestWithParam<CatchCase> {};
+
+TEST_P(BotCatches, AHunterCatchesOnlyWithinReachAndSight) {
+    const auto& c = GetParam();
+    std::string hunter = R"({ "name": "Hunter", "position": [0, 0, )" + std::to_string(c.hunterZ) +
+                         R"(], "children": [ { "name": "Eye", "position": [0, 1.6, 0] } ] },)";
+    if (c.wallBetween)
+        hunter +=
+            R"({ "name": "Screen", "static": true, "position": [0, 1, 1], "components": [ { "type": "BoxCollider", "size": [4, 4, 0.2] } ] },)";
+    Room r(room(false, R"("target": "@Canvas/Hint")", hunter));
+    ASSERT_EQ(brokenName(r.play(0.2)), "held");
+    r.engine.trace().emit("capture", "caught");
+    const auto b = r.play(0.1);
+    EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BotCatches,
+                         testing::Values(CatchCase{"NearAndInSight", 1.8f, false, "held"},
+                                         CatchCase{"BeyondReach", 4.5f, false, "fair-catch"},
+                                         CatchCase{"BehindAWall", 1.8f, true, "fair-catch"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DropCase {
+    const char* name;
+    float y;  // where the item rests
+    bool offer;
+    const char* expected;
+};
+
+class BotDrops : public testing::TestWithParam<DropCase> {};
+
+// A dropped thing before his eyes: offered again when he looks at it, unless the game will not
+// take it again, and never resting under every floor.
+TEST_P(BotDrops, NothingDroppedIsLost) {
+    const auto& c = GetParam();
+    const std::string item =
+        R"({ "name": "Item", "static": true, "position": [0, )" + std::to_string(c.y) +
+        R"(, 1.5], "components": [ { "type": "BoxCollider", "size": [0.3, 0.3, 0.3] } ] },)";
+    Room r(
+        room(false,
+             std::string(R"("looker": "@Player/Cam", "item": "@Item", "take": "@Canvas/Take", "offer": )") +
+                 (c.offer ? "true" : "false"),
+             item));
+    // He looks down at it.
+    r.find("Player/Cam")
+        ->transform()
+        .setRotation(
+            engine::math::lookRotation(engine::math::normalized(engine::Vec3(0, c.y, 1.5f) -
+                                                                r.find("Player/Cam")->transform().position()),
+                                       {0, 1, 0}));
+    r.watch->dropped(r.find("Item"));
+    const auto b = r.play(3.0);
+    EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BotDrops,
+                         testing::Values(DropCase{"TakenAgain", 0.6f, true, "held"},
+                                         DropCase{"NeverOfferedAgain", 0.6f, false, "item-kept"},
+                                         DropCase{"UnderTheFloor", -1.5f, true, "item-kept"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

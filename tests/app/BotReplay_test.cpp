@@ -1,0 +1,59 @@
+// The bot's run on the bundled game, from the menu on, replayed by the runner from the script it wrote.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BotRun : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("bot_replay_test_" + std::to_string(::getpid()));
+    BotRun() {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~BotRun() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    int run(const std::string& command, const fs::path& out) const {
+        const int status =
+            std::system((command + " > " + out.string() + " 2> " + (dir / "err.txt").string()).c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(BotRun, ARunReplaysWithTheSameTraceFromItsScript) {
+    const fs::path result = dir / "result.txt";
+    ASSERT_EQ(run(std::string(HEXBOT) + " --seed 5 --minutes 1.5 --out " + dir.string(), result), 0)
+        << runner::readFile(result) << runner::readFile(dir / "err.txt");
+    EXPECT_NE(runner::readFile(result).find("seed 5: 90.0 s simulated"), std::string::npos)
+        << runner::readFile(result);
+    const std::string script = runner::readFile(dir / "seed-5.txt");
+    // From the menu by its controls, then the pad and the view.
+    for (const char* action : {" press ", " joystick Joystick ", " swipe SwipeArea "})
+        EXPECT_NE(script.find(action), std::string::npos) << action;
+
+    // The runner, given the script, prints the bot's trace byte for byte, its summary included.
+    const fs::path replay = dir / "replay.txt";
+    ASSERT_EQ(run(std::string(HEXHOUSE_RUNNER) + " --seed 5 --script " + (dir / "seed-5.txt").string() +
+                      " --stop 90",
+                  replay),
+              0);
+    const std::string played = runner::readFile(dir / "seed-5.trace");
+    EXPECT_GT(played.size(), 1000u);
+    EXPECT_EQ(played, runner::readFile(replay));
+    EXPECT_NE(played.find("scene Scene"), std::string::npos) << "the bot got into the game";
+
+    // Another seed plays another game.
+    ASSERT_EQ(run(std::string(HEXBOT) + " --seed 6 --minutes 1.5 --out " + dir.string(), result), 0);
+    EXPECT_NE(runner::readFile(dir / "seed-6.txt"), script);
+}
+
+}  // namespace
