@@ -3,6 +3,7 @@
 // crouches he stands up again.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,7 @@ struct Carried {
 
 // Every carryable thing a player reaches on foot on the first morning; the ones behind a lock or a
 // puzzle (the cable and the fuse in the shed, the safe key, the coin and the weapon key) come from
-// templates of the same make. The matches are left out: the hand's push throws so light a box
-// tens of metres.
+// templates of the same make.
 const std::vector<Carried>& carried() {
     static const std::vector<Carried> list = {
         {"ShedKey", "ShedKey(Clone)", 0, -1.5f},
@@ -46,18 +46,30 @@ const std::vector<Carried>& carried() {
 
 struct Ground {
     const char* name;
-    float x, z;  // where he stands to drop it, facing south
+    float x, feet, z;  // where he stands to drop it, facing south
+    float restsAbove;  // the lowest its middle may come to rest: a table top holds it
 };
+
+constexpr float kAnyHeight = -100.0f;
 
 const std::vector<Ground>& grounds() {
     static const std::vector<Ground> list = {
-        {"house floor", 0, -5},
-        {"gravel", 12, -6},
-        {"pond", 13, 9.5f},
-        {"the note's table", 1, -8.1f},
+        {"house floor", 0, 0, -5, kAnyHeight},
+        {"gravel", 13, 0, -7, kAnyHeight},
+        {"pond", 13, 0, 9.5f, kAnyHeight},
+        // Inside the shed, before its door.
+        {"shed floor", -26.6f, 0, 18.5f, kAnyHeight},
+        // The table's top stands 0.8 m over the floor, 0.6 m deep, from 0.6 m before him.
+        {"the note's table", 1, 0, -8.1f, 0.8f},
     };
     return list;
 }
+
+// His middle over the ground he stands on.
+constexpr float kFeetToMiddle = 1.4f;
+
+// The hand lets a thing go before him: it comes to rest within his reach, not across the room.
+constexpr float kDropReach = 1.6f;
 
 struct Play : scenario::PracticeMorning {
     engine::Ref<InventorySystem> hand() { return controller()->get<InventorySystem>(); }
@@ -76,12 +88,15 @@ struct Play : scenario::PracticeMorning {
         runSeconds(0.3);
         return true;
     }
+    // He looks straight ahead, level with his eye, and lets it go.
     void dropAt(const Ground& ground) {
-        const Vec3 ahead(ground.x, find("Player")->transform().position().y, ground.z - 2.0f);
-        fixture::standAndLook(*this, ground.x, ground.z, ahead);
+        auto ahead = [&] {
+            return Vec3(ground.x, find("Player/Head/Main Camera")->transform().position().y, ground.z - 2.0f);
+        };
+        find("Player")->transform().setPosition(Vec3(ground.x, ground.feet + kFeetToMiddle, ground.z));
+        fixture::standAndLook(*this, ground.x, ground.z, ahead());
         runSeconds(1.0);  // he lands on that ground first
-        fixture::standAndLook(*this, ground.x, ground.z,
-                              Vec3(ground.x, find("Player")->transform().position().y, ground.z - 2.0f));
+        fixture::standAndLook(*this, ground.x, ground.z, ahead());
         fixture::press(*this, "ItemCanvas/DropButtonHolder/DropButton");
         runSeconds(2.5);
     }
@@ -112,7 +127,13 @@ TEST(TakenAgain, EachCarryableThingDroppedOnEachGroundIsTakenAgainStanding) {
                 },
                 8.0);
             const Vec3 lies = copy->transform().position();
-            const bool again = g.take(c.copy);
+            EXPECT_LT(std::hypot(lies.x - ground.x, lies.z - ground.z), kDropReach)
+                << c.path << " thrown off across the " << ground.name << " to " << lies.x << ", " << lies.z;
+            EXPECT_GT(lies.y, ground.restsAbove) << c.path << " fell past the " << ground.name;
+            // From where he let it go, or from a step off it down a slope it slid on.
+            Vec3 back(ground.x - lies.x, 0, ground.z - lies.z);
+            if (engine::math::magnitude(back) > 1.2f) back = engine::math::normalized(back) * 1.2f;
+            const bool again = g.take(c.copy, back.x, back.z);
             EXPECT_TRUE(again) << c.path << " on the " << ground.name << " at " << lies.x << ", " << lies.y
                                << ", " << lies.z << " is not offered again";
             EXPECT_TRUE(g.holding()) << c.path << " taken again from the " << ground.name;
@@ -220,10 +241,11 @@ TEST(TakenAgain, AThingInHandAtACaptureIsTakenAgainWhereItFell) {
     g.runSeconds(1.0);
     fell = g.find("ShedKey(Clone)");
     ASSERT_TRUE(fell) << "it lies where it fell";
+    // It fell before him as she held him, by the start room's wall: he takes it from the north.
     const Vec3 at = fell->transform().position();
-    fixture::standAndLook(g, at.x, at.z - 1.5f, at);
+    fixture::standAndLook(g, at.x, at.z + 1.5f, at);
     g.runSeconds(1.0);
-    fixture::standAndLook(g, at.x, at.z - 1.5f, at);
+    fixture::standAndLook(g, at.x, at.z + 1.5f, at);
     EXPECT_TRUE(g.onScreen("ItemCanvas/PickUpButton"))
         << "offered at " << at.x << ", " << at.y << ", " << at.z;
     fixture::press(g, "PickUpButton");
