@@ -40,6 +40,8 @@ const std::vector<Carried>& carried() {
         {"Firewood", "Firewood(Clone)", 0, 1.5f},
         {"Teddy", "Teddy(Clone)", 0, -1.5f},
         {"Slingshot", "Slingshot(Clone)", 0, -2},
+        // A metre long: let go before him, its stock starts inside his capsule.
+        {"ShotgunOnFloor", "Shotgun(Clone)", 0, -1.5f},
     };
     return list;
 }
@@ -114,6 +116,10 @@ TEST(TakenAgain, EachCarryableThingDroppedOnEachGroundIsTakenAgainStanding) {
             ASSERT_TRUE(g.holding()) << c.path << " before the " << ground.name;
             g.dropAt(ground);
             ASSERT_FALSE(g.holding()) << c.path << " dropped on the " << ground.name;
+            // What falls from his hand never moves him.
+            const Vec3 stands = g.find("Player")->transform().position();
+            EXPECT_LT(std::hypot(stands.x - ground.x, stands.z - ground.z), 0.05f)
+                << c.path << " pushed him on the " << ground.name;
             auto copy = g.find(c.copy);
             ASSERT_TRUE(copy) << c.path << " on the " << ground.name;
             // Down a slope it slides on a while.
