@@ -900,6 +900,7 @@ struct PhysicsWorld::Impl {
             e.kind = owner ? Kind::Attached : Kind::Static;
         }
         auto obj = std::make_unique<btCollisionObject>();
+        obj->setFriction(e.c->friction);
         obj->setCollisionShape(e.shape.get());
         obj->setUserPointer(&e);
         int flags = e.kind == Kind::Static ? btCollisionObject::CF_STATIC_OBJECT

@@ -59,6 +59,8 @@ const std::vector<Ground>& grounds() {
         {"house floor", 0, 0, -5, kAnyHeight},
         {"gravel", 13, 0, -7, kAnyHeight},
         {"pond", 13, 0, 9.5f, kAnyHeight},
+        // Half-way down, the steps before him rising to the yard: what he lets go stays on them.
+        {"cellar stair", -2, -2.3f, -26, kAnyHeight},
         // Inside the shed, before its door.
         {"shed floor", -26.6f, 0, 18.5f, kAnyHeight},
         // The table's top stands 0.8 m over the floor, 0.6 m deep, from 0.6 m before him.
