@@ -18,6 +18,9 @@ class Collider : public Behaviour {
 public:
     ColliderField<bool> isTrigger = false;
     ColliderField<Vec3> center{Vec3{0.0f}};  // local offset of the shape from the object's origin
+    // The grip of a collider without a body of its own (ground, walls, stairs), read when it is
+    // built; it and a body's combine by product (two of Bullet's default 0.5 make 0.25).
+    float friction = 0.5f;
 
     Collider() = default;
     Collider(const Collider& o) = default;
@@ -32,7 +35,9 @@ public:
     Ref<Rigidbody> attachedRigidbody() const;
 
     static void describe(Schema<Collider>& s) {
-        s.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
+        s.field("isTrigger", &Collider::isTrigger)
+            .field("center", &Collider::center)
+            .field("friction", &Collider::friction);
     }
 
 protected:
@@ -48,6 +53,7 @@ public:
     static void describe(Schema<BoxCollider>& s) {
         s.field("isTrigger", &BoxCollider::isTrigger)
             .field("center", &BoxCollider::center)
+            .field("friction", &BoxCollider::friction)
             .field("size", &BoxCollider::size);
     }
 };
@@ -60,6 +66,7 @@ public:
     static void describe(Schema<SphereCollider>& s) {
         s.field("isTrigger", &SphereCollider::isTrigger)
             .field("center", &SphereCollider::center)
+            .field("friction", &SphereCollider::friction)
             .field("radius", &SphereCollider::radius);
     }
 };
@@ -74,6 +81,7 @@ public:
     static void describe(Schema<CapsuleCollider>& s) {
         s.field("isTrigger", &CapsuleCollider::isTrigger)
             .field("center", &CapsuleCollider::center)
+            .field("friction", &CapsuleCollider::friction)
             .field("radius", &CapsuleCollider::radius)
             .field("height", &CapsuleCollider::height)
             .field("direction", &CapsuleCollider::direction);
@@ -112,6 +120,7 @@ public:
     static void describe(Schema<MeshCollider>& s) {
         s.field("isTrigger", &MeshCollider::isTrigger)
             .field("center", &MeshCollider::center)
+            .field("friction", &MeshCollider::friction)
             .field("convex", &MeshCollider::convex)
             .field("mesh", &MeshCollider::mesh)
             .field("vertices", &MeshCollider::vertices)

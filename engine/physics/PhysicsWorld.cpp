@@ -900,6 +900,7 @@ struct PhysicsWorld::Impl {
             e.kind = owner ? Kind::Attached : Kind::Static;
         }
         auto obj = std::make_unique<btCollisionObject>();
+        obj->setFriction(e.c->friction);
         obj->setCollisionShape(e.shape.get());
         obj->setUserPointer(&e);
         int flags = e.kind == Kind::Static ? btCollisionObject::CF_STATIC_OBJECT
@@ -2001,6 +2002,8 @@ struct PhysicsWorld::Impl {
         }
 
         // Pushes the capsule out of what it has come to overlap (a door closing on it, a teleport).
+        // A loose body is no such thing: bodies that hit the capsule never move it, and the step
+        // pushes them out of it instead.
         void recover(Vec3& pos) {
             struct Deepest : btCollisionWorld::ContactResultCallback {
                 const Impl& impl;
@@ -2019,7 +2022,8 @@ struct PhysicsWorld::Impl {
                     const bool selfFirst = w0->getCollisionObject() == cc.object.get();
                     const btCollisionObject* other =
                         selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
-                    if (!impl.blocksController(cc, colliderAt(other, selfFirst ? i1 : i0))) return 0;
+                    const ColliderEntry* e = colliderAt(other, selfFirst ? i1 : i0);
+                    if (!impl.blocksController(cc, e) || isDynamic(e)) return 0;
                     if (cp.getDistance() < depth) {
                         depth = cp.getDistance();
                         normal = selfFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;

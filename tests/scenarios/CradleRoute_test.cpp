@@ -84,12 +84,12 @@ TEST(CradleRoute, WithTheGhostOffTheFarewellStillPlaysWithoutItsMessage) {
     EXPECT_EQ(g.summary(), "1 day played, 0 captures, still playing (stopped in \"Scene\")");
 }
 
-// At the cradle with the teddy still in his hand he looks into it and presses: the old crib rocks
+// At the cradle with the teddy still in his hand he looks down into it and presses: the old crib rocks
 // and creaks, once; its trigger does not stand in the way of his look.
 TEST(CradleRoute, TheCribIsExaminedOnce) {
     BundledGame g;
     const std::string look =
-        "57.2  swipe    SwipeArea 0 -360 over 0.5\n"
+        "57.2  swipe    SwipeArea 0 -520 over 0.5\n"
         "58.0  press    PickUpButton\n"
         "58.6  press    PickUpButton\n";
     scenario::playRoute(

@@ -3,10 +3,10 @@
 // crouches he stands up again.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "game/house/CheckSlingshot.h"
 #include "game/items/InventorySystem.h"
@@ -26,8 +26,7 @@ struct Carried {
 
 // Every carryable thing a player reaches on foot on the first morning; the ones behind a lock or a
 // puzzle (the cable and the fuse in the shed, the safe key, the coin and the weapon key) come from
-// templates of the same make. The matches are left out: the hand's push throws so light a box
-// tens of metres.
+// templates of the same make.
 const std::vector<Carried>& carried() {
     static const std::vector<Carried> list = {
         {"ShedKey", "ShedKey(Clone)", 0, -1.5f},
@@ -41,24 +40,40 @@ const std::vector<Carried>& carried() {
         {"Firewood", "Firewood(Clone)", 0, 1.5f},
         {"Teddy", "Teddy(Clone)", 0, -1.5f},
         {"Slingshot", "Slingshot(Clone)", 0, -2},
+        // A metre long: let go before him, its stock starts inside his capsule.
+        {"ShotgunOnFloor", "Shotgun(Clone)", 0, -1.5f},
     };
     return list;
 }
 
 struct Ground {
     const char* name;
-    float x, z;  // where he stands to drop it, facing south
+    float x, feet, z;  // where he stands to drop it, facing south
+    float restsAbove;  // the lowest its middle may come to rest: a table top holds it
 };
+
+constexpr float kAnyHeight = -100.0f;
 
 const std::vector<Ground>& grounds() {
     static const std::vector<Ground> list = {
-        {"house floor", 0, -5},
-        {"gravel", 12, -6},
-        {"pond", 13, 9.5f},
-        {"the note's table", 1, -8.1f},
+        {"house floor", 0, 0, -5, kAnyHeight},
+        {"gravel", 13, 0, -7, kAnyHeight},
+        {"pond", 13, 0, 9.5f, kAnyHeight},
+        // Half-way down, the steps before him rising to the yard: what he lets go stays on them.
+        {"cellar stair", -2, -2.3f, -26, kAnyHeight},
+        // Inside the shed, before its door.
+        {"shed floor", -26.6f, 0, 18.5f, kAnyHeight},
+        // The table's top stands 0.8 m over the floor, 0.6 m deep, from 0.6 m before him.
+        {"the note's table", 1, 0, -8.1f, 0.8f},
     };
     return list;
 }
+
+// His origin over the ground he is set down on, as the house sets him down each morning.
+constexpr float kFeetToOrigin = 0.88f;
+
+// The hand lets a thing go before him: it comes to rest within his reach, not across the room.
+constexpr float kDropReach = 1.6f;
 
 struct Play : scenario::PracticeMorning {
     engine::Ref<InventorySystem> hand() { return controller()->get<InventorySystem>(); }
@@ -77,15 +92,15 @@ struct Play : scenario::PracticeMorning {
         runSeconds(0.3);
         return true;
     }
-    // The height of his capsule's middle, which his look aims level with as he drops a thing.
-    float middle() {
-        auto player = find("Player");
-        return player->transform().position().y + player->get<engine::CharacterController>()->center.get().y;
-    }
+    // He looks straight ahead, level with his eye, and lets it go.
     void dropAt(const Ground& ground) {
-        fixture::standAndLook(*this, ground.x, ground.z, Vec3(ground.x, middle(), ground.z - 2.0f));
+        auto ahead = [&] {
+            return Vec3(ground.x, find("Player/Head/Main Camera")->transform().position().y, ground.z - 2.0f);
+        };
+        find("Player")->transform().setPosition(Vec3(ground.x, ground.feet + kFeetToOrigin, ground.z));
+        fixture::standAndLook(*this, ground.x, ground.z, ahead());
         runSeconds(1.0);  // he lands on that ground first
-        fixture::standAndLook(*this, ground.x, ground.z, Vec3(ground.x, middle(), ground.z - 2.0f));
+        fixture::standAndLook(*this, ground.x, ground.z, ahead());
         fixture::press(*this, "ItemCanvas/DropButtonHolder/DropButton");
         runSeconds(2.5);
     }
@@ -103,6 +118,10 @@ TEST(TakenAgain, EachCarryableThingDroppedOnEachGroundIsTakenAgainStanding) {
             ASSERT_TRUE(g.holding()) << c.path << " before the " << ground.name;
             g.dropAt(ground);
             ASSERT_FALSE(g.holding()) << c.path << " dropped on the " << ground.name;
+            // What falls from his hand never moves him.
+            const Vec3 stands = g.find("Player")->transform().position();
+            EXPECT_LT(std::hypot(stands.x - ground.x, stands.z - ground.z), 0.05f)
+                << c.path << " pushed him on the " << ground.name;
             auto copy = g.find(c.copy);
             ASSERT_TRUE(copy) << c.path << " on the " << ground.name;
             // Down a slope it slides on a while.
@@ -116,7 +135,13 @@ TEST(TakenAgain, EachCarryableThingDroppedOnEachGroundIsTakenAgainStanding) {
                 },
                 8.0);
             const Vec3 lies = copy->transform().position();
-            const bool again = g.take(c.copy);
+            EXPECT_LT(std::hypot(lies.x - ground.x, lies.z - ground.z), kDropReach)
+                << c.path << " thrown off across the " << ground.name << " to " << lies.x << ", " << lies.z;
+            EXPECT_GT(lies.y, ground.restsAbove) << c.path << " fell past the " << ground.name;
+            // From where he let it go, or from a step off it down a slope it slid on.
+            Vec3 back(ground.x - lies.x, 0, ground.z - lies.z);
+            if (engine::math::magnitude(back) > 1.2f) back = engine::math::normalized(back) * 1.2f;
+            const bool again = g.take(c.copy, back.x, back.z);
             EXPECT_TRUE(again) << c.path << " on the " << ground.name << " at " << lies.x << ", " << lies.y
                                << ", " << lies.z << " is not offered again";
             EXPECT_TRUE(g.holding()) << c.path << " taken again from the " << ground.name;
@@ -221,10 +246,11 @@ TEST(TakenAgain, AThingInHandAtACaptureIsTakenAgainWhereItFell) {
     g.runSeconds(1.0);
     fell = g.find("ShedKey(Clone)");
     ASSERT_TRUE(fell) << "it lies where it fell";
+    // It fell before him as she held him, by the start room's wall: he takes it from the north.
     const Vec3 at = fell->transform().position();
-    fixture::standAndLook(g, at.x, at.z - 1.5f, at);
+    fixture::standAndLook(g, at.x, at.z + 1.5f, at);
     g.runSeconds(1.0);
-    fixture::standAndLook(g, at.x, at.z - 1.5f, at);
+    fixture::standAndLook(g, at.x, at.z + 1.5f, at);
     EXPECT_TRUE(g.onScreen("ItemCanvas/PickUpButton"))
         << "offered at " << at.x << ", " << at.y << ", " << at.z;
     fixture::press(g, "PickUpButton");

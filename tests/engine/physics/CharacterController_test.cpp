@@ -256,6 +256,38 @@ TEST(CharacterController, HitReportsCarryTheBodyAndCanPushIt) {
     EXPECT_GE(found->moveLength, 0.0f);
 }
 
+// It moves only by its own moves: a loose body thrown at it or left inside it does not shift it (the
+// step puts the body out of the capsule instead), while what does not give way, a kinematic body
+// swung into it as a door closes, still puts it out.
+TEST(CharacterController, LooseBodiesNeverMoveItWhatDoesNotGiveWayPutsItOut) {
+    struct Case {
+        const char* what;
+        const char* body;
+        bool movesIt;
+    };
+    const Case cases[] = {
+        {"a crate thrown at it",
+         R"({ "type": "Rigidbody", "mass": 5, "useGravity": false, "velocity": [-20, 0, 0] })", false},
+        {"a crate left inside it", R"({ "type": "Rigidbody", "mass": 5, "useGravity": false })", false},
+        {"a kinematic leaf inside it", R"({ "type": "Rigidbody", "isKinematic": true })", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool thrown = std::string(c.what).find("thrown") != std::string::npos;
+        CcWorld w(std::string(R"({ "name": "Crate", "position": [)") + (thrown ? "3" : "0.6") +
+                  R"(, 1, 0], "components": [ { "type": "BoxCollider", "size": [0.6, 0.6, 0.6] }, )" +
+                  c.body + " ] }");
+        const Vec3 before(0.0f, 0.05f, 0.0f);  // where the scene puts it
+        w.runSeconds(1.0);                     // standing still, moved by nothing but its own (empty) moves
+        const float shifted = glm::length(Vec3(w.pos().x - before.x, 0.0f, w.pos().z - before.z));
+        if (c.movesIt)
+            EXPECT_GT(shifted, 0.1f);
+        else
+            EXPECT_LT(shifted, 1e-3f);
+        if (!c.movesIt) EXPECT_GT(w.find("Crate")->transform().position().x, 0.8f) << "the body gives way";
+    }
+}
+
 TEST(CharacterController, WritableShapeAndTeleport) {
     CcWorld w(R"({ "name": "Wall", "static": true, "position": [3, 1, 0], "components": [
         { "type": "BoxCollider", "size": [1, 2, 20] } ] })");

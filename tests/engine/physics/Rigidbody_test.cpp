@@ -220,3 +220,42 @@ TEST(Rigidbody, NonFiniteValuesAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A small box laid at rest on a ramp of the given slope and grip: how far it has gone 3 s later.
+float slidOnARamp(float degrees, float friction) {
+    const std::string tilt = Json(degrees).dump();
+    BodyWorld w(R"(
+        { "name": "Ramp", "static": true, "rotation": [)" +
+                tilt + R"(, 0, 0], "components": [
+            { "type": "BoxCollider", "size": [4, 0.5, 20], "friction": )" +
+                Json(friction).dump() + R"( } ] },
+        { "name": "Box", "rotation": [)" +
+                tilt + R"(, 0, 0], "components": [
+            { "type": "BoxCollider", "size": [0.3, 0.05, 0.15] }, { "type": "Rigidbody", "mass": 0.2 } ] })");
+    auto box = w.find("Box");
+    box->transform().setPosition(w.find("Ramp")->transform().up() * 0.276f);
+    const Vec3 start = box->transform().position();
+    w.runSeconds(3.0);
+    return glm::length(box->transform().position() - start);
+}
+
+}  // namespace
+
+// A still collider's grip holds a loose thing on its slope or lets it slide.
+TEST(Rigidbody, ALooseThingStaysOnASlopeThatGripsItAndSlidesDownOneThatDoesNot) {
+    struct Case {
+        float degrees, friction;
+        bool slides;
+    };
+    for (const Case c :
+         {Case{0, 0.5f, false}, Case{22.6f, 0.5f, true}, Case{22.6f, 1.5f, false}, Case{40, 1.5f, true}}) {
+        SCOPED_TRACE(std::to_string(c.degrees) + " degrees, grip " + std::to_string(c.friction));
+        const float slid = slidOnARamp(c.degrees, c.friction);
+        if (c.slides)
+            EXPECT_GT(slid, 1.0f);
+        else
+            EXPECT_LT(slid, 0.05f);
+    }
+}
