@@ -1,5 +1,6 @@
 #include "game/registerTypes.h"
 
+#include "engine/content/Registry.h"
 #include "engine/core/Engine.h"
 
 namespace game {
@@ -12,6 +13,8 @@ void registerTypes(engine::Engine& e) {
     registerItems(e);
     registerHouse(e);
     registerMenus(e);
+    // The types that register in their own files.
+    engine::ComponentList::program().addTo(e.registry());
 }
 
 }  // namespace game
