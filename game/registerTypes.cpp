@@ -9,7 +9,6 @@ void registerTypes(engine::Engine& e) {
     registerShared(e);
     registerPlayer(e);
     registerHunters(e);
-    registerDays(e);
     registerItems(e);
     registerHouse(e);
     registerMenus(e);

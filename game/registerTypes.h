@@ -8,7 +8,6 @@ void registerTypes(engine::Engine& e);
 void registerShared(engine::Engine& e);
 void registerPlayer(engine::Engine& e);
 void registerHunters(engine::Engine& e);
-void registerDays(engine::Engine& e);
 void registerItems(engine::Engine& e);
 void registerHouse(engine::Engine& e);
 void registerMenus(engine::Engine& e);
