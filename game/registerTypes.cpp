@@ -7,7 +7,6 @@ namespace game {
 
 void registerTypes(engine::Engine& e) {
     registerShared(e);
-    registerHunters(e);
     registerItems(e);
     registerHouse(e);
     registerMenus(e);
