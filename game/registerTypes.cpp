@@ -7,9 +7,7 @@ namespace game {
 
 void registerTypes(engine::Engine& e) {
     registerShared(e);
-    registerItems(e);
     registerHouse(e);
-    registerMenus(e);
     // The types that register in their own files.
     engine::ComponentList::program().addTo(e.registry());
 }
