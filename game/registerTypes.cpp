@@ -7,7 +7,6 @@ namespace game {
 
 void registerTypes(engine::Engine& e) {
     registerShared(e);
-    registerHouse(e);
     // The types that register in their own files.
     engine::ComponentList::program().addTo(e.registry());
 }
