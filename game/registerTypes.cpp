@@ -6,8 +6,6 @@
 namespace game {
 
 void registerTypes(engine::Engine& e) {
-    registerShared(e);
-    // The types that register in their own files.
     engine::ComponentList::program().addTo(e.registry());
 }
 
