@@ -1,17 +1,12 @@
 #include "game/registerTypes.h"
 
+#include "engine/content/Registry.h"
 #include "engine/core/Engine.h"
 
 namespace game {
 
 void registerTypes(engine::Engine& e) {
-    registerShared(e);
-    registerPlayer(e);
-    registerHunters(e);
-    registerDays(e);
-    registerItems(e);
-    registerHouse(e);
-    registerMenus(e);
+    engine::ComponentList::program().addTo(e.registry());
 }
 
 }  // namespace game

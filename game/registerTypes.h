@@ -3,13 +3,6 @@ namespace engine {
 class Engine;
 }
 namespace game {
-// Registers every game component type with the engine's registry; one function a subsystem.
+// Registers every game component type with the engine's registry: each type's own file lists it.
 void registerTypes(engine::Engine& e);
-void registerShared(engine::Engine& e);
-void registerPlayer(engine::Engine& e);
-void registerHunters(engine::Engine& e);
-void registerDays(engine::Engine& e);
-void registerItems(engine::Engine& e);
-void registerHouse(engine::Engine& e);
-void registerMenus(engine::Engine& e);
 }  // namespace game

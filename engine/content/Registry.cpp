@@ -1,5 +1,7 @@
 #include "engine/content/Registry.h"
 
+#include <algorithm>
+
 #include "engine/content/AssetCatalogue.h"
 #include "engine/core/Engine.h"
 
@@ -106,6 +108,23 @@ const TypeInfo* Registry::find(std::string_view name) const {
 const TypeInfo* Registry::find(const std::type_info& t) const {
     auto it = byType_.find(std::type_index(t));
     return it == byType_.end() ? nullptr : it->second;
+}
+
+ComponentList& ComponentList::program() {
+    // Made on first use, so that it is there for the first file's initialiser whatever the order.
+    static ComponentList list;
+    return list;
+}
+
+void ComponentList::addTo(Registry& r) const {
+    std::vector<const Entry*> sorted;
+    sorted.reserve(entries_.size());
+    for (const auto& e : entries_) sorted.push_back(&e);
+    std::sort(sorted.begin(), sorted.end(), [](const Entry* a, const Entry* b) { return a->name < b->name; });
+    for (size_t i = 1; i < sorted.size(); ++i)
+        if (sorted[i]->name == sorted[i - 1]->name)
+            throw std::logic_error("component type \"" + sorted[i]->name + "\" is listed twice");
+    for (const Entry* e : sorted) e->add(r, e->name);
 }
 
 namespace {

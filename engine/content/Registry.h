@@ -377,9 +377,12 @@ const AssetCatalogue& Schema<T>::NoContext::assets() const {
 
 class Registry {
 public:
+    // A name registered twice would leave the first type unreachable by name: refused.
     template <class T>
     TypeInfo& add(const std::string& name) {
         static_assert(std::is_base_of_v<Component, T>);
+        if (byName_.contains(name))
+            throw std::logic_error("component type \"" + name + "\" is registered twice");
         auto info = std::make_unique<TypeInfo>();
         info->name = name;
         info->type = std::type_index(typeid(T));
@@ -419,6 +422,46 @@ private:
     std::vector<std::unique_ptr<TypeInfo>> order_;
 };
 
+// A component that says its fields and operations, as every listed one must.
+template <class T>
+concept Described = requires(Schema<T>& s) {
+    T::describe(s);
+};
+
+// The component types registered where their classes are (ENGINE_REGISTER at the end of the class's
+// source file) rather than in one long list that every new class touches. addTo() gives them to a
+// registry in name order, so that the registry's order does not follow the order the linker put
+// the files' initialisers in.
+class ComponentList {
+public:
+    using Add = void (*)(Registry&, const std::string& name);
+    struct Entry {
+        std::string name;
+        Add add = nullptr;
+    };
+
+    // The program's own list, which ENGINE_REGISTER fills before main runs.
+    static ComponentList& program();
+
+    void list(std::string name, Add add) { entries_.push_back({std::move(name), add}); }
+    // Throws std::logic_error, having added nothing, when a name is listed twice; a name the registry
+    // holds already is refused by Registry::add.
+    void addTo(Registry& r) const;
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+template <class T>
+void addListed(Registry& r, const std::string& name) {
+    r.add<T>(name);
+}
+
+struct Listing {
+    Listing(const char* name, ComponentList::Add add) { ComponentList::program().list(name, add); }
+};
+
 // A reference field of a placed component that is empty, and not marked optional.
 struct UnwiredReference {
     std::string object;  // its full path
@@ -452,3 +495,10 @@ struct FieldCodec<OperationCall> {
 };
 
 }  // namespace engine
+
+// Registers the component class T under its own name, in the program's list; written once, at the
+// end of the class's source file. The static library that holds such files must be linked whole,
+// or the linker drops the files nothing else refers to, and their registrations with them.
+#define ENGINE_REGISTER(T)                                                           \
+    static_assert(::engine::Described<T>, #T " is registered without a describe()"); \
+    [[maybe_unused]] static const ::engine::Listing engineListing_##T(#T, &::engine::addListed<T>)

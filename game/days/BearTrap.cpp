@@ -185,3 +185,5 @@ engine::Routine BearTrap::enableKinematic() {
     co_await engine::seconds(kSettleDelay);
     settle();
 }
+
+ENGINE_REGISTER(BearTrap);

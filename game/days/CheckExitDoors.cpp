@@ -380,3 +380,5 @@ engine::Routine CheckExitDoors::playerEscapeTrain() {
 
     co_await closingScene();
 }
+
+ENGINE_REGISTER(CheckExitDoors);

@@ -343,3 +343,5 @@ void EndDay::update() {
         music->volume -= dt * kGazeFall;
     }
 }
+
+ENGINE_REGISTER(EndDay);

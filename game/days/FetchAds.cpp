@@ -16,3 +16,5 @@ void FetchAds::playAds() {
     duskmaid->setActive(false);
     toMainMenu();
 }
+
+ENGINE_REGISTER(FetchAds);

@@ -89,3 +89,5 @@ void IntroScript::playerGetShot() {
     engine::instantiate(playerRagdoll, playerRagdollPos->transform().position(),
                         playerRagdollPos->transform().rotation());
 }
+
+ENGINE_REGISTER(IntroScript);

@@ -6,3 +6,5 @@ void LoadVideos::start() {
     engine::AudioListener::setVolume(1.0f);
     engine::AudioListener::setPause(false);
 }
+
+ENGINE_REGISTER(LoadVideos);

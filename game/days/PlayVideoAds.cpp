@@ -10,3 +10,5 @@ void PlayVideoAds::onSceneLoaded(const std::string& scene) {
     engine::AudioListener::setVolume(1.0f);
     engine::AudioListener::setPause(false);
 }
+
+ENGINE_REGISTER(PlayVideoAds);

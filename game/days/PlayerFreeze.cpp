@@ -116,3 +116,5 @@ void PlayerFreeze::playerFreezeFree() {
     doorRay->setActive(true);
     pickUpRay->setActive(true);
 }
+
+ENGINE_REGISTER(PlayerFreeze);

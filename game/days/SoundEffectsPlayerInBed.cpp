@@ -7,3 +7,5 @@ void SoundEffectsPlayerInBed::startTextSound() {
     source->clip = startText;
     source->play();
 }
+
+ENGINE_REGISTER(SoundEffectsPlayerInBed);

@@ -578,3 +578,5 @@ void StartNewDay::handOver() {
     });
     engine::adverts().loadInterstitial();
 }
+
+ENGINE_REGISTER(StartNewDay);

@@ -11,3 +11,5 @@ void TrainHitGateTrigger::onTriggerEnter(engine::Collider& other) {
                       [this] { get<engine::Animation>()->play(game::ending::clips::kSubwayGatesOpen); });
     game::switchGuarded(*this, "onTriggerEnter: Crash_Gnistor", Crash_Gnistor, true);
 }
+
+ENGINE_REGISTER(TrainHitGateTrigger);

@@ -12,3 +12,5 @@ void animationSpeed1::start() {
     clips.state(game::ending::clips::kEndBookCamera).speed = kHalfSpeed;
     clips.play(game::ending::clips::kEndBookCamera);
 }
+
+ENGINE_REGISTER(animationSpeed1);

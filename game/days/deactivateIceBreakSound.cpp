@@ -5,3 +5,5 @@
 void deactivateIceBreakSound::playIceBreak() {
     get<engine::AudioSource>()->playOneShot(iceBreak);
 }
+
+ENGINE_REGISTER(deactivateIceBreakSound);

@@ -10,3 +10,5 @@ void endSound::start() {
 void endSound::startEndSound() {
     engine::playClipAtPoint(playerEnd, transform().position());
 }
+
+ENGINE_REGISTER(endSound);

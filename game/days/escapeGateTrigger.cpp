@@ -8,3 +8,5 @@ void escapeGateTrigger::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().name != game::names::kPlayer) return;
     gameController->get<CheckExitDoors>()->CheckGateEscape();
 }
+
+ENGINE_REGISTER(escapeGateTrigger);

@@ -26,3 +26,5 @@ void firstDayTrigger::onTriggerStay(engine::Collider& other) {
     game::guardedStep(*this, "onTriggerStay: granpa", [this] { wake(*granpa->get<EnemyAIGrandpa>()); });
     gameObject().setActive(false);
 }
+
+ENGINE_REGISTER(firstDayTrigger);

@@ -93,3 +93,5 @@ engine::Routine freezeTrap::timer() {
     steaming(false);
     gameObject().tag = tags::kFreezeTrap;
 }
+
+ENGINE_REGISTER(freezeTrap);

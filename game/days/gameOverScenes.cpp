@@ -6,3 +6,5 @@
 void gameOverScenes::awake() {
     engine::dontDestroyOnLoad(gameObject());
 }
+
+ENGINE_REGISTER(gameOverScenes);

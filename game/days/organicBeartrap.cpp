@@ -17,3 +17,5 @@ engine::Routine organicBeartrap::StartAnim() {
     co_await engine::seconds(2.0f);
     get<engine::Animation>()->play(game::clips::kBeartrapLive);
 }
+
+ENGINE_REGISTER(organicBeartrap);

@@ -5,3 +5,5 @@
 void playEndMusic::play() {
     get<engine::AudioSource>()->play();
 }
+
+ENGINE_REGISTER(playEndMusic);

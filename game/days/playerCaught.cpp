@@ -413,3 +413,5 @@ engine::Routine playerCaught::duskmaidKill() {
          [&] { playerSeeDuskmaidAnim->get<engine::Animation>()->stop(game::clips::kLookAtDuskmaid); });
     ToEndDay();
 }
+
+ENGINE_REGISTER(playerCaught);

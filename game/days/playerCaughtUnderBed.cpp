@@ -368,3 +368,5 @@ engine::Routine playerCaughtUnderBed::GameOver() {
     co_await engine::seconds(1.1f);
     step("gameController: playerDead", [&] { gameController->get<playerDead>()->randomGameOverScene(); });
 }
+
+ENGINE_REGISTER(playerCaughtUnderBed);

@@ -333,3 +333,5 @@ engine::Routine playerDead::closing(float blackFade, float afterTextFadesOut, bo
     fetch->setEnabled(true);
     fetch->toMainMenu();
 }
+
+ENGINE_REGISTER(playerDead);

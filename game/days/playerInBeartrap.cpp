@@ -79,3 +79,5 @@ engine::Routine playerInBeartrap::hitGranpaTimer() {
     co_await engine::seconds(kHold);
     bloodBitenON = true;
 }
+
+ENGINE_REGISTER(playerInBeartrap);

@@ -38,3 +38,5 @@ void removeBeartrap::onPointerUp(const engine::PointerEvent&) {
     PressButton = false;
     rayHolder->get<seeBearTrap>()->destroyTrap = false;
 }
+
+ENGINE_REGISTER(removeBeartrap);

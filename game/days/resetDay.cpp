@@ -140,3 +140,5 @@ void resetDay::start() {
     electricityLucka->transform().setRotation(engine::math::euler(engine::Vec3(-84.288f, -45.05f, 41.934f)));
     robot->transform().setPosition(robotStartPos->transform().position());
 }
+
+ENGINE_REGISTER(resetDay);

@@ -79,3 +79,5 @@ void seeBearTrap::release(const engine::Ref<engine::GameObject>& trap) {
     crouchButton->get<playerCrawl>()->playerIsStuck = false;
     get<engine::AudioSource>()->playOneShot(removeBeartrapSound);
 }
+
+ENGINE_REGISTER(seeBearTrap);

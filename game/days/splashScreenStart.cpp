@@ -13,3 +13,5 @@ engine::Routine splashScreenStart::readyToStart() {
     co_await engine::seconds(14.0f);
     engine::loadScene(game::ending::scenes::kMenu);
 }
+
+ENGINE_REGISTER(splashScreenStart);

@@ -9,3 +9,5 @@ void startBoat::onTriggerEnter(engine::Collider& other) {
 void startBoat::onTriggerExit(engine::Collider& other) {
     if (other.gameObject().tag == game::tags::kPlayer) startButton->setActive(false);
 }
+
+ENGINE_REGISTER(startBoat);

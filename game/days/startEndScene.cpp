@@ -148,3 +148,5 @@ void startEndScene::readyToMainMenu() {
     engine::current().setTimeScale(1.0f);
     engine::loadScene(game::ending::scenes::kMenu);
 }
+
+ENGINE_REGISTER(startEndScene);

@@ -18,3 +18,5 @@ engine::Routine theEndCarEscape::closing() {
     // The load comes at the end of the frame, so this still lands.
     engine::settings().setInt(game::keys::kTeddyInPlace, 0);
 }
+
+ENGINE_REGISTER(theEndCarEscape);

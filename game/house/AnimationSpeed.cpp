@@ -3,3 +3,5 @@
 void AnimationSpeed::start() {
     animationTarget->state(animationTarget->clip.name()).speed = speed;
 }
+
+ENGINE_REGISTER(AnimationSpeed);

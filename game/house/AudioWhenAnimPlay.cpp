@@ -14,3 +14,5 @@ void AudioWhenAnimPlay::update() {
     animstartPlay = true;
     game::switchGuarded(*this, "update: gallerSound", gallerSound, true);
 }
+
+ENGINE_REGISTER(AudioWhenAnimPlay);

@@ -10,3 +10,5 @@ void CameraSounds::TurnOnCam() {
 void CameraSounds::SwitchCam() {
     engine::playClipAtPoint(switchCam, transform().position());
 }
+
+ENGINE_REGISTER(CameraSounds);

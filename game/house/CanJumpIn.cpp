@@ -10,3 +10,5 @@ void CanJumpIn::onTriggerEnter(engine::Collider& other) {
 void CanJumpIn::onTriggerExit(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kPlayer)) player->get<OpenDoorsSystem>()->canJumpIn = false;
 }
+
+ENGINE_REGISTER(CanJumpIn);

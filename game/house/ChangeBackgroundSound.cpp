@@ -13,3 +13,5 @@ void ChangeBackgroundSound::onTriggerStay(engine::Collider& other) {
     if (!other.gameObject().compareTag(game::tags::kPlayer)) return;
     game::requestAmbience(*this, FadeOutSound, FadeInSound);
 }
+
+ENGINE_REGISTER(ChangeBackgroundSound);

@@ -30,3 +30,5 @@ void CheckMathiss::onTriggerExit(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kPlayer))
         player->get<FPSControllerNEW>()->onElevator = false;
 }
+
+ENGINE_REGISTER(CheckMathiss);

@@ -139,3 +139,5 @@ void CheckSlingshot::describe(engine::Schema<CheckSlingshot>& s) {
         .field("Subway_window", &CheckSlingshot::Subway_window);
     s.op("reloadPickup", &CheckSlingshot::reloadPickup).op("SpawnVFX", &CheckSlingshot::SpawnVFX);
 }
+
+ENGINE_REGISTER(CheckSlingshot);

@@ -22,3 +22,5 @@ void ClickOnOffMusic::ToggleValueChanged(bool on) {
     game::writeMusicOption(on);
     game::switchGuarded(*this, "ToggleValueChanged: musicHolder", musicHolder, on);
 }
+
+ENGINE_REGISTER(ClickOnOffMusic);

@@ -17,3 +17,5 @@ void CombineMesh::start() {
     collider->triangles = std::vector<int>(mesh.triangles.begin(), mesh.triangles.end());
     gameObject().setActive(true);
 }
+
+ENGINE_REGISTER(CombineMesh);

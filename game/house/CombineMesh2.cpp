@@ -6,3 +6,5 @@ void CombineMesh2::start() {
     combineBelow();
     gameObject().setActive(true);
 }
+
+ENGINE_REGISTER(CombineMesh2);

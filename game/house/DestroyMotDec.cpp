@@ -4,3 +4,5 @@ void DestroyMotDec::destroyDec() {
     Dec->setActive(false);
     BrokenDec->setActive(true);
 }
+
+ENGINE_REGISTER(DestroyMotDec);

@@ -8,3 +8,5 @@ void DestroyParticleScript::start() {
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()),
                     particles->duration + particles->startLifetime);
 }
+
+ENGINE_REGISTER(DestroyParticleScript);

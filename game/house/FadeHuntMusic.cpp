@@ -69,3 +69,5 @@ void FadeHuntMusic::bookMusicStarts() {
     source->clip = bookMusic;
     source->loop = false;
 }
+
+ENGINE_REGISTER(FadeHuntMusic);

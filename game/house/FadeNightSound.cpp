@@ -71,3 +71,5 @@ void FadeNightSound::fadeDown() {
 void FadeNightSound::stopAudio() {
     get<engine::AudioSource>()->stop();
 }
+
+ENGINE_REGISTER(FadeNightSound);

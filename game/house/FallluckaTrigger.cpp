@@ -23,3 +23,5 @@ engine::Routine FallluckaTrigger::rearm() {
     audioSource->playOneShot(close, 1.0f);
     falluckaInActive = false;
 }
+
+ENGINE_REGISTER(FallluckaTrigger);

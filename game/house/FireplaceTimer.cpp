@@ -19,3 +19,5 @@ void FireplaceTimer::putOutFire() {
     game::switchGuarded(*this, "putOutFire: Fire", Fire, false);
     if (!crowDead) game::switchGuarded(*this, "putOutFire: Crow", Crow, true);
 }
+
+ENGINE_REGISTER(FireplaceTimer);

@@ -66,3 +66,5 @@ engine::GameObject& HandObjectFalls::carrier() {
     engine::Transform* parent = transform().parent();
     return parent ? parent->gameObject() : gameObject();
 }
+
+ENGINE_REGISTER(HandObjectFalls);

@@ -30,3 +30,5 @@ void HandObjectFallsOnes::describe(engine::Schema<HandObjectFallsOnes>& s) {
 const game::NoiseMakerProfile& HandObjectFallsOnes::profile() const {
     return kHandObjectFallsOnesProfile;
 }
+
+ENGINE_REGISTER(HandObjectFallsOnes);

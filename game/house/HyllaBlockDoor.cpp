@@ -23,3 +23,5 @@ bool HyllaBlockDoor::shelf(const engine::Collider& other) const {
 bool HyllaBlockDoor::doorOpen() const {
     return door->get<OpenCloseDoors>()->DoorOpen;
 }
+
+ENGINE_REGISTER(HyllaBlockDoor);

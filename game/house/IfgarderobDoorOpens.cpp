@@ -6,3 +6,5 @@
 void IfgarderobDoorOpens::opened() {
     engine::playClipAtPoint(gardeDoorsOpen, transform().position());
 }
+
+ENGINE_REGISTER(IfgarderobDoorOpens);

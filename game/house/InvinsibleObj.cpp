@@ -10,3 +10,5 @@ constexpr int kRenderQueue = 2002;
 void InvinsibleObj::start() {
     for (auto& r : gameObject().getAllInChildren<engine::Renderer>()) r->material.renderQueue = kRenderQueue;
 }
+
+ENGINE_REGISTER(InvinsibleObj);

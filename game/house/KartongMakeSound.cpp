@@ -45,3 +45,5 @@ engine::Routine KartongMakeSound::afterHandover() {
     startRoutine(HaveMakedSound());
     co_return;
 }
+
+ENGINE_REGISTER(KartongMakeSound);

@@ -20,3 +20,5 @@ void KlockTrigger::onTriggerEnter(engine::Collider& other) {
                       [this] { get<engine::AudioSource>()->playOneShot(klockaSound); });
     game::switchGuarded(*this, "onTriggerEnter: callHexina", callHexina, true);
 }
+
+ENGINE_REGISTER(KlockTrigger);

@@ -9,3 +9,5 @@ void game::setOffLaser(const engine::Ref<engine::GameObject>& beam,
 void LaserShot::laserGetShot() {
     game::setOffLaser(Laser, Explosion);
 }
+
+ENGINE_REGISTER(LaserShot);

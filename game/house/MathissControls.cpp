@@ -50,3 +50,5 @@ engine::Routine MathissControls::resetHiss() {
     platform->get<engine::Animation>()->play(deviceClips::kMathissNer);
     mathissMoving = true;
 }
+
+ENGINE_REGISTER(MathissControls);

@@ -75,3 +75,5 @@ void MovingPlatform::onTriggerExit(engine::Collider& other) {
     player.setParent(nullptr);
     player.setLocalScale(riderScale_);
 }
+
+ENGINE_REGISTER(MovingPlatform);

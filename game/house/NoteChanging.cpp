@@ -8,3 +8,5 @@ void NoteChanging::start() {
     const engine::Texture* notes[] = {&Note1, &Note2, &Note3, &Note4};
     rend->material.mainTexture = *notes[static_cast<int>(RandomNR) - 1];
 }
+
+ENGINE_REGISTER(NoteChanging);

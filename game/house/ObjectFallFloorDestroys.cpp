@@ -39,3 +39,5 @@ engine::Routine ObjectFallFloorDestroys::afterHandover() {
     co_await engine::seconds(10.0f);
     engine::destroy(ParentObject);
 }
+
+ENGINE_REGISTER(ObjectFallFloorDestroys);

@@ -33,3 +33,5 @@ engine::Routine ObjectFallFloorMultiple::afterHandover() {
     switchOffOwnTrigger();
     co_await settleProp(ParentObject, 5.0f, /*appendClone=*/true);
 }
+
+ENGINE_REGISTER(ObjectFallFloorMultiple);

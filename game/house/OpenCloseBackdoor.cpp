@@ -37,3 +37,5 @@ engine::Routine OpenCloseBackdoor::swingBack() {
     co_await engine::seconds(kSwingBackDelay);
     get<engine::Animation>()->play(doorClips::kInnerdoorClose);
 }
+
+ENGINE_REGISTER(OpenCloseBackdoor);

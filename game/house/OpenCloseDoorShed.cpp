@@ -34,3 +34,5 @@ void OpenCloseDoorShed::describe(engine::Schema<OpenCloseDoorShed>& s) {
         .optional("its own obstacle, fetched at start and switched off in practice")
         .field("doorAlwaysLocked", &OpenCloseDoorShed::doorAlwaysLocked);
 }
+
+ENGINE_REGISTER(OpenCloseDoorShed);

@@ -34,3 +34,5 @@ void OpenCloseDoorVind::describe(engine::Schema<OpenCloseDoorVind>& s) {
     s.field("obs", &OpenCloseDoorVind::obs)
         .optional("its own obstacle, fetched at start and switched off in practice");
 }
+
+ENGINE_REGISTER(OpenCloseDoorVind);

@@ -38,3 +38,5 @@ void OpenCloseDoors::describe(engine::Schema<OpenCloseDoors>& s) {
         .optional("only a door that can be locked has a padlock to show")
         .field("doorAlwaysLocked", &OpenCloseDoors::doorAlwaysLocked);
 }
+
+ENGINE_REGISTER(OpenCloseDoors);

@@ -34,3 +34,5 @@ void OpenCloseGarde1::describe(engine::Schema<OpenCloseGarde1>& s) {
         .field("doorLjud", &OpenCloseGarde1::doorLjud)
         .field("doorLjudClose", &OpenCloseGarde1::doorLjudClose);
 }
+
+ENGINE_REGISTER(OpenCloseGarde1);

@@ -32,3 +32,5 @@ void OpenCloseKitchenDoor1::describe(engine::Schema<OpenCloseKitchenDoor1>& s) {
         .field("doorLjudOpen", &OpenCloseKitchenDoor1::doorLjudOpen)
         .field("doorLjudClose", &OpenCloseKitchenDoor1::doorLjudClose);
 }
+
+ENGINE_REGISTER(OpenCloseKitchenDoor1);

@@ -32,3 +32,5 @@ void OpenCloseKitchenDoor2::describe(engine::Schema<OpenCloseKitchenDoor2>& s) {
         .field("doorLjudOpen", &OpenCloseKitchenDoor2::doorLjudOpen)
         .field("doorLjudClose", &OpenCloseKitchenDoor2::doorLjudClose);
 }
+
+ENGINE_REGISTER(OpenCloseKitchenDoor2);

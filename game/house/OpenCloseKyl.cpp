@@ -34,3 +34,5 @@ void OpenCloseKyl::describe(engine::Schema<OpenCloseKyl>& s) {
         .field("doorLjud", &OpenCloseKyl::doorLjud)
         .field("doorLjudClose", &OpenCloseKyl::doorLjudClose);
 }
+
+ENGINE_REGISTER(OpenCloseKyl);

@@ -10,3 +10,5 @@ const game::DoorWatcherRow& OpenCloseLeftOldDoor::row() const {
                    doorTags::kDoorLeftOpenTag, doorTags::kDoorLeftClosedTag);
     return kRow;
 }
+
+ENGINE_REGISTER(OpenCloseLeftOldDoor);

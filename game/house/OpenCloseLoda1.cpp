@@ -34,3 +34,5 @@ void OpenCloseLoda1::describe(engine::Schema<OpenCloseLoda1>& s) {
         .field("LodaUt", &OpenCloseLoda1::LodaUt)
         .field("LodaIn", &OpenCloseLoda1::LodaIn);
 }
+
+ENGINE_REGISTER(OpenCloseLoda1);

@@ -34,3 +34,5 @@ void OpenCloseLoda2::describe(engine::Schema<OpenCloseLoda2>& s) {
         .field("LodaUt", &OpenCloseLoda2::LodaUt)
         .field("LodaIn", &OpenCloseLoda2::LodaIn);
 }
+
+ENGINE_REGISTER(OpenCloseLoda2);

@@ -34,3 +34,5 @@ void OpenCloseLoda3::describe(engine::Schema<OpenCloseLoda3>& s) {
         .field("LodaUt", &OpenCloseLoda3::LodaUt)
         .field("LodaIn", &OpenCloseLoda3::LodaIn);
 }
+
+ENGINE_REGISTER(OpenCloseLoda3);

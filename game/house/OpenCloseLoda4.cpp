@@ -31,3 +31,5 @@ void OpenCloseLoda4::describe(engine::Schema<OpenCloseLoda4>& s) {
         .field("LodaUt", &OpenCloseLoda4::LodaUt)
         .field("LodaIn", &OpenCloseLoda4::LodaIn);
 }
+
+ENGINE_REGISTER(OpenCloseLoda4);

@@ -11,3 +11,5 @@ const game::DoorWatcherRow& OpenCloseOldDoor::row() const {
                    doorTags::kDoorOpenTag, game::tags::kDoorClosed);
     return kRow;
 }
+
+ENGINE_REGISTER(OpenCloseOldDoor);

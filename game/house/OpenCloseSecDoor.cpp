@@ -50,3 +50,5 @@ void OpenCloseSecDoor::tagLockPlaces(const char* tag) {
     step("doorlockCollider1", [&] { doorlockCollider1->tag = tag; });
     step("doorlockCollider2", [&] { doorlockCollider2->tag = tag; });
 }
+
+ENGINE_REGISTER(OpenCloseSecDoor);

@@ -47,3 +47,5 @@ void OpenCloseSmallDoors::describe(engine::Schema<OpenCloseSmallDoors>& s) {
         .field("obs", &OpenCloseSmallDoors::obs)
         .optional("its own obstacle, fetched at start and switched off in practice");
 }
+
+ENGINE_REGISTER(OpenCloseSmallDoors);

@@ -28,3 +28,5 @@ const game::DoorWatcherRow kOpenCloseTrainDoor3Row{
 const game::DoorWatcherRow& OpenCloseTrainDoor3::row() const {
     return kOpenCloseTrainDoor3Row;
 }
+
+ENGINE_REGISTER(OpenCloseTrainDoor3);

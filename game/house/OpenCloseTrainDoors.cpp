@@ -23,3 +23,5 @@ const game::DoorWatcherRow& OpenCloseTrainDoors::row() const {
 const game::TrainPairNames& OpenCloseTrainDoors::names() const {
     return kOpenCloseTrainDoorsNames;
 }
+
+ENGINE_REGISTER(OpenCloseTrainDoors);

@@ -23,3 +23,5 @@ const game::DoorWatcherRow& OpenCloseTrainDoors2::row() const {
 const game::TrainPairNames& OpenCloseTrainDoors2::names() const {
     return kOpenCloseTrainDoors2Names;
 }
+
+ENGINE_REGISTER(OpenCloseTrainDoors2);

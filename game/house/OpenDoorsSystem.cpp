@@ -445,3 +445,5 @@ void OpenDoorsSystem::describe(engine::Schema<OpenDoorsSystem>& s) {
         .field("giljotinLjud", &S::giljotinLjud);
     s.op("closeTexts", &S::closeTexts);
 }
+
+ENGINE_REGISTER(OpenDoorsSystem);

@@ -41,3 +41,5 @@ void OpenGallerDoors::describe(engine::Schema<OpenGallerDoors>& s) {
         .field("obs", &OpenGallerDoors::obs)
         .optional("its own obstacle, fetched at start and switched off in practice");
 }
+
+ENGINE_REGISTER(OpenGallerDoors);

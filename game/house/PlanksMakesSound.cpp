@@ -37,3 +37,5 @@ engine::Routine PlanksMakesSound::afterHandover() {
     startRoutine(HaveMakedSound());
     co_return;
 }
+
+ENGINE_REGISTER(PlanksMakesSound);

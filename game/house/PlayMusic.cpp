@@ -27,3 +27,5 @@ void PlayMusic::fadeDown() {
 void PlayMusic::stopAudio() {
     get<engine::AudioSource>()->stop();
 }
+
+ENGINE_REGISTER(PlayMusic);

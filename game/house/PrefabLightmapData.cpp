@@ -44,3 +44,5 @@ void PrefabLightmapData::awake() {
         info.renderer->lightmapScaleOffset = info.lightmapOffsetScale;
     }
 }
+
+ENGINE_REGISTER(PrefabLightmapData);

@@ -9,3 +9,5 @@ void PressPumpButton::onPointerDown(const engine::PointerEvent&) {
 void PressPumpButton::onPointerUp(const engine::PointerEvent&) {
     pumpRayHolder->get<PumpControl>()->playerHoldButton = false;
 }
+
+ENGINE_REGISTER(PressPumpButton);

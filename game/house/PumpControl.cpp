@@ -104,3 +104,5 @@ void PumpControl::reset() {
     pumpSoundHolder2->setActive(false);
     Mittenring->setActive(false);
 }
+
+ENGINE_REGISTER(PumpControl);

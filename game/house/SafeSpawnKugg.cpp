@@ -11,3 +11,5 @@ void SafeSpawnKugg::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag(kKugg))
         other.gameObject().transform().setPosition(SpawnPoint->transform().position());
 }
+
+ENGINE_REGISTER(SafeSpawnKugg);

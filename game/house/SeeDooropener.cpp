@@ -18,3 +18,5 @@ void SeeDooropener::update() {
     else if (!hit || hit->gameObject->compareTag(game::tags::kUntagged))
         hitDoorButton->setActive(false);
 }
+
+ENGINE_REGISTER(SeeDooropener);

@@ -5,3 +5,5 @@
 void SlowMotion::start() {
     engine::current().setTimeScale(0.4f);
 }
+
+ENGINE_REGISTER(SlowMotion);

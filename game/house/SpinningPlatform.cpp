@@ -12,3 +12,5 @@ void SpinningPlatform::onTriggerStay(engine::Collider& other) {
 void SpinningPlatform::onTriggerExit(engine::Collider& other) {
     if (other.gameObject().name == game::names::kPlayer) other.gameObject().transform().setParent(nullptr);
 }
+
+ENGINE_REGISTER(SpinningPlatform);

@@ -17,3 +17,5 @@ void SteamTimer::update() {
         gameObject().setActive(false);
     }
 }
+
+ENGINE_REGISTER(SteamTimer);

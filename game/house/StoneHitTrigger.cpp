@@ -90,3 +90,5 @@ void StoneHitTrigger::describe(engine::Schema<StoneHitTrigger>& s) {
         .optional("found by name at start")
         .field("hitVas", &StoneHitTrigger::hitVas);
 }
+
+ENGINE_REGISTER(StoneHitTrigger);

@@ -35,3 +35,5 @@ void StoneSpawner::describe(engine::Schema<StoneSpawner>& s) {
         .field("timer", &StoneSpawner::timer);
     s.op("spawnStones", &StoneSpawner::spawnStones);
 }
+
+ENGINE_REGISTER(StoneSpawner);

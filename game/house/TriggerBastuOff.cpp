@@ -12,3 +12,5 @@ void TriggerBastuOff::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kPlayer))
         game::switchGuarded(*this, "onTriggerEnter: bastuSteam", bastuSteam, false);
 }
+
+ENGINE_REGISTER(TriggerBastuOff);

@@ -12,3 +12,5 @@ void TriggerBastuOn::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kPlayer))
         game::switchGuarded(*this, "onTriggerEnter: bastuSteam", bastuSteam, true);
 }
+
+ENGINE_REGISTER(TriggerBastuOn);

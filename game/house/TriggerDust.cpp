@@ -12,3 +12,5 @@ void TriggerDust::onTriggerEnter(engine::Collider& other) {
     dust->setActive(true);
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }
+
+ENGINE_REGISTER(TriggerDust);

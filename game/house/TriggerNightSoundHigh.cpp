@@ -11,3 +11,5 @@ void TriggerNightSoundHigh::describe(engine::Schema<TriggerNightSoundHigh>& s) {
 void TriggerNightSoundHigh::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kPlayer)) nightSoundHolder->get<FadeNightSound>()->fadeUp();
 }
+
+ENGINE_REGISTER(TriggerNightSoundHigh);

@@ -12,3 +12,5 @@ void TriggerNightSoundLow::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kPlayer))
         nightSoundHolder->get<FadeNightSound>()->fadeDown();
 }
+
+ENGINE_REGISTER(TriggerNightSoundLow);

@@ -10,3 +10,5 @@ void TriggerSilouettePlanka::onTriggerEnter(engine::Collider& other) {
 void TriggerSilouettePlanka::onTriggerExit(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kPlayer)) silouettePlanka->setActive(false);
 }
+
+ENGINE_REGISTER(TriggerSilouettePlanka);

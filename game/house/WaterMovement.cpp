@@ -19,3 +19,5 @@ void WaterMovement::update() {
     pipeWater->material.mainTextureOffset =
         engine::Vec2(std::fmod(0.2f * t, 1.0f), std::fmod(1.3f * t, 1.0f));
 }
+
+ENGINE_REGISTER(WaterMovement);

@@ -26,3 +26,5 @@ void WoodBoxControl::DestroyBox() {
     game::switchGuarded(*this, "DestroyBox: BoxSides", BoxSides, false);
     engine::playClipAtPoint(brakeWood, at.position());
 }
+
+ENGINE_REGISTER(WoodBoxControl);

@@ -16,3 +16,5 @@ void activatePlaskTrigger::onTriggerEnter(engine::Collider& other) {
     game::switchGuarded(*this, "onTriggerEnter: otherTrigger", otherTrigger, false);
     game::switchGuarded(*this, "onTriggerEnter: otherTrigger2", otherTrigger2, false);
 }
+
+ENGINE_REGISTER(activatePlaskTrigger);

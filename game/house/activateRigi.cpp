@@ -22,3 +22,5 @@ engine::Routine activateRigi::destroy() {
     co_await engine::seconds(20.0f);
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }
+
+ENGINE_REGISTER(activateRigi);

@@ -44,3 +44,5 @@ void arrowFalls::otherSurface(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kResetFloor))
         ParentObject->transform().setPosition(objectResetPos->transform().position());
 }
+
+ENGINE_REGISTER(arrowFalls);

@@ -31,3 +31,5 @@ void backgroundSound::update() {
         if (source.volume == 0.0f) fadeDown = false;
     }
 }
+
+ENGINE_REGISTER(backgroundSound);

@@ -27,3 +27,5 @@ void balkLockWeight::update() {
     transform().setRotation(glm::slerp(transform().rotation(), engine::math::euler(pose), t));
     balkCollider->setActive(!WeightInPlace);
 }
+
+ENGINE_REGISTER(balkLockWeight);

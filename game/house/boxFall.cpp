@@ -12,3 +12,5 @@ void boxFall::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag(game::props::tags::kTerrain))
         get<engine::AudioSource>()->playOneShot(boxLjud);
 }
+
+ENGINE_REGISTER(boxFall);

@@ -4,3 +4,5 @@ void breakGlass::glassBreak() {
     Subway_BrokenWindow->setActive(true);
     gameObject().setActive(false);
 }
+
+ENGINE_REGISTER(breakGlass);

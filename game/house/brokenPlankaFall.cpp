@@ -41,3 +41,5 @@ engine::Routine brokenPlankaFall::destroyPlanka() {
     co_await engine::seconds(10.0f);
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }
+
+ENGINE_REGISTER(brokenPlankaFall);

@@ -9,3 +9,5 @@ constexpr char kCamSwitchDown[] = "camSwitchDown";
 void camController::switchButtonDown() {
     switchButton->get<engine::Animation>()->play(kCamSwitchDown);
 }
+
+ENGINE_REGISTER(camController);

@@ -22,3 +22,5 @@ engine::Routine camLampBlink::blink() {
     co_await engine::seconds(kHalfCycle);
     startBlink = true;
 }
+
+ENGINE_REGISTER(camLampBlink);

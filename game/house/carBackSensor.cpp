@@ -53,3 +53,5 @@ engine::Routine carBackSensor::carHit() {
     co_await engine::seconds(kLidLies);
     engine::destroy(engine::Ref<engine::GameObject>(&baklucka->gameObject()));
 }
+
+ENGINE_REGISTER(carBackSensor);

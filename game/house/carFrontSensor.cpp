@@ -123,3 +123,5 @@ void carFrontSensor::update() {
     textTimer = 0.0f;
     textTimerOnOff = false;
 }
+
+ENGINE_REGISTER(carFrontSensor);

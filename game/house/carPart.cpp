@@ -11,3 +11,5 @@ void carPart::onTriggerEnter(engine::Collider& other) {
 void carPart::onTriggerExit(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kPlayer)) parts->inReach(*this, false);
 }
+
+ENGINE_REGISTER(carPart);

@@ -15,3 +15,5 @@ void carbumberTrigger::onTriggerEnter(engine::Collider& other) {
     transform().setParent(nullptr);
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()), kLiesFor);
 }
+
+ENGINE_REGISTER(carbumberTrigger);

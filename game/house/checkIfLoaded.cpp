@@ -18,3 +18,5 @@ void checkIfLoaded::update() {
     gasCylinder->setActive(true);
     gasGlow->setActive(gauge->howManyShot >= 1.0f);
 }
+
+ENGINE_REGISTER(checkIfLoaded);

@@ -47,3 +47,5 @@ void checkShotgun::describe(engine::Schema<checkShotgun>& s) {
         .field("gunHolder", &checkShotgun::gunHolder)
         .field("soundHolder", &checkShotgun::soundHolder);
 }
+
+ENGINE_REGISTER(checkShotgun);

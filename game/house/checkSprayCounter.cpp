@@ -21,3 +21,5 @@ void checkSprayCounter::update() {
         sprayEmptyText->setActive(false);
     }
 }
+
+ENGINE_REGISTER(checkSprayCounter);

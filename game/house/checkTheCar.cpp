@@ -68,3 +68,5 @@ void checkTheCar::update() {
     needCarKeyText->setActive(false);
     textTimerOnOff = false;
 }
+
+ENGINE_REGISTER(checkTheCar);

@@ -16,3 +16,5 @@ void clockSound::tik() {
 void clockSound::tak() {
     get<engine::AudioSource>()->playOneShot(clockLjud2);
 }
+
+ENGINE_REGISTER(clockSound);

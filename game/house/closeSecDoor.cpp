@@ -13,3 +13,5 @@ void closeSecDoor::onTriggerExit(engine::Collider& other) {
     if (game::isHunter(other.gameObject()) && securityDoor->compareTag(game::doors::tags::kInnerDoorOpenCap))
         game::playOnDoor(securityDoor, game::doors::clips::kHouseDoorClose);
 }
+
+ENGINE_REGISTER(closeSecDoor);

@@ -7,3 +7,5 @@ void destroyCarDoor::update() {
     brokenCardoorTimer -= engine::time().deltaTime();
     if (brokenCardoorTimer <= 0.0f) engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }
+
+ENGINE_REGISTER(destroyCarDoor);

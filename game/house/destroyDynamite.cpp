@@ -6,3 +6,5 @@ engine::Routine destroyDynamite::removal() {
     co_await engine::seconds(timer);
     engine::destroy(dynamite);
 }
+
+ENGINE_REGISTER(destroyDynamite);

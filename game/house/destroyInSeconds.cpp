@@ -5,3 +5,5 @@
 void destroyInSeconds::start() {
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()), 1.3f);
 }
+
+ENGINE_REGISTER(destroyInSeconds);

@@ -5,3 +5,5 @@
 void destroyObjects::start() {
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()), timer);
 }
+
+ENGINE_REGISTER(destroyObjects);

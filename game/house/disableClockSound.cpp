@@ -16,3 +16,5 @@ engine::Routine disableClockSound::retag() {
     clock->tag = game::props::tags::kBackyardClock;
     gameObject().setActive(false);
 }
+
+ENGINE_REGISTER(disableClockSound);

@@ -11,3 +11,5 @@ void disableKinematic::onTriggerEnter(engine::Collider& other) {
     get<engine::Rigidbody>()->isKinematic = false;
     get<engine::AudioSource>()->playOneShot(sound);
 }
+
+ENGINE_REGISTER(disableKinematic);

@@ -16,3 +16,5 @@ void disableScript2::update() {
     time += engine::time().deltaTime();
     if (time >= kLifetime) gameObject().setActive(false);
 }
+
+ENGINE_REGISTER(disableScript2);

@@ -61,3 +61,5 @@ void dynamiteTimer::describe(engine::Schema<dynamiteTimer>& s) {
         .field("pipLjud", &dynamiteTimer::pipLjud)
         .field("noPip", &dynamiteTimer::noPip);
 }
+
+ENGINE_REGISTER(dynamiteTimer);

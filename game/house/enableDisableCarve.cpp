@@ -7,3 +7,5 @@ void enableDisableCarve::start() {
 void enableDisableCarve::update() {
     Innerdoor->carving = doorOpenCarve ? enabled() : !enabled();
 }
+
+ENGINE_REGISTER(enableDisableCarve);

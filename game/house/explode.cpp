@@ -11,3 +11,5 @@ void game::blowUp(const engine::Ref<engine::GameObject>& explosion,
 void explode::explodeNow() {
     game::blowUp(explosion, parent);
 }
+
+ENGINE_REGISTER(explode);

@@ -13,3 +13,5 @@ void explodeHandgranat::explodeNow() {
     const auto& at = parent->transform();
     engine::instantiate(hexinaHearSound, at.position(), at.rotation());
 }
+
+ENGINE_REGISTER(explodeHandgranat);

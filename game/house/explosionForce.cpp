@@ -11,3 +11,5 @@ void explosionForce::start() {
     for (const auto& collider : engine::physics::overlapSphere(at, radius))
         if (auto body = collider->attachedRigidbody()) body->addExplosionForce(power, at, radius, kUpwards);
 }
+
+ENGINE_REGISTER(explosionForce);

@@ -12,3 +12,5 @@ void fadeBGsounds::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag(game::tags::kPlayer)) return;
     game::requestAmbience(*this, Sound1, Sound2);
 }
+
+ENGINE_REGISTER(fadeBGsounds);

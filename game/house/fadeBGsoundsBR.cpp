@@ -16,3 +16,5 @@ void fadeBGsoundsBR::onTriggerEnter(engine::Collider& other) {
     game::requestAmbience(*this, Sound1, Sound2);
     game::switchGuarded(*this, "onTriggerEnter: landSoundTrigger", landSoundTrigger, true);
 }
+
+ENGINE_REGISTER(fadeBGsoundsBR);

@@ -34,3 +34,5 @@ void fadeMusic::update() {
         }
     }
 }
+
+ENGINE_REGISTER(fadeMusic);

@@ -96,3 +96,5 @@ void fadeUpDownHexinaHunt::calm(engine::AudioSource& hunt, float dt) {
         if (m.volume >= kMusicFull) m.volume = kMusicFull;
     });
 }
+
+ENGINE_REGISTER(fadeUpDownHexinaHunt);

@@ -45,3 +45,5 @@ void fadeUpDownTeddyMusic::update() {
         }
     }
 }
+
+ENGINE_REGISTER(fadeUpDownTeddyMusic);

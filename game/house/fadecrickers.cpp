@@ -19,3 +19,5 @@ engine::Routine fadecrickers::waitForCrickets() {
 void fadecrickers::update() {
     if (startFade) get<engine::AudioSource>()->volume += 0.2f * engine::time().deltaTime();
 }
+
+ENGINE_REGISTER(fadecrickers);

@@ -130,3 +130,5 @@ engine::Routine fitCarParts::hideTexts(int shown) {
     needTopplockText->setActive(false);
     if (shownLabel) shownLabel->setActive(false);
 }
+
+ENGINE_REGISTER(fitCarParts);

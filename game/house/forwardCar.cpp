@@ -47,3 +47,5 @@ void forwardCar::TaskOnClick() {
     backCrashSound->setActive(false);
     CarHitTriggers->setActive(true);
 }
+
+ENGINE_REGISTER(forwardCar);

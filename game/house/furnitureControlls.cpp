@@ -3,3 +3,5 @@
 engine::Routine furnitureControlls::cleanUp() {
     co_await engine::seconds(0.5f);
 }
+
+ENGINE_REGISTER(furnitureControlls);

@@ -6,3 +6,5 @@
 void garageDoorWatch::update() {
     frontSensor->garagedoorOpen = door->compareTag(game::doors::tags::kInnerDoorOpen);
 }
+
+ENGINE_REGISTER(garageDoorWatch);

@@ -46,3 +46,5 @@ engine::Routine generatorController::generatorRunning() {
     MonitorPanelLamp->get<engine::Renderer>()->material.setColor(engine::Color{1, 0, 0, 1});
     MonitorScreen->get<engine::Renderer>()->material.mainTexture = gateLockedTexture;
 }
+
+ENGINE_REGISTER(generatorController);

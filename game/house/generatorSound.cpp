@@ -19,3 +19,5 @@ engine::Routine generatorSound::genTimer() {
     co_await engine::seconds(kStartLength);
     runGen();
 }
+
+ENGINE_REGISTER(generatorSound);

@@ -44,3 +44,5 @@ void hexinaClosePrisondoor::onTriggerStay(engine::Collider& other) {
     if (!other.gameObject().compareTag(game::tags::kHexina)) return;
     if (hexina->get<EnemyAIHexina>()->seePlayer && doorClosed) doorClosed = false;
 }
+
+ENGINE_REGISTER(hexinaClosePrisondoor);

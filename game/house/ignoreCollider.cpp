@@ -9,3 +9,5 @@ void ignoreCollider::onTriggerEnter(engine::Collider& other) {
     engine::physics::ignoreCollision(*trap->get<engine::Collider>(),
                                      *other.gameObject().get<engine::CharacterController>());
 }
+
+ENGINE_REGISTER(ignoreCollider);

@@ -8,3 +8,5 @@ void ignoreCollision::start() {
     player = engine::find(game::names::kPlayer);
     engine::physics::ignoreCollision(*player->get<engine::Collider>(), *get<engine::Collider>());
 }
+
+ENGINE_REGISTER(ignoreCollision);

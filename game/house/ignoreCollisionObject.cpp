@@ -17,3 +17,5 @@ void ignoreCollisionObject::onTriggerStay(engine::Collider& other) {
                         o.name == game::names::kWater;
     if (passes) engine::physics::ignoreCollision(*get<engine::Collider>(), other);
 }
+
+ENGINE_REGISTER(ignoreCollisionObject);

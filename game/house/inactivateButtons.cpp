@@ -9,3 +9,5 @@ void inactivateButtons::onTriggerStay(engine::Collider& other) {
     backButton->setActive(false);
     startButton->setActive(false);
 }
+
+ENGINE_REGISTER(inactivateButtons);

@@ -87,3 +87,5 @@ void insideCarButton::getOut() {
         car->engineOn = false;
     }
 }
+
+ENGINE_REGISTER(insideCarButton);

@@ -40,3 +40,5 @@ engine::Routine kartongTrigger::afterHandover() {
     co_await settleProp(ParentObject, 5.0f, /*appendClone=*/true);
     extraCollider->setActive(false);
 }
+
+ENGINE_REGISTER(kartongTrigger);

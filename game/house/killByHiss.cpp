@@ -22,3 +22,5 @@ void killByHiss::onTriggerExit(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kPlayer))
         gameController->get<MathissControls>()->playerUnderHiss = false;
 }
+
+ENGINE_REGISTER(killByHiss);

@@ -16,3 +16,5 @@ void klockaRinger::update() {
                       [this] { get<engine::AudioSource>()->playOneShot(klockljud); });
     get<engine::Animation>()->play(game::props::clips::kKlocka);
 }
+
+ENGINE_REGISTER(klockaRinger);

@@ -25,3 +25,5 @@ void klockaTrigger::onTriggerEnter(engine::Collider& other) {
     // At once and for good: the marker it renames stays until a noise maker's handover removes it.
     game::trapHandover(spawnObject, game::names::kHexinaNoiseMarker, transform());
 }
+
+ENGINE_REGISTER(klockaTrigger);

@@ -20,3 +20,5 @@ engine::Routine kuggSpin::spinn() {
     co_await engine::seconds(kSpinTime);
     startSpinn = false;
 }
+
+ENGINE_REGISTER(kuggSpin);

@@ -36,3 +36,5 @@ void laser::update() {
     lr->setPosition(1, hit->point);
     if (setsOff(*hit->gameObject)) game::setOffLaser(Laser, Explosion);
 }
+
+ENGINE_REGISTER(laser);

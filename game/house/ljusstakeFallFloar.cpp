@@ -33,3 +33,5 @@ engine::Routine ljusstakeFallFloar::afterHandover() {
     switchOffOwnTrigger();
     co_await settleProp(ParentObject, 3.0f, /*appendClone=*/true);
 }
+
+ENGINE_REGISTER(ljusstakeFallFloar);

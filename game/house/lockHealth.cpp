@@ -12,3 +12,5 @@ void lockHealth::unlockingTheDoor() {
 void lockHealth::doorLocked() {
     door->get<engine::Animation>()->play(game::doors::clips::kHouseDoorLocked);
 }
+
+ENGINE_REGISTER(lockHealth);

@@ -16,3 +16,5 @@ void lockerdoorscript::update() {
         doorOpen = false;
     }
 }
+
+ENGINE_REGISTER(lockerdoorscript);

@@ -26,3 +26,5 @@ void moveHylla::update() {
     body->isKinematic = true;
     hyllaSound->setActive(false);
 }
+
+ENGINE_REGISTER(moveHylla);

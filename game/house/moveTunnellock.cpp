@@ -24,3 +24,5 @@ engine::Routine moveTunnellock::removeLock() {
     co_await engine::seconds(kMoveTunnellockGoneAfter);
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }
+
+ENGINE_REGISTER(moveTunnellock);

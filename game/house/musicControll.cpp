@@ -9,3 +9,5 @@ void musicControll::describe(engine::Schema<musicControll>& s) {
 void musicControll::start() {
     musicHolder->setActive(game::musicOptionIs(0));
 }
+
+ENGINE_REGISTER(musicControll);

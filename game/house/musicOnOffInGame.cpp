@@ -25,3 +25,5 @@ void musicOnOffInGame::ToggleValueChanged(bool on) {
     game::switchGuarded(*this, "ToggleValueChanged: musicHolder", musicHolder, false);
     game::switchGuarded(*this, "ToggleValueChanged: NightmareMusicHolder", NightmareMusicHolder, false);
 }
+
+ENGINE_REGISTER(musicOnOffInGame);

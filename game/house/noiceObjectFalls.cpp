@@ -39,3 +39,5 @@ engine::Routine noiceObjectFalls::afterHandover() {
 engine::Routine noiceObjectFalls::destroy() {
     return destroyOwnObjectAfter(5.0f);
 }
+
+ENGINE_REGISTER(noiceObjectFalls);

@@ -28,3 +28,5 @@ void objectFallFloor::describe(engine::Schema<objectFallFloor>& s) {
 const game::NoiseMakerProfile& objectFallFloor::profile() const {
     return kObjectFallFloorProfile;
 }
+
+ENGINE_REGISTER(objectFallFloor);

@@ -12,3 +12,5 @@ void objectIsMoving::onTriggerEnter(engine::Collider& other) {
     const std::string& name = other.gameObject().name;
     if (name == kByroLoda || name == kLoda) transform().setParent(&other.gameObject().transform());
 }
+
+ENGINE_REGISTER(objectIsMoving);

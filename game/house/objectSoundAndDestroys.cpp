@@ -40,3 +40,5 @@ engine::Routine objectSoundAndDestroys::afterHandover() {
     co_await engine::seconds(10.0f);
     engine::destroy(ParentObject);
 }
+
+ENGINE_REGISTER(objectSoundAndDestroys);

@@ -48,3 +48,5 @@ void objectsFallFloorTavla::nameIt() {
     notMore = true;
     ParentObject->name += game::names::kCloneSuffix;
 }
+
+ENGINE_REGISTER(objectsFallFloorTavla);

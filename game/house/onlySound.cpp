@@ -11,3 +11,5 @@ void onlySound::describe(engine::Schema<onlySound>& s) {
 void onlySound::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kGolv)) get<engine::AudioSource>()->playOneShot(ObjectLjud);
 }
+
+ENGINE_REGISTER(onlySound);

@@ -47,3 +47,5 @@ void openCloseBackyardDoor::passedThrough(engine::Collider& other) {
     if (!other.gameObject().compareTag(doorTags::kBaby) || DoorMoving || DoorOpen) return;
     step("animHolder", [&] { animHolder->get<engine::Animation>()->play(doorClips::kHouseDoorOpen); });
 }
+
+ENGINE_REGISTER(openCloseBackyardDoor);

@@ -29,3 +29,5 @@ const game::DoorWatcherRow& openCloseBaklucka::row() const {
 void openCloseBaklucka::describe(engine::Schema<openCloseBaklucka>& s) {
     s.field("DoorOpen", &openCloseBaklucka::DoorOpen);
 }
+
+ENGINE_REGISTER(openCloseBaklucka);

@@ -34,3 +34,5 @@ void openCloseCabinetdoor::describe(engine::Schema<openCloseCabinetdoor>& s) {
         .field("doorLjud", &openCloseCabinetdoor::doorLjud)
         .field("doorLjudClose", &openCloseCabinetdoor::doorLjudClose);
 }
+
+ENGINE_REGISTER(openCloseCabinetdoor);

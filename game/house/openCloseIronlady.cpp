@@ -52,3 +52,5 @@ engine::Routine openCloseIronlady::playOpenSound() {
     DoorMoving = false;
     soundPlay = false;
 }
+
+ENGINE_REGISTER(openCloseIronlady);

@@ -34,3 +34,5 @@ void openCloseLuckaL::describe(engine::Schema<openCloseLuckaL>& s) {
         .field("doorljudOpen", &openCloseLuckaL::doorljudOpen)
         .field("doorljudClose", &openCloseLuckaL::doorljudClose);
 }
+
+ENGINE_REGISTER(openCloseLuckaL);

@@ -34,3 +34,5 @@ void openCloseLuckaR::describe(engine::Schema<openCloseLuckaR>& s) {
         .field("doorljudOpen", &openCloseLuckaR::doorljudOpen)
         .field("doorljudClose", &openCloseLuckaR::doorljudClose);
 }
+
+ENGINE_REGISTER(openCloseLuckaR);

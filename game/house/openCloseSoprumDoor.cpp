@@ -48,3 +48,5 @@ void openCloseSoprumDoor::moveStarted(bool opening) {
 void openCloseSoprumDoor::closeDelayEnded() {
     step("doorTrigger", [&] { doorTrigger->setActive(true); });
 }
+
+ENGINE_REGISTER(openCloseSoprumDoor);

@@ -33,3 +33,5 @@ void openCloseVitrindoorR::describe(engine::Schema<openCloseVitrindoorR>& s) {
         .field("Innerdoor", &openCloseVitrindoorR::Innerdoor)
         .field("doorLjud", &openCloseVitrindoorR::doorLjud);
 }
+
+ENGINE_REGISTER(openCloseVitrindoorR);

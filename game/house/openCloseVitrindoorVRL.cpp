@@ -34,3 +34,5 @@ void openCloseVitrindoorVRL::describe(engine::Schema<openCloseVitrindoorVRL>& s)
         .field("doorLjudOpen", &openCloseVitrindoorVRL::doorLjudOpen)
         .field("doorLjudClose", &openCloseVitrindoorVRL::doorLjudClose);
 }
+
+ENGINE_REGISTER(openCloseVitrindoorVRL);

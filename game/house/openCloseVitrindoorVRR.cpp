@@ -34,3 +34,5 @@ void openCloseVitrindoorVRR::describe(engine::Schema<openCloseVitrindoorVRR>& s)
         .field("doorLjudOpen", &openCloseVitrindoorVRR::doorLjudOpen)
         .field("doorLjudClose", &openCloseVitrindoorVRR::doorLjudClose);
 }
+
+ENGINE_REGISTER(openCloseVitrindoorVRR);

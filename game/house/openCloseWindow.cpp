@@ -35,3 +35,5 @@ engine::Routine openCloseWindow::timerDooropenClose() {
     co_await engine::seconds(kMovingFor);
     WindowMoving = false;
 }
+
+ENGINE_REGISTER(openCloseWindow);

@@ -11,3 +11,5 @@ void openDoorTrigger::onTriggerExit(engine::Collider& other) {
         return;
     game::playOnDoor(door, game::doors::clips::kHouseDoorClose);
 }
+
+ENGINE_REGISTER(openDoorTrigger);

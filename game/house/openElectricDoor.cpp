@@ -36,3 +36,5 @@ void openElectricDoor::update() {
     }
     if (anim.isPlaying(doorClips::kElectricDoorClose)) DoorOpen = false;
 }
+
+ENGINE_REGISTER(openElectricDoor);

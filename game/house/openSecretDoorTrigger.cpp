@@ -11,3 +11,5 @@ void openSecretDoorTrigger::onTriggerEnter(engine::Collider& other) {
     doorljud->setActive(true);
     engine::destroy(doorTrigger);
 }
+
+ENGINE_REGISTER(openSecretDoorTrigger);

@@ -10,3 +10,5 @@ void openSopdoorTrigger::onTriggerEnter(engine::Collider& other) {
     if (game::isHunter(walker) || walker.compareTag(tags::kBob) || walker.compareTag(tags::kBuck))
         game::playOnDoor(door, game::doors::clips::kSoprumsDoorOpen);
 }
+
+ENGINE_REGISTER(openSopdoorTrigger);

@@ -9,3 +9,5 @@ constexpr char kVas[] = "vas";
 void particleCollider::onParticleCollision(engine::GameObject& other) {
     if (other.compareTag(kVas)) engine::logInfo("Hit Hexina");
 }
+
+ENGINE_REGISTER(particleCollider);

@@ -68,3 +68,5 @@ engine::Routine placePlanka::hint() {
     co_await engine::seconds(kPlacePlankaHintFor);
     text->setActive(false);
 }
+
+ENGINE_REGISTER(placePlanka);

@@ -11,3 +11,5 @@ void placePlankaHole::start() {
 }
 
 void placePlankaHole::TaskOnClick() {}
+
+ENGINE_REGISTER(placePlankaHole);

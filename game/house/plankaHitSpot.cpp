@@ -12,3 +12,5 @@ void plankaHitSpot::onTriggerEnter(engine::Collider& other) {
     engine::physics::ignoreCollision(*get<engine::Collider>(), other,
                                      other.gameObject().compareTag(game::tags::kPlayer));
 }
+
+ENGINE_REGISTER(plankaHitSpot);

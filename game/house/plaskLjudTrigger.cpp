@@ -20,3 +20,5 @@ engine::Routine plaskLjudTrigger::splashed() {
     ljudSpelats = false;
     gameObject().setActive(false);
 }
+
+ENGINE_REGISTER(plaskLjudTrigger);

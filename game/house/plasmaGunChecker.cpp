@@ -63,3 +63,5 @@ void plasmaGunChecker::describe(engine::Schema<plasmaGunChecker>& s) {
         .field("ammoNumber", &plasmaGunChecker::ammoNumber);
     s.op("FillGas", &plasmaGunChecker::FillGas);
 }
+
+ENGINE_REGISTER(plasmaGunChecker);

@@ -28,3 +28,5 @@ void plasmaProjectileMove::onCollisionEnter(const engine::Collision& c) {
     speed = 0.0f;
     Projectile::onCollisionEnter(c);
 }
+
+ENGINE_REGISTER(plasmaProjectileMove);

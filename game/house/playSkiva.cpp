@@ -5,3 +5,5 @@
 void playSkiva::SkivLjud() {
     get<engine::AudioSource>()->playOneShot(scarySound);
 }
+
+ENGINE_REGISTER(playSkiva);

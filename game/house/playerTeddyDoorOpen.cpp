@@ -17,3 +17,5 @@ void playerTeddyDoorOpen::onTriggerEnter(engine::Collider& other) {
     game::playOnDoor(door, game::doors::clips::kHouseDoorOpen);
     door->tag = tags::kInnerDoorOpen;
 }
+
+ENGINE_REGISTER(playerTeddyDoorOpen);

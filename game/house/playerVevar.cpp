@@ -63,3 +63,5 @@ void playerVevar::reset() {
     playerHoldButton = false;
     brunnsLjud->get<vevarBrunnLjud>()->PlayerVevar = false;
 }
+
+ENGINE_REGISTER(playerVevar);

@@ -12,3 +12,5 @@ void pressOpenDoor::TaskOnClick() {
     doors->openTheDoor = true;
     doors->playSound = false;
 }
+
+ENGINE_REGISTER(pressOpenDoor);

@@ -168,3 +168,5 @@ void prisonDoorOpenClose::onTriggerEnter(engine::Collider& other) {
     }
     DoorWatcher::onTriggerEnter(other);
 }
+
+ENGINE_REGISTER(prisonDoorOpenClose);

@@ -37,3 +37,5 @@ void reverseCar::TaskOnClick() {
     CarHitTriggers->setActive(true);
     optionButton->setActive(false);
 }
+
+ENGINE_REGISTER(reverseCar);

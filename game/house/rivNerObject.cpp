@@ -14,3 +14,5 @@ void rivNerObject::start() {
 void rivNerObject::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kPlayer)) get<engine::Rigidbody>()->isKinematic = false;
 }
+
+ENGINE_REGISTER(rivNerObject);

@@ -37,3 +37,5 @@ engine::Routine rivNerTavla::destroyObject() {
     co_await engine::seconds(30.0f);
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }
+
+ENGINE_REGISTER(rivNerTavla);

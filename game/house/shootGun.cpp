@@ -149,3 +149,5 @@ void shootGun::describe(engine::Schema<shootGun>& s) {
         .field("shootHitTime", &shootGun::shootHitTime)
         .field("impactSound", &shootGun::impactSound);
 }
+
+ENGINE_REGISTER(shootGun);

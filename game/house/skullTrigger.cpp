@@ -12,3 +12,5 @@ void skullTrigger::onTriggerEnter(engine::Collider& other) {
     skullFallen = true;
     skull->get<engine::Rigidbody>()->isKinematic = false;
 }
+
+ENGINE_REGISTER(skullTrigger);

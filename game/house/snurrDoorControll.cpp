@@ -22,3 +22,5 @@ engine::Routine snurrDoorControll::turn() {
     doorSnurrar = false;
     snurrDoorLjud->setActive(false);
 }
+
+ENGINE_REGISTER(snurrDoorControll);

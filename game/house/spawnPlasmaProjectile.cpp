@@ -10,3 +10,5 @@ void spawnPlasmaProjectile::start() {
     }
     effectToSpawn = vfx.front();
 }
+
+ENGINE_REGISTER(spawnPlasmaProjectile);

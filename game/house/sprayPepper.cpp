@@ -32,3 +32,5 @@ engine::Routine sprayPepper::time() {
     sprayTime = false;
     soundHolder->setActive(false);
 }
+
+ENGINE_REGISTER(sprayPepper);

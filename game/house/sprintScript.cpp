@@ -21,3 +21,5 @@ engine::Routine sprintScript::fall() {
     co_await engine::seconds(5.0f);
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }
+
+ENGINE_REGISTER(sprintScript);

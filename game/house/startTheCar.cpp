@@ -9,3 +9,5 @@ void startTheCar::start() {
 void startTheCar::TaskOnClick() {
     gameController->get<checkTheCar>()->startCar();
 }
+
+ENGINE_REGISTER(startTheCar);

@@ -20,3 +20,5 @@ void stopMusicMenu::ToggleValueChanged(bool on) {
     const auto& holder = game::nightmareMode() ? musicHolderNightmare : musicHolder;
     game::switchGuarded(*this, "ToggleValueChanged: music holder", holder, on);
 }
+
+ENGINE_REGISTER(stopMusicMenu);

@@ -27,3 +27,5 @@ void stopMusik::turnOff() {
     game::writeMusicOption(false);
     get<engine::AudioSource>()->stop();
 }
+
+ENGINE_REGISTER(stopMusik);

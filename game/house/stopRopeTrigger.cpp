@@ -15,3 +15,5 @@ void stopRopeTrigger::onTriggerEnter(engine::Collider& other) {
     vevButton->setActive(false);
     brunnsLjud->get<vevarBrunnLjud>()->PlayerVevar = false;
 }
+
+ENGINE_REGISTER(stopRopeTrigger);

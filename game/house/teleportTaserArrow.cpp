@@ -7,3 +7,5 @@ void teleportTaserArrow::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag(game::tags::kTaserArrow)) return;
     other.gameObject().transform().setPosition(taserArrowTelePoint->transform().position());
 }
+
+ENGINE_REGISTER(teleportTaserArrow);

@@ -29,3 +29,5 @@ engine::Routine tortyrtub::resetTortyr() {
     co_await engine::seconds(3.0f);
     game::switchGuarded(*this, "resetTortyr: tortyrSpakCollider", tortyrSpakCollider, true);
 }
+
+ENGINE_REGISTER(tortyrtub);

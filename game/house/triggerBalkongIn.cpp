@@ -12,3 +12,5 @@ void triggerBalkongIn::onTriggerStay(engine::Collider& other) {
     if (!other.gameObject().compareTag(game::tags::kPlayer)) return;
     game::requestAmbience(*this, SoundIn, SoundOut);
 }
+
+ENGINE_REGISTER(triggerBalkongIn);

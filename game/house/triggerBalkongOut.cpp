@@ -15,3 +15,5 @@ void triggerBalkongOut::onTriggerEnter(engine::Collider& other) {
     game::requestAmbience(*this, SoundOut, SoundIn);
     inOut = true;
 }
+
+ENGINE_REGISTER(triggerBalkongOut);

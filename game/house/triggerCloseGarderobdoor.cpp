@@ -35,3 +35,5 @@ void triggerCloseGarderobdoor::onTriggerEnter(engine::Collider& other) {
     game::guardedStep(*this, "doorH", [&] { doorH->tag = w::kTagH; });
     engine::playClipAtPoint(gardeDoorsClose, transform().position());
 }
+
+ENGINE_REGISTER(triggerCloseGarderobdoor);

@@ -5,3 +5,5 @@
 void triggerDestroy::start() {
     engine::destroy(Parent, 20.0f);
 }
+
+ENGINE_REGISTER(triggerDestroy);

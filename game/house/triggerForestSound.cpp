@@ -18,3 +18,5 @@ engine::Routine triggerForestSound::forestOff() {
     co_await engine::seconds(30.0f);
     game::switchGuarded(*this, "forestOff: soundHolder", soundHolder, false);
 }
+
+ENGINE_REGISTER(triggerForestSound);

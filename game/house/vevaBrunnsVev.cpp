@@ -13,3 +13,5 @@ void vevaBrunnsVev::onPointerUp(const engine::PointerEvent&) {
     brunnsVevScriptHolder->get<playerVevar>()->playerHoldButton = false;
     brunnsLjud->get<vevarBrunnLjud>()->PlayerVevar = false;
 }
+
+ENGINE_REGISTER(vevaBrunnsVev);

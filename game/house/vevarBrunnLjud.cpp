@@ -27,3 +27,5 @@ void vevarBrunnLjud::vevarInte() {
     PlayerVevar = false;
     audioSource->stop();
 }
+
+ENGINE_REGISTER(vevarBrunnLjud);

@@ -7,3 +7,5 @@ void waterMoving::update() {
     const auto t = static_cast<float>(engine::time().timeSinceLevelLoad());
     get<engine::Renderer>()->material.mainTextureOffset = engine::Vec2(t * Scrollx, t * Scrolly);
 }
+
+ENGINE_REGISTER(waterMoving);

@@ -541,3 +541,5 @@ engine::Routine AIfollow::afterFollow() {
     co_await engine::seconds(8.0f);
     engine::logDebug("Now Move On!!");
 }
+
+ENGINE_REGISTER(AIfollow);

@@ -33,3 +33,5 @@ void BloodFaceRagdoll::update() {
         bloodScreenHitTexture->setActive(false);
     }
 }
+
+ENGINE_REGISTER(BloodFaceRagdoll);

@@ -6,3 +6,5 @@
 void CallMonsterTrigger::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kWeapon)) Sound->setActive(true);
 }
+
+ENGINE_REGISTER(CallMonsterTrigger);

@@ -32,3 +32,5 @@ void CreatureMovement::update() {
 void CreatureMovement::fixedUpdate() {
     rb->addForce(dir * static_cast<float>(rotationSpeed));
 }
+
+ENGINE_REGISTER(CreatureMovement);

@@ -38,3 +38,5 @@ void CreatureMovementNM::update() {
         me.setRotation(smoothTilt * me.rotation());
     }
 }
+
+ENGINE_REGISTER(CreatureMovementNM);

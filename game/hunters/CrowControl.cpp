@@ -77,3 +77,5 @@ engine::Routine CrowControl::AvoidShot() {
     crowGetShot = false;
     game::switchGuarded(*this, "AvoidShot: crowShootLjud", crowShootLjud, false);
 }
+
+ENGINE_REGISTER(CrowControl);

@@ -37,3 +37,5 @@ engine::Routine DuskmaidLookAtPlayer::startDuskmaidHead() {
     DuskmaidAppear = false;
     ParentHead->setActive(false);
 }
+
+ENGINE_REGISTER(DuskmaidLookAtPlayer);

@@ -290,3 +290,5 @@ engine::Routine EnemyAIDuskmaid::startDuskmaid() {
     playerIsDead = false;
     goHide = false;
 }
+
+ENGINE_REGISTER(EnemyAIDuskmaid);

@@ -293,3 +293,5 @@ void EnemyAIGrandpa::seesWhileFollowing() {
 void EnemyAIGrandpa::stunBegan() {
     shotgunHand->tag = game::tags::kShotgunGranpa;
 }
+
+ENGINE_REGISTER(EnemyAIGrandpa);

@@ -197,3 +197,5 @@ void EnemyAIHexina::caughtUnderBed() {
     const auto marker = engine::find(game::names::kHexinaNoiseMarker);
     target = marker ? marker : nav1;
 }
+
+ENGINE_REGISTER(EnemyAIHexina);

@@ -11,3 +11,5 @@ void EnemyEye::describe(engine::Schema<EnemyEye>& s) {
 game::HunterBlackboard& EnemyEye::hunter() const {
     return *hexina->get<EnemyAIHexina>();
 }
+
+ENGINE_REGISTER(EnemyEye);

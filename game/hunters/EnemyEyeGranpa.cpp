@@ -15,3 +15,5 @@ game::HunterBlackboard& EnemyEyeGranpa::hunter() const {
 bool EnemyEyeGranpa::lookInCone() const {
     return withinCone(*target) || withinCone(*targetR) || withinCone(*targetL);
 }
+
+ENGINE_REGISTER(EnemyEyeGranpa);

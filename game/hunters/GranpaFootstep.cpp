@@ -163,3 +163,5 @@ bool GranpaFootstep::outOfPlay() {
     return engine::settings().getInt(game::keys::kDifficulty) == 4 ||
            engine::settings().getInt(game::keys::kHunters) == 1;
 }
+
+ENGINE_REGISTER(GranpaFootstep);

@@ -22,3 +22,5 @@ void GranpaRagdollShotFade::beforeDelay() {
     engine::instantiate(newShotgun, at.position(), at.rotation());
     manager->granpaHoldWeapon = false;
 }
+
+ENGINE_REGISTER(GranpaRagdollShotFade);

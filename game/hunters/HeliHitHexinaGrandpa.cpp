@@ -27,3 +27,5 @@ void HeliHitHexinaGrandpa::onTriggerEnter(engine::Collider& other) {
     if (hunters != 2) replace(Hexina, hexinaRagdoll, HexinaPos);
     if (hunters != 1) replace(Grandpa, grandpaRagdoll, GrandpaPos);
 }
+
+ENGINE_REGISTER(HeliHitHexinaGrandpa);

@@ -13,3 +13,5 @@ void HexinaCloseSensor::onTriggerEnter(engine::Collider& other) {
     hexinaEye->get<EnemyEye>()->setEnabled(true);
     gameObject().setActive(false);
 }
+
+ENGINE_REGISTER(HexinaCloseSensor);

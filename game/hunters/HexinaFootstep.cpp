@@ -31,3 +31,5 @@ void HexinaFootstep::step() {
     const int index = engine::random().range(0, static_cast<int>(clips.size()));
     get<engine::AudioSource>()->playOneShot(clips[index]);
 }
+
+ENGINE_REGISTER(HexinaFootstep);

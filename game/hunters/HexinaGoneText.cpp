@@ -20,3 +20,5 @@ void HexinaGoneText::update() {
         gameObject().setActive(false);
     }
 }
+
+ENGINE_REGISTER(HexinaGoneText);

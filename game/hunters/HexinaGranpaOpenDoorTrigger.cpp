@@ -13,3 +13,5 @@ void HexinaGranpaOpenDoorTrigger::onTriggerExit(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kHexina))
         door->get<engine::Animation>()->play(game::doors::clips::kHouseDoorClose);
 }
+
+ENGINE_REGISTER(HexinaGranpaOpenDoorTrigger);

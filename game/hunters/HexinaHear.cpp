@@ -26,3 +26,5 @@ engine::Routine HexinaHear::resetKnarr() {
     co_await engine::seconds(10.0f);
     KnarrOK = false;
 }
+
+ENGINE_REGISTER(HexinaHear);

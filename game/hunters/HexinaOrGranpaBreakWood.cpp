@@ -12,3 +12,5 @@ void HexinaOrGranpaBreakWood::onTriggerEnter(engine::Collider& other) {
     get<engine::Rigidbody>()->isKinematic = false;
     get<engine::AudioSource>()->playOneShot(BreakWoodSound);
 }
+
+ENGINE_REGISTER(HexinaOrGranpaBreakWood);

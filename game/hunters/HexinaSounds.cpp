@@ -19,3 +19,5 @@ void HexinaSounds::playOneOf(const std::vector<engine::AudioClip>& clips) {
     source->clip = clips[static_cast<size_t>(i)];
     source->play();
 }
+
+ENGINE_REGISTER(HexinaSounds);

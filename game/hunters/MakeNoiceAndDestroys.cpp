@@ -50,3 +50,5 @@ engine::Routine MakeNoiceAndDestroys::afterHandover() {
     co_await engine::seconds(5.0f);
     trigger->setActive(false);
 }
+
+ENGINE_REGISTER(MakeNoiceAndDestroys);

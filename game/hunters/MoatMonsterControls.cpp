@@ -182,3 +182,5 @@ engine::Routine MoatMonsterControls::monsterHide() {
     StartanimationHolder->get<engine::Animation>()->play(kMonsterEndAnim);
     navComponent->speed = 0.0f;
 }
+
+ENGINE_REGISTER(MoatMonsterControls);

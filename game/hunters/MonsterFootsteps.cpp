@@ -26,3 +26,5 @@ void MonsterFootsteps::attackSound() {
     source->playOneShot(attackPlayerSound);
     source->playOneShot(splashAttackSound);
 }
+
+ENGINE_REGISTER(MonsterFootsteps);

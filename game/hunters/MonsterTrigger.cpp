@@ -8,3 +8,5 @@ void MonsterTrigger::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag(game::tags::kPlayer)) return;
     monster->get<MoatMonsterControls>()->huntPlayer = true;
 }
+
+ENGINE_REGISTER(MonsterTrigger);

@@ -37,3 +37,5 @@ engine::Routine MotionDetector::LampBlink() {
     lamp(false);
     detectingPlayer = false;
 }
+
+ENGINE_REGISTER(MotionDetector);

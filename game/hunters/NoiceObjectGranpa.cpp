@@ -35,3 +35,5 @@ engine::Routine NoiceObjectGranpa::afterMarker(bool handedOver) {
 engine::Routine NoiceObjectGranpa::destroy() {
     return destroyOwnObjectAfter(5.0f);
 }
+
+ENGINE_REGISTER(NoiceObjectGranpa);

@@ -7,3 +7,5 @@
 void PlayerNearGranpa::onTriggerStay(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kPlayer)) Granpa->get<EnemyAIGrandpa>()->seePlayer = true;
 }
+
+ENGINE_REGISTER(PlayerNearGranpa);

@@ -7,3 +7,5 @@
 void PlayerNearHexina::onTriggerStay(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kPlayer)) Hexina->get<EnemyAIHexina>()->seePlayer = true;
 }
+
+ENGINE_REGISTER(PlayerNearHexina);

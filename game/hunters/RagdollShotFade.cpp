@@ -11,3 +11,5 @@ engine::Ref<game::HunterRecovery> RagdollShotFade::recovery() const {
     if (!gameController) return {};
     return gameController->get<hexinaRestartReal>();
 }
+
+ENGINE_REGISTER(RagdollShotFade);

@@ -12,3 +12,5 @@ void RagdollTrigger::onTriggerEnter(engine::Collider& other) {
     if (surface.compareTag(game::tags::kPlayer))
         engine::physics::ignoreCollision(*get<engine::Collider>(), other);
 }
+
+ENGINE_REGISTER(RagdollTrigger);

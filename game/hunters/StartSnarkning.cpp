@@ -7,3 +7,5 @@ void StartSnarkning::onEnable() {
     zzzzzzz->setActive(true);
     if (gameController->get<granpaRestartReal>()->granpaHoldWeapon) shotgun->setActive(true);
 }
+
+ENGINE_REGISTER(StartSnarkning);

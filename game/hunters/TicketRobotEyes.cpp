@@ -34,3 +34,5 @@ void TicketRobotEyes::update() {
         robot->SeePlayer = false;
     }
 }
+
+ENGINE_REGISTER(TicketRobotEyes);

@@ -301,3 +301,5 @@ void TicketRobotScript::RobotGetShot() {
         switchGuarded(*this, "RobotGetShot: doorActivatorNoice", doorActivatorNoice, true);
     }
 }
+
+ENGINE_REGISTER(TicketRobotScript);

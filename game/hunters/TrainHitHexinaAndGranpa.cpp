@@ -14,3 +14,5 @@ void TrainHitHexinaAndGranpa::onTriggerEnter(engine::Collider& other) {
     if (name == names::kHexinaBody) hexina->get<EnemyAIHexina>()->hitByGun = true;
     if (name == names::kGranpaBody) granpa->get<EnemyAIGrandpa>()->hitByGun = true;
 }
+
+ENGINE_REGISTER(TrainHitHexinaAndGranpa);

@@ -12,3 +12,5 @@ void TriggerMonsterSplash::onTriggerEnter(engine::Collider& other) {
     monsterAnim->get<engine::Animation>()->play(game::clips::kMonsterIdle);
     monsterSplashSound->setActive(true);
 }
+
+ENGINE_REGISTER(TriggerMonsterSplash);

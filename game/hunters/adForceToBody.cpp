@@ -9,3 +9,5 @@ void adForceToBody::start() {
     if (!shotgun) return;
     get<engine::Rigidbody>()->addForce((shotgun->transform().position() - transform().position()) * -200.0f);
 }
+
+ENGINE_REGISTER(adForceToBody);

@@ -6,3 +6,5 @@
 void animationSpeed::start() {
     duskmaid->get<engine::Animation>()->state(game::hunterside::clips::kAttack).speed = 0.1f;
 }
+
+ENGINE_REGISTER(animationSpeed);

@@ -32,3 +32,5 @@ engine::Routine babyCallHexina::afterHandover() {
     co_await engine::seconds(5.0f);
     ParentObject->name += game::names::kCloneSuffix;
 }
+
+ENGINE_REGISTER(babyCallHexina);

@@ -15,3 +15,5 @@ void batsTrigger::onTriggerEnter(engine::Collider& other) {
     game::switchGuarded(*this, "nextTrigger", nextTrigger, true);
     gameObject().setActive(false);
 }
+
+ENGINE_REGISTER(batsTrigger);

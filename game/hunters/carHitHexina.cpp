@@ -5,3 +5,5 @@
 void carHitHexina::update() {
     Hexina = game::findHexinaRoot();
 }
+
+ENGINE_REGISTER(carHitHexina);

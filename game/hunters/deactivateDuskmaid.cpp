@@ -9,3 +9,5 @@ void deactivateDuskmaid::onTriggerEnter(engine::Collider& other) {
     duskmaid->setActive(false);
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }
+
+ENGINE_REGISTER(deactivateDuskmaid);

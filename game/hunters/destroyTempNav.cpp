@@ -6,3 +6,5 @@
 void destroyTempNav::start() {
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()), 5.0f);
 }
+
+ENGINE_REGISTER(destroyTempNav);

@@ -32,3 +32,5 @@ engine::Routine duskmaidAppear::fadeAway() {
     co_await engine::seconds(kFadesFor);
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }
+
+ENGINE_REGISTER(duskmaidAppear);

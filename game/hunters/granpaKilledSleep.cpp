@@ -34,3 +34,5 @@ void granpaKilledSleep::granpaHitByGun() {
     if (controller->playerCaught || granpa->get<EnemyAIGrandpa>()->hexinaGetPlayer) return;
     (*message)->setActive(true);
 }
+
+ENGINE_REGISTER(granpaKilledSleep);

@@ -77,3 +77,5 @@ void granpaRestartReal::managerReset() {
     GranpaIsStunned = false;
     GrandpaShotgun->tag = game::tags::kGranpa;
 }
+
+ENGINE_REGISTER(granpaRestartReal);

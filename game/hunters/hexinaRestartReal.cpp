@@ -39,3 +39,5 @@ const game::RecoveryProfile& hexinaRestartReal::profile() const {
 bool& hexinaRestartReal::stunLatch() {
     return Hexina->get<EnemyAIHexina>()->hexinaIsStunned;
 }
+
+ENGINE_REGISTER(hexinaRestartReal);

@@ -43,3 +43,5 @@ engine::Routine noiceObjectHexinaGranpa::afterHandover() {
 engine::Routine noiceObjectHexinaGranpa::destroy() {
     return destroyOwnObjectAfter(5.0f);
 }
+
+ENGINE_REGISTER(noiceObjectHexinaGranpa);

@@ -7,3 +7,5 @@ void ragdollFallSound::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kFloor))
         get<engine::AudioSource>()->playOneShot(ObjectLjud);
 }
+
+ENGINE_REGISTER(ragdollFallSound);

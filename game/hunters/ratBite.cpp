@@ -28,3 +28,5 @@ void ratBite::onTriggerEnter(engine::Collider& other) {
         get<engine::AudioSource>()->playOneShot(ratNoise2);
     }
 }
+
+ENGINE_REGISTER(ratBite);

@@ -90,3 +90,5 @@ void ratController::update() {
 void ratController::getShoot() {
     get<engine::AudioSource>()->playOneShot(ratNoise);
 }
+
+ENGINE_REGISTER(ratController);

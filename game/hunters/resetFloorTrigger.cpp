@@ -8,3 +8,5 @@ void resetFloorTrigger::onTriggerEnter(engine::Collider& other) {
     bats->setActive(true);
     engine::destroy(triggerHolder);
 }
+
+ENGINE_REGISTER(resetFloorTrigger);

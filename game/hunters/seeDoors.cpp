@@ -11,3 +11,5 @@ void seeDoors::fixedUpdate() {
     if (hit && !hit->gameObject->compareTag(game::tags::kInnerDoorClosed))
         engine::logInfo("There is something in front of the object!");
 }
+
+ENGINE_REGISTER(seeDoors);

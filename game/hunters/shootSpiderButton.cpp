@@ -50,3 +50,5 @@ void shootSpiderButton::close(bool byArrow) {
     switchGuarded(*this, "spiderTrigger2", spiderTrigger2, false);
     if (byArrow) switchGuarded(*this, "leaveTrigger", leaveTrigger, false);
 }
+
+ENGINE_REGISTER(shootSpiderButton);

@@ -30,3 +30,5 @@ void shotgunNoiceObj::describe(engine::Schema<shotgunNoiceObj>& s) {
 const game::NoiseMakerProfile& shotgunNoiceObj::profile() const {
     return kShotgunNoiceObjProfile;
 }
+
+ENGINE_REGISTER(shotgunNoiceObj);

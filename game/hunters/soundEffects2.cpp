@@ -32,3 +32,5 @@ void soundEffects2::duskmaidPain() {
 void soundEffects2::duskmaidDie() {
     playClip(die);
 }
+
+ENGINE_REGISTER(soundEffects2);

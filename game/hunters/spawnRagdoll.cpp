@@ -11,3 +11,5 @@ engine::Routine spawnRagdoll::spawnLater() {
     engine::instantiate(hexinaRagdoll, transform().position(), transform().rotation());
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }
+
+ENGINE_REGISTER(spawnRagdoll);

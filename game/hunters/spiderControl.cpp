@@ -165,3 +165,5 @@ void spiderControl::onTriggerExit(engine::Collider& other) {
     if (o.compareTag(tags::kGolv) || o.compareTag(tags::kBalkong) || o.compareTag(cre::tags::kConcrete))
         levelOut();
 }
+
+ENGINE_REGISTER(spiderControl);

@@ -272,3 +272,5 @@ void spiderControll::spiderIsDead() {
                 [&] { soundEffectHolder->get<spiderSoundEffects>()->spiderDie(); });
     if (biting) releaseBite();
 }
+
+ENGINE_REGISTER(spiderControll);

@@ -12,3 +12,5 @@ void spiderRay::fixedUpdate() {
     const auto hit = engine::physics::raycast(at.position(), at.forward(), kFeeler);
     if (hit && hit->gameObject) seWall = hit->gameObject->compareTag(game::creatures::tags::kWalls);
 }
+
+ENGINE_REGISTER(spiderRay);

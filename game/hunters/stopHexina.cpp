@@ -25,3 +25,5 @@ void stopHexina::onTriggerEnter(engine::Collider& other) {
     }
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }
+
+ENGINE_REGISTER(stopHexina);

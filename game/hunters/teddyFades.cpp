@@ -18,3 +18,5 @@ void teddyFades::update() {
     game::addAlpha(teddyTexture, game::kMainColor, -kTeddyFadesFadeRate * engine::time().deltaTime());
     if (game::alphaOf(teddyTexture) < 0.0f) engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }
+
+ENGINE_REGISTER(teddyFades);

@@ -19,3 +19,5 @@ void teddyInVagga::onTriggerEnter(engine::Collider& other) {
     duskmaidSmoke->setActive(true);
     player->get<playerCaught>()->teddyInVagga = true;
 }
+
+ENGINE_REGISTER(teddyInVagga);

@@ -7,3 +7,5 @@ void teleportAwayTrigger::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kManiac))
         NOS->transform().setPosition(teleportPointNOS->transform().position());
 }
+
+ENGINE_REGISTER(teleportAwayTrigger);

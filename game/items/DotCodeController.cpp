@@ -121,3 +121,5 @@ void DotCodeController::describe(engine::Schema<DotCodeController>& s) {
         .op("checkCode", &DotCodeController::checkCode)
         .op("pressDot", &DotCodeController::pressDot);
 }
+
+ENGINE_REGISTER(DotCodeController);

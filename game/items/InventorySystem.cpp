@@ -192,3 +192,5 @@ void InventorySystem::describe(engine::Schema<InventorySystem>& s) {
         .op("DropObject", &InventorySystem::DropObject)
         .op("safeUnlocked", &InventorySystem::safeUnlocked);
 }
+
+ENGINE_REGISTER(InventorySystem);

@@ -95,3 +95,5 @@ void LockpickDoor::describe(engine::Schema<LockpickDoor>& s) {
         .field("seeLockFirstTime", &LockpickDoor::seeLockFirstTime)
         .field("HoldToPickLockText", &LockpickDoor::HoldToPickLockText);
 }
+
+ENGINE_REGISTER(LockpickDoor);

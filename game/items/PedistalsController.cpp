@@ -93,3 +93,5 @@ void PedistalsController::describe(engine::Schema<PedistalsController>& s) {
         .field("ped2_Sound", &PedistalsController::ped2_Sound)
         .field("snurrskiva_Sound", &PedistalsController::snurrskiva_Sound);
 }
+
+ENGINE_REGISTER(PedistalsController);

@@ -1171,3 +1171,5 @@ void PickUpSystem::describe(engine::Schema<PickUpSystem>& s) {
     s.field("gateOpenTexture", &PickUpSystem::gateOpenTexture);
     s.op("closeTexts", &PickUpSystem::closeTexts).op("closeObjTexts", &PickUpSystem::closeObjTexts);
 }
+
+ENGINE_REGISTER(PickUpSystem);

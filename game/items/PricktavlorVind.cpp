@@ -113,3 +113,5 @@ void PricktavlorVind::describe(engine::Schema<PricktavlorVind>& s) {
         .op("plattorAnimStart", &PricktavlorVind::plattorAnimStart)
         .op("plattorAnimStop", &PricktavlorVind::plattorAnimStop);
 }
+
+ENGINE_REGISTER(PricktavlorVind);

@@ -113,3 +113,5 @@ void SafeLockController::describe(engine::Schema<SafeLockController>& s) {
         .op("setNum4", &SafeLockController::setNum4)
         .op("checkCorrectNumbers", &SafeLockController::checkCorrectNumbers);
 }
+
+ENGINE_REGISTER(SafeLockController);

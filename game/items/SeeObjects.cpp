@@ -9,3 +9,5 @@ void SeeObjects::start() {
 void SeeObjects::TaskOnClick() {
     handHolder->get<PickUpSystem>()->pickUp = true;
 }
+
+ENGINE_REGISTER(SeeObjects);

@@ -41,3 +41,5 @@ void SkjutplattaDoor::describe(engine::Schema<SkjutplattaDoor>& s) {
         .field("lockDel2", &SkjutplattaDoor::lockDel2)
         .field("unlockLjud", &SkjutplattaDoor::unlockLjud);
 }
+
+ENGINE_REGISTER(SkjutplattaDoor);

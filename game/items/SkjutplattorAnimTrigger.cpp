@@ -12,3 +12,5 @@ void SkjutplattorAnimTrigger::onTriggerExit(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kPlayer))
         gameController->get<PricktavlorVind>()->plattorAnimStop();
 }
+
+ENGINE_REGISTER(SkjutplattorAnimTrigger);

@@ -50,3 +50,5 @@ void UseRemote::describe(engine::Schema<UseRemote>& s) {
         .field("doorUnlocked", &UseRemote::doorUnlocked)
         .op("TaskOnClick", &UseRemote::TaskOnClick);
 }
+
+ENGINE_REGISTER(UseRemote);

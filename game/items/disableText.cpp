@@ -166,3 +166,5 @@ void disableText::describe(engine::Schema<disableText>& s) {
         .op("startDuskmaidGoneText", &disableText::startDuskmaidGoneText)
         .op("waterFromVallgrav", &disableText::waterFromVallgrav);
 }
+
+ENGINE_REGISTER(disableText);

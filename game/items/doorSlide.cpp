@@ -64,3 +64,5 @@ void doorSlide::describe(engine::Schema<doorSlide>& s) {
         .op("StartSound", &doorSlide::StartSound)
         .op("StopSound", &doorSlide::StopSound);
 }
+
+ENGINE_REGISTER(doorSlide);

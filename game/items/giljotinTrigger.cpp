@@ -49,3 +49,5 @@ void giljotinTrigger::describe(engine::Schema<giljotinTrigger>& s) {
         .field("spawnPlace", &giljotinTrigger::spawnPlace)
         .field("ObjectLjud", &giljotinTrigger::ObjectLjud);
 }
+
+ENGINE_REGISTER(giljotinTrigger);

@@ -13,3 +13,5 @@ void handObjectMoves::update() {
     const float t = engine::math::clamp01(speed * engine::time().deltaTime());
     transform().setRotation(glm::slerp(transform().rotation(), followed.rotation(), t));
 }
+
+ENGINE_REGISTER(handObjectMoves);

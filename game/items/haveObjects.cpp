@@ -41,3 +41,5 @@ void haveObjects::describe(engine::Schema<haveObjects>& s) {
         .optional("read only once both planks are broken, which nothing in play reports");
     s.op("doorTag", &haveObjects::doorTag);
 }
+
+ENGINE_REGISTER(haveObjects);

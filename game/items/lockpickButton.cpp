@@ -30,3 +30,5 @@ void lockpickButton::onPointerUp(const engine::PointerEvent&) {
     rayHolder->get<LockpickDoor>()->lockpicking = false;
     lockpickSound->setActive(false);
 }
+
+ENGINE_REGISTER(lockpickButton);

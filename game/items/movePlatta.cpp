@@ -31,3 +31,5 @@ void movePlatta::update() {
         engine::logInfo("Moving platta");
     }
 }
+
+ENGINE_REGISTER(movePlatta);

@@ -47,3 +47,5 @@ void plattaflyttas::MovePlatta() {
         return;
     }
 }
+
+ENGINE_REGISTER(plattaflyttas);

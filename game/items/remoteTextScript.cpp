@@ -10,3 +10,5 @@ void remoteTextScript::update() {
     textTimerOnOff = false;
     needToGetCloserText->setActive(false);
 }
+
+ENGINE_REGISTER(remoteTextScript);

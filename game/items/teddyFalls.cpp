@@ -25,3 +25,5 @@ void teddyFalls::passThrough(engine::GameObject& body) {
     engine::physics::ignoreCollision(*ParentObject->get<engine::Collider>(),
                                      *body.get<engine::CharacterController>());
 }
+
+ENGINE_REGISTER(teddyFalls);

@@ -34,3 +34,5 @@ void tryckplatta::describe(engine::Schema<tryckplatta>& s) {
         .field("tryckplattaLjud", &tryckplatta::tryckplattaLjud)
         .field("soundHolder", &tryckplatta::soundHolder);
 }
+
+ENGINE_REGISTER(tryckplatta);

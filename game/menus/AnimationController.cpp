@@ -43,3 +43,5 @@ void AnimationController::update() {
     if (auto* s = animationTarget->findState(clip)) s->speed = 0.25f + (1.0f - 0.25f) * t;
     animationTarget->crossFade(clip);
 }
+
+ENGINE_REGISTER(AnimationController);

@@ -7,3 +7,5 @@ void AnimationDebug::start() {
     character = get<engine::CharacterController>();
     engine::destroy(*this);
 }
+
+ENGINE_REGISTER(AnimationDebug);

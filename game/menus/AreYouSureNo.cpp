@@ -8,3 +8,5 @@ void AreYouSureNo::TaskOnClick() {
     OptionMenu->setActive(true);
     AreYouSureText->setActive(false);
 }
+
+ENGINE_REGISTER(AreYouSureNo);

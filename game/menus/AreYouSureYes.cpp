@@ -13,3 +13,5 @@ void AreYouSureYes::TaskOnClick() {
     savedValue->get<saveSensitivityData>()->SaveData();
     gameController->get<FetchAds>()->playAds();
 }
+
+ENGINE_REGISTER(AreYouSureYes);

@@ -11,3 +11,5 @@ void BackToMenu::TaskOnClick() {
     OptionMenu->setActive(false);
     savedValue->get<saveSensitivityData>()->SaveData();
 }
+
+ENGINE_REGISTER(BackToMenu);

@@ -6,3 +6,5 @@
 void BetweenScenesValues::awake() {
     engine::dontDestroyOnLoad(transform().root().gameObject());
 }
+
+ENGINE_REGISTER(BetweenScenesValues);

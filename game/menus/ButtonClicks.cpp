@@ -14,3 +14,5 @@ void clickSound(const engine::Ref<engine::GameObject>& holder) {
 }
 
 }  // namespace game
+
+ENGINE_REGISTER(ButtonClicks);

@@ -10,3 +10,5 @@ void ChangeToNightmareColor::start() {
     m.setFloat("_Metallic", 0.5f);
     m.setFloat("_Glossiness", 1.0f);
 }
+
+ENGINE_REGISTER(ChangeToNightmareColor);

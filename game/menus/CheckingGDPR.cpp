@@ -15,3 +15,5 @@ void CheckingGDPR::answer(bool given) {
     game::consent::store();
     game::consent::showDialog(GDPRmenu, menuButtons, false);
 }
+
+ENGINE_REGISTER(CheckingGDPR);

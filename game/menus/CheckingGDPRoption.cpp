@@ -15,3 +15,5 @@ void CheckingGDPRoption::answer(bool given) {
     game::consent::showDialog(GDPRmenu, menuButtons, false);
     game::consent::store();
 }
+
+ENGINE_REGISTER(CheckingGDPRoption);

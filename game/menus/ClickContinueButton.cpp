@@ -19,3 +19,5 @@ void ClickContinueButton::TaskOnClick() {
     game::clickSound(ljudHolder);
     TipScreen->setActive(false);
 }
+
+ENGINE_REGISTER(ClickContinueButton);

@@ -12,3 +12,5 @@ void ClickContinueButton2::TaskOnClick() {
     allButtons->setActive(false);
     game::clickSound(ljudHolder);
 }
+
+ENGINE_REGISTER(ClickContinueButton2);

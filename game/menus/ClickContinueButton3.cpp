@@ -12,3 +12,5 @@ void ClickContinueButton3::TaskOnClick() {
     MissionScreen->setActive(false);
     game::clickSound(ljudHolder);
 }
+
+ENGINE_REGISTER(ClickContinueButton3);

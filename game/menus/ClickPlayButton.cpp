@@ -12,3 +12,5 @@ void ClickPlayButton::ClickYesButton() {
     OptionButtons->setActive(true);
     HexinaLogo->get<engine::Animation>()->play(game::menu::clips::kHexinaText);
 }
+
+ENGINE_REGISTER(ClickPlayButton);

@@ -10,3 +10,5 @@ void DiffEasyTextCheck::update() {
                                                        &diffExtremeText, &diffPractiseText};
     for (int i = 0; i < 5; ++i) (*labels[i])->setActive(i == difficulty);
 }
+
+ENGINE_REGISTER(DiffEasyTextCheck);

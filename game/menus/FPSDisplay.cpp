@@ -5,3 +5,5 @@
 void FPSDisplay::update() {
     deltaTime += (engine::time().unscaledDeltaTime() - deltaTime) * 0.1f;
 }
+
+ENGINE_REGISTER(FPSDisplay);

@@ -17,3 +17,5 @@ void HashIDs::start() {
     angularSpeedFloat = Animator::stringToHash("AngularSpeed");
     openBool = Animator::stringToHash("Open");
 }
+
+ENGINE_REGISTER(HashIDs);

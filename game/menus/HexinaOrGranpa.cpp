@@ -21,3 +21,5 @@ void HexinaOrGranpa::PlayWithHexinaGrampsOrBothOptions() {
     // Nothing switches it on again.
     if (choice == game::keys::kHuntersOnlyHexina) shotgunSound->setActive(false);
 }
+
+ENGINE_REGISTER(HexinaOrGranpa);

@@ -13,3 +13,5 @@ void MyAppStart::onApplicationPause(bool paused) {
     engine::logInfo(std::string("application pause: ") + (paused ? "true" : "false"));
     engine::adverts().setPaused(paused);
 }
+
+ENGINE_REGISTER(MyAppStart);

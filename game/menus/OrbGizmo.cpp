@@ -8,3 +8,5 @@
 void OrbGizmo::start() {
     engine::logInfo("Orb count: " + std::to_string(transform().childCount()));
 }
+
+ENGINE_REGISTER(OrbGizmo);

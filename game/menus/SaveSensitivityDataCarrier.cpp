@@ -6,3 +6,5 @@
 void SaveSensitivityData::awake() {
     engine::dontDestroyOnLoad(transform().root().gameObject());
 }
+
+ENGINE_REGISTER(SaveSensitivityData);

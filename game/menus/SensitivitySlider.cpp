@@ -23,3 +23,5 @@ void SensitivitySlider::DragSlider(float value) {
     savedValue->get<saveSensitivityData>()->sliderValue = value;
     hSliderValue = value;
 }
+
+ENGINE_REGISTER(SensitivitySlider);

@@ -7,3 +7,5 @@ void SetTargetFramerate::start() {
     render.targetFrameRate = render.screenRefreshRate;
     render.vSyncCount = 0;
 }
+
+ENGINE_REGISTER(SetTargetFramerate);

@@ -7,3 +7,5 @@
 void StartTheApp::start() {
     game::consent::showDialog(GDPRmenu, menuButtons, engine::settings().getInt(game::keys::kConsent) == 0);
 }
+
+ENGINE_REGISTER(StartTheApp);

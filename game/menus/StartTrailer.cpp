@@ -13,3 +13,5 @@ engine::Routine StartTrailer::slowStart() {
     Cam2->setActive(true);
     Cam1->setActive(false);
 }
+
+ENGINE_REGISTER(StartTrailer);

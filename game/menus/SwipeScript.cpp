@@ -32,3 +32,5 @@ void SwipeScript::update() {
         }
     }
 }
+
+ENGINE_REGISTER(SwipeScript);

@@ -20,3 +20,5 @@ engine::Routine TestFPS::measure() {
         fps = text.str();
     }
 }
+
+ENGINE_REGISTER(TestFPS);

@@ -7,3 +7,5 @@ void backToMenu::start() {
     engine::current().setTimeScale(1.0f);
     engine::AudioListener::setVolume(1.0f);
 }
+
+ENGINE_REGISTER(backToMenu);

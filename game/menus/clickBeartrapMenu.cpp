@@ -10,3 +10,5 @@ void clickBeartrapMenu::TaskOnClick() {
     beartrapClose->setActive(true);
     beartrapOpen->setActive(false);
 }
+
+ENGINE_REGISTER(clickBeartrapMenu);

@@ -15,3 +15,5 @@ void clickOptionButtonIG::TaskOnClick() {
     pickUpButton->setActive(false);
     openDoorButton->setActive(false);
 }
+
+ENGINE_REGISTER(clickOptionButtonIG);

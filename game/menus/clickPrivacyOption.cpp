@@ -9,3 +9,5 @@ void clickPrivacyOption::start() {
 void clickPrivacyOption::TaskOnClick() {
     game::consent::showDialog(GDPRmenu, menuButtons, true);
 }
+
+ENGINE_REGISTER(clickPrivacyOption);

@@ -8,3 +8,5 @@ void clickQuitButton::QuitTheGame() {
     game::clickSound(ljudHolder);
     engine::quitApplication();
 }
+
+ENGINE_REGISTER(clickQuitButton);

@@ -19,3 +19,5 @@ void closeOptionMenuIG::TaskOnClick() {
     openDoorButton->setActive(true);
     optionButton->setActive(true);
 }
+
+ENGINE_REGISTER(closeOptionMenuIG);

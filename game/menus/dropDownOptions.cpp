@@ -92,3 +92,5 @@ void dropDownOptions::update() {
         granpa->setActive(false);
     }
 }
+
+ENGINE_REGISTER(dropDownOptions);

@@ -25,3 +25,5 @@ void graphicsSettings::choose(bool low) {
     chosen.interactable = false;
     (low ? highQualityToggle : lowQualityToggle)->interactable = true;
 }
+
+ENGINE_REGISTER(graphicsSettings);

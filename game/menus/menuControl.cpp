@@ -62,3 +62,5 @@ engine::Routine menuControl::loop() {
     duskmaid->transform().setPositionAndRotation(place->transform().position(),
                                                  place->transform().rotation());
 }
+
+ENGINE_REGISTER(menuControl);

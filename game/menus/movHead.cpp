@@ -28,3 +28,5 @@ engine::Routine movHead::looks() {
     head->sprite = headR;
     headMove = true;
 }
+
+ENGINE_REGISTER(movHead);

@@ -20,3 +20,5 @@ void nightmareOnOff::changed(bool on) {
     NightmareMusicHolder->setActive(on);
     musicHolder->setActive(!on);
 }
+
+ENGINE_REGISTER(nightmareOnOff);

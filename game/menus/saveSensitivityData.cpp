@@ -19,3 +19,5 @@ void saveSensitivityData::SaveData() {
     }
     engine::settings().setInt(game::keys::kSensitivity, static_cast<int>(value));
 }
+
+ENGINE_REGISTER(saveSensitivityData);

@@ -11,3 +11,5 @@ void setGameQuality::start() {
     if (stored == game::kHighQualitySetting)
         engine::renderSettings().setQualityLevel(game::kHighQualityLevel, true);
 }
+
+ENGINE_REGISTER(setGameQuality);

@@ -13,3 +13,5 @@ void soundEffectsMenu::start() {
 void soundEffectsMenu::buttonClick() {
     get<engine::AudioSource>()->playOneShot(knappLjud);
 }
+
+ENGINE_REGISTER(soundEffectsMenu);

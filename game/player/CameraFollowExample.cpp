@@ -62,3 +62,5 @@ void CameraFollowExample::describe(engine::Schema<CameraFollowExample>& s) {
         .field("PitchSpeed", &CameraFollowExample::PitchSpeed)
         .field("rotationx", &CameraFollowExample::rotationx);
 }
+
+ENGINE_REGISTER(CameraFollowExample);

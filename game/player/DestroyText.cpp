@@ -10,3 +10,5 @@ constexpr float kDestroyTextShowSeconds = 3.0f;  // scaled
 void DestroyText::start() {
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()), kDestroyTextShowSeconds);
 }
+
+ENGINE_REGISTER(DestroyText);

@@ -9,3 +9,5 @@ void DownFromLadder::onTriggerStay(engine::Collider& other) {
 void DownFromLadder::onTriggerExit(engine::Collider& other) {
     if (isPlayer(other)) onLadder("onTriggerExit", [](PlayerclimbLadder& l) { l.seeLadder = false; });
 }
+
+ENGINE_REGISTER(DownFromLadder);

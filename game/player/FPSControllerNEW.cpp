@@ -435,3 +435,5 @@ engine::Routine FPSControllerNEW::PlayerFallHurt() {
         startRoutine(gameController->get<EndDay>()->endDay());
     }
 }
+
+ENGINE_REGISTER(FPSControllerNEW);

@@ -13,3 +13,5 @@ void FadeUIimage::onEnable() {
     game::guardedStep(*this, "onEnable: player",
                       [&] { player->get<engine::Animation>()->play(game::clips::kPlayerHurt); });
 }
+
+ENGINE_REGISTER(FadeUIimage);

@@ -55,3 +55,5 @@ void FootstepScript::describe(engine::Schema<FootstepScript>& s) {
         .field("audioStepLengthWalk", &FootstepScript::audioStepLengthWalk);
     s.op("walk", &FootstepScript::walk).op("stopwalk", &FootstepScript::stopwalk);
 }
+
+ENGINE_REGISTER(FootstepScript);

@@ -71,3 +71,5 @@ void Footsteps::describe(engine::Schema<Footsteps>& s) {
         .field("playerNotMoving", &Footsteps::playerNotMoving);
     s.op("step", &Footsteps::step).op("walk", &Footsteps::walk).op("stopwalk", &Footsteps::stopwalk);
 }
+
+ENGINE_REGISTER(Footsteps);

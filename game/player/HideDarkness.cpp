@@ -17,3 +17,5 @@ void HideDarkness::onTriggerExit(engine::Collider& other) {
     game::guardedStep(*this, "hexinaEye", [&] { hexinaEye->get<EnemyEye>()->PlayerUnhideShadow(); });
     game::guardedStep(*this, "granpaEye", [&] { granpaEye->get<EnemyEyeGranpa>()->PlayerUnhideShadow(); });
 }
+
+ENGINE_REGISTER(HideDarkness);

@@ -13,3 +13,5 @@ void NeedToGetOuttrigger::onTriggerEnter(engine::Collider& other) {
                       [&] { needToGetOutText->get<TextInactivate>()->travelDown = true; });
     engine::destroy(engine::Ref<engine::GameObject>(&gameObject()));
 }
+
+ENGINE_REGISTER(NeedToGetOuttrigger);

@@ -75,3 +75,5 @@ void NewJoystickScript::setKnob(engine::Vec2 anchored) {
     fetchImages();
     joystickImage->get<engine::RectTransform>()->anchoredPosition = anchored;
 }
+
+ENGINE_REGISTER(NewJoystickScript);

@@ -74,3 +74,5 @@ engine::Routine PlayerWindowController::playerSpawnInside() {
     game::guardedStep(*this, where, [&] { crowBarDoor->name = game::names::kCrowbarInPlace; });
     game::switchGuarded(*this, where, windowController, false);
 }
+
+ENGINE_REGISTER(PlayerWindowController);

@@ -145,3 +145,5 @@ void PlayerclimbLadder::moveBy(const engine::Vec3& direction, float divisor, con
         t.setPosition(t.position() + direction / divisor * dt);
     });
 }
+
+ENGINE_REGISTER(PlayerclimbLadder);

@@ -7,3 +7,5 @@ void UpFromLadder::onTriggerStay(engine::Collider& other) {
 void UpFromLadder::onTriggerExit(engine::Collider& other) {
     if (isPlayer(other)) onLadder("onTriggerExit", [](PlayerclimbLadder& l) { l.playerIsUp = false; });
 }
+
+ENGINE_REGISTER(UpFromLadder);

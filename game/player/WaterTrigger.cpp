@@ -10,3 +10,5 @@ void WaterTrigger::start() {
         engine::physics::ignoreCollision(*player->get<engine::Collider>(), *water->get<engine::Collider>());
     });
 }
+
+ENGINE_REGISTER(WaterTrigger);

@@ -19,3 +19,5 @@ void bedTrigger::standAtBed(bool there) {
     game::guardedStep(*this, "hexina", [&] { hexina->get<EnemyAIHexina>()->playerStandBed = there; });
     game::guardedStep(*this, "granpa", [&] { granpa->get<EnemyAIGrandpa>()->playerStandBed = there; });
 }
+
+ENGINE_REGISTER(bedTrigger);

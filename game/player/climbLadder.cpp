@@ -11,3 +11,5 @@ void climbLadder::onTriggerExit(engine::Collider& other) {
         l.seeLadder = false;
     });
 }
+
+ENGINE_REGISTER(climbLadder);

@@ -61,3 +61,5 @@ void climbRay::update() {
         setCapsule(kNormalSlope, kNormalStep);
     }
 }
+
+ENGINE_REGISTER(climbRay);

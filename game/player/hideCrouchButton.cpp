@@ -10,3 +10,5 @@ void hideCrouchButton::onTriggerStay(engine::Collider& other) {
 void hideCrouchButton::onTriggerExit(engine::Collider& other) {
     if (other.gameObject().compareTag(game::tags::kPlayer)) crouchButton->setActive(true);
 }
+
+ENGINE_REGISTER(hideCrouchButton);

@@ -104,3 +104,5 @@ void playerCrawl::describe(engine::Schema<playerCrawl>& s) {
         .op("getDown", &playerCrawl::getDown)
         .op("standUpFromBed", &playerCrawl::standUpFromBed);
 }
+
+ENGINE_REGISTER(playerCrawl);

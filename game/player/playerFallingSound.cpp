@@ -54,3 +54,5 @@ void playerFallingSound::describe(engine::Schema<playerFallingSound>& s) {
     s.op("playerFalling", &playerFallingSound::playerFalling)
         .op("playerFallingNot", &playerFallingSound::playerFallingNot);
 }
+
+ENGINE_REGISTER(playerFallingSound);

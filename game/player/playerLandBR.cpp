@@ -9,3 +9,5 @@ void playerLandBR::onTriggerEnter(engine::Collider& other) {
     soundHolder->get<soundEffects>()->playerLandBRSound();
     gameObject().setActive(false);
 }
+
+ENGINE_REGISTER(playerLandBR);

@@ -16,3 +16,5 @@ void playerResetFloor::onTriggerEnter(engine::Collider& other) {
     game::setMoatAlarm(*monster, *hexina, *granpa, true);
     game::wadeIn(*footstepScriptHolder->get<Footsteps>(), haveSplashed, soundHolder);
 }
+
+ENGINE_REGISTER(playerResetFloor);

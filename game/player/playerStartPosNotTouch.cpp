@@ -27,3 +27,5 @@ void playerStartPosNotTouch::setNotTouch(bool on) {
     hexinaEye->get<EnemyEye>()->notTouchPlayer = on;
     granpaEye->get<EnemyEyeGranpa>()->notTouchPlayer = on;
 }
+
+ENGINE_REGISTER(playerStartPosNotTouch);

@@ -18,3 +18,5 @@ void playerWalkingWater::onTriggerEnter(engine::Collider& other) {
 void playerWalkingWater::onTriggerExit(engine::Collider& other) {
     wade(other, "onTriggerExit", false);
 }
+
+ENGINE_REGISTER(playerWalkingWater);

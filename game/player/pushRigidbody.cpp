@@ -14,3 +14,5 @@ void pushRigidbody::onControllerColliderHit(const engine::ControllerColliderHit&
     if (d.y < kFromAbove) return;
     body->velocity = engine::Vec3(d.x, 0.0f, d.z) * pushPower;
 }
+
+ENGINE_REGISTER(pushRigidbody);

@@ -146,3 +146,5 @@ void soundEffects::describe(engine::Schema<soundEffects>& s) {
         .op("shootSlinshot", &soundEffects::shootSlinshot)
         .op("loadSlingshot", &soundEffects::loadSlingshot);
 }
+
+ENGINE_REGISTER(soundEffects);

@@ -6,3 +6,5 @@
 void soundEffectsBeds::playerCaught() {
     engine::playClipAtPoint(PCaught, transform().position());
 }
+
+ENGINE_REGISTER(soundEffectsBeds);

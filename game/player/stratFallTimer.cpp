@@ -11,3 +11,5 @@ void stratFallTimer::onTriggerEnter(engine::Collider& other) {
     Sound1->get<backgroundSound>()->fadeDown = true;
     Sound2->get<backgroundSound>()->fadeUp = true;
 }
+
+ENGINE_REGISTER(stratFallTimer);

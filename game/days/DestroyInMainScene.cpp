@@ -1,0 +1,3 @@
+#include "game/days/DestroyInMainScene.h"
+
+ENGINE_REGISTER(DestroyInMainScene);

@@ -1,0 +1,3 @@
+#include "game/days/EndSceneControll.h"
+
+ENGINE_REGISTER(EndSceneControll);

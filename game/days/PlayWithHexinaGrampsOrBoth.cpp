@@ -1,0 +1,3 @@
+#include "game/days/PlayWithHexinaGrampsOrBoth.h"
+
+ENGINE_REGISTER(PlayWithHexinaGrampsOrBoth);

@@ -1,0 +1,3 @@
+#include "game/house/DeliverShotgunParts.h"
+
+ENGINE_REGISTER(DeliverShotgunParts);

@@ -1,0 +1,3 @@
+#include "game/house/ExtraLockPlaceLjud.h"
+
+ENGINE_REGISTER(ExtraLockPlaceLjud);

@@ -1,0 +1,3 @@
+#include "game/house/IfHgarderobDoorOpens.h"
+
+ENGINE_REGISTER(IfHgarderobDoorOpens);

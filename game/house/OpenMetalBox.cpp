@@ -1,0 +1,3 @@
+#include "game/house/OpenMetalBox.h"
+
+ENGINE_REGISTER(OpenMetalBox);

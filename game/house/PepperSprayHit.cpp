@@ -1,0 +1,3 @@
+#include "game/house/PepperSprayHit.h"
+
+ENGINE_REGISTER(PepperSprayHit);

@@ -1,0 +1,3 @@
+#include "game/house/PlayHouseLock.h"
+
+ENGINE_REGISTER(PlayHouseLock);

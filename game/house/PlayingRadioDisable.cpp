@@ -1,0 +1,3 @@
+#include "game/house/PlayingRadioDisable.h"
+
+ENGINE_REGISTER(PlayingRadioDisable);

@@ -1,0 +1,3 @@
+#include "game/house/StoneProjectileMoves.h"
+
+ENGINE_REGISTER(StoneProjectileMoves);

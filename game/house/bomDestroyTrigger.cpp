@@ -1,0 +1,3 @@
+#include "game/house/bomDestroyTrigger.h"
+
+ENGINE_REGISTER(bomDestroyTrigger);

@@ -1,0 +1,3 @@
+#include "game/house/cameraSeeTrigger.h"
+
+ENGINE_REGISTER(cameraSeeTrigger);

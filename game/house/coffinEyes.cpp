@@ -1,0 +1,3 @@
+#include "game/house/coffinEyes.h"
+
+ENGINE_REGISTER(coffinEyes);

@@ -1,0 +1,3 @@
+#include "game/house/disableScript.h"
+
+ENGINE_REGISTER(disableScript);

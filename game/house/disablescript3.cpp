@@ -1,0 +1,3 @@
+#include "game/house/disablescript3.h"
+
+ENGINE_REGISTER(disablescript3);

@@ -1,0 +1,3 @@
+#include "game/house/shootGunButton.h"
+
+ENGINE_REGISTER(shootGunButton);

@@ -1,0 +1,3 @@
+#include "game/house/shootSlingshotButton.h"
+
+ENGINE_REGISTER(shootSlingshotButton);

@@ -1,0 +1,3 @@
+#include "game/house/tavelbitTrigger.h"
+
+ENGINE_REGISTER(tavelbitTrigger);

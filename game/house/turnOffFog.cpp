@@ -1,0 +1,3 @@
+#include "game/house/turnOffFog.h"
+
+ENGINE_REGISTER(turnOffFog);

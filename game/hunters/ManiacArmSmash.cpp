@@ -1,0 +1,3 @@
+#include "game/hunters/ManiacArmSmash.h"
+
+ENGINE_REGISTER(ManiacArmSmash);

@@ -1,0 +1,3 @@
+#include "game/hunters/MomHead.h"
+
+ENGINE_REGISTER(MomHead);

@@ -1,0 +1,3 @@
+#include "game/hunters/MomTeleport.h"
+
+ENGINE_REGISTER(MomTeleport);

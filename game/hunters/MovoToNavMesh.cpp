@@ -1,0 +1,3 @@
+#include "game/hunters/MovoToNavMesh.h"
+
+ENGINE_REGISTER(MovoToNavMesh);

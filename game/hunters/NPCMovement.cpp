@@ -1,0 +1,3 @@
+#include "game/hunters/NPCMovement.h"
+
+ENGINE_REGISTER(NPCMovement);

@@ -1,0 +1,3 @@
+#include "game/hunters/SetRotationHead.h"
+
+ENGINE_REGISTER(SetRotationHead);

@@ -1,0 +1,3 @@
+#include "game/hunters/SpiderBackoff.h"
+
+ENGINE_REGISTER(SpiderBackoff);

@@ -1,0 +1,3 @@
+#include "game/hunters/TeleportMonster.h"
+
+ENGINE_REGISTER(TeleportMonster);

@@ -1,0 +1,3 @@
+#include "game/hunters/TriggerBats.h"
+
+ENGINE_REGISTER(TriggerBats);

@@ -1,0 +1,3 @@
+#include "game/hunters/crowArrowShot.h"
+
+ENGINE_REGISTER(crowArrowShot);

@@ -1,0 +1,3 @@
+#include "game/hunters/crowArrowShotEat.h"
+
+ENGINE_REGISTER(crowArrowShotEat);

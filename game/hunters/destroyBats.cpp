@@ -1,0 +1,3 @@
+#include "game/hunters/destroyBats.h"
+
+ENGINE_REGISTER(destroyBats);

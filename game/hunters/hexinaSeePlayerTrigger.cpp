@@ -1,0 +1,3 @@
+#include "game/hunters/hexinaSeePlayerTrigger.h"
+
+ENGINE_REGISTER(hexinaSeePlayerTrigger);

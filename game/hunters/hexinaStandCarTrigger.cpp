@@ -1,0 +1,3 @@
+#include "game/hunters/hexinaStandCarTrigger.h"
+
+ENGINE_REGISTER(hexinaStandCarTrigger);

@@ -1,0 +1,3 @@
+#include "game/hunters/maniacBreath.h"
+
+ENGINE_REGISTER(maniacBreath);

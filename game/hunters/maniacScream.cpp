@@ -1,0 +1,3 @@
+#include "game/hunters/maniacScream.h"
+
+ENGINE_REGISTER(maniacScream);

@@ -1,0 +1,3 @@
+#include "game/hunters/monsterFootstep.h"
+
+ENGINE_REGISTER(monsterFootstep);

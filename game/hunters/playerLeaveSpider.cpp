@@ -1,0 +1,3 @@
+#include "game/hunters/playerLeaveSpider.h"
+
+ENGINE_REGISTER(playerLeaveSpider);

@@ -1,0 +1,3 @@
+#include "game/hunters/playerNearCrowTrigger.h"
+
+ENGINE_REGISTER(playerNearCrowTrigger);

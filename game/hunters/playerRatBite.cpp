@@ -1,0 +1,3 @@
+#include "game/hunters/playerRatBite.h"
+
+ENGINE_REGISTER(playerRatBite);

@@ -1,0 +1,3 @@
+#include "game/hunters/resetSpider.h"
+
+ENGINE_REGISTER(resetSpider);

@@ -1,0 +1,3 @@
+#include "game/hunters/selfDestructMomFly.h"
+
+ENGINE_REGISTER(selfDestructMomFly);

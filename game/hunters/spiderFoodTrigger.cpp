@@ -1,0 +1,3 @@
+#include "game/hunters/spiderFoodTrigger.h"
+
+ENGINE_REGISTER(spiderFoodTrigger);

@@ -1,0 +1,3 @@
+#include "game/hunters/spiderHitPlayer.h"
+
+ENGINE_REGISTER(spiderHitPlayer);

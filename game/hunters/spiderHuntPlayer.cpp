@@ -1,0 +1,3 @@
+#include "game/hunters/spiderHuntPlayer.h"
+
+ENGINE_REGISTER(spiderHuntPlayer);

@@ -1,0 +1,3 @@
+#include "game/hunters/spiderSoundEffects.h"
+
+ENGINE_REGISTER(spiderSoundEffects);

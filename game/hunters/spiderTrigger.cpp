@@ -1,0 +1,3 @@
+#include "game/hunters/spiderTrigger.h"
+
+ENGINE_REGISTER(spiderTrigger);

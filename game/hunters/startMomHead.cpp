@@ -1,0 +1,3 @@
+#include "game/hunters/startMomHead.h"
+
+ENGINE_REGISTER(startMomHead);

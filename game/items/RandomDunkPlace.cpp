@@ -1,0 +1,3 @@
+#include "game/items/RandomDunkPlace.h"
+
+ENGINE_REGISTER(RandomDunkPlace);

@@ -1,0 +1,3 @@
+#include "game/items/RandomKeyPlace.h"
+
+ENGINE_REGISTER(RandomKeyPlace);

@@ -1,0 +1,3 @@
+#include "game/items/RandomKofotPlace.h"
+
+ENGINE_REGISTER(RandomKofotPlace);

@@ -1,0 +1,3 @@
+#include "game/items/TriggerH.h"
+
+ENGINE_REGISTER(TriggerH);

@@ -1,0 +1,3 @@
+#include "game/items/TriggerN.h"
+
+ENGINE_REGISTER(TriggerN);

@@ -1,0 +1,3 @@
+#include "game/items/TriggerU.h"
+
+ENGINE_REGISTER(TriggerU);

@@ -1,0 +1,3 @@
+#include "game/items/TriggerV.h"
+
+ENGINE_REGISTER(TriggerV);

@@ -1,0 +1,3 @@
+#include "game/items/remoteLocktrigger.h"
+
+ENGINE_REGISTER(remoteLocktrigger);

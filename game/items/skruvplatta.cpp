@@ -1,0 +1,3 @@
+#include "game/items/skruvplatta.h"
+
+ENGINE_REGISTER(skruvplatta);

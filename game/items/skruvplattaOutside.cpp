@@ -1,0 +1,3 @@
+#include "game/items/skruvplattaOutside.h"
+
+ENGINE_REGISTER(skruvplattaOutside);

@@ -1,0 +1,3 @@
+#include "game/menus/CalculatePathTest.h"
+
+ENGINE_REGISTER(CalculatePathTest);

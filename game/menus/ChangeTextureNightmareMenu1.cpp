@@ -1,0 +1,3 @@
+#include "game/menus/ChangeTextureNightmareMenu1.h"
+
+ENGINE_REGISTER(ChangeTextureNightmareMenu1);

@@ -1,0 +1,3 @@
+#include "game/menus/ChangeToNightmareColorMenu.h"
+
+ENGINE_REGISTER(ChangeToNightmareColorMenu);

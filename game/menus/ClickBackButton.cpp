@@ -1,0 +1,3 @@
+#include "game/menus/ClickBackButton.h"
+
+ENGINE_REGISTER(ClickBackButton);

@@ -1,0 +1,3 @@
+#include "game/menus/ClickCloseButton.h"
+
+ENGINE_REGISTER(ClickCloseButton);

@@ -1,0 +1,3 @@
+#include "game/menus/ClickMoregamesButton.h"
+
+ENGINE_REGISTER(ClickMoregamesButton);

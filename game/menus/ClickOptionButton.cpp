@@ -1,0 +1,3 @@
+#include "game/menus/ClickOptionButton.h"
+
+ENGINE_REGISTER(ClickOptionButton);

@@ -1,0 +1,3 @@
+#include "game/menus/ClickRadioButton.h"
+
+ENGINE_REGISTER(ClickRadioButton);

@@ -1,0 +1,3 @@
+#include "game/menus/CloseOptionButton.h"
+
+ENGINE_REGISTER(CloseOptionButton);

@@ -1,0 +1,3 @@
+#include "game/menus/ControlMenu.h"
+
+ENGINE_REGISTER(ControlMenu);

@@ -1,0 +1,3 @@
+#include "game/menus/DuskmaidOnOff.h"
+
+ENGINE_REGISTER(DuskmaidOnOff);

@@ -1,0 +1,3 @@
+#include "game/menus/EventsScript.h"
+
+ENGINE_REGISTER(EventsScript);

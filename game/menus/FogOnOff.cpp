@@ -1,0 +1,3 @@
+#include "game/menus/FogOnOff.h"
+
+ENGINE_REGISTER(FogOnOff);

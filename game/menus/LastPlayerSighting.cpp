@@ -1,0 +1,3 @@
+#include "game/menus/LastPlayerSighting.h"
+
+ENGINE_REGISTER(LastPlayerSighting);

@@ -1,0 +1,3 @@
+#include "game/menus/LocksOnOff.h"
+
+ENGINE_REGISTER(LocksOnOff);

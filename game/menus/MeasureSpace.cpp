@@ -1,0 +1,3 @@
+#include "game/menus/MeasureSpace.h"
+
+ENGINE_REGISTER(MeasureSpace);

@@ -1,0 +1,3 @@
+#include "game/menus/NoMoreAds.h"
+
+ENGINE_REGISTER(NoMoreAds);

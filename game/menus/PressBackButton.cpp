@@ -1,0 +1,3 @@
+#include "game/menus/PressBackButton.h"
+
+ENGINE_REGISTER(PressBackButton);

@@ -1,0 +1,3 @@
+#include "game/menus/PressCloseButton.h"
+
+ENGINE_REGISTER(PressCloseButton);

@@ -1,0 +1,3 @@
+#include "game/menus/PressNoThanks.h"
+
+ENGINE_REGISTER(PressNoThanks);

@@ -1,0 +1,3 @@
+#include "game/menus/PressOptionButton.h"
+
+ENGINE_REGISTER(PressOptionButton);

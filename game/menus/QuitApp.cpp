@@ -1,0 +1,3 @@
+#include "game/menus/QuitApp.h"
+
+ENGINE_REGISTER(QuitApp);

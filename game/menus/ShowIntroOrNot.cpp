@@ -1,0 +1,3 @@
+#include "game/menus/ShowIntroOrNot.h"
+
+ENGINE_REGISTER(ShowIntroOrNot);

@@ -1,0 +1,3 @@
+#include "game/menus/StopAllSound.h"
+
+ENGINE_REGISTER(StopAllSound);

@@ -1,0 +1,3 @@
+#include "game/menus/changeTextureNightmare.h"
+
+ENGINE_REGISTER(changeTextureNightmare);

@@ -1,0 +1,3 @@
+#include "game/menus/changeTextureNightmareMenu.h"
+
+ENGINE_REGISTER(changeTextureNightmareMenu);

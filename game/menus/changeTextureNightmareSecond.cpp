@@ -1,0 +1,3 @@
+#include "game/menus/changeTextureNightmareSecond.h"
+
+ENGINE_REGISTER(changeTextureNightmareSecond);

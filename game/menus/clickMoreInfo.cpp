@@ -1,0 +1,3 @@
+#include "game/menus/clickMoreInfo.h"
+
+ENGINE_REGISTER(clickMoreInfo);

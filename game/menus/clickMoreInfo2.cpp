@@ -1,0 +1,3 @@
+#include "game/menus/clickMoreInfo2.h"
+
+ENGINE_REGISTER(clickMoreInfo2);

@@ -1,0 +1,3 @@
+#include "game/player/BastuTrigger.h"
+
+ENGINE_REGISTER(BastuTrigger);

@@ -1,0 +1,3 @@
+#include "game/player/FlashlightButton.h"
+
+ENGINE_REGISTER(FlashlightButton);

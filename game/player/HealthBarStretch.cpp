@@ -1,0 +1,3 @@
+#include "game/player/HealthBarStretch.h"
+
+ENGINE_REGISTER(HealthBarStretch);

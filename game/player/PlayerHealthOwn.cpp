@@ -1,0 +1,3 @@
+#include "game/player/PlayerHealthOwn.h"
+
+ENGINE_REGISTER(PlayerHealthOwn);

@@ -1,0 +1,3 @@
+#include "game/player/PlayerIsOnCellarFloor.h"
+
+ENGINE_REGISTER(PlayerIsOnCellarFloor);

@@ -1,0 +1,3 @@
+#include "game/player/PlayerIsOnFirstFloor.h"
+
+ENGINE_REGISTER(PlayerIsOnFirstFloor);

@@ -1,0 +1,3 @@
+#include "game/player/PlayerIsOnFourthFloor.h"
+
+ENGINE_REGISTER(PlayerIsOnFourthFloor);

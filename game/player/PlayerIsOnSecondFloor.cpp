@@ -1,0 +1,3 @@
+#include "game/player/PlayerIsOnSecondFloor.h"
+
+ENGINE_REGISTER(PlayerIsOnSecondFloor);

@@ -1,0 +1,3 @@
+#include "game/player/PlayerIsOnThirdFloor.h"
+
+ENGINE_REGISTER(PlayerIsOnThirdFloor);

@@ -1,0 +1,3 @@
+#include "game/player/TextInactivate.h"
+
+ENGINE_REGISTER(TextInactivate);

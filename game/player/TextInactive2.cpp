@@ -1,0 +1,3 @@
+#include "game/player/TextInactive2.h"
+
+ENGINE_REGISTER(TextInactive2);

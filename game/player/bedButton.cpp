@@ -1,0 +1,3 @@
+#include "game/player/bedButton.h"
+
+ENGINE_REGISTER(bedButton);

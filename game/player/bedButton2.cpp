@@ -1,0 +1,3 @@
+#include "game/player/bedButton2.h"
+
+ENGINE_REGISTER(bedButton2);

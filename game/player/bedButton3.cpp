@@ -1,0 +1,3 @@
+#include "game/player/bedButton3.h"
+
+ENGINE_REGISTER(bedButton3);

@@ -1,0 +1,3 @@
+#include "game/player/bedButton4.h"
+
+ENGINE_REGISTER(bedButton4);

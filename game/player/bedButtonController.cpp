@@ -1,0 +1,3 @@
+#include "game/player/bedButtonController.h"
+
+ENGINE_REGISTER(bedButtonController);

@@ -1,0 +1,3 @@
+#include "game/player/bedEyes.h"
+
+ENGINE_REGISTER(bedEyes);

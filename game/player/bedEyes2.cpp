@@ -1,0 +1,3 @@
+#include "game/player/bedEyes2.h"
+
+ENGINE_REGISTER(bedEyes2);

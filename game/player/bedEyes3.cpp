@@ -1,0 +1,3 @@
+#include "game/player/bedEyes3.h"
+
+ENGINE_REGISTER(bedEyes3);

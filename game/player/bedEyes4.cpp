@@ -1,0 +1,3 @@
+#include "game/player/bedEyes4.h"
+
+ENGINE_REGISTER(bedEyes4);

@@ -1,0 +1,3 @@
+#include "game/player/bloodOnScreen.h"
+
+ENGINE_REGISTER(bloodOnScreen);

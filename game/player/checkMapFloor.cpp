@@ -1,0 +1,3 @@
+#include "game/player/checkMapFloor.h"
+
+ENGINE_REGISTER(checkMapFloor);

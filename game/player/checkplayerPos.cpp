@@ -1,0 +1,3 @@
+#include "game/player/checkplayerPos.h"
+
+ENGINE_REGISTER(checkplayerPos);

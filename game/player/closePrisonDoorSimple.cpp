@@ -1,0 +1,3 @@
+#include "game/player/closePrisonDoorSimple.h"
+
+ENGINE_REGISTER(closePrisonDoorSimple);

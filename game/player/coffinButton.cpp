@@ -1,0 +1,3 @@
+#include "game/player/coffinButton.h"
+
+ENGINE_REGISTER(coffinButton);

@@ -1,0 +1,3 @@
+#include "game/player/coffinButtonBackyard.h"
+
+ENGINE_REGISTER(coffinButtonBackyard);

@@ -1,0 +1,3 @@
+#include "game/player/crawlHoleTrigger.h"
+
+ENGINE_REGISTER(crawlHoleTrigger);

@@ -1,0 +1,3 @@
+#include "game/player/crawlVentilTrumma.h"
+
+ENGINE_REGISTER(crawlVentilTrumma);

@@ -1,0 +1,3 @@
+#include "game/player/crouchButtonController.h"
+
+ENGINE_REGISTER(crouchButtonController);

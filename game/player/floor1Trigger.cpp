@@ -1,0 +1,3 @@
+#include "game/player/floor1Trigger.h"
+
+ENGINE_REGISTER(floor1Trigger);

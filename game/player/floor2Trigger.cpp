@@ -1,0 +1,3 @@
+#include "game/player/floor2Trigger.h"
+
+ENGINE_REGISTER(floor2Trigger);

@@ -1,0 +1,3 @@
+#include "game/player/floor3Trigger.h"
+
+ENGINE_REGISTER(floor3Trigger);

@@ -1,0 +1,3 @@
+#include "game/player/gardeTrigger.h"
+
+ENGINE_REGISTER(gardeTrigger);

@@ -1,0 +1,3 @@
+#include "game/player/hideNotTouchTrigger.h"
+
+ENGINE_REGISTER(hideNotTouchTrigger);

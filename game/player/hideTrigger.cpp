@@ -1,0 +1,3 @@
+#include "game/player/hideTrigger.h"
+
+ENGINE_REGISTER(hideTrigger);
