@@ -450,6 +450,8 @@ void Engine::destroyNow(Component& c) {
     auto& comps = o.components_;
     comps.erase(std::remove_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; }),
                 comps.end());
+    o.hooksChanged();
+    ++releases_;
 }
 
 void Engine::teardown(GameObject& root, bool unloading) {
@@ -464,6 +466,7 @@ void Engine::teardown(GameObject& root, bool unloading) {
             if (!b || b->destroyed_) continue;
             if (b->awoken_) guardedHook(*b, Hook::Destroy, [&] { b->onDestroy(); });
             b->destroyed_ = true;
+            o.hooksChanged();
             scheduler_.cancelInvoke(*b, {});
         }
         return true;
@@ -480,6 +483,7 @@ void Engine::purgeReleased() {
     for (auto d = it; d != objects_.end(); ++d) gone.push_back(std::move(*d));
     objects_.erase(it, objects_.end());
     if (gone.empty()) return;
+    ++releases_;
     for (auto& o : gone)
         for (auto& c : o->components_)
             if (auto* b = c->as<Behaviour>())

@@ -39,8 +39,14 @@ void GameObject::refreshActive() {
     for (Transform* c : std::vector<Transform*>(transform_.children())) c->gameObject().refreshActive();
 }
 
+void GameObject::hooksChanged() {
+    // Drawn from the engine's count, so that no two states of any objects share a version.
+    hooksVersion_ = ++engine_->hooksVersions_;
+}
+
 void GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    hooksChanged();
     Component& ref = *c;
     components_.push_back(std::move(c));
     engine_->componentAttached(ref);
