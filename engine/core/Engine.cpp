@@ -455,6 +455,7 @@ void Engine::destroyNow(Component& c) {
 }
 
 void Engine::teardown(GameObject& root, bool unloading) {
+    structureChanged();
     // Deactivation first, so the whole tree sees its disable hooks and loses its routines.
     root.pendingDestroy_ = true;
     root.refreshActive();
@@ -484,6 +485,7 @@ void Engine::purgeReleased() {
     objects_.erase(it, objects_.end());
     if (gone.empty()) return;
     ++releases_;
+    structureChanged();
     for (auto& o : gone)
         for (auto& c : o->components_)
             if (auto* b = c->as<Behaviour>())
@@ -510,6 +512,7 @@ Ref<GameObject> Engine::createObject(const std::string& name, Transform* parent)
     raw->order_ = ++nextOrder_;
     raw->live_ = true;
     objects_.push_back(std::move(o));
+    structureChanged();
     if (parent) raw->transform().setParent(parent, false);
     raw->refreshActive();
     return Ref<GameObject>(raw);
@@ -523,6 +526,7 @@ void Engine::makeLive(const std::vector<GameObject*>& roots) {
     // The whole batch is in the scene, and findable, before the first create hook runs: those hooks
     // look up their partners by name, and a partner later in the file must already be there.
     std::vector<GameObject*> batch;
+    structureChanged();
     for (GameObject* r : roots)
         r->visit(true, [&](GameObject& o) {
             o.live_ = true;
@@ -601,6 +605,7 @@ Ref<GameObject> Engine::cloneTree(const GameObject& original, Transform* parent,
     const Vec3 worldPos = original.transform().position();
     const Quat worldRot = original.transform().rotation();
     for (auto& o : made) objects_.push_back(std::move(o));
+    structureChanged();
     if (parent) {
         root->transform_.parent_ = parent;
         parent->children_.push_back(&root->transform_);
@@ -786,6 +791,7 @@ std::optional<LoadError> Engine::switchTo(const std::string& name,
         if (!o->transform_.parent_) newRoots.push_back(o.get());
         objects_.push_back(std::move(o));
     }
+    structureChanged();
     failedLoad_.reset();
     trace_.emit("scene", name);
     for (auto& m : modules_) m->sceneStarting(name);

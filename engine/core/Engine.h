@@ -167,6 +167,10 @@ public:
     void takeMovedTransforms(std::vector<Transform*>& into);
     // Rises whenever components are freed: while it stands, every handle that resolved still does.
     uint64_t releases() const { return releases_; }
+    // Rises whenever objects come or go, are shown or hidden, change parents, or gain or lose
+    // components: while it stands, a walk of the hierarchy meets what it met before.
+    uint64_t structureVersion() const { return structureVersion_; }
+    void structureChanged() { ++structureVersion_; }
 
 private:
     friend class GameObject;
@@ -241,7 +245,8 @@ private:
     std::optional<std::string> pendingScene_;
     uint64_t nextOrder_ = 0;
     uint64_t releases_ = 0;
-    uint64_t hooksVersions_ = 0;  // the last hook version handed to an object
+    uint64_t hooksVersions_ = 0;
+    uint64_t structureVersion_ = 0;  // the last hook version handed to an object
     int dispatching_ = 0;
     bool quit_ = false;
     bool paused_ = false;
