@@ -93,10 +93,11 @@ void SightTrace::presentationPhase(float) {
         forget();
         return;
     }
-    const CameraView view = camera->view();
+    const Camera& cam = *camera;  // looked up once, not for every renderer
+    const CameraView view = cam.view();
     for (auto& w : watched_) {
         Renderer& r = *w.renderer;
-        const bool inView = sees(*camera, view, r, w.inView);
+        const bool inView = sees(cam, view, r, w.inView);
         std::string look = inView ? looks(r) : std::string();
         if (inView && (!w.inView || look != w.look)) engine_.trace().emit(kKind, r.gameObject().path(), look);
         w.inView = inView;
