@@ -5,6 +5,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/AreaTrace.h"
+#include "engine/render/CameraList.h"
 #include "engine/render/SightTrace.h"
 #include "engine/ui/UiModule.h"
 
@@ -16,6 +17,7 @@ void installModules(Engine& e) {
     installNavigation(e);
     installAnimationAndAudio(e);
     installUi(e);
+    e.addModule<CameraList>();
     // Last: it reads the poses the frame's animation left.
     e.addModule<SightTrace>(e);
     installAreaTrace(e);

@@ -24,6 +24,13 @@ KindTable& kindTableOf(const std::type_info& concrete) {
 }
 }  // namespace detail
 
+void Behaviour::skip(Hook h) {
+    const auto bit = static_cast<uint32_t>(h);
+    if (unwanted_ & bit) return;
+    unwanted_ |= bit;
+    if (owner_) owner_->hooksChanged();
+}
+
 const char* hookName(Hook h) {
     switch (h) {
         case Hook::Awake:

@@ -156,7 +156,7 @@ private:
     friend class GameObject;
     friend class Dispatch;
     friend class SceneBuilder;
-    void skip(Hook h) { unwanted_ |= static_cast<uint32_t>(h); }
+    void skip(Hook h);
     bool wants(Hook h) const { return !(unwanted_ & static_cast<uint32_t>(h)); }
 
     bool enabled_ = true;

@@ -450,9 +450,12 @@ void Engine::destroyNow(Component& c) {
     auto& comps = o.components_;
     comps.erase(std::remove_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; }),
                 comps.end());
+    o.hooksChanged();
+    ++releases_;
 }
 
 void Engine::teardown(GameObject& root, bool unloading) {
+    structureChanged();
     // Deactivation first, so the whole tree sees its disable hooks and loses its routines.
     root.pendingDestroy_ = true;
     root.refreshActive();
@@ -464,6 +467,7 @@ void Engine::teardown(GameObject& root, bool unloading) {
             if (!b || b->destroyed_) continue;
             if (b->awoken_) guardedHook(*b, Hook::Destroy, [&] { b->onDestroy(); });
             b->destroyed_ = true;
+            o.hooksChanged();
             scheduler_.cancelInvoke(*b, {});
         }
         return true;
@@ -480,6 +484,8 @@ void Engine::purgeReleased() {
     for (auto d = it; d != objects_.end(); ++d) gone.push_back(std::move(*d));
     objects_.erase(it, objects_.end());
     if (gone.empty()) return;
+    ++releases_;
+    structureChanged();
     for (auto& o : gone)
         for (auto& c : o->components_)
             if (auto* b = c->as<Behaviour>())
@@ -506,6 +512,7 @@ Ref<GameObject> Engine::createObject(const std::string& name, Transform* parent)
     raw->order_ = ++nextOrder_;
     raw->live_ = true;
     objects_.push_back(std::move(o));
+    structureChanged();
     if (parent) raw->transform().setParent(parent, false);
     raw->refreshActive();
     return Ref<GameObject>(raw);
@@ -519,6 +526,7 @@ void Engine::makeLive(const std::vector<GameObject*>& roots) {
     // The whole batch is in the scene, and findable, before the first create hook runs: those hooks
     // look up their partners by name, and a partner later in the file must already be there.
     std::vector<GameObject*> batch;
+    structureChanged();
     for (GameObject* r : roots)
         r->visit(true, [&](GameObject& o) {
             o.live_ = true;
@@ -606,6 +614,7 @@ Ref<GameObject> Engine::cloneTree(const GameObject& original, Transform* parent,
     const Vec3 worldPos = original.transform().position();
     const Quat worldRot = original.transform().rotation();
     for (auto& o : made) objects_.push_back(std::move(o));
+    structureChanged();
     if (parent) {
         root->transform_.parent_ = parent;
         parent->children_.push_back(&root->transform_);
@@ -791,6 +800,7 @@ std::optional<LoadError> Engine::switchTo(const std::string& name,
         if (!o->transform_.parent_) newRoots.push_back(o.get());
         objects_.push_back(std::move(o));
     }
+    structureChanged();
     failedLoad_.reset();
     trace_.emit("scene", name);
     for (auto& m : modules_) m->sceneStarting(name);

@@ -165,6 +165,12 @@ public:
     // The transforms written since the last call that are, or hold below them, a watched one
     // (Transform::watch), in the order of their first write. For the one module that mirrors them.
     void takeMovedTransforms(std::vector<Transform*>& into);
+    // Rises whenever components are freed: while it stands, every handle that resolved still does.
+    uint64_t releases() const { return releases_; }
+    // Rises whenever objects come or go, are shown or hidden, change parents, or gain or lose
+    // components: while it stands, a walk of the hierarchy meets what it met before.
+    uint64_t structureVersion() const { return structureVersion_; }
+    void structureChanged() { ++structureVersion_; }
 
 private:
     friend class GameObject;
@@ -242,6 +248,9 @@ private:
     std::optional<LoadError> failedLoad_;
     std::optional<std::string> pendingScene_;
     uint64_t nextOrder_ = 0;
+    uint64_t releases_ = 0;
+    uint64_t hooksVersions_ = 0;
+    uint64_t structureVersion_ = 0;  // the last hook version handed to an object
     int dispatching_ = 0;
     bool quit_ = false;
     bool paused_ = false;

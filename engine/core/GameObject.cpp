@@ -31,6 +31,7 @@ void GameObject::refreshActive() {
     const bool now = live_ && !pendingDestroy_ && activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    engine_->structureChanged();
     if (now)
         engine_->objectActivated(*this);
     else
@@ -39,8 +40,15 @@ void GameObject::refreshActive() {
     for (Transform* c : std::vector<Transform*>(transform_.children())) c->gameObject().refreshActive();
 }
 
+void GameObject::hooksChanged() {
+    // Drawn from the engine's count, so that no two states of any objects share a version.
+    hooksVersion_ = ++engine_->hooksVersions_;
+    engine_->structureChanged();
+}
+
 void GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    hooksChanged();
     Component& ref = *c;
     components_.push_back(std::move(c));
     engine_->componentAttached(ref);

@@ -33,6 +33,9 @@ public:
     bool compareTag(std::string_view t) const { return tag == t; }
     bool isTemplate() const { return template_; }
     bool destroyed() const { return pendingDestroy_; }
+    // Rises whenever what its behaviours hear may change (one added, gone, or found to skip a hook),
+    // so that what the object hears can be kept until then.
+    uint64_t hooksVersion() const { return hooksVersion_; }
     std::string path() const;  // "Root/Child/Leaf"
 
     template <class T, class... Args>
@@ -102,9 +105,11 @@ public:
 
 private:
     friend class Engine;
+    friend class Behaviour;
     friend class Transform;
     friend class SceneBuilder;
     void attach(std::unique_ptr<Component> c);
+    void hooksChanged();
     void parentChanged();
     void refreshActive();
 
@@ -118,6 +123,7 @@ private:
     bool pendingDestroy_ = false;
     bool keep_ = false;
     uint64_t order_ = 0;
+    uint64_t hooksVersion_ = 0;
 };
 
 template <class T>

@@ -261,6 +261,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         if (watchedBelow_ > 0) parent_->addWatchedBelow(-watchedBelow_);
     }
     parent_ = parent;
+    owner_->engine().structureChanged();
     if (parent_) {
         parent_->children_.push_back(this);
         if (watchedBelow_ > 0) parent_->addWatchedBelow(watchedBelow_);

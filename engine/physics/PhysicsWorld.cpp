@@ -116,8 +116,10 @@ struct ColliderEntry : Owner {
     int childIndex = -1;
     btTransform childLocal = btTransform::getIdentity();
     uint64_t stamp = ~uint64_t{0};
-    uint64_t wantsStep = 0;  // the report step `wants` was taken at
-    uint32_t wants = 0;      // hooks heard on the collider's object and its body's
+    // Hooks heard on the collider's object and its body's, and those objects' hook versions then.
+    uint32_t wants = 0;
+    const GameObject* wantsBody = nullptr;
+    uint64_t wantsOwnVersion = ~uint64_t{0}, wantsBodyVersion = 0;
 
     bool trigger() const { return sig.trigger && !controller; }
     int layer() const { return std::clamp(c->gameObject().layer, 0, 31); }
@@ -280,6 +282,7 @@ struct PhysicsWorld::Impl {
     // While no collider setting or registration has changed since the last sync, only the
     // entries whose transforms were written (the dirty lists) can differ from the Bullet side.
     uint64_t syncedColliderWrites = 0;
+    uint64_t checkedReleases = ~uint64_t{0};
     bool entriesChanged = true;
     struct Watched {
         std::vector<ColliderEntry*> colliders;
@@ -1099,8 +1102,10 @@ struct PhysicsWorld::Impl {
         // No setting written and nothing enlisted since: a collider's shape can only have changed
         // with its scale, which moves its stamp.
         const bool shapesAsLeft = colliderWrites == syncedColliderWrites && !entriesChanged;
-        if (full) {
-            // Components leave through onDisable; this only catches one released without it.
+        if (full && engine.releases() != checkedReleases) {
+            // Components leave through onDisable; this only catches one released without it (and
+            // while nothing was released, every handle still holds).
+            checkedReleases = engine.releases();
             for (size_t i = bodies.size(); i-- > 0;)
                 if (!bodies[i]->ref.get()) removeBody(bodies[i].get());
             for (size_t i = colliders.size(); i-- > 0;)
@@ -1333,19 +1338,22 @@ struct PhysicsWorld::Impl {
     static constexpr uint32_t kHearsCollisions = static_cast<uint32_t>(Hook::CollisionEnter) |
                                                  static_cast<uint32_t>(Hook::CollisionStay) |
                                                  static_cast<uint32_t>(Hook::CollisionExit);
-    uint64_t reportSteps = 0;
     uint32_t wantsOf(ColliderEntry& e) const {
-        if (e.wantsStep == reportSteps) return e.wants;
-        e.wantsStep = reportSteps;
         const GameObject& own = e.c->gameObject();
+        const GameObject* body =
+            e.body && &e.body->rb->gameObject() != &own ? &e.body->rb->gameObject() : nullptr;
+        if (e.wantsOwnVersion == own.hooksVersion() && e.wantsBody == body &&
+            (!body || e.wantsBodyVersion == body->hooksVersion()))
+            return e.wants;
+        e.wantsOwnVersion = own.hooksVersion();
+        e.wantsBody = body;
+        e.wantsBodyVersion = body ? body->hooksVersion() : 0;
         e.wants = Dispatch::hooksWanted(own);
-        if (e.body && &e.body->rb->gameObject() != &own)
-            e.wants |= Dispatch::hooksWanted(e.body->rb->gameObject());
+        if (body) e.wants |= Dispatch::hooksWanted(*body);
         return e.wants;
     }
 
     void reportContacts() {
-        ++reportSteps;
         found.clear();
         const int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {

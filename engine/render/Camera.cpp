@@ -5,6 +5,7 @@
 #include "engine/core/Api.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/CameraList.h"
 
 namespace engine {
 
@@ -47,7 +48,16 @@ Vec3 CameraView::toViewport(const Vec3& point) const {
     return Vec3(0.5f + 0.5f * x, 0.5f + 0.5f * y, local.z);
 }
 
+void Camera::awake() {
+    if (auto* list = gameObject().engine().module<CameraList>()) list->add(*this);
+}
+
 Ref<Camera> Camera::main() {
+    if (auto* list = current().module<CameraList>()) return list->main();
+    return findMain();
+}
+
+Ref<Camera> Camera::findMain() {
     for (const auto& o : current().findAllWithTag("MainCamera"))
         for (const auto& c : o->getAll<Camera>())
             if (c->enabled()) return c;

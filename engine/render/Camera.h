@@ -39,12 +39,17 @@ public:
 
     // The first enabled camera on a shown object tagged "MainCamera".
     static Ref<Camera> main();
+    // The same, by a walk over every object.
+    static Ref<Camera> findMain();
 
     static void describe(Schema<Camera>& s) {
         s.field("fieldOfView", &Camera::fieldOfView)
             .field("nearClipPlane", &Camera::nearClipPlane)
             .field("farClipPlane", &Camera::farClipPlane);
     }
+
+protected:
+    void awake() override;
 };
 
 }  // namespace engine

@@ -61,15 +61,16 @@ bool SightTrace::sees(const Camera& camera, const CameraView& view, const Render
     const GameObject& o = r.gameObject();
     if (o.destroyed() || !r.isActiveAndEnabled()) return false;
     const Vec3 target = o.transform().position();
+    // Most renderers of the house are far off: the distance rules them out before the view does.
+    const Vec3& from = view.position;
+    const float distance = math::distance(target, from);
+    const float reach = std::min(camera.farClipPlane, kSightDistance + (wasInView ? kLeaveDistance : 0.0f));
+    if (distance > reach) return false;
     const Vec3 v = view.toViewport(target);
     const float margin = wasInView ? kLeaveMargin : 0.0f;
-    const float reach = std::min(camera.farClipPlane, kSightDistance + (wasInView ? kLeaveDistance : 0.0f));
     if (v.z < camera.nearClipPlane || v.x < -margin || v.x > 1.0f + margin || v.y < -margin ||
         v.y > 1.0f + margin)
         return false;
-    const Vec3& from = view.position;
-    const float distance = math::distance(target, from);
-    if (distance > reach) return false;
     auto* world = engine_.module<PhysicsWorld>();
     if (!world || distance < kSurfaceAllowance) return true;
     const Vec3 direction = (target - from) / distance;
@@ -92,10 +93,11 @@ void SightTrace::presentationPhase(float) {
         forget();
         return;
     }
-    const CameraView view = camera->view();
+    const Camera& cam = *camera;  // looked up once, not for every renderer
+    const CameraView view = cam.view();
     for (auto& w : watched_) {
         Renderer& r = *w.renderer;
-        const bool inView = sees(*camera, view, r, w.inView);
+        const bool inView = sees(cam, view, r, w.inView);
         std::string look = inView ? looks(r) : std::string();
         if (inView && (!w.inView || look != w.look)) engine_.trace().emit(kKind, r.gameObject().path(), look);
         w.inView = inView;

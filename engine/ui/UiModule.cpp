@@ -187,6 +187,8 @@ void UiModule::presentationPhase(float dt) {
 
 void UiModule::sceneUnloading() {
     seen_.clear();
+    pictured_.clear();
+    walkedVersion_ = ~uint64_t{0};
     pads_.clear();
 }
 
@@ -208,6 +210,18 @@ void shownWords(const GameObject& o, std::string& out) {
 }
 
 }  // namespace
+
+namespace {
+const std::string& pictureOf(const GameObject& o, const Image* image) {
+    static const std::string kNoPicture;
+    return o.activeInHierarchy() && image && image->enabled() ? image->sprite.name : kNoPicture;
+}
+}  // namespace
+
+bool UiModule::picturesAsSeen() const {
+    return std::all_of(pictured_.begin(), pictured_.end(),
+                       [](const Pictured& p) { return pictureOf(*p.obj, p.image) == p.seen->picture; });
+}
 
 void UiModule::walk(GameObject& o, uint64_t parent, bool parentChanged, bool report) {
     const uint64_t key = keyOf(o);
@@ -237,9 +251,9 @@ void UiModule::walk(GameObject& o, uint64_t parent, bool parentChanged, bool rep
         }
         // What a shown image pictures is part of what the player sees: said as it comes into view
         // and whenever it changes there.
-        static const std::string kNoPicture;
         const Image* image = o.get<Image>().get();
-        const std::string& picture = visible && image && image->enabled() ? image->sprite.name : kNoPicture;
+        if (image) pictured_.push_back({&o, image, &s});
+        const std::string& picture = pictureOf(o, image);
         if (picture != s.picture) {
             s.picture = picture;
             if (report && !picture.empty()) engine_.trace().emit("image", s.path, picture);
@@ -250,9 +264,16 @@ void UiModule::walk(GameObject& o, uint64_t parent, bool parentChanged, bool rep
 }
 
 void UiModule::track(bool report) {
-    ++epoch_;
     std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
-    for (Canvas* c : orderedCanvases()) walk(c->gameObject(), 0, false, report);
+    std::vector<Canvas*> canvases = orderedCanvases();
+    if (report && engine_.structureVersion() == walkedVersion_ && canvases == walkedCanvases_ &&
+        picturesAsSeen())
+        return;
+    ++epoch_;
+    pictured_.clear();
+    for (Canvas* c : canvases) walk(c->gameObject(), 0, false, report);
+    walkedVersion_ = engine_.structureVersion();
+    walkedCanvases_ = std::move(canvases);
     // What was shown and has gone (destroyed, or moved out of every canvas) is hidden now; only the
     // highest of a vanished tree is reported.
     std::vector<std::string> gone;

@@ -22,6 +22,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class Image;
 class TouchPad;
 
 class UiModule : public Module {
@@ -82,6 +83,17 @@ private:
     std::map<int, Pointer> pointers_;
     std::unordered_map<uint64_t, Seen> seen_;
     uint64_t epoch_ = 0;
+    // What the last walk met: while the hierarchy stands as it was, the canvases are the same and
+    // every image it met shows what it showed, a walk would say nothing and change nothing.
+    struct Pictured {
+        const GameObject* obj;
+        const Image* image;
+        const Seen* seen;
+    };
+    bool picturesAsSeen() const;
+    uint64_t walkedVersion_ = ~uint64_t{0};
+    std::vector<Canvas*> walkedCanvases_;
+    std::vector<Pictured> pictured_;
 };
 
 // Adds the input, UI, render and service modules and registers their component types.

@@ -54,6 +54,43 @@ TEST(PhysicsListeningReports, AListenerAddedWhilePairsTouchHearsThemStayAndEnd) 
     EXPECT_EQ(heard.events, (std::vector<std::string>{"cstay Floor", "exit Zone"}));
 }
 
+// What a side hears is kept while nothing on its objects changes: a collider that passes from a
+// body nobody on which listens to one whose object listens is heard there from the next step, and
+// a listener that goes is told nothing more.
+TEST(PhysicsListeningReports, WhatASideHearsFollowsItsBodyAndItsListeners) {
+    fixture::World w;
+    physics_test::registerProbe(w.engine);
+    w.load(R"({ "objects": [
+        { "name": "Zone", "static": true, "components": [
+            { "type": "BoxCollider", "isTrigger": true, "size": [4, 4, 4] } ] },
+        { "name": "Deaf", "components": [ { "type": "Rigidbody", "isKinematic": true } ], "children": [
+            { "name": "Feeler", "components": [ { "type": "SphereCollider", "radius": 0.2 } ] } ] },
+        { "name": "Listening", "position": [0, 1, 0], "components": [
+            { "type": "Rigidbody", "isKinematic": true }, { "type": "ContactProbe" } ] } ] })");
+    w.runFrames(3);
+    auto& listening = *w.find("Listening")->get<ContactProbe>().get();
+    EXPECT_EQ(listening.count("stay Zone"), 0) << "its own object is outside the zone";
+    w.find("Listening")->transform().setPosition({0, 10, 0});
+    w.engine.step(0.02f);
+    listening.clear();
+
+    // The feeler goes over to the listening body, where it stands, still in the zone.
+    w.find("Feeler")->transform().setParent(&w.find("Listening")->transform(), true);
+    w.find("Feeler")->transform().setPosition({0, 0.5f, 0});
+    w.engine.step(0.02f);
+    w.engine.step(0.02f);
+    EXPECT_GE(listening.count("stay Zone"), 1) << "the feeler's pair is heard on its new body's object";
+
+    // A second listener on the feeler itself hears it too; once it is gone the body's goes on alone.
+    auto feelerProbe = w.find("Feeler")->add<ContactProbe>();
+    w.engine.step(0.02f);
+    EXPECT_EQ(feelerProbe->count("stay Zone"), 1);
+    engine::destroy(*feelerProbe);
+    listening.clear();
+    w.engine.step(0.02f);
+    EXPECT_EQ(listening.count("stay Zone"), 1);
+}
+
 }  // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "UiKit.h"
 #include "engine/core/Api.h"
@@ -171,6 +172,58 @@ TEST(Camera, RaysGoThroughTheScreenPoint) {
     EXPECT_NEAR(cam->screenPointToRay({960, 540}).direction.x, 1.0f, 1e-5f);
     cam->setEnabled(false);
     EXPECT_FALSE(engine::Camera::main());
+}
+
+// The main camera is kept in a short list of cameras; whatever happens to the tags, the objects and
+// the cameras, it is the one the walk over every object finds.
+TEST(Camera, TheMainOneIsTheOneAWalkOverEveryObjectFinds) {
+    uikit::World w;
+    w.load(R"({ "objects": [
+      { "name": "Early", "components": [ { "type": "Renderer" } ] },
+      { "name": "First", "tag": "MainCamera", "components": [ { "type": "Camera" } ] },
+      { "name": "Second", "tag": "MainCamera", "components": [ { "type": "Camera" } ] },
+      { "name": "Untagged", "components": [ { "type": "Camera" } ] },
+      { "name": "Hidden", "tag": "MainCamera", "active": false, "components": [ { "type": "Camera" } ] }
+    ] })");
+    auto cam = [&](const char* name) { return w.any(name)->get<engine::Camera>(); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* expected;  // the main camera's object, or "" for none
+    } steps[] = {
+        {"as loaded", [] {}, "First"},
+        {"the first disabled", [&] { cam("First")->setEnabled(false); }, "Second"},
+        {"the first's object hidden",
+         [&] {
+             cam("First")->setEnabled(true);
+             w.any("First")->setActive(false);
+         },
+         "Second"},
+        {"the second untagged as well", [&] { w.any("Second")->tag = "Untagged"; }, ""},
+        {"an untagged one tagged", [&] { w.any("Untagged")->tag = "MainCamera"; }, "Untagged"},
+        {"a hidden one shown", [&] { w.any("Hidden")->setActive(true); }, "Untagged"},
+        {"both back",
+         [&] {
+             w.any("First")->setActive(true);
+             w.any("Second")->tag = "MainCamera";
+         },
+         "First"},
+        {"one added to an older object",
+         [&] {
+             w.any("Early")->tag = "MainCamera";
+             w.any("Early")->add<engine::Camera>();
+         },
+         "Early"},
+        {"that one destroyed", [&] { engine::destroy(*cam("Early")); }, "First"},
+        {"the first destroyed with its object", [&] { engine::destroy(w.any("First")); }, "Second"},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        w.runSeconds(0.05);
+        const auto main = engine::Camera::main();
+        EXPECT_EQ(main.get(), engine::Camera::findMain().get()) << s.what;
+        EXPECT_EQ(main ? main->gameObject().name : std::string(), s.expected) << s.what;
+    }
 }
 
 TEST(ParticleSystem, PlaysForItsDurationAndTheLastParticlesLife) {

@@ -74,6 +74,22 @@ TEST(ScreenTrace, CopiesAndDestroysUnderACanvasAreTraced) {
     EXPECT_EQ(w.screen().size(), 2u) << "one line for the whole tree";
 }
 
+// Nothing but the hierarchy changes: a shown object moved in under a canvas comes into view there,
+// and one given an image then says what it pictures.
+TEST(ScreenTrace, AnObjectMovedUnderACanvasOrGivenAnImageIsSeen) {
+    TraceWorld w;
+    w.runFrames(2);
+    w.find("Lamp")->transform().setParent(&w.find("Hints")->transform(), false);
+    w.runFrames(1);
+    EXPECT_EQ(w.screen(), Lines{"show Canvas/Hints/Lamp"});
+    auto image = w.find("Lamp")->add<engine::Image>();
+    image->sprite = engine::Sprite{"lamp"};
+    w.runFrames(1);
+    const auto pictures = w.engine.trace().of("image");
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].name + " " + pictures[0].detail, "Canvas/Hints/Lamp lamp");
+}
+
 TEST(ScreenTrace, ObjectsOutsideACanvasAreNotTraced) {
     TraceWorld w;
     w.find("Lamp")->setActive(false);
