@@ -73,9 +73,17 @@ Rules bundledRules() {
     Rules r;
     r.plan = bundledHouse();
     r.hunters = {
-        {"hexinaTakePlayer", "HexinaParent/Hexina", "HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye",
-         4.0f},
-        {"granpaTakePlayer", "GranpaParent/Granpa", "GranpaParent/Granpa/GranpaModel/GranpaEye", 3.5f},
+        // Both strike from 3.5 m, from 4 m at a crouched or hidden player: the longer reach holds.
+        {"hexinaTakePlayer",
+         "HexinaParent/Hexina",
+         "HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye",
+         4.0f,
+         {"Player"}},
+        {"granpaTakePlayer",
+         "GranpaParent/Granpa",
+         "GranpaParent/Granpa/GranpaModel/GranpaEye",
+         4.0f,
+         {"Player", "Player/GranpaSeeRight/Player", "Player/GranpaSeeLeft/Player"}},
     };
     // Each ending's steps as content/HOUSE.md gives its chain, by what the trace shows of each.
     r.chains = {
@@ -187,31 +195,58 @@ void Watch::read(const engine::TraceEvent& ev) {
     drops_.clear();  // the day's end puts things back where the morning wants them
     for (const auto& h : rules_.hunters) {
         if (h.capture != ev.name) continue;
-        auto body = at(h.body), eye = at(h.eye), player = at(rules_.player), camera = at(rules_.camera);
-        if (!body || !player || !camera) return;
-        const engine::Vec3 from = eye ? eye->transform().position() : body->transform().position();
-        const engine::Vec3 to = camera->transform().position();
-        const engine::Vec3 flat(to.x - body->transform().position().x, 0.0f,
-                                to.z - body->transform().position().z);
-        // Measured on the ground, as the hunters measure; the step the player may take while the
-        // strike falls is allowed for.
-        const float distance = engine::math::magnitude(flat);
-        const float slack = 2.0f;
-        char what[160];
-        if (distance > h.reach + slack) {
-            std::snprintf(what, sizeof what, "%s from %.2f m (reach %.1f m) at %s", h.capture.c_str(),
-                          distance, h.reach, at3(to).c_str());
-            fromTrace_ = broken("fair-catch", what);
-            return;
-        }
-        const auto hit = engine::physics::linecast(from, to, kSolid, engine::QueryTriggers::Ignore);
-        if (hit && hit->gameObject && !hit->rigidbody && !within(*hit->gameObject, *body) &&
-            !within(*hit->gameObject, *player)) {
-            fromTrace_ = broken("fair-catch",
-                                h.capture + " through " + hit->gameObject->path() + " at " + at3(hit->point));
-            return;
-        }
+        if (auto what = unfairCatch(h)) fromTrace_ = broken("fair-catch", *what);
+        return;
     }
+}
+
+void Watch::keepEyes() {
+    for (const auto& h : rules_.hunters) {
+        auto eye = at(h.eye);
+        if (eye)
+            lastEyes_[h.eye] = eye->transform().position();
+        else
+            lastEyes_.erase(h.eye);
+    }
+    auto camera = at(rules_.camera);
+    lastCamera_ = camera ? std::optional(camera->transform().position()) : std::nullopt;
+}
+
+std::optional<std::string> Watch::unfairCatch(const Rules::Hunter& h) {
+    auto body = at(h.body), player = at(rules_.player), camera = at(rules_.camera);
+    if (!body || !player || !camera) return std::nullopt;
+    const auto kept = lastEyes_.find(h.eye);
+    auto eyeNow = at(h.eye);
+    const engine::Vec3 from = kept != lastEyes_.end() ? kept->second
+                              : eyeNow                ? eyeNow->transform().position()
+                                                      : body->transform().position();
+    const engine::Vec3 to = camera->transform().position();
+    // The strike reads a distance and a sight flag that may be a frame old: the nearer of the
+    // camera's two places counts.
+    float distance = engine::math::distance(from, to);
+    if (lastCamera_) distance = std::min(distance, engine::math::distance(from, *lastCamera_));
+    char what[200];
+    if (!(distance < h.reach)) {
+        std::snprintf(what, sizeof what, "%s from %.2f m (reach %.1f m) at %s", h.capture.c_str(), distance,
+                      h.reach, at3(to).c_str());
+        return std::string(what);
+    }
+    // As her sight casts: the first thing met is the point itself (by name), him, or her.
+    std::optional<engine::RaycastHit> blocked;
+    auto clear = [&](const engine::Vec3& at, const std::string& name) {
+        const auto hit = engine::physics::linecast(from, at, rules_.sightMask);
+        if (!hit || !hit->gameObject || hit->gameObject->name == name || within(*hit->gameObject, *player) ||
+            within(*hit->gameObject, *body))
+            return true;
+        if (!blocked) blocked = hit;
+        return false;
+    };
+    if (clear(to, camera->name)) return std::nullopt;
+    for (const auto& path : h.sightPoints)
+        if (auto point = at(path); point && clear(point->transform().position(), point->name))
+            return std::nullopt;
+    return h.capture + " through " + blocked->gameObject->path() + " at " + at3(blocked->point) + " from " +
+           at3(from);
 }
 
 std::optional<Broken> Watch::checkPlayer() {
@@ -280,6 +315,7 @@ std::optional<Broken> Watch::checkDrops() {
 
 std::optional<Broken> Watch::frame() {
     if (fromTrace_) return fromTrace_;
+    keepEyes();
     const double now = e_.time().unscaledTime();
     if (!waiting_.empty() && now - waiting_.front().first > rules_.answerWait)
         return broken("never-stuck", "pressed " + waiting_.front().second + " and nothing answered in " +

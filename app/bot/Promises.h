@@ -37,13 +37,17 @@ struct Rules {
     double morningWait = 60.0;
     // The longest the game scene may go without the player's controls, outside a capture.
     double controlsWait = 120.0;
-    // A catch comes from a hunter within its strike reach (with the step he takes as it falls) and
-    // in its sight.
+    // A catch comes from a hunter whose eye is within its strike reach of the camera, measured
+    // straight, and sees him: a line from the eye to one of the points her sight aims at, or to
+    // the camera, meets nothing else first. The strike turns her at once to face him, so the eye
+    // is taken where it stood at the end of the frame before.
     struct Hunter {
         std::string capture, body, eye;
         float reach;
+        std::vector<std::string> sightPoints;  // paths of what her sight aims at on the player
     };
     std::vector<Hunter> hunters;
+    int sightMask = ~(1 << 13);                            // every layer but the one the sight looks through
     std::map<std::string, std::vector<ChainStep>> chains;  // by the ending's trace name
     // A move of more than this between two frames is a teleport the game made (a morning, a jump).
     float teleport = 1.5f;
@@ -102,6 +106,11 @@ private:
     std::vector<Drop> drops_;
     bool hadPlayer_ = false;
     engine::Vec3 lastBody_{0.0f};
+    // Where each hunter's eye (by its path) and the camera stood at the end of the last frame.
+    void keepEyes();
+    std::optional<std::string> unfairCatch(const Rules::Hunter& h);
+    std::map<std::string, engine::Vec3> lastEyes_;
+    std::optional<engine::Vec3> lastCamera_;
 };
 
 }  // namespace bot

@@ -88,7 +88,7 @@ bot::Rules roomRules() {
     r.controls = "Canvas";
     r.takeButton = "Canvas/Take";
     r.itemFloorY = -1;
-    r.hunters = {{"caught", "Hunter", "Hunter/Eye", 2.0f}};
+    r.hunters = {{"caught", "Hunter", "Hunter/Eye", 2.0f, {"Player"}}};
     r.chains = {{"escape", {{"show", "Canvas/Hint"}}}};
     return r;
 }
@@ -222,29 +222,40 @@ struct CatchCase {
     const char* name;
     float hunterZ;
     bool wallBetween;
+    bool swungIntoWall;  // the capture's own step turns her eye into the wall behind her
     const char* expected;
 };
 
 class BotCatches : public testing::TestWithParam<CatchCase> {};
 
+// Her eye 1.6 m up faces him across the room; a wall stands 0.6 m behind her.
 TEST_P(BotCatches, AHunterCatchesOnlyWithinReachAndSight) {
     const auto& c = GetParam();
     std::string hunter = R"({ "name": "Hunter", "position": [0, 0, )" + std::to_string(c.hunterZ) +
-                         R"(], "children": [ { "name": "Eye", "position": [0, 1.6, 0] } ] },)";
+                         R"(], "children": [ { "name": "Eye", "position": [0, 1.6, 0] } ] },
+    { "name": "Behind", "static": true, "position": [0, 1, )" +
+                         std::to_string(c.hunterZ + 0.6f) +
+                         R"(], "components": [ { "type": "BoxCollider", "size": [4, 4, 0.2] } ] },)";
     if (c.wallBetween)
         hunter +=
             R"({ "name": "Screen", "static": true, "position": [0, 1, 1], "components": [ { "type": "BoxCollider", "size": [4, 4, 0.2] } ] },)";
     Room r(room(false, R"("target": "@Canvas/Hint")", hunter));
     ASSERT_EQ(brokenName(r.play(0.2)), "held");
+    // As the strike's turn to his eye tilts her back: the eye 1.5 m behind, 0.7 m down.
+    if (c.swungIntoWall) r.find("Hunter/Eye")->transform().setLocalPosition({0, 0.9f, 1.5f});
     r.engine.trace().emit("capture", "caught");
     const auto b = r.play(0.1);
     EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BotCatches,
-                         testing::Values(CatchCase{"NearAndInSight", 1.8f, false, "held"},
-                                         CatchCase{"BeyondReach", 4.5f, false, "fair-catch"},
-                                         CatchCase{"BehindAWall", 1.8f, true, "fair-catch"}),
+                         testing::Values(CatchCase{"NearAndInSight", 1.8f, false, false, "held"},
+                                         CatchCase{"BeyondReach", 4.5f, false, false, "fair-catch"},
+                                         CatchCase{"JustBeyondReach", 2.1f, false, false, "fair-catch"},
+                                         CatchCase{"BehindAWall", 1.8f, true, false, "fair-catch"},
+                                         CatchCase{"EyeSwungIntoTheWallAsSheStrikes", 1.8f, false, true,
+                                                   "held"},
+                                         CatchCase{"SwungEyeBehindAWall", 1.8f, true, true, "fair-catch"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct DropCase {
