@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CatchCase {
     const char* name;
     float hunterZ;
-    bool wallBetween;
+    enum Between { Nothing, Screen, Lintel } between;  // a lintel hides his eyes, not his body
     bool swungIntoWall;  // the capture's own step turns her eye into the wall behind her
     const char* expected;
 };
@@ -236,9 +236,12 @@ TEST_P(BotCatches, AHunterCatchesOnlyWithinReachAndSight) {
     { "name": "Behind", "static": true, "position": [0, 1, )" +
                          std::to_string(c.hunterZ + 0.6f) +
                          R"(], "components": [ { "type": "BoxCollider", "size": [4, 4, 0.2] } ] },)";
-    if (c.wallBetween)
+    if (c.between == CatchCase::Screen)
         hunter +=
             R"({ "name": "Screen", "static": true, "position": [0, 1, 1], "components": [ { "type": "BoxCollider", "size": [4, 4, 0.2] } ] },)";
+    if (c.between == CatchCase::Lintel)
+        hunter +=
+            R"({ "name": "Lintel", "static": true, "position": [0, 1.65, 1], "components": [ { "type": "BoxCollider", "size": [4, 0.7, 0.2] } ] },)";
     Room r(room(false, R"("target": "@Canvas/Hint")", hunter));
     ASSERT_EQ(brokenName(r.play(0.2)), "held");
     // As the strike's turn to his eye tilts her back: the eye 1.5 m behind, 0.7 m down.
@@ -248,15 +251,16 @@ TEST_P(BotCatches, AHunterCatchesOnlyWithinReachAndSight) {
     EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BotCatches,
-                         testing::Values(CatchCase{"NearAndInSight", 1.8f, false, false, "held"},
-                                         CatchCase{"BeyondReach", 4.5f, false, false, "fair-catch"},
-                                         CatchCase{"JustBeyondReach", 2.1f, false, false, "fair-catch"},
-                                         CatchCase{"BehindAWall", 1.8f, true, false, "fair-catch"},
-                                         CatchCase{"EyeSwungIntoTheWallAsSheStrikes", 1.8f, false, true,
-                                                   "held"},
-                                         CatchCase{"SwungEyeBehindAWall", 1.8f, true, true, "fair-catch"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BotCatches,
+    testing::Values(CatchCase{"NearAndInSight", 1.8f, CatchCase::Nothing, false, "held"},
+                    CatchCase{"BeyondReach", 4.5f, CatchCase::Nothing, false, "fair-catch"},
+                    CatchCase{"JustBeyondReach", 2.1f, CatchCase::Nothing, false, "fair-catch"},
+                    CatchCase{"BehindAWall", 1.8f, CatchCase::Screen, false, "fair-catch"},
+                    CatchCase{"EyeSwungIntoTheWallAsSheStrikes", 1.8f, CatchCase::Nothing, true, "held"},
+                    CatchCase{"SwungEyeBehindAWall", 1.8f, CatchCase::Screen, true, "fair-catch"},
+                    CatchCase{"OnlyHisBodyInSight", 1.8f, CatchCase::Lintel, false, "held"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct DropCase {
     const char* name;
