@@ -1,5 +1,6 @@
 // In practice the hunters walk on unseen and intangible: the old man following the player on the
-// gravel neither pushes him nor stands in the way of his looks at the ground.
+// gravel neither pushes him nor stands in the way of his looks at the ground, and neither hunter,
+// standing between him and a dropped key or a drawer, stands in the way of his take or his pull.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/items/InventorySystem.h"
+#include "game/player/FPSControllerNEW.h"
 #include "scenarios/BundledGame.h"
 #include "scenarios/Steer.h"
 #include "support/Bundled.h"
@@ -108,6 +110,16 @@ std::pair<float, float> offTheLine(const engine::Vec3& from, const engine::Vec3&
     return {off, along / length};
 }
 
+// The hunter stands between his view and the thing he looks at.
+void expectBetween(scenario::BundledGame& g, const engine::Vec3& thing, const engine::GameObject& hunter,
+                   const char* what) {
+    const auto [off, along] = offTheLine(g.find("Player/Head/Main Camera")->transform().position(), thing,
+                                         hunter.transform().position());
+    EXPECT_LT(off, 0.5f) << "the hunter does not stand between him and " << what;
+    EXPECT_GT(along, 0.15f) << what;
+    EXPECT_LT(along, 0.85f) << what;
+}
+
 // Who stands between him and the key as he takes it again.
 const struct {
     const char* name;
@@ -119,7 +131,7 @@ constexpr double kUnseenHuntersCome = 48.0;
 
 // With her or him between, past the volumes round a hunter: the 1 m sphere on the hunter's object,
 // the body and the head.
-TEST(UnseenHunters, InPracticeTheKeyIsTakenAgainPastTheUnseenHunterBetween) {
+TEST(UnseenHunters, InPracticeTheKeyIsTakenAgainAndADrawerOpenedPastTheUnseenHunterBetween) {
     for (const auto& c : kUnseenHunterCases) {
         SCOPED_TRACE(c.name);
         scenario::BundledGame g;
@@ -136,14 +148,26 @@ TEST(UnseenHunters, InPracticeTheKeyIsTakenAgainPastTheUnseenHunterBetween) {
         const engine::Vec3 stand = behindHunter(lies, hunter->transform().position(), 1.2f);
         ASSERT_TRUE(scenario::walkTo(g, {stand.x, stand.z}, 0.3f, 10.0));
         ASSERT_TRUE(scenario::lookAt(g, lies));
-        const auto [off, along] = offTheLine(g.find("Player/Head/Main Camera")->transform().position(), lies,
-                                             hunter->transform().position());
-        EXPECT_LT(off, 0.5f) << "the hunter does not stand between him and the key";
-        EXPECT_GT(along, 0.15f);
-        EXPECT_LT(along, 0.85f);
+        expectBetween(g, lies, *hunter, "the key");
         EXPECT_TRUE(g.onScreen("ItemCanvas/PickUpButton")) << "the key is not offered past the hunter";
         ASSERT_TRUE(g.press("ItemCanvas/PickUpButton", 0.3));
         EXPECT_TRUE(g.controller()->get<InventorySystem>()->handshedkey) << "the key is not taken again";
+
+        // North to the chest of drawers by the east wall, and the hunter comes along.
+        ASSERT_TRUE(scenario::walkAlong(g, {{1.5f, 8.0f}, {2.3f, 12.0f}}));
+        g.runSeconds(3.0);
+        auto drawer = g.find("ChestOfDrawers/TopDrawer");
+        const engine::Vec3 front = drawer->transform().position();
+        const engine::Vec3 there = behindHunter(front, hunter->transform().position(), 1.6f);
+        ASSERT_TRUE(scenario::walkTo(g, {there.x, there.z}, 0.3f, 10.0));
+        // Crouched, his look at the drawer passes through the hunter's middle.
+        ASSERT_TRUE(g.press("Canvas/PlayerHukarSigButton", 0.6));
+        ASSERT_TRUE(g.find("Player")->get<FPSControllerNEW>()->playerCrouch);
+        ASSERT_TRUE(scenario::lookAt(g, front));
+        expectBetween(g, front, *hunter, "the drawer");
+        EXPECT_TRUE(g.onScreen("DoorCanvas/OpenDoorButton")) << "the drawer is not offered past the hunter";
+        ASSERT_TRUE(g.press("DoorCanvas/OpenDoorButton", 1.0));
+        EXPECT_NE(drawer->tag, "drawerInne") << "the drawer is not pulled out";
     }
 }
 
