@@ -149,7 +149,6 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
     // it moves with its hunter or creature
     {"HexinaParent/Hexina/HexinaCloseSensor", "it moves with its hunter or creature"},
     {"HexinaParent/Hexina/HexinaTouch", "it moves with its hunter or creature"},
-    {"GranpaParent/Granpa/GranpaModel/GranpaTouch", "it moves with its hunter or creature"},
     {"CrowNearTrigger", "it moves with its hunter or creature"},
     {"AmbienceToInside",
      "an ambience swap: out of the hunters' sight, the old man sees the player through the house's open east "

@@ -1,12 +1,19 @@
 // In practice the hunters walk on unseen and intangible: the old man following the player on the
-// gravel neither pushes him nor stands in the way of his looks at the ground.
+// gravel neither pushes him nor stands in the way of his looks at the ground, and neither hunter,
+// standing between him and a dropped key or a drawer, stands in the way of his take or his pull.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
+#include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/items/InventorySystem.h"
+#include "game/player/FPSControllerNEW.h"
 #include "scenarios/BundledGame.h"
+#include "scenarios/Steer.h"
 #include "support/Bundled.h"
 
 namespace unseen {
@@ -66,6 +73,102 @@ TEST(UnseenHunters, InPracticeTheOldManBesideThePlayerNeitherStandsInHisLooksNor
     EXPECT_LT(nearest, 2.0f) << "the old man never walked beside him";
     EXPECT_EQ(metHim, "") << "the take button's ray met the unseen old man";
     EXPECT_FALSE(solid) << "the unseen old man's body is solid";
+}
+
+// The main road's way out of the start room in practice: the shed key taken and let go on the house
+// floor, where both unseen hunters come to the sound and stand by him.
+const char* const kHerRoad =
+    "16.65 press PickUpButton\n"
+    "17.15 swipe SwipeArea 720 0 over 0.5\n"
+    "18.05 hold HoldButton for 10.5\n"
+    "29.05 press DoorCanvas/OpenDoorButton\n"
+    "30.5 joystick Joystick 0 1 for 0.6\n"
+    "31.5 swipe SwipeArea 720 0 over 0.5\n"
+    "32.2 joystick Joystick 1 0 for 0.7\n"
+    "33.2 joystick Joystick 0 1 for 1.3367\n"
+    "35 joystick Joystick -1 0 for 0.7\n"
+    "36.5 press PickUpButton\n"
+    "38 press DropButton\n";
+
+// Where the player stands, in (x, z), for the hunter to stand between him and the thing: on the line
+// from the thing through the hunter, `beyond` metres past the hunter.
+engine::Vec3 behindHunter(const engine::Vec3& thing, const engine::Vec3& hunter, float beyond) {
+    engine::Vec3 way(hunter.x - thing.x, 0.0f, hunter.z - thing.z);
+    way = engine::math::normalized(way);
+    return hunter + way * beyond;
+}
+
+// How far the hunter's upright axis stands off the line from the view to the thing, and how far
+// along it (0 at the view, 1 at the thing), both on the ground plan.
+std::pair<float, float> offTheLine(const engine::Vec3& from, const engine::Vec3& to,
+                                   const engine::Vec3& hunter) {
+    const engine::Vec3 line(to.x - from.x, 0.0f, to.z - from.z),
+        at(hunter.x - from.x, 0.0f, hunter.z - from.z);
+    const float length = engine::math::magnitude(line);
+    const float along = glm::dot(at, line) / length;
+    const float off = std::abs(at.x * line.z - at.z * line.x) / length;
+    return {off, along / length};
+}
+
+// The hunter stands between his view and the thing he looks at.
+void expectBetween(scenario::BundledGame& g, const engine::Vec3& thing, const engine::GameObject& hunter,
+                   const char* what) {
+    const auto [off, along] = offTheLine(g.find("Player/Head/Main Camera")->transform().position(), thing,
+                                         hunter.transform().position());
+    EXPECT_LT(off, 0.5f) << "the hunter does not stand between him and " << what;
+    EXPECT_GT(along, 0.15f) << what;
+    EXPECT_LT(along, 0.85f) << what;
+}
+
+// Who stands between him and the key as he takes it again.
+const struct {
+    const char* name;
+    const char* hunter;
+} kUnseenHunterCases[] = {{"the old woman", scenario::kHer}, {"the old man", scenario::kHim}};
+
+// By then the key lies on the floor and both hunters have come to the sound.
+constexpr double kUnseenHuntersCome = 48.0;
+
+// With her or him between, past the volumes round a hunter: the 1 m sphere on the hunter's object,
+// the body and the head.
+TEST(UnseenHunters, InPracticeTheKeyIsTakenAgainAndADrawerOpenedPastTheUnseenHunterBetween) {
+    for (const auto& c : kUnseenHunterCases) {
+        SCOPED_TRACE(c.name);
+        scenario::BundledGame g;
+        g.engine.settings().setInt(game::keys::kDifficulty, game::keys::kDifficultyPractice);
+        g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
+        g.engine.settings().setInt(game::keys::kDuskmaidOnOff, 1);
+        ASSERT_TRUE(g.script(kHerRoad));
+        ASSERT_TRUE(g.start("Scene"));
+        g.runTo(kUnseenHuntersCome);
+        auto key = g.find("ShedKey(Clone)");
+        ASSERT_TRUE(key) << "the key was not let go";
+        auto hunter = g.at(c.hunter);
+        const engine::Vec3 lies = key->transform().position();
+        const engine::Vec3 stand = behindHunter(lies, hunter->transform().position(), 1.2f);
+        ASSERT_TRUE(scenario::walkTo(g, {stand.x, stand.z}, 0.3f, 10.0));
+        ASSERT_TRUE(scenario::lookAt(g, lies));
+        expectBetween(g, lies, *hunter, "the key");
+        EXPECT_TRUE(g.onScreen("ItemCanvas/PickUpButton")) << "the key is not offered past the hunter";
+        ASSERT_TRUE(g.press("ItemCanvas/PickUpButton", 0.3));
+        EXPECT_TRUE(g.controller()->get<InventorySystem>()->handshedkey) << "the key is not taken again";
+
+        // North to the chest of drawers by the east wall, and the hunter comes along.
+        ASSERT_TRUE(scenario::walkAlong(g, {{1.5f, 8.0f}, {2.3f, 12.0f}}));
+        g.runSeconds(3.0);
+        auto drawer = g.find("ChestOfDrawers/TopDrawer");
+        const engine::Vec3 front = drawer->transform().position();
+        const engine::Vec3 there = behindHunter(front, hunter->transform().position(), 1.6f);
+        ASSERT_TRUE(scenario::walkTo(g, {there.x, there.z}, 0.3f, 10.0));
+        // Crouched, his look at the drawer passes through the hunter's middle.
+        ASSERT_TRUE(g.press("Canvas/PlayerHukarSigButton", 0.6));
+        ASSERT_TRUE(g.find("Player")->get<FPSControllerNEW>()->playerCrouch);
+        ASSERT_TRUE(scenario::lookAt(g, front));
+        expectBetween(g, front, *hunter, "the drawer");
+        EXPECT_TRUE(g.onScreen("DoorCanvas/OpenDoorButton")) << "the drawer is not offered past the hunter";
+        ASSERT_TRUE(g.press("DoorCanvas/OpenDoorButton", 1.0));
+        EXPECT_NE(drawer->tag, "drawerInne") << "the drawer is not pulled out";
+    }
 }
 
 }  // namespace unseen

@@ -99,8 +99,8 @@ TEST(BundledWeapons, AStoneOnEitherHuntersHeadKnocksThemOut) {
         const char* head;
         const char* hunter;
         bool moveOut;  // his start point puts his head in the loft's floor
-    } cases[] = {{"HexinaParent/Hexina/HexinaModel/HexinaHead/Bip01 Head", "HexinaParent/Hexina", false},
-                 {"GranpaParent/Granpa/granpaHead", "GranpaParent/Granpa", true}};
+    } cases[] = {{"HexinaParent/Hexina/HexinaModel/HexinaBones/Bip01 Head", "HexinaParent/Hexina", false},
+                 {"GranpaParent/Granpa/GranpaBones/granpaHead", "GranpaParent/Granpa", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.head);
         BundledWeaponsGame w;

@@ -109,7 +109,7 @@ TEST(BundledHunterside, TheTrainRunsDownAHunterOnTheTrackOnlyInItsEscape) {
         brain->setEnabled(false);
         w.find("GameController")->get<CheckExitDoors>()->trainEscapeIsOn = escape;
         // Her body, on the track.
-        w.find("HexinaParent/Hexina/hexina")
+        w.find("HexinaParent/Hexina/HexinaModel/HexinaBones/hexina")
             ->transform()
             .setPosition(w.find("SubwayStation/Train/Subway_Train")->transform().position() -
                          engine::Vec3(0, 1, 0));
