@@ -146,15 +146,79 @@ void Bot::playMenu() {
     pressSome(!onward.empty() && chance(0.6) ? onward : shown);
 }
 
+// Hunted as a player knows it: a hunter near, in his view, and nothing between.
 bool Bot::hunted() const {
-    const engine::Vec3 me = body();
+    auto camera = at(watch_.rules().camera);
+    if (!camera) return false;
+    const engine::Vec3 eye = camera->transform().position();
+    const engine::Vec3 ahead = camera->transform().forward();
     for (const auto& h : watch_.rules().hunters) {
         auto hunter = at(h.body);
         if (!hunter || !hunter->activeInHierarchy()) continue;
-        const engine::Vec3 d = hunter->transform().position() - me;
-        if (std::hypot(d.x, d.z) < 12.0f) return true;
+        const engine::Vec3 her = hunter->transform().position() + engine::Vec3(0, 1.45f, 0);
+        const engine::Vec3 d = her - eye;
+        const float far = engine::math::magnitude(d);
+        if (far > 14.0f || far < 1e-3f || glm::dot(d / far, ahead) < 0.5f) continue;
+        const auto hit = engine::physics::linecast(eye, her, ~((1 << 2) | (1 << 8)));
+        if (!hit || !hit->gameObject) return true;
+        for (const engine::Transform* t = &hit->gameObject->transform(); t; t = t->parent())
+            if (&t->gameObject() == hunter.get()) return true;
     }
     return false;
+}
+
+bool Bot::hideAway(bool hasControls) {
+    if (hide_ < 0) {
+        if (!hasControls || now() < nextHideRoll_) return false;
+        nextHideRoll_ = now() + 3.0;
+        if (!hunted() || !chance(0.4)) return false;
+        const engine::Vec3 p = body();
+        float best = 70.0f;
+        for (size_t i = 0; i < plan_.hides.size(); ++i) {
+            const float d = std::hypot(plan_.hides[i].x - p.x, plan_.hides[i].z - p.z);
+            if (d < best) {
+                best = d;
+                hide_ = static_cast<int>(i);
+            }
+        }
+        if (hide_ < 0) return false;
+        hidden_ = false;
+        hideSince_ = now();
+    }
+    const Errand& h = plan_.hides[static_cast<size_t>(hide_)];
+    const std::string& control = h.controls.front();
+    if (!hidden_) {
+        // Caught or shut out on the way (a capture takes the controls): another time.
+        if (!hasControls || now() - hideSince_ > 45.0) {
+            hide_ = -1;
+            return false;
+        }
+        if (!goTo(h.x, h.z, h.near)) return true;
+        if (!shownNow(control)) {
+            until_ = now() + 0.25;
+            return true;
+        }
+        watch_.pressed(control);
+        send("press \"" + control + "\"", 0.5);
+        hidden_ = true;
+        hideSince_ = now();
+        hideUntil_ = now() + uniform(4.0, 25.0);
+        return true;
+    }
+    // In it he has no pad; the pad back means he is out (a capture, the morning) or never got in.
+    if (hasControls && now() - hideSince_ > 2.0) {
+        hide_ = -1;
+        return false;
+    }
+    if (now() < hideUntil_) {
+        until_ = now() + 0.5;
+        return true;
+    }
+    hide_ = -1;
+    if (!shownNow(control)) return false;
+    watch_.pressed(control);
+    send("press \"" + control + "\"", 0.8);
+    return true;
 }
 
 void Bot::newGoal() {
@@ -362,7 +426,9 @@ void Bot::playGame() {
     };
     // Without his controls (the intro, a capture, a day's end, a hiding place) he waits, and now
     // and then presses whatever is shown all the same.
-    if (!controls || !controls->activeInHierarchy()) {
+    const bool hasControls = controls && controls->activeInHierarchy();
+    if (hideAway(hasControls)) return;
+    if (!hasControls) {
         const int first = chain_ >= 0 && now() >= restUntil_ ? firstErrand() : -1;
         if (first >= 0 &&
             plan_.chains[static_cast<size_t>(chain_)].errands[static_cast<size_t>(first)].seated && pursue())
@@ -401,18 +467,6 @@ void Bot::playGame() {
             if (!named(*c.object, "Option") || chance(0.1)) some.push_back(c);
         pressSome(some);
         return;
-    }
-    if (hunted() && chance(0.3)) {
-        // Hiding: a hiding place's button when one shows, else away from him.
-        std::vector<Control> hide;
-        for (const auto& c : shown())
-            if (named(*c.object, "Hide") || named(*c.object, "Bed") || named(*c.object, "Crouch") ||
-                named(*c.object, "Coffin"))
-                hide.push_back(c);
-        if (!hide.empty()) {
-            pressSome(hide);
-            return;
-        }
     }
     // A dropped thing at rest is walked to and looked at, to take it again.
     for (const auto& d : watch_.drops()) {

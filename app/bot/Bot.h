@@ -41,6 +41,8 @@ private:
     void playMenu();
     void playGame();
     bool hunted() const;
+    // Off to the nearest hiding place while hunted, in it a while, and out; false when not hiding.
+    bool hideAway(bool hasControls);
     void newGoal();
     bool walkToward(float x, float z, float near = 0.7f);
     bool lookAt(const engine::Vec3& target);
@@ -80,6 +82,10 @@ private:
     float planX_ = 0, planZ_ = 0;
     engine::Vec3 stuckFrom_{0.0f};
     double stuckAt_ = 0;
+    // The hiding place he makes for (an index into the plan's hides), and whether he is in it.
+    int hide_ = -1;
+    bool hidden_ = false;
+    double hideSince_ = 0, hideUntil_ = 0, nextHideRoll_ = 0;
     double dropAt_ = -1;
     std::vector<engine::Ref<engine::GameObject>> beforeDrop_;
 };

@@ -292,6 +292,16 @@ Plan bundledHouse() {
     car.errands.insert(car.errands.end(), carErrands.begin(), carErrands.end());
     p.chains.push_back(car);
 
+    // The beds to crawl under and the coffin on the hiding grounds, at the foot of each.
+    for (int i = 0; i < 4; ++i)
+        p.hides.push_back({"bed " + std::to_string(i + 1),
+                           -15.0f + 5.0f * static_cast<float>(i),
+                           -47.3f,
+                           0.6f,
+                           std::nullopt,
+                           {"Hud/BedButtons/BedButton" + std::to_string(i + 1)}});
+    p.hides.push_back({"coffin", 8, -48.5f, 0.6f, std::nullopt, {"Hud/BedButtons/CoffinButton"}});
+
     for (const auto& w : at) p.waypoints.push_back({w.x, w.z, {}});
     for (const auto& [a, b] : joins) {
         p.waypoints[a].joins.push_back(b);

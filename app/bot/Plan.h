@@ -56,8 +56,9 @@ struct Plan {
     std::vector<Place> places;
     std::vector<Waypoint> waypoints;
     std::vector<Chain> chains;
-    // Where he can hide: the spot to stand on and what to look at there.
-    std::vector<Place> hides;
+    // Where he can hide: the spot whose hide control shows while he stands there; the same control
+    // brings him out again.
+    std::vector<Errand> hides;
     // Lowest and highest a body may be: the reset floor under the map, the ledge's top over it.
     float floorY = -21.0f, topY = 31.0f;
 
