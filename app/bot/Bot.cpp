@@ -388,8 +388,25 @@ bool Bot::pursue() {
         return false;
     }
     const Errand& er = chain.errands[static_cast<size_t>(first)];
-    if (!goTo(er.x, er.z, er.near)) return true;
-    if (er.look && looks_++ < 30 && !lookAt(*er.look)) return true;
+    // A press the thing keeps answering with the same hint (the key he no longer has) is not
+    // pressed on: he goes off a while and comes back.
+    if (er.controls.size() == 1 && pressIndex_ >= 4) {
+        errand_ = -1;
+        restUntil_ = now() + uniform(15, 40);
+        return false;
+    }
+    float x = er.x, z = er.z;
+    std::optional<engine::Vec3> look = er.look;
+    if (!er.seek.empty()) {
+        auto thing = at(er.seek);
+        if (!thing) return false;
+        const engine::Vec3 p = thing->transform().position();
+        x = p.x;
+        z = p.z;
+        look = p;
+    }
+    if (!goTo(x, z, er.near)) return true;
+    if (look && looks_++ < 30 && !lookAt(*look)) return true;
     if (er.controls.empty()) {
         until_ = now() + 0.2;
         return true;

@@ -24,34 +24,55 @@ double firstAt(const std::string& trace, const std::string& part, double from = 
     return -1;
 }
 
-TEST(BotPlay, ASeedEscapesByCarAlongItsChainAndLaterHidesUnderABed) {
-    const fs::path dir = fs::temp_directory_path() / ("bot_play_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path result = dir / "result.txt";
-    // The replay is BotReplay's to check; this run is about the play.
-    const int status = std::system((std::string(HEXBOT) + " --seed 6 --minutes 6.6 --no-replay --out " +
-                                    dir.string() + " > " + result.string())
-                                       .c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << runner::readFile(result);
-    const std::string trace = runner::readFile(dir / "seed-6.trace");
-    const std::string script = runner::readFile(dir / "seed-6.txt");
-
-    // The ending, and before it each part taken, in the order the chain walks them, then the ride.
-    const double ending = firstAt(trace, " ending carEscape");
-    ASSERT_GT(ending, 0) << runner::readFile(result);
-    double last = 0;
-    for (const char* step : {"show CarPartsCanvas/SparkPlugText", "show CarPartsCanvas/ScrewText",
-                             "show CarPartsCanvas/FuelText", "show CarPartsCanvas/TopplockText",
-                             "show CarPartsCanvas/BatteryText", "show CarPartsCanvas/CarKeyText",
-                             "show CarCanvas/StartButton"}) {
-        const double at = firstAt(trace, step, last);
-        EXPECT_GT(at, 0) << step;
-        EXPECT_LT(at, ending) << step;
-        last = std::max(last, at);
+// One bot run (the replay is BotReplay's to check; these runs are about the play), its promises held.
+struct BotPlay : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("bot_play_test_" + std::to_string(::getpid()));
+    std::string result, trace, script;
+    BotPlay() {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
     }
-    EXPECT_NE(runner::readFile(result).find("escaped by car"), std::string::npos) << runner::readFile(result);
+    ~BotPlay() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    void play(int seed, double minutes) {
+        const fs::path out = dir / "result.txt";
+        const int status = std::system((std::string(HEXBOT) + " --seed " + std::to_string(seed) +
+                                        " --minutes " + std::to_string(minutes) + " --no-replay --out " +
+                                        dir.string() + " > " + out.string())
+                                           .c_str());
+        result = runner::readFile(out);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0) << result;
+        trace = runner::readFile(dir / ("seed-" + std::to_string(seed) + ".trace"));
+        script = runner::readFile(dir / ("seed-" + std::to_string(seed) + ".txt"));
+    }
+    // The ending's time, each step found after the one before it and before the ending.
+    double endsAfter(const std::string& ending, const std::vector<std::string>& steps) const {
+        const double at = firstAt(trace, " ending " + ending);
+        EXPECT_GT(at, 0) << ending << "\n" << result;
+        double last = 0;
+        for (const auto& step : steps) {
+            const double t = firstAt(trace, step, last);
+            EXPECT_GT(t, 0) << step;
+            EXPECT_LT(t, at) << step;
+            last = std::max(last, t);
+        }
+        return at;
+    }
+};
+
+TEST_F(BotPlay, ASeedEscapesByCarAlongItsChainAndLaterHidesUnderABed) {
+    ASSERT_NO_FATAL_FAILURE(play(6, 6.6));
+    // Each part taken in the order the chain walks them, then the ride.
+    const double ending =
+        endsAfter("carEscape", {"show CarPartsCanvas/SparkPlugText", "show CarPartsCanvas/ScrewText",
+                                "show CarPartsCanvas/FuelText", "show CarPartsCanvas/TopplockText",
+                                "show CarPartsCanvas/BatteryText", "show CarPartsCanvas/CarKeyText",
+                                "show CarCanvas/StartButton"});
+    ASSERT_GT(ending, 0);
+    EXPECT_NE(result.find("escaped by car"), std::string::npos) << result;
 
     // Every line it wrote is a thumb's: a control pressed, held or set, the pad, the swipe, away and back.
     std::istringstream lines(script);
@@ -85,9 +106,15 @@ TEST(BotPlay, ASeedEscapesByCarAlongItsChainAndLaterHidesUnderABed) {
     EXPECT_LT(back, pressedOut + 2.0);
     const double caught = firstAt(trace, " capture ", pressedIn);
     EXPECT_TRUE(caught < 0 || caught >= pressedOut) << "not taken from under the bed";
+}
 
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+TEST_F(BotPlay, ASeedEscapesByTheGateAlongItsChain) {
+    ASSERT_NO_FATAL_FAILURE(play(4, 4.8));
+    endsAfter("gateEscape",
+              {"show ItemCanvas/Labels/shedkeyText", "show ItemCanvas/Labels/gencableText",
+               "sound generatorStart", "show ItemCanvas/Labels/gatefuseText", "sound gateUnlock",
+               "show ItemCanvas/Labels/bridgecrankText", "sound bridgeDown", "sound gateOpen"});
+    EXPECT_NE(result.find("escaped by the gate"), std::string::npos) << result;
 }
 
 }  // namespace
