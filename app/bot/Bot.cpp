@@ -8,6 +8,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -145,15 +146,79 @@ void Bot::playMenu() {
     pressSome(!onward.empty() && chance(0.6) ? onward : shown);
 }
 
+// Hunted as a player knows it: a hunter near, in his view, and nothing between.
 bool Bot::hunted() const {
-    const engine::Vec3 me = body();
+    auto camera = at(watch_.rules().camera);
+    if (!camera) return false;
+    const engine::Vec3 eye = camera->transform().position();
+    const engine::Vec3 ahead = camera->transform().forward();
     for (const auto& h : watch_.rules().hunters) {
         auto hunter = at(h.body);
         if (!hunter || !hunter->activeInHierarchy()) continue;
-        const engine::Vec3 d = hunter->transform().position() - me;
-        if (std::hypot(d.x, d.z) < 12.0f) return true;
+        const engine::Vec3 her = hunter->transform().position() + engine::Vec3(0, 1.45f, 0);
+        const engine::Vec3 d = her - eye;
+        const float far = engine::math::magnitude(d);
+        if (far > 14.0f || far < 1e-3f || glm::dot(d / far, ahead) < 0.5f) continue;
+        const auto hit = engine::physics::linecast(eye, her, ~((1 << 2) | (1 << 8)));
+        if (!hit || !hit->gameObject) return true;
+        for (const engine::Transform* t = &hit->gameObject->transform(); t; t = t->parent())
+            if (&t->gameObject() == hunter.get()) return true;
     }
     return false;
+}
+
+bool Bot::hideAway(bool hasControls) {
+    if (hide_ < 0) {
+        if (!hasControls || now() < nextHideRoll_) return false;
+        nextHideRoll_ = now() + 3.0;
+        if (!hunted() || !chance(0.4)) return false;
+        const engine::Vec3 p = body();
+        float best = 70.0f;
+        for (size_t i = 0; i < plan_.hides.size(); ++i) {
+            const float d = std::hypot(plan_.hides[i].x - p.x, plan_.hides[i].z - p.z);
+            if (d < best) {
+                best = d;
+                hide_ = static_cast<int>(i);
+            }
+        }
+        if (hide_ < 0) return false;
+        hidden_ = false;
+        hideSince_ = now();
+    }
+    const Errand& h = plan_.hides[static_cast<size_t>(hide_)];
+    const std::string& control = h.controls.front();
+    if (!hidden_) {
+        // Caught or shut out on the way (a capture takes the controls): another time.
+        if (!hasControls || now() - hideSince_ > 45.0) {
+            hide_ = -1;
+            return false;
+        }
+        if (!goTo(h.x, h.z, h.near)) return true;
+        if (!shownNow(control)) {
+            until_ = now() + 0.25;
+            return true;
+        }
+        watch_.pressed(control);
+        send("press \"" + control + "\"", 0.5);
+        hidden_ = true;
+        hideSince_ = now();
+        hideUntil_ = now() + uniform(4.0, 25.0);
+        return true;
+    }
+    // In it he has no pad; the pad back means he is out (a capture, the morning) or never got in.
+    if (hasControls && now() - hideSince_ > 2.0) {
+        hide_ = -1;
+        return false;
+    }
+    if (now() < hideUntil_) {
+        until_ = now() + 0.5;
+        return true;
+    }
+    hide_ = -1;
+    if (!shownNow(control)) return false;
+    watch_.pressed(control);
+    send("press \"" + control + "\"", 0.8);
+    return true;
 }
 
 void Bot::newGoal() {
@@ -225,6 +290,149 @@ bool Bot::lookAt(const engine::Vec3& target) {
     return false;
 }
 
+bool Bot::shownNow(const std::string& control) const {
+    auto o = watch_.at(control);
+    if (!o || !o->activeInHierarchy()) return false;
+    const auto shown = shownControls();
+    return std::any_of(shown.begin(), shown.end(), [&](const Control& c) { return c.object == o.get(); });
+}
+
+// Whether the world shows `done`: terms joined by '&', alternatives by '|'.
+bool Bot::holds(const std::string& done) {
+    auto term = [&](const std::string& t) {
+        if (t == "never") return false;
+        if (t == "out") return !inStartRoom(body());
+        const size_t colon = t.find(':');
+        const std::string kind = t.substr(0, colon), rest = t.substr(colon + 1);
+        const size_t eq = rest.find('=');
+        auto o = watch_.at(rest.substr(0, eq));
+        if (kind == "gone") return !o || !o->activeInHierarchy();
+        if (kind == "active") return o && o->activeInHierarchy();
+        if (kind == "tag") return o && o->tag == rest.substr(eq + 1);
+        if (kind == "untag") return o && o->tag != rest.substr(eq + 1);
+        return false;
+    };
+    size_t from = 0;
+    while (from <= done.size()) {
+        size_t bar = done.find('|', from);
+        if (bar == std::string::npos) bar = done.size();
+        const std::string alt = done.substr(from, bar - from);
+        bool all = true;
+        size_t a = 0;
+        while (all && a <= alt.size()) {
+            size_t amp = alt.find('&', a);
+            if (amp == std::string::npos) amp = alt.size();
+            all = term(alt.substr(a, amp - a));
+            a = amp + 1;
+        }
+        if (all) return true;
+        from = bar + 1;
+    }
+    return false;
+}
+
+bool Bot::goTo(float x, float z, float near) {
+    const engine::Vec3 p = body();
+    if (std::hypot(x - p.x, z - p.z) < near) return true;
+    // Hemmed in (a door leaf, a hunter, a corner the mesh cuts): a step aside, then a fresh plan.
+    if (engine::math::distance(p, stuckFrom_) > 0.5f) {
+        stuckFrom_ = p;
+        stuckAt_ = now();
+    } else if (now() - stuckAt_ > 3.0) {
+        stuckAt_ = now();
+        planAt_ = -1;
+        char line[96];
+        std::snprintf(line, sizeof line, "joystick Joystick %.2f %.2f for %.2f", uniform(-1, 1),
+                      uniform(-1, 1), uniform(0.3, 0.9));
+        send(line, 0.05);
+        return false;
+    }
+    if (planAt_ < 0 || now() - planAt_ > 2.0 || std::hypot(planX_ - x, planZ_ - z) > 0.1f) {
+        corners_.clear();
+        if (auto path = engine::calculatePath(p, {x, 0.0f, z}); path && path->corners.size() > 1)
+            corners_.assign(path->corners.begin() + 1, path->corners.end());
+        planAt_ = now();
+        planX_ = x;
+        planZ_ = z;
+    }
+    while (corners_.size() > 1 && std::hypot(corners_.front().x - p.x, corners_.front().z - p.z) < 0.4f)
+        corners_.erase(corners_.begin());
+    // The last corner is the mesh's nearest to the spot; the spot itself may lie off it (a zone).
+    if (corners_.size() <= 1) return walkToward(x, z, near);
+    walkToward(corners_.front().x, corners_.front().z, 0.3f);
+    return false;
+}
+
+int Bot::firstErrand() {
+    if (chain_ < 0) return -1;
+    const Chain& chain = plan_.chains[static_cast<size_t>(chain_)];
+    for (size_t i = 0; i < chain.errands.size(); ++i)
+        if (!holds(chain.errands[i].done)) return static_cast<int>(i);
+    return -1;
+}
+
+bool Bot::pursue() {
+    const Chain& chain = plan_.chains[static_cast<size_t>(chain_)];
+    const int first = firstErrand();
+    if (first < 0) return false;
+    if (first != errand_) {
+        errand_ = first;
+        errandSince_ = pressedAt_ = now();
+        pressIndex_ = 0;
+        looks_ = 0;
+    }
+    // An errand that will not come right is left for a while, as a player wanders off and comes back.
+    if (now() - errandSince_ > 150.0) {
+        errand_ = -1;
+        restUntil_ = now() + uniform(20, 60);
+        return false;
+    }
+    const Errand& er = chain.errands[static_cast<size_t>(first)];
+    // A press the thing keeps answering with the same hint (the key he no longer has) is not
+    // pressed on: he goes off a while and comes back.
+    if (er.controls.size() == 1 && pressIndex_ >= 4) {
+        errand_ = -1;
+        restUntil_ = now() + uniform(15, 40);
+        return false;
+    }
+    float x = er.x, z = er.z;
+    std::optional<engine::Vec3> look = er.look;
+    if (!er.seek.empty()) {
+        auto thing = at(er.seek);
+        if (!thing) return false;
+        const engine::Vec3 p = thing->transform().position();
+        x = p.x;
+        z = p.z;
+        look = p;
+    }
+    if (!goTo(x, z, er.near)) return true;
+    if (look && looks_++ < 30 && !lookAt(*look)) return true;
+    if (er.controls.empty()) {
+        until_ = now() + 0.2;
+        return true;
+    }
+    const std::string& want = er.controls[pressIndex_ % er.controls.size()];
+    if (shownNow(want)) {
+        watch_.pressed(want);
+        if (er.hold > 0)
+            send("hold \"" + want + "\" for " + std::to_string(er.hold), 0.3);
+        else
+            send("press \"" + want + "\"", er.wait);
+        ++pressIndex_;
+        pressedAt_ = now();
+        return true;
+    }
+    // One of a row of controls that does not show (the engine's start once it runs) is passed over.
+    if (er.controls.size() > 1 && now() - pressedAt_ > er.wait + 2.0) {
+        ++pressIndex_;
+        pressedAt_ = now();
+    }
+    // Not on screen yet: a look round the thing again, as a thumb does.
+    if (looks_ > 30) looks_ = 0;
+    until_ = now() + 0.25;
+    return true;
+}
+
 void Bot::playGame() {
     auto controls = at(watch_.rules().controls);
     // Looked for only when a choice needs them: the walk between places does not.
@@ -235,7 +443,13 @@ void Bot::playGame() {
     };
     // Without his controls (the intro, a capture, a day's end, a hiding place) he waits, and now
     // and then presses whatever is shown all the same.
-    if (!controls || !controls->activeInHierarchy()) {
+    const bool hasControls = controls && controls->activeInHierarchy();
+    if (hideAway(hasControls)) return;
+    if (!hasControls) {
+        const int first = chain_ >= 0 && now() >= restUntil_ ? firstErrand() : -1;
+        if (first >= 0 &&
+            plan_.chains[static_cast<size_t>(chain_)].errands[static_cast<size_t>(first)].seated && pursue())
+            return;
         if (!shown().empty() && chance(0.3))
             pressSome(shown());
         else
@@ -255,12 +469,14 @@ void Bot::playGame() {
         }
         dropAt_ = -1;
     }
+    const bool pursuing = chain_ >= 0 && now() >= restUntil_;
     // Random moments: away to the background and back, any control on screen.
-    if (chance(0.004)) {
+    if (chance(pursuing ? 0.001 : 0.004)) {
         send("pause", uniform(0.2, 3.0));
         paused_ = true;
         return;
     }
+    if (pursuing && pursue()) return;
     if (!shown().empty() && chance(0.04)) {
         // The option menu's way back to the menu ends the game: seldom.
         std::vector<Control> some;
@@ -268,18 +484,6 @@ void Bot::playGame() {
             if (!named(*c.object, "Option") || chance(0.1)) some.push_back(c);
         pressSome(some);
         return;
-    }
-    if (hunted() && chance(0.3)) {
-        // Hiding: a hiding place's button when one shows, else away from him.
-        std::vector<Control> hide;
-        for (const auto& c : shown())
-            if (named(*c.object, "Hide") || named(*c.object, "Bed") || named(*c.object, "Crouch") ||
-                named(*c.object, "Coffin"))
-                hide.push_back(c);
-        if (!hide.empty()) {
-            pressSome(hide);
-            return;
-        }
     }
     // A dropped thing at rest is walked to and looked at, to take it again.
     for (const auto& d : watch_.drops()) {
@@ -342,6 +546,14 @@ void Bot::think() {
         paused_ = false;
         send("resume", 0.2);
         return;
+    }
+    // Each game, by chance, goes after one ending's chain.
+    if (e_.sceneName() != sceneSeen_) {
+        sceneSeen_ = e_.sceneName();
+        chain_ = -1;
+        errand_ = -1;
+        if (sceneSeen_ == watch_.rules().gameScene && !plan_.chains.empty() && chance(0.5))
+            chain_ = std::uniform_int_distribution<int>(0, static_cast<int>(plan_.chains.size()) - 1)(rng_);
     }
     if (e_.sceneName() == watch_.rules().gameScene)
         playGame();

@@ -41,10 +41,19 @@ private:
     void playMenu();
     void playGame();
     bool hunted() const;
+    // Off to the nearest hiding place while hunted, in it a while, and out; false when not hiding.
+    bool hideAway(bool hasControls);
     void newGoal();
     bool walkToward(float x, float z, float near = 0.7f);
     bool lookAt(const engine::Vec3& target);
     engine::Vec3 body() const;
+    // The chain pursued this game, errand by errand; false when it has nothing to do now.
+    bool pursue();
+    int firstErrand();
+    bool holds(const std::string& done);
+    bool shownNow(const std::string& control) const;
+    // Along the nav mesh's corners toward (x, z); true once he is there.
+    bool goTo(float x, float z, float near);
 
     engine::Engine& e_;
     Watch& watch_;
@@ -62,6 +71,21 @@ private:
     int looks_ = 0;
     double progressAt_ = 0;
     float bestLeft_ = 1e9f;
+    // The ending pursued in this game (an index into the plan's chains), the errand under way.
+    std::string sceneSeen_;
+    int chain_ = -1;
+    int errand_ = -1;
+    double errandSince_ = 0, restUntil_ = 0, pressedAt_ = 0;
+    size_t pressIndex_ = 0;
+    std::vector<engine::Vec3> corners_;
+    double planAt_ = -1;
+    float planX_ = 0, planZ_ = 0;
+    engine::Vec3 stuckFrom_{0.0f};
+    double stuckAt_ = 0;
+    // The hiding place he makes for (an index into the plan's hides), and whether he is in it.
+    int hide_ = -1;
+    bool hidden_ = false;
+    double hideSince_ = 0, hideUntil_ = 0, nextHideRoll_ = 0;
     double dropAt_ = -1;
     std::vector<engine::Ref<engine::GameObject>> beforeDrop_;
 };

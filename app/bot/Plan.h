@@ -2,6 +2,7 @@
 // The bot's map of the bundled house, as content/HOUSE.md draws it: the areas (the bounds a player
 // stays in), the things worth walking to, and the joins between areas as a few waypoints, so that a
 // walk from one side of the grounds to the other goes round the walls instead of into them.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,38 @@ struct Waypoint {
     std::vector<int> joins;
 };
 
+// One errand of an ending's chain: where to stand, what to look at there, the controls to press in
+// turn (each when it shows), and how the world shows it done: "gone:<path>" (switched off),
+// "active:<path>", "tag:<path>=<tag>", "untag:<path>=<tag>", "out" (of the room he wakes in),
+// "never"; terms joined by '&' and, looser, by '|'.
+struct Errand {
+    std::string what;
+    float x, z;
+    float near = 0.45f;
+    std::optional<engine::Vec3> look;
+    std::vector<std::string> controls;
+    double hold = 0;    // a held control's seconds
+    double wait = 0.6;  // after each press
+    std::string done;
+    bool seated = false;  // done from a seat whose controls replace the walking ones (the car's)
+    // A thing to go to wherever it lies (what a capture knocked from his hand), instead of (x, z).
+    std::string seek;
+};
+
+// An ending's chain as a player takes it, by the trace name of the ending.
+struct Chain {
+    std::string ending;
+    std::vector<Errand> errands;
+};
+
 struct Plan {
     std::vector<Area> areas;
     std::vector<Place> places;
     std::vector<Waypoint> waypoints;
+    std::vector<Chain> chains;
+    // Where he can hide: the spot whose hide control shows while he stands there; the same control
+    // brings him out again.
+    std::vector<Errand> hides;
     // Lowest and highest a body may be: the reset floor under the map, the ledge's top over it.
     float floorY = -21.0f, topY = 31.0f;
 

@@ -15,6 +15,10 @@ class Engine;
 // areas; none when there is no mesh point that close (or no mesh).
 std::optional<NavMeshHit> samplePosition(const Vec3& point, float radius);
 
+// The way over the current engine's mesh from `from` to `to`; none without a mesh or with an end
+// off it.
+std::optional<NavMeshPath> calculatePath(const Vec3& from, const Vec3& to);
+
 // Adds the navigation module and registers NavMeshAgent and NavMeshObstacle.
 void installNavigation(Engine& e);
 

@@ -692,6 +692,37 @@ bool snapGoal(const dtNavMeshQuery& q, const dtQueryFilter& filter, const Vec3& 
 }
 }  // namespace
 
+std::optional<NavMeshPath> NavigationWorld::calculatePath(const Vec3& from, const Vec3& to) {
+    if (!mesh_ || !math::isFinite(from) || !math::isFinite(to)) return std::nullopt;
+    // Obstacles switched since the last step carve before the search, as an agent's plan sees them.
+    flush();
+    const Vec3 ext = placeExtents(settings_);
+    dtPolyRef startRef = 0, goalRef = 0;
+    Vec3 start, goal;
+    if (dtStatusFailed(
+            mesh_->query->findNearestPoly(f3(from), f3(ext), &mesh_->filter, &startRef, f3(start))) ||
+        !startRef || !snapGoal(*mesh_->query, mesh_->filter, to, ext, goalRef, goal))
+        return std::nullopt;
+    std::vector<dtPolyRef> polys(NavAgentState::kMaxPath);
+    int n = 0;
+    ++searches_;
+    const dtStatus st = mesh_->query->findPath(startRef, goalRef, f3(start), f3(goal), &mesh_->filter,
+                                               polys.data(), &n, NavAgentState::kMaxPath);
+    if (dtStatusFailed(st) || n == 0) return std::nullopt;
+    NavMeshPath out;
+    out.complete = !dtStatusDetail(st, DT_PARTIAL_RESULT) && polys[static_cast<size_t>(n - 1)] == goalRef;
+    Vec3 end = goal;
+    if (!out.complete)
+        mesh_->query->closestPointOnPoly(polys[static_cast<size_t>(n - 1)], f3(goal), f3(end), nullptr);
+    std::vector<float> verts(static_cast<size_t>(NavAgentState::kMaxPath) * 3);
+    int count = 0;
+    if (dtStatusFailed(mesh_->query->findStraightPath(f3(start), f3(end), polys.data(), n, verts.data(),
+                                                      nullptr, nullptr, &count, NavAgentState::kMaxPath)))
+        return std::nullopt;
+    for (int i = 0; i < count; ++i) out.corners.push_back(v3(&verts[static_cast<size_t>(i) * 3]));
+    return out;
+}
+
 void NavigationWorld::refresh(NavMeshAgent& a) {
     NavAgentState& s = *a.state_;
     s.meshVersion = version_;

@@ -20,6 +20,13 @@ struct NavMeshHit {
     float distance = 0.0f;
 };
 
+// A way over the mesh as a walker follows it: the corners where it turns, its start and its end
+// included. A partial path ends at the mesh point nearest the goal that can be reached.
+struct NavMeshPath {
+    std::vector<Vec3> corners;
+    bool complete = false;
+};
+
 class NavigationWorld : public Module {
 public:
     explicit NavigationWorld(Engine& e);
@@ -59,6 +66,9 @@ public:
 
     // The nearest mesh point within `radius` of `point`, over all areas.
     std::optional<NavMeshHit> samplePosition(const Vec3& point, float radius) const;
+    // The way from `from` to `to` over the mesh as it stands, both ends snapped onto it as an
+    // agent's are; none without a mesh or with an end off it.
+    std::optional<NavMeshPath> calculatePath(const Vec3& from, const Vec3& to);
 
 private:
     friend class NavMeshAgent;
