@@ -12,11 +12,12 @@ namespace bot {
 namespace {
 
 // The kinds that say something on screen changed: a control answering shows, hides or changes
-// something, or moves the game on to a scene, a capture or an ending. Sounds are no answer: the
-// house hums and ticks all the time.
+// something, or moves the game on to a scene, a capture or an ending. A sound, a sight or a change
+// of the time scale is an answer only when the press started it: the house hums and ticks all the
+// time, and the option menu's close answers its own button, not a press under the menu.
 const std::set<std::string>& answerKinds() {
-    static const std::set<std::string> kinds = {"show",      "hide",   "text",    "image", "scene",
-                                                "timescale", "ending", "capture", "ad",    "link"};
+    static const std::set<std::string> kinds = {"show",   "hide",    "text", "image", "scene",
+                                                "ending", "capture", "ad",   "link"};
     return kinds;
 }
 
@@ -29,6 +30,12 @@ std::string at3(const engine::Vec3& p) {
 // Walls and floors: every layer the default rays see, but the player's own (8) and the hunters'
 // and their volumes' (13).
 constexpr int kSolid = engine::physics::kDefaultRaycastLayers & ~(1 << 8) & ~(1 << 13);
+
+std::string seconds3(double t) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%.3f", t);
+    return s;
+}
 
 bool within(const engine::GameObject& o, const engine::GameObject& root) {
     for (const engine::Transform* t = &o.transform(); t; t = t->parent())
@@ -115,7 +122,7 @@ Rules bundledRules() {
 
 Watch::Watch(engine::Engine& e, Rules rules) : e_(e), rules_(std::move(rules)) {
     e_.trace().addReader({"log", "show", "hide", "text", "image", "scene", "timescale", "ending", "capture",
-                          "ad", "link", "sound"},
+                          "ad", "link", "sound", "sight"},
                          [this](const engine::TraceEvent& ev) { read(ev); });
 }
 
@@ -136,7 +143,7 @@ std::optional<Broken> Watch::broken(const std::string& promise, const std::strin
 }
 
 void Watch::pressed(const std::string& control) {
-    waiting_.emplace_back(e_.time().unscaledTime(), control);
+    waiting_.push_back({e_.time().unscaledTime(), control, 0});
 }
 
 void Watch::dropped(engine::Ref<engine::GameObject> item) {
@@ -157,12 +164,16 @@ void Watch::read(const engine::TraceEvent& ev) {
             fromTrace_ = broken("no-error", ev.detail);
         return;
     }
-    if (answerKinds().count(ev.kind)) std::erase_if(waiting_, [&](const auto& w) { return w.first <= ev.t; });
-    // A sound answers a press when its clip was not already sounding over and over before it.
+    if (answerKinds().count(ev.kind)) std::erase_if(waiting_, [&](const Press& w) { return w.at <= ev.t; });
+    // In the world, the press's own frame starts the answer (a spray's cloud and hiss); a sound later
+    // answers when its clip was not already sounding over and over before the press.
+    if (ev.kind == "sound" || ev.kind == "sight" || ev.kind == "timescale")
+        std::erase_if(waiting_,
+                      [&](const Press& w) { return w.at <= ev.t && ev.t - w.at <= rules_.pressFrame; });
     if (ev.kind == "sound") {
         const auto last = heard_.find(ev.name);
         const double before = last == heard_.end() ? -1e9 : last->second;
-        std::erase_if(waiting_, [&](const auto& w) { return w.first <= ev.t && before < w.first - 3.0; });
+        std::erase_if(waiting_, [&](const Press& w) { return w.at <= ev.t && before < w.at - 3.0; });
         heard_[ev.name] = ev.t;
     }
     if (ev.kind == "scene") {
@@ -317,9 +328,13 @@ std::optional<Broken> Watch::frame() {
     if (fromTrace_) return fromTrace_;
     keepEyes();
     const double now = e_.time().unscaledTime();
-    if (!waiting_.empty() && now - waiting_.front().first > rules_.answerWait)
-        return broken("never-stuck", "pressed " + waiting_.front().second + " and nothing answered in " +
-                                         std::to_string(static_cast<int>(rules_.answerWait)) + " s");
+    if (e_.time().timeScale() > 0)
+        for (auto& w : waiting_) w.waited += e_.time().unscaledDeltaTime();
+    if (!waiting_.empty() && waiting_.front().waited > rules_.answerWait)
+        return broken("never-stuck", "pressed " + waiting_.front().control + " at " +
+                                         seconds3(waiting_.front().at) + " and nothing answered in " +
+                                         std::to_string(static_cast<int>(rules_.answerWait)) +
+                                         " s of game time");
     if (captureAt_ >= 0 && now - captureAt_ > rules_.morningWait)
         return broken("never-stuck", "no controls came back " +
                                          std::to_string(static_cast<int>(rules_.morningWait)) +

@@ -32,8 +32,11 @@ struct Rules {
     std::string controls = "Canvas/JoystickParent";  // shown while the player has his controls
     std::string takeButton = "ItemCanvas/PickUpButton";
     // The longest a shown control may take to answer (the lock's hold, the longest wait a control
-    // asks for, is 10.5 s), and the longest from a capture to the next morning's controls.
+    // asks for, is 10.5 s) in game time, and the longest from a capture to the next morning's controls.
     double answerWait = 15.0;
+    // A sound or sight that starts this soon after a press (the frame its line lands in) is the
+    // press's own answer in the world.
+    double pressFrame = 0.1;
     double morningWait = 60.0;
     // The longest the game scene may go without the player's controls, outside a capture.
     double controlsWait = 120.0;
@@ -96,8 +99,14 @@ private:
     engine::Engine& e_;
     Rules rules_;
     std::optional<Broken> fromTrace_;
-    // Presses still waiting for an answer, by the time they were made.
-    std::vector<std::pair<double, std::string>> waiting_;
+    // Presses still waiting for an answer: when each was made, and how long the game has run since
+    // (a stopped time, under the option menu or an advert, holds every wait).
+    struct Press {
+        double at = 0;
+        std::string control;
+        double waited = 0;
+    };
+    std::vector<Press> waiting_;
     std::map<std::string, double> heard_;  // each clip's last sounding
     std::map<std::string, engine::Ref<engine::GameObject>> found_;
     double captureAt_ = -1;

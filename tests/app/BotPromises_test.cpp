@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/bot/Promises.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
@@ -12,15 +13,23 @@
 
 namespace {
 
-// The fixtures' game: a control that answers by showing or hiding `target`, a reference read every
-// frame when asked, a mover that walks or sets `mover` along `step`, and a take button offered
-// while `looker` looks at `item`.
+// The fixtures' game: a control that answers by showing or hiding `target` (at once, or after
+// `delay` seconds of game time), or by a sound only; a reference read every frame when asked, a mover that
+// walks or sets `mover` along `step`, and a take button offered while `looker` looks at `item`.
 class BotFixtureProbe : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> target, mover, looker, item, take;
     bool readTarget = false, byWrite = false, offer = true;
+    engine::Ref<engine::AudioSource> hiss;
+    float delay = 0;
     engine::Vec3 step{0.0f};
     void answer() { target->setActive(!target->activeSelf()); }
+    void sound() { hiss->play(); }
+    void later() { startRoutine(answerLater()); }
+    engine::Routine answerLater() {
+        co_await engine::seconds(delay);
+        answer();
+    }
     static void describe(engine::Schema<BotFixtureProbe>& s) {
         s.field("target", &BotFixtureProbe::target)
             .field("mover", &BotFixtureProbe::mover)
@@ -31,7 +40,11 @@ public:
             .field("byWrite", &BotFixtureProbe::byWrite)
             .field("offer", &BotFixtureProbe::offer)
             .field("step", &BotFixtureProbe::step)
-            .op("answer", &BotFixtureProbe::answer);
+            .field("hiss", &BotFixtureProbe::hiss)
+            .field("delay", &BotFixtureProbe::delay)
+            .op("answer", &BotFixtureProbe::answer)
+            .op("sound", &BotFixtureProbe::sound)
+            .op("later", &BotFixtureProbe::later);
     }
 
 protected:
@@ -70,11 +83,16 @@ std::string room(bool hole, const std::string& game, const std::string& extra = 
         { "name": "Mute", "components": [ { "type": "RectTransform" }, { "type": "Image" }, { "type": "Button" } ] },
         { "name": "Answering", "components": [ { "type": "RectTransform" }, { "type": "Image" },
             { "type": "Button", "onClick": [ { "target": "@Game#BotFixtureProbe", "op": "answer" } ] } ] },
+        { "name": "Hissing", "components": [ { "type": "RectTransform" }, { "type": "Image" },
+            { "type": "Button", "onClick": [ { "target": "@Game#BotFixtureProbe", "op": "sound" } ] } ] },
+        { "name": "Slow", "components": [ { "type": "RectTransform" }, { "type": "Image" },
+            { "type": "Button", "onClick": [ { "target": "@Game#BotFixtureProbe", "op": "later" } ] } ] },
         { "name": "Hint", "active": false, "components": [ { "type": "RectTransform" }, { "type": "Image" } ] },
         { "name": "Take", "active": false, "components": [ { "type": "RectTransform" }, { "type": "Image" } ] } ] },
     )" + extra +
            R"(
-    { "name": "Game", "components": [ { "type": "BotFixtureProbe", )" +
+    { "name": "Hiss", "components": [ { "type": "AudioSource", "clip": "hiss", "playOnAwake": false } ] },
+    { "name": "Game", "components": [ { "type": "BotFixtureProbe", "hiss": "@Hiss#AudioSource", )" +
            game + R"( } ] } ] })";
 }
 
@@ -96,7 +114,8 @@ bot::Rules roomRules() {
 struct Room : fixture::World {
     explicit Room(const std::string& scene) {
         engine.registry().add<BotFixtureProbe>("BotFixtureProbe");
-        put("assets.json", R"({ "clips": { "swing": { "length": 10, "wrap": "loop" } } })");
+        put("assets.json",
+            R"({ "clips": { "swing": { "length": 10, "wrap": "loop" } }, "sounds": { "hiss": { "length": 1 } } })");
         load(scene);
         watch.emplace(engine, roomRules());
     }
@@ -146,6 +165,47 @@ TEST(BotPromises, AShownControlMustAnswerWithinTheLongestWait) {
     Room answering(room(false, R"("target": "@Canvas/Hint")"));
     answering.press("Canvas/Answering");
     EXPECT_EQ(brokenName(answering.play(answering.watch->rules().answerWait + 2.0)), "held");
+}
+
+// A spray answers in the world: its hiss, even a second time while the first is fresh in the ear.
+TEST(BotPromises, ASoundThePressStartsIsAnAnswer) {
+    Room hissing(room(false, R"("target": "@Canvas/Hint")"));
+    hissing.press("Canvas/Hissing");
+    ASSERT_EQ(brokenName(hissing.play(2.0)), "held");
+    hissing.press("Canvas/Hissing");
+    EXPECT_EQ(brokenName(hissing.play(hissing.watch->rules().answerWait + 2.0)), "held");
+    EXPECT_EQ(hissing.engine.trace().of("sound", "hiss").size(), 2u);
+
+    // The same clip sounding on its own after a press that did nothing answers nothing.
+    Room mute(room(false, R"("target": "@Canvas/Hint")"));
+    mute.press("Canvas/Hissing");
+    ASSERT_EQ(brokenName(mute.play(1.0)), "held");
+    mute.press("Canvas/Mute");
+    mute.play(0.5);
+    mute.find("Hiss")->get<engine::AudioSource>()->play();
+    const auto b = mute.play(mute.watch->rules().answerWait + 1.0);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->promise, "never-stuck");
+    EXPECT_NE(b->what.find("Canvas/Mute"), std::string::npos) << b->what;
+}
+
+// Under the option menu time stands still: a press waits for the game to run again to answer.
+TEST(BotPromises, TheWaitForAnAnswerRunsOnlyWhileTheGameDoes) {
+    struct Case {
+        const char* control;
+        const char* expected;  // after the menu, a little longer than the longest wait
+    };
+    for (const Case c : {Case{"Canvas/Slow", "held"}, Case{"Canvas/Mute", "never-stuck"}}) {
+        SCOPED_TRACE(c.control);
+        Room r(room(false, R"("target": "@Canvas/Hint", "delay": 3)"));
+        r.engine.time().setTimeScale(0);
+        r.press(c.control);
+        ASSERT_EQ(brokenName(r.play(r.watch->rules().answerWait * 2)), "held") << "the menu holds the wait";
+        EXPECT_FALSE(r.watch->at("Canvas/Hint")->activeSelf());
+        r.engine.time().setTimeScale(1);
+        const auto b = r.play(r.watch->rules().answerWait + 1.0);
+        EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
+    }
 }
 
 TEST(BotPromises, TheControlsComeBackByTheMorningAfterACapture) {
