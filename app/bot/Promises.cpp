@@ -147,7 +147,9 @@ void Watch::pressed(const std::string& control) {
 }
 
 void Watch::dropped(engine::Ref<engine::GameObject> item) {
-    if (!item) return;
+    if (!item ||
+        std::any_of(drops_.begin(), drops_.end(), [&](const Drop& d) { return d.item.get() == item.get(); }))
+        return;
     Drop d;
     d.item = item;
     d.name = item->name;
@@ -180,6 +182,7 @@ void Watch::read(const engine::TraceEvent& ev) {
         seen_.clear();
         captureAt_ = controlsGoneAt_ = -1;
         drops_.clear();
+        handDropAt_ = -1;
         hadPlayer_ = false;
         return;
     }
@@ -203,7 +206,13 @@ void Watch::read(const engine::TraceEvent& ev) {
     }
     if (ev.kind != "capture") return;
     captureAt_ = ev.t;
-    drops_.clear();  // the day's end puts things back where the morning wants them
+    // What he held falls where he was caught; the things dropped before stay where they rest.
+    if (auto drop = at(rules_.dropButton); drop && drop->activeInHierarchy() && handDropAt_ < 0) {
+        handDropAt_ = ev.t;
+        handDropBy_ = ev.name;
+        bodiesBefore_.clear();
+        for (auto* o : bodies()) bodiesBefore_.insert(o);
+    }
     for (const auto& h : rules_.hunters) {
         if (h.capture != ev.name) continue;
         if (auto what = unfairCatch(h)) fromTrace_ = broken("fair-catch", *what);
@@ -283,10 +292,41 @@ std::optional<Broken> Watch::checkPlayer() {
     return std::nullopt;
 }
 
+// The things that fall: the root objects with a body of their own (a dropped thing is a copy of
+// its template, placed at the root).
+std::vector<engine::GameObject*> Watch::bodies() const {
+    std::vector<engine::GameObject*> out;
+    for (const auto& o : e_.objects())
+        if (!o->transform().parent() && o->get<engine::Rigidbody>()) out.push_back(o.get());
+    return out;
+}
+
+std::optional<Broken> Watch::findCaptureDrop() {
+    if (handDropAt_ < 0) return std::nullopt;
+    bool found = false;
+    for (auto* o : bodies())
+        if (!bodiesBefore_.count(o) && o->activeInHierarchy()) {
+            dropped(engine::Ref<engine::GameObject>(o));
+            found = true;
+        }
+    if (found) {
+        handDropAt_ = -1;
+        return std::nullopt;
+    }
+    if (e_.time().unscaledTime() - handDropAt_ <= rules_.captureDropWait) return std::nullopt;
+    handDropAt_ = -1;
+    return broken("item-kept", "the thing in hand at the " + handDropBy_ + " capture came down nowhere in " +
+                                   std::to_string(static_cast<int>(rules_.captureDropWait)) + " s");
+}
+
 std::optional<Broken> Watch::checkDrops() {
+    if (auto b = findCaptureDrop()) return b;
     const double now = e_.time().unscaledTime();
     auto camera = at(rules_.camera);
     auto take = at(rules_.takeButton);
+    // Only a player with his controls can take a thing (not while caught, nor at the day's end).
+    auto controls = at(rules_.controls);
+    const bool playing = controls && controls->activeInHierarchy();
     for (auto& d : drops_) {
         if (!d.item || !d.item->activeInHierarchy()) continue;
         const engine::Vec3 p = d.item->transform().position();
@@ -303,7 +343,10 @@ std::optional<Broken> Watch::checkDrops() {
                 return broken("item-kept",
                               d.name + " came to rest at " + at3(p) + ", off every floor of the plan");
         }
-        if (!d.resting || !camera) continue;
+        if (!d.resting || !camera || !playing) {
+            d.lookedAt = 0;
+            continue;
+        }
         // Looked at: the view's ray meets it, as the game's own look does (it leaves out the
         // player's layer).
         const engine::Vec3 eye = camera->transform().position();

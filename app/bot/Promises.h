@@ -31,6 +31,10 @@ struct Rules {
     std::string camera = "Player/Head/Main Camera";
     std::string controls = "Canvas/JoystickParent";  // shown while the player has his controls
     std::string takeButton = "ItemCanvas/PickUpButton";
+    std::string dropButton = "ItemCanvas/DropButtonHolder/DropButton";  // shown while a thing is in hand
+    // A capture drops the thing in hand to the floor at once; caught under a bed, with the bed's
+    // own sequence, within 7 s.
+    double captureDropWait = 10.0;
     // The longest a shown control may take to answer (the lock's hold, the longest wait a control
     // asks for, is 10.5 s) in game time, and the longest from a capture to the next morning's controls.
     double answerWait = 15.0;
@@ -77,6 +81,7 @@ public:
     void pressed(const std::string& control);
     // A thing the player dropped: it must be offered again when looked at where it rests.
     void dropped(engine::Ref<engine::GameObject> item);
+    // A thing a capture dropped from his hand is found by itself.
     // The things dropped and not yet taken again, with whether each has come to rest.
     struct Drop {
         engine::Ref<engine::GameObject> item;
@@ -95,6 +100,8 @@ private:
     std::optional<Broken> broken(const std::string& promise, const std::string& what) const;
     std::optional<Broken> checkPlayer();
     std::optional<Broken> checkDrops();
+    std::optional<Broken> findCaptureDrop();
+    std::vector<engine::GameObject*> bodies() const;
 
     engine::Engine& e_;
     Rules rules_;
@@ -113,6 +120,10 @@ private:
     double controlsGoneAt_ = -1;
     std::set<std::string> seen_;  // chain steps seen in the game under way ("kind name")
     std::vector<Drop> drops_;
+    // While a capture's drop from a full hand is awaited: when it began, and the bodies before it.
+    double handDropAt_ = -1;
+    std::string handDropBy_;
+    std::set<const engine::GameObject*> bodiesBefore_;
     bool hadPlayer_ = false;
     engine::Vec3 lastBody_{0.0f};
     // Where each hunter's eye (by its path) and the camera stood at the end of the last frame.

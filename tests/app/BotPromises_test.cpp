@@ -57,7 +57,8 @@ protected:
         if (looker && item && take) {
             const auto hit = engine::physics::raycast(looker->transform().position(),
                                                       looker->transform().forward(), 3.0f, ~(1 << 8));
-            take->setActive(offer && hit && hit->gameObject.get() == item.get());
+            // A copy of the item (a drop) is offered as the item is.
+            take->setActive(offer && hit && hit->gameObject->name.rfind(item->name, 0) == 0);
         }
     }
 };
@@ -359,6 +360,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, BotDrops,
                          testing::Values(DropCase{"TakenAgain", 0.6f, true, "held"},
                                          DropCase{"NeverOfferedAgain", 0.6f, false, "item-kept"},
                                          DropCase{"UnderTheFloor", -1.5f, true, "item-kept"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CaptureDropCase {
+    const char* name;
+    bool inHand, dropsIt, offer;
+    const char* expected;
+};
+
+class BotCaptureDrops : public testing::TestWithParam<CaptureDropCase> {};
+
+// Caught with a thing in hand (the drop button shown), the capture drops a copy of it before his
+// eyes: it must come down, and be offered again when he looks at it once his controls are back.
+TEST_P(BotCaptureDrops, WhatACaptureDropsIsKept) {
+    const auto& c = GetParam();
+    const std::string spare = std::string(R"({ "name": "Hand", "active": )") + (c.inHand ? "true" : "false") +
+                              R"( },
+    { "name": "Spare", "active": false, "components": [
+        { "type": "BoxCollider", "size": [0.3, 0.3, 0.3] }, { "type": "Rigidbody", "isKinematic": true } ] },)";
+    Room r(
+        room(false,
+             std::string(R"("looker": "@Player/Cam", "item": "@Spare", "take": "@Canvas/Take", "offer": )") +
+                 (c.offer ? "true" : "false"),
+             spare));
+    auto camera = r.find("Player/Cam");
+    camera->transform().setRotation(engine::math::lookRotation(
+        engine::math::normalized(engine::Vec3(0, 0.6f, 1.5f) - camera->transform().position()), {0, 1, 0}));
+    bot::Rules rules = r.watch->rules();
+    rules.dropButton = "Hand";
+    r.watch.emplace(r.engine, rules);
+    ASSERT_EQ(brokenName(r.play(0.2)), "held");
+    r.engine.trace().emit("capture", "caught");
+    if (c.dropsIt) {
+        auto copy = engine::instantiate(r.watch->at("Spare"), {0, 0.6f, 1.5f}, engine::math::identity());
+        copy->setActive(true);
+    }
+    const auto b = r.play(rules.captureDropWait + 3.0);
+    EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
+    if (c.dropsIt && b) EXPECT_NE(b->what.find("Spare(Clone)"), std::string::npos) << b->what;
+    if (!c.dropsIt && b)
+        EXPECT_NE(b->what.find("caught capture came down nowhere"), std::string::npos) << b->what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BotCaptureDrops,
+                         testing::Values(CaptureDropCase{"TakenAgain", true, true, true, "held"},
+                                         CaptureDropCase{"NeverOfferedAgain", true, true, false, "item-kept"},
+                                         CaptureDropCase{"DroppedNowhere", true, false, true, "item-kept"},
+                                         CaptureDropCase{"EmptyHanded", false, false, true, "held"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
