@@ -92,6 +92,16 @@ Rules bundledRules() {
          4.0f,
          {"Player", "Player/GranpaSeeRight/Player", "Player/GranpaSeeLeft/Player"}},
     };
+    r.ghost = Rules::Ghost{"duskmaidTakePlayer",
+                           "DuskmaidParent/Duskmaid",
+                           "DuskmaidParent/Duskmaid/DuskmaidEyes",
+                           {{"DuskmaidParent/Duskmaid/DuskmaidRight", "Player/DuskmaidSeeRight"},
+                            {"DuskmaidParent/Duskmaid/DuskmaidLeft", "Player/DuskmaidSeeLeft"}},
+                           0.8f,
+                           25.0f};
+    r.monster =
+        Rules::Monster{"monsterTakePlayer", "MoatMonster", 7.0f, "vallgrav", "grus", {"MoatBankTrigger"}};
+    r.otherCaptures = {"playerFallDead", "playerIsShot", "hexinaUnderBed", "granpaUnderBed"};
     // Each ending's steps as content/HOUSE.md gives its chain, by what the trace shows of each.
     r.chains = {
         {"gateEscape",
@@ -213,11 +223,93 @@ void Watch::read(const engine::TraceEvent& ev) {
         bodiesBefore_.clear();
         for (auto* o : bodies()) bodiesBefore_.insert(o);
     }
-    for (const auto& h : rules_.hunters) {
-        if (h.capture != ev.name) continue;
-        if (auto what = unfairCatch(h)) fromTrace_ = broken("fair-catch", *what);
-        return;
+    if (auto what = unfairCapture(ev.name)) fromTrace_ = broken("fair-catch", *what);
+}
+
+std::optional<std::string> Watch::unfairCapture(const std::string& name) {
+    for (const auto& h : rules_.hunters)
+        if (h.capture == name) return unfairCatch(h);
+    // The tick that trips the request may come a step before the capture: her test then counts.
+    if (rules_.ghost && rules_.ghost->capture == name) {
+        auto why = unfairGaze(*rules_.ghost);
+        if (!why || (lastGaze_ && lastGaze_->empty())) return std::nullopt;
+        return name + ": " + *why;
     }
+    if (rules_.monster && rules_.monster->capture == name) {
+        if (auto why = unfairSeizure(*rules_.monster)) return name + ": " + *why;
+        return std::nullopt;
+    }
+    if (rules_.otherCaptures.count(name)) return std::nullopt;
+    return "a capture \"" + name + "\" that names no cause the game has";
+}
+
+// Her gaze as her own decision tests it, with the world as it stands now.
+std::optional<std::string> Watch::unfairGaze(const Rules::Ghost& g) {
+    auto body = at(g.body), eyes = at(g.eyes), player = at(rules_.player), camera = at(rules_.camera);
+    if (!body || !eyes || !player || !camera || !body->activeInHierarchy()) return "she is not there";
+    const engine::Vec3 toHer = eyes->transform().position() - camera->transform().position();
+    const float length = engine::math::magnitude(toHer);
+    const float facing = length > 0 ? glm::dot(player->transform().forward(), toHer / length) : 1.0f;
+    char what[160];
+    if (!(facing > g.viewDot)) {
+        std::snprintf(what, sizeof what, "she stood %.0f degrees off his view",
+                      glm::degrees(std::acos(facing)));
+        return std::string(what);
+    }
+    const float distance =
+        engine::math::distance(player->transform().position(), body->transform().position());
+    if (!(distance < g.range)) {
+        std::snprintf(what, sizeof what, "she stood %.2f m from him (sight %.0f m)", distance, g.range);
+        return std::string(what);
+    }
+    std::string blocked;
+    for (const auto& [fromPath, toPath] : g.sightLines) {
+        auto from = at(fromPath), to = at(toPath);
+        if (!from || !to) continue;
+        const auto hit = engine::physics::linecast(from->transform().position(), to->transform().position());
+        if (hit && hit->gameObject && within(*hit->gameObject, *player)) return std::nullopt;
+        if (hit && hit->gameObject && blocked.empty()) blocked = hit->gameObject->path();
+    }
+    return blocked.empty() ? "her sight lines met nothing" : "her sight met " + blocked + " first";
+}
+
+std::optional<std::string> Watch::unfairSeizure(const Rules::Monster& m) {
+    auto body = at(m.body), player = at(rules_.player);
+    if (!body || !player) return "it is not there";
+    float distance = engine::math::distance(player->transform().position(), body->transform().position());
+    if (lastPlayer_)
+        distance = std::min(distance, engine::math::distance(*lastPlayer_, body->transform().position()));
+    char what[160];
+    if (!(distance < m.reach)) {
+        std::snprintf(what, sizeof what, "it seized him from %.2f m (reach %.0f m)", distance, m.reach);
+        return std::string(what);
+    }
+    if (!moatAlarm_) return std::string("it seized him though he had not been in its water since the gravel");
+    return std::nullopt;
+}
+
+// The moat's alarm as his feet set it: up in its water or a waker's trigger, down on the gravel.
+void Watch::keepMoatAlarm(const engine::GameObject& player) {
+    if (!rules_.monster) return;
+    engine::Vec3 feet = player.transform().position();
+    if (auto cc = player.get<engine::CharacterController>())
+        feet += static_cast<engine::Vec3>(cc->center) - engine::Vec3(0, cc->height * 0.5f, 0);
+    bool wet = false, dry = false;
+    for (const auto& c : engine::physics::overlapSphere(feet, 0.3f, engine::physics::kAllLayers,
+                                                        engine::QueryTriggers::Collide)) {
+        if (!c || within(c->gameObject(), player)) continue;
+        const auto& o = c->gameObject();
+        const auto& wakers = rules_.monster->wakers;
+        if (o.compareTag(rules_.monster->wetTag) ||
+            std::find(wakers.begin(), wakers.end(), o.name) != wakers.end())
+            wet = true;
+        else if (o.compareTag(rules_.monster->dryTag))
+            dry = true;
+    }
+    if (wet)
+        moatAlarm_ = true;
+    else if (dry)
+        moatAlarm_ = false;
 }
 
 void Watch::keepEyes() {
@@ -230,6 +322,10 @@ void Watch::keepEyes() {
     }
     auto camera = at(rules_.camera);
     lastCamera_ = camera ? std::optional(camera->transform().position()) : std::nullopt;
+    auto player = at(rules_.player);
+    lastPlayer_ = player ? std::optional(player->transform().position()) : std::nullopt;
+    if (rules_.ghost) lastGaze_ = unfairGaze(*rules_.ghost).value_or("");
+    if (player && player->activeInHierarchy()) keepMoatAlarm(*player);
 }
 
 std::optional<std::string> Watch::unfairCatch(const Rules::Hunter& h) {

@@ -54,7 +54,28 @@ struct Rules {
         std::vector<std::string> sightPoints;  // paths of what her sight aims at on the player
     };
     std::vector<Hunter> hunters;
-    int sightMask = ~(1 << 13);                            // every layer but the one the sight looks through
+    int sightMask = ~(1 << 13);  // every layer but the one the sight looks through
+    // The ghost's gaze kills when she stands in his view (the body's forward within `viewDot`, a
+    // cosine, of the line from his camera to her eyes), nearer than `range` to him, and one of her
+    // two sight lines (from her side to his) meets him first.
+    struct Ghost {
+        std::string capture, body, eyes;
+        std::vector<std::pair<std::string, std::string>> sightLines;  // from her point to his
+        float viewDot = 0.8f, range = 25.0f;
+    };
+    std::optional<Ghost> ghost;
+    // The moat monster seizes him within `reach` of it (strictly) while its alarm is up: since he
+    // last stood on the gravel (`dryTag`) he stood in its water (`wetTag`) or in a waker's trigger.
+    struct Monster {
+        std::string capture, body;
+        float reach = 7.0f;
+        std::string wetTag, dryTag;
+        std::vector<std::string> wakers;  // names of the triggers that wake it
+    };
+    std::optional<Monster> monster;
+    // Captures whose cause has no rule of its own here (a fall, a shot, a look under a bed): each
+    // capture in the trace names one of these or a catcher above.
+    std::set<std::string> otherCaptures;
     std::map<std::string, std::vector<ChainStep>> chains;  // by the ending's trace name
     // A move of more than this between two frames is a teleport the game made (a morning, a jump).
     float teleport = 1.5f;
@@ -129,8 +150,16 @@ private:
     // Where each hunter's eye (by its path) and the camera stood at the end of the last frame.
     void keepEyes();
     std::optional<std::string> unfairCatch(const Rules::Hunter& h);
+    std::optional<std::string> unfairGaze(const Rules::Ghost& g);
+    std::optional<std::string> unfairSeizure(const Rules::Monster& m);
+    void keepMoatAlarm(const engine::GameObject& player);
+    std::optional<std::string> unfairCapture(const std::string& name);
     std::map<std::string, engine::Vec3> lastEyes_;
     std::optional<engine::Vec3> lastCamera_;
+    // The ghost's test and the monster's, as they stood at the end of the last frame.
+    std::optional<std::string> lastGaze_;  // why she did not gaze, or empty when she did
+    std::optional<engine::Vec3> lastPlayer_;
+    bool moatAlarm_ = false;
 };
 
 }  // namespace bot

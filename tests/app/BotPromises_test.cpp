@@ -109,6 +109,10 @@ bot::Rules roomRules() {
     r.itemFloorY = -1;
     r.hunters = {{"caught", "Hunter", "Hunter/Eye", 2.0f, {"Player"}}};
     r.chains = {{"escape", {{"show", "Canvas/Hint"}}}};
+    r.ghost = bot::Rules::Ghost{"gazed",      "Ghost",
+                                "Ghost/Eyes", {{"Ghost/Right", "Player/Cam"}, {"Ghost/Left", "Player/Cam"}},
+                                0.8f,         6.0f};
+    r.monster = bot::Rules::Monster{"seized", "Beast", 3.0f, "wet", "dry", {"Waker"}};
     return r;
 }
 
@@ -408,5 +412,83 @@ INSTANTIATE_TEST_SUITE_P(Cases, BotCaptureDrops,
                                          CaptureDropCase{"DroppedNowhere", true, false, true, "item-kept"},
                                          CaptureDropCase{"EmptyHanded", false, false, true, "held"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct GazeCase {
+    const char* name;
+    float x, z;  // where she stands; he faces north (+z)
+    bool screen;
+    const char* expected;
+};
+
+class BotGazes : public testing::TestWithParam<GazeCase> {};
+
+// The ghost's gaze kills only when she stood in his view, within her sight's range, with one of
+// her sight lines meeting him first.
+TEST_P(BotGazes, TheGhostKillsOnlyWhenHeGazesAtHer) {
+    const auto& c = GetParam();
+    std::string ghost = R"({ "name": "Ghost", "layer": 2, "position": [)" + std::to_string(c.x) + ", 0, " +
+                        std::to_string(c.z) + R"(], "children": [
+        { "name": "Eyes", "position": [0, 1.6, 0] }, { "name": "Right", "position": [0.35, 1.3, 0] },
+        { "name": "Left", "position": [-0.35, 1.3, 0] } ] },)";
+    if (c.screen)
+        ghost +=
+            R"({ "name": "Screen", "static": true, "position": [0, 1, 1], "components": [ { "type": "BoxCollider", "size": [4, 4, 0.2] } ] },)";
+    Room r(room(false, R"("target": "@Canvas/Hint")", ghost));
+    ASSERT_EQ(brokenName(r.play(0.2)), "held");
+    r.engine.trace().emit("capture", "gazed");
+    const auto b = r.play(0.1);
+    EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BotGazes,
+                         testing::Values(GazeCase{"BeforeHisEyes", 0, 3, false, "held"},
+                                         GazeCase{"ToOneSide", 3, 1, false, "fair-catch"},
+                                         GazeCase{"BehindHim", 0, -3, false, "fair-catch"},
+                                         GazeCase{"BeyondHerSight", 0, 7, false, "fair-catch"},
+                                         GazeCase{"BehindAScreen", 0, 3, true, "fair-catch"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SeizeCase {
+    const char* name;
+    float z;             // where the monster stands
+    const char* ground;  // what he stands in: "wet" water, a "dry" gravel, the "Waker" trigger
+    const char* expected;
+};
+
+class BotSeizures : public testing::TestWithParam<SeizeCase> {};
+
+// The monster seizes him only within its reach, while its alarm is up.
+TEST_P(BotSeizures, TheMonsterSeizesOnlyWithinReachOfItsWater) {
+    const auto& c = GetParam();
+    const std::string ground = c.ground;
+    const std::string patch = R"({ "name": ")" + std::string(ground == "Waker" ? "Waker" : "Patch") +
+                              R"(", "tag": ")" + (ground == "Waker" ? std::string("Untagged") : ground) +
+                              R"(", "layer": 4, "position": [0, 0.1, 0], "components": [
+        { "type": "BoxCollider", "isTrigger": true, "size": [4, 0.2, 4] } ] },
+    { "name": "Beast", "position": [0, 0, )" +
+                              std::to_string(c.z) + "] },";
+    Room r(room(false, R"("target": "@Canvas/Hint")", patch));
+    ASSERT_EQ(brokenName(r.play(0.2)), "held");
+    r.engine.trace().emit("capture", "seized");
+    const auto b = r.play(0.1);
+    EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BotSeizures,
+                         testing::Values(SeizeCase{"InItsWater", 2.5f, "wet", "held"},
+                                         SeizeCase{"WokenByTheBank", 2.5f, "Waker", "held"},
+                                         SeizeCase{"BeyondItsReach", 3.2f, "wet", "fair-catch"},
+                                         SeizeCase{"OnTheGravel", 2.5f, "dry", "fair-catch"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every capture names a cause the game has.
+TEST(BotPromises, ACaptureWithoutACauseIsUnfair) {
+    Room r(room(false, R"("target": "@Canvas/Hint")"));
+    r.engine.trace().emit("capture", "mystery");
+    const auto b = r.play(0.1);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->promise, "fair-catch");
+    EXPECT_NE(b->what.find("\"mystery\" that names no cause"), std::string::npos) << b->what;
+}
 
 }  // namespace
