@@ -369,6 +369,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BotDrops,
 struct CaptureDropCase {
     const char* name;
     bool inHand, dropsIt, offer;
+    double caughtFor;  // how long the capture holds his controls away
     const char* expected;
 };
 
@@ -399,6 +400,12 @@ TEST_P(BotCaptureDrops, WhatACaptureDropsIsKept) {
         auto copy = engine::instantiate(r.watch->at("Spare"), {0, 0.6f, 1.5f}, engine::math::identity());
         copy->setActive(true);
     }
+    if (c.caughtFor > 0) {
+        // Caught, he cannot take it (the game offers nothing then), and that is no loss.
+        r.find("Canvas")->setActive(false);
+        ASSERT_EQ(brokenName(r.play(c.caughtFor)), "held");
+        r.watch->at("Canvas")->setActive(true);
+    }
     const auto b = r.play(rules.captureDropWait + 3.0);
     EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
     if (c.dropsIt && b) EXPECT_NE(b->what.find("Spare(Clone)"), std::string::npos) << b->what;
@@ -406,12 +413,14 @@ TEST_P(BotCaptureDrops, WhatACaptureDropsIsKept) {
         EXPECT_NE(b->what.find("caught capture came down nowhere"), std::string::npos) << b->what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BotCaptureDrops,
-                         testing::Values(CaptureDropCase{"TakenAgain", true, true, true, "held"},
-                                         CaptureDropCase{"NeverOfferedAgain", true, true, false, "item-kept"},
-                                         CaptureDropCase{"DroppedNowhere", true, false, true, "item-kept"},
-                                         CaptureDropCase{"EmptyHanded", false, false, true, "held"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BotCaptureDrops,
+    testing::Values(CaptureDropCase{"TakenAgain", true, true, true, 0, "held"},
+                    CaptureDropCase{"TakenAgainAfterTheCapture", true, true, true, 3, "held"},
+                    CaptureDropCase{"NeverOfferedAgain", true, true, false, 0, "item-kept"},
+                    CaptureDropCase{"DroppedNowhere", true, false, true, 0, "item-kept"},
+                    CaptureDropCase{"EmptyHanded", false, false, true, 0, "held"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct GazeCase {
     const char* name;
