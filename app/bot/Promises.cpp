@@ -193,6 +193,7 @@ void Watch::read(const engine::TraceEvent& ev) {
         captureAt_ = controlsGoneAt_ = -1;
         drops_.clear();
         handDropAt_ = -1;
+        moatAlarm_ = false;
         hadPlayer_ = false;
         return;
     }
@@ -224,6 +225,7 @@ void Watch::read(const engine::TraceEvent& ev) {
         for (auto* o : bodies()) bodiesBefore_.insert(o);
     }
     if (auto what = unfairCapture(ev.name)) fromTrace_ = broken("fair-catch", *what);
+    moatAlarm_ = false;  // the day's end clears it
 }
 
 std::optional<std::string> Watch::unfairCapture(const std::string& name) {
@@ -231,9 +233,12 @@ std::optional<std::string> Watch::unfairCapture(const std::string& name) {
         if (h.capture == name) return unfairCatch(h);
     // The tick that trips the request may come a step before the capture: her test then counts.
     if (rules_.ghost && rules_.ghost->capture == name) {
-        auto why = unfairGaze(*rules_.ghost);
-        if (!why || (lastGaze_ && lastGaze_->empty())) return std::nullopt;
-        return name + ": " + *why;
+        const auto now = ghostPose();
+        if (!now) return name + ": she is not there";
+        auto why = unfairGaze(*rules_.ghost, *now);
+        if (why && lastGhost_ && !unfairGaze(*rules_.ghost, *lastGhost_)) why.reset();
+        if (why) return name + ": " + *why;
+        return std::nullopt;
     }
     if (rules_.monster && rules_.monster->capture == name) {
         if (auto why = unfairSeizure(*rules_.monster)) return name + ": " + *why;
@@ -243,30 +248,40 @@ std::optional<std::string> Watch::unfairCapture(const std::string& name) {
     return "a capture \"" + name + "\" that names no cause the game has";
 }
 
-// Her gaze as her own decision tests it, with the world as it stands now.
-std::optional<std::string> Watch::unfairGaze(const Rules::Ghost& g) {
+// Where she and he stand for her test; none while she is away.
+std::optional<Watch::GhostPose> Watch::ghostPose() {
+    const auto& g = *rules_.ghost;
     auto body = at(g.body), eyes = at(g.eyes), player = at(rules_.player), camera = at(rules_.camera);
-    if (!body || !eyes || !player || !camera || !body->activeInHierarchy()) return "she is not there";
-    const engine::Vec3 toHer = eyes->transform().position() - camera->transform().position();
+    if (!body || !eyes || !player || !camera || !body->activeInHierarchy()) return std::nullopt;
+    GhostPose p{body->transform().position(),  eyes->transform().position(),   player->transform().position(),
+                player->transform().forward(), camera->transform().position(), {}};
+    for (const auto& [fromPath, toPath] : g.sightLines)
+        if (auto from = at(fromPath), to = at(toPath); from && to)
+            p.sightLines.emplace_back(from->transform().position(), to->transform().position());
+    return p;
+}
+
+// Her gaze as her own decision tests it, from where she and he stood.
+std::optional<std::string> Watch::unfairGaze(const Rules::Ghost& g, const GhostPose& p) {
+    auto player = at(rules_.player);
+    if (!player) return "he is not there";
+    const engine::Vec3 toHer = p.eyes - p.camera;
     const float length = engine::math::magnitude(toHer);
-    const float facing = length > 0 ? glm::dot(player->transform().forward(), toHer / length) : 1.0f;
+    const float facing = length > 0 ? glm::dot(p.forward, toHer / length) : 1.0f;
     char what[160];
     if (!(facing > g.viewDot)) {
         std::snprintf(what, sizeof what, "she stood %.0f degrees off his view",
-                      glm::degrees(std::acos(facing)));
+                      glm::degrees(std::acos(std::clamp(facing, -1.0f, 1.0f))));
         return std::string(what);
     }
-    const float distance =
-        engine::math::distance(player->transform().position(), body->transform().position());
+    const float distance = engine::math::distance(p.player, p.body);
     if (!(distance < g.range)) {
         std::snprintf(what, sizeof what, "she stood %.2f m from him (sight %.0f m)", distance, g.range);
         return std::string(what);
     }
     std::string blocked;
-    for (const auto& [fromPath, toPath] : g.sightLines) {
-        auto from = at(fromPath), to = at(toPath);
-        if (!from || !to) continue;
-        const auto hit = engine::physics::linecast(from->transform().position(), to->transform().position());
+    for (const auto& [from, to] : p.sightLines) {
+        const auto hit = engine::physics::linecast(from, to);
         if (hit && hit->gameObject && within(*hit->gameObject, *player)) return std::nullopt;
         if (hit && hit->gameObject && blocked.empty()) blocked = hit->gameObject->path();
     }
@@ -289,16 +304,22 @@ std::optional<std::string> Watch::unfairSeizure(const Rules::Monster& m) {
 }
 
 // The moat's alarm as his feet set it: up in its water or a waker's trigger, down on the gravel.
+// A ray down from his middle, not an overlap test: Bullet's contact test reorders the contact
+// manifolds it borrows, so that the next steps would report contacts in another order than a run
+// nobody watches.
 void Watch::keepMoatAlarm(const engine::GameObject& player) {
     if (!rules_.monster) return;
-    engine::Vec3 feet = player.transform().position();
-    if (auto cc = player.get<engine::CharacterController>())
-        feet += static_cast<engine::Vec3>(cc->center) - engine::Vec3(0, cc->height * 0.5f, 0);
+    engine::Vec3 body = player.transform().position();
+    float down = 1.3f;
+    if (auto cc = player.get<engine::CharacterController>()) {
+        body += static_cast<engine::Vec3>(cc->center);
+        down = cc->height * 0.5f + 0.3f;
+    }
     bool wet = false, dry = false;
-    for (const auto& c : engine::physics::overlapSphere(feet, 0.3f, engine::physics::kAllLayers,
-                                                        engine::QueryTriggers::Collide)) {
-        if (!c || within(c->gameObject(), player)) continue;
-        const auto& o = c->gameObject();
+    for (const auto& h : engine::physics::raycastAll(body, {0, -1, 0}, down, engine::physics::kAllLayers,
+                                                     engine::QueryTriggers::Collide)) {
+        if (!h.gameObject || within(*h.gameObject, player)) continue;
+        const auto& o = *h.gameObject;
         const auto& wakers = rules_.monster->wakers;
         if (o.compareTag(rules_.monster->wetTag) ||
             std::find(wakers.begin(), wakers.end(), o.name) != wakers.end())
@@ -324,8 +345,8 @@ void Watch::keepEyes() {
     lastCamera_ = camera ? std::optional(camera->transform().position()) : std::nullopt;
     auto player = at(rules_.player);
     lastPlayer_ = player ? std::optional(player->transform().position()) : std::nullopt;
-    if (rules_.ghost) lastGaze_ = unfairGaze(*rules_.ghost).value_or("");
-    if (player && player->activeInHierarchy()) keepMoatAlarm(*player);
+    // Only poses here: a query between frames would change the run it watches.
+    if (rules_.ghost) lastGhost_ = ghostPose();
 }
 
 std::optional<std::string> Watch::unfairCatch(const Rules::Hunter& h) {
@@ -381,6 +402,8 @@ std::optional<Broken> Watch::checkPlayer() {
             if (const auto hit = wallFor(*player, lastBody_, body))
                 return broken("solid-walls", "the player went from " + at3(lastBody_) + " to " + at3(body) +
                                                  " through " + hit->gameObject->path());
+            // What his feet stand in changes only as he walks, and then the world is queried anyway.
+            keepMoatAlarm(*player);
         }
     }
     hadPlayer_ = true;

@@ -150,14 +150,19 @@ private:
     // Where each hunter's eye (by its path) and the camera stood at the end of the last frame.
     void keepEyes();
     std::optional<std::string> unfairCatch(const Rules::Hunter& h);
-    std::optional<std::string> unfairGaze(const Rules::Ghost& g);
+    struct GhostPose {
+        engine::Vec3 body, eyes, player, forward, camera;
+        std::vector<std::pair<engine::Vec3, engine::Vec3>> sightLines;
+    };
+    std::optional<GhostPose> ghostPose();
+    std::optional<std::string> unfairGaze(const Rules::Ghost& g, const GhostPose& p);
     std::optional<std::string> unfairSeizure(const Rules::Monster& m);
     void keepMoatAlarm(const engine::GameObject& player);
     std::optional<std::string> unfairCapture(const std::string& name);
     std::map<std::string, engine::Vec3> lastEyes_;
     std::optional<engine::Vec3> lastCamera_;
     // The ghost's test and the monster's, as they stood at the end of the last frame.
-    std::optional<std::string> lastGaze_;  // why she did not gaze, or empty when she did
+    std::optional<GhostPose> lastGhost_;
     std::optional<engine::Vec3> lastPlayer_;
     bool moatAlarm_ = false;
 };

@@ -476,7 +476,8 @@ TEST_P(BotSeizures, TheMonsterSeizesOnlyWithinReachOfItsWater) {
         { "type": "BoxCollider", "isTrigger": true, "size": [4, 0.2, 4] } ] },
     { "name": "Beast", "position": [0, 0, )" +
                               std::to_string(c.z) + "] },";
-    Room r(room(false, R"("target": "@Canvas/Hint")", patch));
+    // He wades north at 0.6 m/s.
+    Room r(room(false, R"("target": "@Canvas/Hint", "mover": "@Player", "step": [0, -0.01, 0.01])", patch));
     ASSERT_EQ(brokenName(r.play(0.2)), "held");
     r.engine.trace().emit("capture", "seized");
     const auto b = r.play(0.1);
@@ -486,7 +487,7 @@ TEST_P(BotSeizures, TheMonsterSeizesOnlyWithinReachOfItsWater) {
 INSTANTIATE_TEST_SUITE_P(Cases, BotSeizures,
                          testing::Values(SeizeCase{"InItsWater", 2.5f, "wet", "held"},
                                          SeizeCase{"WokenByTheBank", 2.5f, "Waker", "held"},
-                                         SeizeCase{"BeyondItsReach", 3.2f, "wet", "fair-catch"},
+                                         SeizeCase{"BeyondItsReach", 3.5f, "wet", "fair-catch"},
                                          SeizeCase{"OnTheGravel", 2.5f, "dry", "fair-catch"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
