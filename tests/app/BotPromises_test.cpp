@@ -111,7 +111,7 @@ bot::Rules roomRules() {
     r.chains = {{"escape", {{"show", "Canvas/Hint"}}}};
     r.ghost = bot::Rules::Ghost{"gazed",      "Ghost",
                                 "Ghost/Eyes", {{"Ghost/Right", "Player/Cam"}, {"Ghost/Left", "Player/Cam"}},
-                                0.8f,         6.0f};
+                                0.8f,         4.0f};
     r.monster = bot::Rules::Monster{"seized", "Beast", 3.0f, "wet", "dry", {"Waker"}};
     return r;
 }
@@ -453,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BotGazes,
                          testing::Values(GazeCase{"BeforeHisEyes", 0, 3, false, "held"},
                                          GazeCase{"ToOneSide", 3, 1, false, "fair-catch"},
                                          GazeCase{"BehindHim", 0, -3, false, "fair-catch"},
-                                         GazeCase{"BeyondHerSight", 0, 7, false, "fair-catch"},
+                                         GazeCase{"BeyondHerSight", 0, 4.5f, false, "fair-catch"},
                                          GazeCase{"BehindAScreen", 0, 3, true, "fair-catch"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -461,6 +461,7 @@ struct SeizeCase {
     const char* name;
     float z;             // where the monster stands
     const char* ground;  // what he stands in: "wet" water, a "dry" gravel, the "Waker" trigger
+    double walk;         // how long he wades before it seizes him; a gravel strip lies from z 2.5
     const char* expected;
 };
 
@@ -474,21 +475,24 @@ TEST_P(BotSeizures, TheMonsterSeizesOnlyWithinReachOfItsWater) {
                               R"(", "tag": ")" + (ground == "Waker" ? std::string("Untagged") : ground) +
                               R"(", "layer": 4, "position": [0, 0.1, 0], "components": [
         { "type": "BoxCollider", "isTrigger": true, "size": [4, 0.2, 4] } ] },
+    { "name": "Gravel", "tag": "dry", "layer": 4, "position": [0, 0.1, 3.5], "components": [
+        { "type": "BoxCollider", "isTrigger": true, "size": [4, 0.2, 2] } ] },
     { "name": "Beast", "position": [0, 0, )" +
                               std::to_string(c.z) + "] },";
-    // He wades north at 0.6 m/s.
-    Room r(room(false, R"("target": "@Canvas/Hint", "mover": "@Player", "step": [0, -0.01, 0.01])", patch));
-    ASSERT_EQ(brokenName(r.play(0.2)), "held");
+    // He wades north at 1.2 m/s.
+    Room r(room(false, R"("target": "@Canvas/Hint", "mover": "@Player", "step": [0, -0.01, 0.02])", patch));
+    ASSERT_EQ(brokenName(r.play(c.walk)), "held");
     r.engine.trace().emit("capture", "seized");
     const auto b = r.play(0.1);
     EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BotSeizures,
-                         testing::Values(SeizeCase{"InItsWater", 2.5f, "wet", "held"},
-                                         SeizeCase{"WokenByTheBank", 2.5f, "Waker", "held"},
-                                         SeizeCase{"BeyondItsReach", 3.5f, "wet", "fair-catch"},
-                                         SeizeCase{"OnTheGravel", 2.5f, "dry", "fair-catch"}),
+                         testing::Values(SeizeCase{"InItsWater", 2.5f, "wet", 0.2, "held"},
+                                         SeizeCase{"WokenByTheBank", 2.5f, "Waker", 0.2, "held"},
+                                         SeizeCase{"BeyondItsReach", 3.5f, "wet", 0.2, "fair-catch"},
+                                         SeizeCase{"OnTheGravel", 2.5f, "dry", 0.2, "fair-catch"},
+                                         SeizeCase{"BackOnTheGravel", 4.5f, "wet", 2.5, "fair-catch"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Every capture names a cause the game has.
