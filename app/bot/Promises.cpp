@@ -234,8 +234,7 @@ std::optional<std::string> Watch::unfairCapture(const std::string& name) {
     // The tick that trips the request may come a step before the capture: her test then counts.
     if (rules_.ghost && rules_.ghost->capture == name) {
         const auto now = ghostPose();
-        if (!now) return name + ": she is not there";
-        auto why = unfairGaze(*rules_.ghost, *now);
+        auto why = now ? unfairGaze(*rules_.ghost, *now) : std::optional<std::string>("she is not there");
         if (why && lastGhost_ && !unfairGaze(*rules_.ghost, *lastGhost_)) why.reset();
         if (why) return name + ": " + *why;
         return std::nullopt;
