@@ -12,11 +12,12 @@ namespace bot {
 namespace {
 
 // The kinds that say something on screen changed: a control answering shows, hides or changes
-// something, or moves the game on to a scene, a capture or an ending. Sounds are no answer: the
-// house hums and ticks all the time.
+// something, or moves the game on to a scene, a capture or an ending. A sound, a sight or a change
+// of the time scale is an answer only when the press started it: the house hums and ticks all the
+// time, and the option menu's close answers its own button, not a press under the menu.
 const std::set<std::string>& answerKinds() {
-    static const std::set<std::string> kinds = {"show",      "hide",   "text",    "image", "scene",
-                                                "timescale", "ending", "capture", "ad",    "link"};
+    static const std::set<std::string> kinds = {"show",   "hide",    "text", "image", "scene",
+                                                "ending", "capture", "ad",   "link"};
     return kinds;
 }
 
@@ -29,6 +30,12 @@ std::string at3(const engine::Vec3& p) {
 // Walls and floors: every layer the default rays see, but the player's own (8) and the hunters'
 // and their volumes' (13).
 constexpr int kSolid = engine::physics::kDefaultRaycastLayers & ~(1 << 8) & ~(1 << 13);
+
+std::string seconds3(double t) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%.3f", t);
+    return s;
+}
 
 bool within(const engine::GameObject& o, const engine::GameObject& root) {
     for (const engine::Transform* t = &o.transform(); t; t = t->parent())
@@ -85,6 +92,16 @@ Rules bundledRules() {
          4.0f,
          {"Player", "Player/GranpaSeeRight/Player", "Player/GranpaSeeLeft/Player"}},
     };
+    r.ghost = Rules::Ghost{"duskmaidTakePlayer",
+                           "DuskmaidParent/Duskmaid",
+                           "DuskmaidParent/Duskmaid/DuskmaidEyes",
+                           {{"DuskmaidParent/Duskmaid/DuskmaidRight", "Player/DuskmaidSeeRight"},
+                            {"DuskmaidParent/Duskmaid/DuskmaidLeft", "Player/DuskmaidSeeLeft"}},
+                           0.8f,
+                           25.0f};
+    r.monster =
+        Rules::Monster{"monsterTakePlayer", "MoatMonster", 7.0f, "vallgrav", "grus", {"MoatBankTrigger"}};
+    r.otherCaptures = {"playerFallDead", "playerIsShot", "hexinaUnderBed", "granpaUnderBed"};
     // Each ending's steps as content/HOUSE.md gives its chain, by what the trace shows of each.
     r.chains = {
         {"gateEscape",
@@ -115,7 +132,7 @@ Rules bundledRules() {
 
 Watch::Watch(engine::Engine& e, Rules rules) : e_(e), rules_(std::move(rules)) {
     e_.trace().addReader({"log", "show", "hide", "text", "image", "scene", "timescale", "ending", "capture",
-                          "ad", "link", "sound"},
+                          "ad", "link", "sound", "sight"},
                          [this](const engine::TraceEvent& ev) { read(ev); });
 }
 
@@ -136,11 +153,13 @@ std::optional<Broken> Watch::broken(const std::string& promise, const std::strin
 }
 
 void Watch::pressed(const std::string& control) {
-    waiting_.emplace_back(e_.time().unscaledTime(), control);
+    waiting_.push_back({e_.time().unscaledTime(), control, 0});
 }
 
 void Watch::dropped(engine::Ref<engine::GameObject> item) {
-    if (!item) return;
+    if (!item ||
+        std::any_of(drops_.begin(), drops_.end(), [&](const Drop& d) { return d.item.get() == item.get(); }))
+        return;
     Drop d;
     d.item = item;
     d.name = item->name;
@@ -157,18 +176,24 @@ void Watch::read(const engine::TraceEvent& ev) {
             fromTrace_ = broken("no-error", ev.detail);
         return;
     }
-    if (answerKinds().count(ev.kind)) std::erase_if(waiting_, [&](const auto& w) { return w.first <= ev.t; });
-    // A sound answers a press when its clip was not already sounding over and over before it.
+    if (answerKinds().count(ev.kind)) std::erase_if(waiting_, [&](const Press& w) { return w.at <= ev.t; });
+    // In the world, the press's own frame starts the answer (a spray's cloud and hiss); a sound later
+    // answers when its clip was not already sounding over and over before the press.
+    if (ev.kind == "sound" || ev.kind == "sight" || ev.kind == "timescale")
+        std::erase_if(waiting_,
+                      [&](const Press& w) { return w.at <= ev.t && ev.t - w.at <= rules_.pressFrame; });
     if (ev.kind == "sound") {
         const auto last = heard_.find(ev.name);
         const double before = last == heard_.end() ? -1e9 : last->second;
-        std::erase_if(waiting_, [&](const auto& w) { return w.first <= ev.t && before < w.first - 3.0; });
+        std::erase_if(waiting_, [&](const Press& w) { return w.at <= ev.t && before < w.at - 3.0; });
         heard_[ev.name] = ev.t;
     }
     if (ev.kind == "scene") {
         seen_.clear();
         captureAt_ = controlsGoneAt_ = -1;
         drops_.clear();
+        handDropAt_ = -1;
+        moatAlarm_ = false;
         hadPlayer_ = false;
         return;
     }
@@ -192,12 +217,119 @@ void Watch::read(const engine::TraceEvent& ev) {
     }
     if (ev.kind != "capture") return;
     captureAt_ = ev.t;
-    drops_.clear();  // the day's end puts things back where the morning wants them
-    for (const auto& h : rules_.hunters) {
-        if (h.capture != ev.name) continue;
-        if (auto what = unfairCatch(h)) fromTrace_ = broken("fair-catch", *what);
-        return;
+    // What he held falls where he was caught; the things dropped before stay where they rest.
+    if (auto drop = at(rules_.dropButton); drop && drop->activeInHierarchy() && handDropAt_ < 0) {
+        handDropAt_ = ev.t;
+        handDropBy_ = ev.name;
+        bodiesBefore_.clear();
+        for (auto* o : bodies()) bodiesBefore_.insert(o);
     }
+    if (auto what = unfairCapture(ev.name)) fromTrace_ = broken("fair-catch", *what);
+    moatAlarm_ = false;  // the day's end clears it
+}
+
+std::optional<std::string> Watch::unfairCapture(const std::string& name) {
+    for (const auto& h : rules_.hunters)
+        if (h.capture == name) return unfairCatch(h);
+    // The tick that trips the request may come a step before the capture: her test then counts.
+    if (rules_.ghost && rules_.ghost->capture == name) {
+        const auto now = ghostPose();
+        auto why = now ? unfairGaze(*rules_.ghost, *now) : std::optional<std::string>("she is not there");
+        if (why && lastGhost_ && !unfairGaze(*rules_.ghost, *lastGhost_)) why.reset();
+        if (why) return name + ": " + *why;
+        return std::nullopt;
+    }
+    if (rules_.monster && rules_.monster->capture == name) {
+        if (auto why = unfairSeizure(*rules_.monster)) return name + ": " + *why;
+        return std::nullopt;
+    }
+    if (rules_.otherCaptures.count(name)) return std::nullopt;
+    return "a capture \"" + name + "\" that names no cause the game has";
+}
+
+// Where she and he stand for her test; none while she is away.
+std::optional<Watch::GhostPose> Watch::ghostPose() {
+    const auto& g = *rules_.ghost;
+    auto body = at(g.body), eyes = at(g.eyes), player = at(rules_.player), camera = at(rules_.camera);
+    if (!body || !eyes || !player || !camera || !body->activeInHierarchy()) return std::nullopt;
+    GhostPose p{body->transform().position(),  eyes->transform().position(),   player->transform().position(),
+                player->transform().forward(), camera->transform().position(), {}};
+    for (const auto& [fromPath, toPath] : g.sightLines)
+        if (auto from = at(fromPath), to = at(toPath); from && to)
+            p.sightLines.emplace_back(from->transform().position(), to->transform().position());
+    return p;
+}
+
+// Her gaze as her own decision tests it, from where she and he stood.
+std::optional<std::string> Watch::unfairGaze(const Rules::Ghost& g, const GhostPose& p) {
+    auto player = at(rules_.player);
+    if (!player) return "he is not there";
+    const engine::Vec3 toHer = p.eyes - p.camera;
+    const float length = engine::math::magnitude(toHer);
+    const float facing = length > 0 ? glm::dot(p.forward, toHer / length) : 1.0f;
+    char what[160];
+    if (!(facing > g.viewDot)) {
+        std::snprintf(what, sizeof what, "she stood %.0f degrees off his view",
+                      glm::degrees(std::acos(std::clamp(facing, -1.0f, 1.0f))));
+        return std::string(what);
+    }
+    const float distance = engine::math::distance(p.player, p.body);
+    if (!(distance < g.range)) {
+        std::snprintf(what, sizeof what, "she stood %.2f m from him (sight %.0f m)", distance, g.range);
+        return std::string(what);
+    }
+    std::string blocked;
+    for (const auto& [from, to] : p.sightLines) {
+        const auto hit = engine::physics::linecast(from, to);
+        if (hit && hit->gameObject && within(*hit->gameObject, *player)) return std::nullopt;
+        if (hit && hit->gameObject && blocked.empty()) blocked = hit->gameObject->path();
+    }
+    return blocked.empty() ? "her sight lines met nothing" : "her sight met " + blocked + " first";
+}
+
+std::optional<std::string> Watch::unfairSeizure(const Rules::Monster& m) {
+    auto body = at(m.body), player = at(rules_.player);
+    if (!body || !player) return "it is not there";
+    float distance = engine::math::distance(player->transform().position(), body->transform().position());
+    if (lastPlayer_)
+        distance = std::min(distance, engine::math::distance(*lastPlayer_, body->transform().position()));
+    char what[160];
+    if (!(distance < m.reach)) {
+        std::snprintf(what, sizeof what, "it seized him from %.2f m (reach %.0f m)", distance, m.reach);
+        return std::string(what);
+    }
+    if (!moatAlarm_) return std::string("it seized him though he had not been in its water since the gravel");
+    return std::nullopt;
+}
+
+// The moat's alarm as his feet set it: up in its water or a waker's trigger, down on the gravel.
+// A ray down from his middle, not an overlap test: Bullet's contact test reorders the contact
+// manifolds it borrows, so that the next steps would report contacts in another order than a run
+// nobody watches.
+void Watch::keepMoatAlarm(const engine::GameObject& player) {
+    if (!rules_.monster) return;
+    engine::Vec3 body = player.transform().position();
+    float down = 1.3f;
+    if (auto cc = player.get<engine::CharacterController>()) {
+        body += static_cast<engine::Vec3>(cc->center);
+        down = cc->height * 0.5f + 0.3f;
+    }
+    bool wet = false, dry = false;
+    for (const auto& h : engine::physics::raycastAll(body, {0, -1, 0}, down, engine::physics::kAllLayers,
+                                                     engine::QueryTriggers::Collide)) {
+        if (!h.gameObject || within(*h.gameObject, player)) continue;
+        const auto& o = *h.gameObject;
+        const auto& wakers = rules_.monster->wakers;
+        if (o.compareTag(rules_.monster->wetTag) ||
+            std::find(wakers.begin(), wakers.end(), o.name) != wakers.end())
+            wet = true;
+        else if (o.compareTag(rules_.monster->dryTag))
+            dry = true;
+    }
+    if (wet)
+        moatAlarm_ = true;
+    else if (dry)
+        moatAlarm_ = false;
 }
 
 void Watch::keepEyes() {
@@ -210,6 +342,10 @@ void Watch::keepEyes() {
     }
     auto camera = at(rules_.camera);
     lastCamera_ = camera ? std::optional(camera->transform().position()) : std::nullopt;
+    auto player = at(rules_.player);
+    lastPlayer_ = player ? std::optional(player->transform().position()) : std::nullopt;
+    // Only poses here: a query between frames would change the run it watches.
+    if (rules_.ghost) lastGhost_ = ghostPose();
 }
 
 std::optional<std::string> Watch::unfairCatch(const Rules::Hunter& h) {
@@ -265,6 +401,8 @@ std::optional<Broken> Watch::checkPlayer() {
             if (const auto hit = wallFor(*player, lastBody_, body))
                 return broken("solid-walls", "the player went from " + at3(lastBody_) + " to " + at3(body) +
                                                  " through " + hit->gameObject->path());
+            // What his feet stand in changes only as he walks, and then the world is queried anyway.
+            keepMoatAlarm(*player);
         }
     }
     hadPlayer_ = true;
@@ -272,10 +410,41 @@ std::optional<Broken> Watch::checkPlayer() {
     return std::nullopt;
 }
 
+// The things that fall: the root objects with a body of their own (a dropped thing is a copy of
+// its template, placed at the root).
+std::vector<engine::GameObject*> Watch::bodies() const {
+    std::vector<engine::GameObject*> out;
+    for (const auto& o : e_.objects())
+        if (!o->transform().parent() && o->get<engine::Rigidbody>()) out.push_back(o.get());
+    return out;
+}
+
+std::optional<Broken> Watch::findCaptureDrop() {
+    if (handDropAt_ < 0) return std::nullopt;
+    bool found = false;
+    for (auto* o : bodies())
+        if (!bodiesBefore_.count(o) && o->activeInHierarchy()) {
+            dropped(engine::Ref<engine::GameObject>(o));
+            found = true;
+        }
+    if (found) {
+        handDropAt_ = -1;
+        return std::nullopt;
+    }
+    if (e_.time().unscaledTime() - handDropAt_ <= rules_.captureDropWait) return std::nullopt;
+    handDropAt_ = -1;
+    return broken("item-kept", "the thing in hand at the " + handDropBy_ + " capture came down nowhere in " +
+                                   std::to_string(static_cast<int>(rules_.captureDropWait)) + " s");
+}
+
 std::optional<Broken> Watch::checkDrops() {
+    if (auto b = findCaptureDrop()) return b;
     const double now = e_.time().unscaledTime();
     auto camera = at(rules_.camera);
     auto take = at(rules_.takeButton);
+    // Only a player with his controls can take a thing (not while caught, nor at the day's end).
+    auto controls = at(rules_.controls);
+    const bool playing = controls && controls->activeInHierarchy();
     for (auto& d : drops_) {
         if (!d.item || !d.item->activeInHierarchy()) continue;
         const engine::Vec3 p = d.item->transform().position();
@@ -292,7 +461,10 @@ std::optional<Broken> Watch::checkDrops() {
                 return broken("item-kept",
                               d.name + " came to rest at " + at3(p) + ", off every floor of the plan");
         }
-        if (!d.resting || !camera) continue;
+        if (!d.resting || !camera || !playing) {
+            d.lookedAt = 0;
+            continue;
+        }
         // Looked at: the view's ray meets it, as the game's own look does (it leaves out the
         // player's layer).
         const engine::Vec3 eye = camera->transform().position();
@@ -317,9 +489,13 @@ std::optional<Broken> Watch::frame() {
     if (fromTrace_) return fromTrace_;
     keepEyes();
     const double now = e_.time().unscaledTime();
-    if (!waiting_.empty() && now - waiting_.front().first > rules_.answerWait)
-        return broken("never-stuck", "pressed " + waiting_.front().second + " and nothing answered in " +
-                                         std::to_string(static_cast<int>(rules_.answerWait)) + " s");
+    if (e_.time().timeScale() > 0)
+        for (auto& w : waiting_) w.waited += e_.time().unscaledDeltaTime();
+    if (!waiting_.empty() && waiting_.front().waited > rules_.answerWait)
+        return broken("never-stuck", "pressed " + waiting_.front().control + " at " +
+                                         seconds3(waiting_.front().at) + " and nothing answered in " +
+                                         std::to_string(static_cast<int>(rules_.answerWait)) +
+                                         " s of game time");
     if (captureAt_ >= 0 && now - captureAt_ > rules_.morningWait)
         return broken("never-stuck", "no controls came back " +
                                          std::to_string(static_cast<int>(rules_.morningWait)) +

@@ -31,9 +31,16 @@ struct Rules {
     std::string camera = "Player/Head/Main Camera";
     std::string controls = "Canvas/JoystickParent";  // shown while the player has his controls
     std::string takeButton = "ItemCanvas/PickUpButton";
+    std::string dropButton = "ItemCanvas/DropButtonHolder/DropButton";  // shown while a thing is in hand
+    // A capture drops the thing in hand to the floor at once; caught under a bed, with the bed's
+    // own sequence, within 7 s.
+    double captureDropWait = 10.0;
     // The longest a shown control may take to answer (the lock's hold, the longest wait a control
-    // asks for, is 10.5 s), and the longest from a capture to the next morning's controls.
+    // asks for, is 10.5 s) in game time, and the longest from a capture to the next morning's controls.
     double answerWait = 15.0;
+    // A sound or sight that starts this soon after a press (the frame its line lands in) is the
+    // press's own answer in the world.
+    double pressFrame = 0.1;
     double morningWait = 60.0;
     // The longest the game scene may go without the player's controls, outside a capture.
     double controlsWait = 120.0;
@@ -47,7 +54,28 @@ struct Rules {
         std::vector<std::string> sightPoints;  // paths of what her sight aims at on the player
     };
     std::vector<Hunter> hunters;
-    int sightMask = ~(1 << 13);                            // every layer but the one the sight looks through
+    int sightMask = ~(1 << 13);  // every layer but the one the sight looks through
+    // The ghost's gaze kills when she stands in his view (the body's forward within `viewDot`, a
+    // cosine, of the line from his camera to her eyes), nearer than `range` to him, and one of her
+    // two sight lines (from her side to his) meets him first.
+    struct Ghost {
+        std::string capture, body, eyes;
+        std::vector<std::pair<std::string, std::string>> sightLines;  // from her point to his
+        float viewDot = 0.8f, range = 25.0f;
+    };
+    std::optional<Ghost> ghost;
+    // The moat monster seizes him within `reach` of it (strictly) while its alarm is up: since he
+    // last stood on the gravel (`dryTag`) he stood in its water (`wetTag`) or in a waker's trigger.
+    struct Monster {
+        std::string capture, body;
+        float reach = 7.0f;
+        std::string wetTag, dryTag;
+        std::vector<std::string> wakers;  // names of the triggers that wake it
+    };
+    std::optional<Monster> monster;
+    // Captures whose cause has no rule of its own here (a fall, a shot, a look under a bed): each
+    // capture in the trace names one of these or a catcher above.
+    std::set<std::string> otherCaptures;
     std::map<std::string, std::vector<ChainStep>> chains;  // by the ending's trace name
     // A move of more than this between two frames is a teleport the game made (a morning, a jump).
     float teleport = 1.5f;
@@ -74,6 +102,7 @@ public:
     void pressed(const std::string& control);
     // A thing the player dropped: it must be offered again when looked at where it rests.
     void dropped(engine::Ref<engine::GameObject> item);
+    // A thing a capture dropped from his hand is found by itself.
     // The things dropped and not yet taken again, with whether each has come to rest.
     struct Drop {
         engine::Ref<engine::GameObject> item;
@@ -92,25 +121,50 @@ private:
     std::optional<Broken> broken(const std::string& promise, const std::string& what) const;
     std::optional<Broken> checkPlayer();
     std::optional<Broken> checkDrops();
+    std::optional<Broken> findCaptureDrop();
+    std::vector<engine::GameObject*> bodies() const;
 
     engine::Engine& e_;
     Rules rules_;
     std::optional<Broken> fromTrace_;
-    // Presses still waiting for an answer, by the time they were made.
-    std::vector<std::pair<double, std::string>> waiting_;
+    // Presses still waiting for an answer: when each was made, and how long the game has run since
+    // (a stopped time, under the option menu or an advert, holds every wait).
+    struct Press {
+        double at = 0;
+        std::string control;
+        double waited = 0;
+    };
+    std::vector<Press> waiting_;
     std::map<std::string, double> heard_;  // each clip's last sounding
     std::map<std::string, engine::Ref<engine::GameObject>> found_;
     double captureAt_ = -1;
     double controlsGoneAt_ = -1;
     std::set<std::string> seen_;  // chain steps seen in the game under way ("kind name")
     std::vector<Drop> drops_;
+    // While a capture's drop from a full hand is awaited: when it began, and the bodies before it.
+    double handDropAt_ = -1;
+    std::string handDropBy_;
+    std::set<const engine::GameObject*> bodiesBefore_;
     bool hadPlayer_ = false;
     engine::Vec3 lastBody_{0.0f};
     // Where each hunter's eye (by its path) and the camera stood at the end of the last frame.
     void keepEyes();
     std::optional<std::string> unfairCatch(const Rules::Hunter& h);
+    struct GhostPose {
+        engine::Vec3 body, eyes, player, forward, camera;
+        std::vector<std::pair<engine::Vec3, engine::Vec3>> sightLines;
+    };
+    std::optional<GhostPose> ghostPose();
+    std::optional<std::string> unfairGaze(const Rules::Ghost& g, const GhostPose& p);
+    std::optional<std::string> unfairSeizure(const Rules::Monster& m);
+    void keepMoatAlarm(const engine::GameObject& player);
+    std::optional<std::string> unfairCapture(const std::string& name);
     std::map<std::string, engine::Vec3> lastEyes_;
     std::optional<engine::Vec3> lastCamera_;
+    // The ghost's test and the monster's, as they stood at the end of the last frame.
+    std::optional<GhostPose> lastGhost_;
+    std::optional<engine::Vec3> lastPlayer_;
+    bool moatAlarm_ = false;
 };
 
 }  // namespace bot

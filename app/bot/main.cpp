@@ -1,7 +1,5 @@
 // hexbot: plays the bundled game by input from a seed, checks the game's promises on every frame, and
 // plays its run again with the runner to see the same trace.
-#include <sys/wait.h>
-#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -12,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/Child.h"
 #include "app/Setup.h"
 #include "app/Summary.h"
 #include "app/bot/Bot.h"
@@ -29,24 +28,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The runner with `args`, its stdout to `out`; its exit code, -1 when it could not run or was killed.
-int runRunner(const std::string& runner, const std::vector<std::string>& args, const fs::path& out) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
-        std::vector<std::string> all = {runner};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) < 0) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The first line where two traces part, with its number; none when they are the same.
 std::optional<std::string> firstDifference(const fs::path& a, const fs::path& b) {
@@ -153,10 +134,10 @@ int main(int argc, char** argv) {
     const std::string replayCommand = runner + " --seed " + std::to_string(seed) + " --script " +
                                       scriptPath.string() + " --stop " + seconds(end);
     if (!broken && replay) {
-        const int code = runRunner(runner,
-                                   {"--content", contentDir, "--seed", std::to_string(seed), "--script",
-                                    scriptPath.string(), "--stop", seconds(end)},
-                                   replayPath);
+        const int code =
+            app::waitChild(app::startChild({runner, "--content", contentDir, "--seed", std::to_string(seed),
+                                            "--script", scriptPath.string(), "--stop", seconds(end)},
+                                           replayPath, "/dev/null"));
         if (code != 0)
             broken =
                 bot::Broken{"same-replay", end, "the runner's replay exited with " + std::to_string(code)};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/bot/Promises.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
@@ -12,15 +13,23 @@
 
 namespace {
 
-// The fixtures' game: a control that answers by showing or hiding `target`, a reference read every
-// frame when asked, a mover that walks or sets `mover` along `step`, and a take button offered
-// while `looker` looks at `item`.
+// The fixtures' game: a control that answers by showing or hiding `target` (at once, or after
+// `delay` seconds of game time), or by a sound only; a reference read every frame when asked, a mover that
+// walks or sets `mover` along `step`, and a take button offered while `looker` looks at `item`.
 class BotFixtureProbe : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> target, mover, looker, item, take;
     bool readTarget = false, byWrite = false, offer = true;
+    engine::Ref<engine::AudioSource> hiss;
+    float delay = 0;
     engine::Vec3 step{0.0f};
     void answer() { target->setActive(!target->activeSelf()); }
+    void sound() { hiss->play(); }
+    void later() { startRoutine(answerLater()); }
+    engine::Routine answerLater() {
+        co_await engine::seconds(delay);
+        answer();
+    }
     static void describe(engine::Schema<BotFixtureProbe>& s) {
         s.field("target", &BotFixtureProbe::target)
             .field("mover", &BotFixtureProbe::mover)
@@ -31,7 +40,11 @@ public:
             .field("byWrite", &BotFixtureProbe::byWrite)
             .field("offer", &BotFixtureProbe::offer)
             .field("step", &BotFixtureProbe::step)
-            .op("answer", &BotFixtureProbe::answer);
+            .field("hiss", &BotFixtureProbe::hiss)
+            .field("delay", &BotFixtureProbe::delay)
+            .op("answer", &BotFixtureProbe::answer)
+            .op("sound", &BotFixtureProbe::sound)
+            .op("later", &BotFixtureProbe::later);
     }
 
 protected:
@@ -44,7 +57,8 @@ protected:
         if (looker && item && take) {
             const auto hit = engine::physics::raycast(looker->transform().position(),
                                                       looker->transform().forward(), 3.0f, ~(1 << 8));
-            take->setActive(offer && hit && hit->gameObject.get() == item.get());
+            // A copy of the item (a drop) is offered as the item is.
+            take->setActive(offer && hit && hit->gameObject->name.rfind(item->name, 0) == 0);
         }
     }
 };
@@ -70,11 +84,16 @@ std::string room(bool hole, const std::string& game, const std::string& extra = 
         { "name": "Mute", "components": [ { "type": "RectTransform" }, { "type": "Image" }, { "type": "Button" } ] },
         { "name": "Answering", "components": [ { "type": "RectTransform" }, { "type": "Image" },
             { "type": "Button", "onClick": [ { "target": "@Game#BotFixtureProbe", "op": "answer" } ] } ] },
+        { "name": "Hissing", "components": [ { "type": "RectTransform" }, { "type": "Image" },
+            { "type": "Button", "onClick": [ { "target": "@Game#BotFixtureProbe", "op": "sound" } ] } ] },
+        { "name": "Slow", "components": [ { "type": "RectTransform" }, { "type": "Image" },
+            { "type": "Button", "onClick": [ { "target": "@Game#BotFixtureProbe", "op": "later" } ] } ] },
         { "name": "Hint", "active": false, "components": [ { "type": "RectTransform" }, { "type": "Image" } ] },
         { "name": "Take", "active": false, "components": [ { "type": "RectTransform" }, { "type": "Image" } ] } ] },
     )" + extra +
            R"(
-    { "name": "Game", "components": [ { "type": "BotFixtureProbe", )" +
+    { "name": "Hiss", "components": [ { "type": "AudioSource", "clip": "hiss", "playOnAwake": false } ] },
+    { "name": "Game", "components": [ { "type": "BotFixtureProbe", "hiss": "@Hiss#AudioSource", )" +
            game + R"( } ] } ] })";
 }
 
@@ -90,13 +109,18 @@ bot::Rules roomRules() {
     r.itemFloorY = -1;
     r.hunters = {{"caught", "Hunter", "Hunter/Eye", 2.0f, {"Player"}}};
     r.chains = {{"escape", {{"show", "Canvas/Hint"}}}};
+    r.ghost = bot::Rules::Ghost{"gazed",      "Ghost",
+                                "Ghost/Eyes", {{"Ghost/Right", "Player/Cam"}, {"Ghost/Left", "Player/Cam"}},
+                                0.8f,         4.0f};
+    r.monster = bot::Rules::Monster{"seized", "Beast", 3.0f, "wet", "dry", {"Waker"}};
     return r;
 }
 
 struct Room : fixture::World {
     explicit Room(const std::string& scene) {
         engine.registry().add<BotFixtureProbe>("BotFixtureProbe");
-        put("assets.json", R"({ "clips": { "swing": { "length": 10, "wrap": "loop" } } })");
+        put("assets.json",
+            R"({ "clips": { "swing": { "length": 10, "wrap": "loop" } }, "sounds": { "hiss": { "length": 1 } } })");
         load(scene);
         watch.emplace(engine, roomRules());
     }
@@ -146,6 +170,47 @@ TEST(BotPromises, AShownControlMustAnswerWithinTheLongestWait) {
     Room answering(room(false, R"("target": "@Canvas/Hint")"));
     answering.press("Canvas/Answering");
     EXPECT_EQ(brokenName(answering.play(answering.watch->rules().answerWait + 2.0)), "held");
+}
+
+// A spray answers in the world: its hiss, even a second time while the first is fresh in the ear.
+TEST(BotPromises, ASoundThePressStartsIsAnAnswer) {
+    Room hissing(room(false, R"("target": "@Canvas/Hint")"));
+    hissing.press("Canvas/Hissing");
+    ASSERT_EQ(brokenName(hissing.play(2.0)), "held");
+    hissing.press("Canvas/Hissing");
+    EXPECT_EQ(brokenName(hissing.play(hissing.watch->rules().answerWait + 2.0)), "held");
+    EXPECT_EQ(hissing.engine.trace().of("sound", "hiss").size(), 2u);
+
+    // The same clip sounding on its own after a press that did nothing answers nothing.
+    Room mute(room(false, R"("target": "@Canvas/Hint")"));
+    mute.press("Canvas/Hissing");
+    ASSERT_EQ(brokenName(mute.play(1.0)), "held");
+    mute.press("Canvas/Mute");
+    mute.play(0.5);
+    mute.find("Hiss")->get<engine::AudioSource>()->play();
+    const auto b = mute.play(mute.watch->rules().answerWait + 1.0);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->promise, "never-stuck");
+    EXPECT_NE(b->what.find("Canvas/Mute"), std::string::npos) << b->what;
+}
+
+// Under the option menu time stands still: a press waits for the game to run again to answer.
+TEST(BotPromises, TheWaitForAnAnswerRunsOnlyWhileTheGameDoes) {
+    struct Case {
+        const char* control;
+        const char* expected;  // after the menu, a little longer than the longest wait
+    };
+    for (const Case c : {Case{"Canvas/Slow", "held"}, Case{"Canvas/Mute", "never-stuck"}}) {
+        SCOPED_TRACE(c.control);
+        Room r(room(false, R"("target": "@Canvas/Hint", "delay": 3)"));
+        r.engine.time().setTimeScale(0);
+        r.press(c.control);
+        ASSERT_EQ(brokenName(r.play(r.watch->rules().answerWait * 2)), "held") << "the menu holds the wait";
+        EXPECT_FALSE(r.watch->at("Canvas/Hint")->activeSelf());
+        r.engine.time().setTimeScale(1);
+        const auto b = r.play(r.watch->rules().answerWait + 1.0);
+        EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
+    }
 }
 
 TEST(BotPromises, TheControlsComeBackByTheMorningAfterACapture) {
@@ -300,5 +365,144 @@ INSTANTIATE_TEST_SUITE_P(Cases, BotDrops,
                                          DropCase{"NeverOfferedAgain", 0.6f, false, "item-kept"},
                                          DropCase{"UnderTheFloor", -1.5f, true, "item-kept"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct CaptureDropCase {
+    const char* name;
+    bool inHand, dropsIt, offer;
+    double caughtFor;  // how long the capture holds his controls away
+    const char* expected;
+};
+
+class BotCaptureDrops : public testing::TestWithParam<CaptureDropCase> {};
+
+// Caught with a thing in hand (the drop button shown), the capture drops a copy of it before his
+// eyes: it must come down, and be offered again when he looks at it once his controls are back.
+TEST_P(BotCaptureDrops, WhatACaptureDropsIsKept) {
+    const auto& c = GetParam();
+    const std::string spare = std::string(R"({ "name": "Hand", "active": )") + (c.inHand ? "true" : "false") +
+                              R"( },
+    { "name": "Spare", "active": false, "components": [
+        { "type": "BoxCollider", "size": [0.3, 0.3, 0.3] }, { "type": "Rigidbody", "isKinematic": true } ] },)";
+    Room r(
+        room(false,
+             std::string(R"("looker": "@Player/Cam", "item": "@Spare", "take": "@Canvas/Take", "offer": )") +
+                 (c.offer ? "true" : "false"),
+             spare));
+    auto camera = r.find("Player/Cam");
+    camera->transform().setRotation(engine::math::lookRotation(
+        engine::math::normalized(engine::Vec3(0, 0.6f, 1.5f) - camera->transform().position()), {0, 1, 0}));
+    bot::Rules rules = r.watch->rules();
+    rules.dropButton = "Hand";
+    r.watch.emplace(r.engine, rules);
+    ASSERT_EQ(brokenName(r.play(0.2)), "held");
+    r.engine.trace().emit("capture", "caught");
+    if (c.dropsIt) {
+        auto copy = engine::instantiate(r.watch->at("Spare"), {0, 0.6f, 1.5f}, engine::math::identity());
+        copy->setActive(true);
+    }
+    if (c.caughtFor > 0) {
+        // Caught, he cannot take it (the game offers nothing then), and that is no loss.
+        r.find("Canvas")->setActive(false);
+        ASSERT_EQ(brokenName(r.play(c.caughtFor)), "held");
+        r.watch->at("Canvas")->setActive(true);
+    }
+    const auto b = r.play(rules.captureDropWait + 3.0);
+    EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
+    if (c.dropsIt && b) EXPECT_NE(b->what.find("Spare(Clone)"), std::string::npos) << b->what;
+    if (!c.dropsIt && b)
+        EXPECT_NE(b->what.find("caught capture came down nowhere"), std::string::npos) << b->what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BotCaptureDrops,
+    testing::Values(CaptureDropCase{"TakenAgain", true, true, true, 0, "held"},
+                    CaptureDropCase{"TakenAgainAfterTheCapture", true, true, true, 3, "held"},
+                    CaptureDropCase{"NeverOfferedAgain", true, true, false, 0, "item-kept"},
+                    CaptureDropCase{"DroppedNowhere", true, false, true, 0, "item-kept"},
+                    CaptureDropCase{"EmptyHanded", false, false, true, 0, "held"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct GazeCase {
+    const char* name;
+    float x, z;  // where she stands; he faces north (+z)
+    bool screen;
+    const char* expected;
+};
+
+class BotGazes : public testing::TestWithParam<GazeCase> {};
+
+// The ghost's gaze kills only when she stood in his view, within her sight's range, with one of
+// her sight lines meeting him first.
+TEST_P(BotGazes, TheGhostKillsOnlyWhenHeGazesAtHer) {
+    const auto& c = GetParam();
+    std::string ghost = R"({ "name": "Ghost", "layer": 2, "position": [)" + std::to_string(c.x) + ", 0, " +
+                        std::to_string(c.z) + R"(], "children": [
+        { "name": "Eyes", "position": [0, 1.6, 0] }, { "name": "Right", "position": [0.35, 1.3, 0] },
+        { "name": "Left", "position": [-0.35, 1.3, 0] } ] },)";
+    if (c.screen)
+        ghost +=
+            R"({ "name": "Screen", "static": true, "position": [0, 1, 1], "components": [ { "type": "BoxCollider", "size": [4, 4, 0.2] } ] },)";
+    Room r(room(false, R"("target": "@Canvas/Hint")", ghost));
+    ASSERT_EQ(brokenName(r.play(0.2)), "held");
+    r.engine.trace().emit("capture", "gazed");
+    const auto b = r.play(0.1);
+    EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BotGazes,
+                         testing::Values(GazeCase{"BeforeHisEyes", 0, 3, false, "held"},
+                                         GazeCase{"ToOneSide", 3, 1, false, "fair-catch"},
+                                         GazeCase{"BehindHim", 0, -3, false, "fair-catch"},
+                                         GazeCase{"BeyondHerSight", 0, 4.5f, false, "fair-catch"},
+                                         GazeCase{"BehindAScreen", 0, 3, true, "fair-catch"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SeizeCase {
+    const char* name;
+    float z;             // where the monster stands
+    const char* ground;  // what he stands in: "wet" water, a "dry" gravel, the "Waker" trigger
+    double walk;         // how long he wades before it seizes him; a gravel strip lies from z 2.5
+    const char* expected;
+};
+
+class BotSeizures : public testing::TestWithParam<SeizeCase> {};
+
+// The monster seizes him only within its reach, while its alarm is up.
+TEST_P(BotSeizures, TheMonsterSeizesOnlyWithinReachOfItsWater) {
+    const auto& c = GetParam();
+    const std::string ground = c.ground;
+    const std::string patch = R"({ "name": ")" + std::string(ground == "Waker" ? "Waker" : "Patch") +
+                              R"(", "tag": ")" + (ground == "Waker" ? std::string("Untagged") : ground) +
+                              R"(", "layer": 4, "position": [0, 0.1, 0], "components": [
+        { "type": "BoxCollider", "isTrigger": true, "size": [4, 0.2, 4] } ] },
+    { "name": "Gravel", "tag": "dry", "layer": 4, "position": [0, 0.1, 3.5], "components": [
+        { "type": "BoxCollider", "isTrigger": true, "size": [4, 0.2, 2] } ] },
+    { "name": "Beast", "position": [0, 0, )" +
+                              std::to_string(c.z) + "] },";
+    // He wades north at 1.2 m/s.
+    Room r(room(false, R"("target": "@Canvas/Hint", "mover": "@Player", "step": [0, -0.01, 0.02])", patch));
+    ASSERT_EQ(brokenName(r.play(c.walk)), "held");
+    r.engine.trace().emit("capture", "seized");
+    const auto b = r.play(0.1);
+    EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BotSeizures,
+                         testing::Values(SeizeCase{"InItsWater", 2.5f, "wet", 0.2, "held"},
+                                         SeizeCase{"WokenByTheBank", 2.5f, "Waker", 0.2, "held"},
+                                         SeizeCase{"BeyondItsReach", 3.5f, "wet", 0.2, "fair-catch"},
+                                         SeizeCase{"OnTheGravel", 2.5f, "dry", 0.2, "fair-catch"},
+                                         SeizeCase{"BackOnTheGravel", 4.5f, "wet", 2.5, "fair-catch"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every capture names a cause the game has.
+TEST(BotPromises, ACaptureWithoutACauseIsUnfair) {
+    Room r(room(false, R"("target": "@Canvas/Hint")"));
+    r.engine.trace().emit("capture", "mystery");
+    const auto b = r.play(0.1);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->promise, "fair-catch");
+    EXPECT_NE(b->what.find("\"mystery\" that names no cause"), std::string::npos) << b->what;
+}
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -51,9 +52,31 @@ TEST_F(BotRun, ARunReplaysWithTheSameTraceFromItsScript) {
     EXPECT_EQ(played, runner::readFile(replay));
     EXPECT_NE(played.find("scene Scene"), std::string::npos) << "the bot got into the game";
 
-    // Another seed plays another game.
-    ASSERT_EQ(run(std::string(HEXBOT) + " --seed 6 --minutes 1.5 --out " + dir.string(), result), 0);
+    // Another seed plays another game; replayed from its script with its first press left out, the
+    // trace parts from the bot's, and the first line that differs is named.
+    const fs::path altering = dir / "altering-runner.sh";
+    runner::writeFile(
+        altering,
+        std::string("#!/bin/sh\n"
+                    "awk '!gone && / press / { gone = 1; next } { print }' \"$6\" > \"$6.altered\"\n"
+                    "exec ") +
+            HEXHOUSE_RUNNER + " \"$1\" \"$2\" \"$3\" \"$4\" \"$5\" \"$6.altered\" \"$7\" \"$8\"\n");
+    fs::permissions(altering, fs::perms::owner_all);
+    ASSERT_EQ(run(std::string(HEXBOT) + " --seed 6 --minutes 1.5 --out " + dir.string() + " --runner " +
+                      altering.string(),
+                  result),
+              3)
+        << runner::readFile(result);
     EXPECT_NE(runner::readFile(dir / "seed-6.txt"), script);
+    const std::string report = runner::readFile(result);
+    EXPECT_NE(report.find("broken same-replay at 90.000: line "), std::string::npos) << report;
+    // The line named is the first that differs.
+    const std::string played6 = runner::readFile(dir / "seed-6.trace"),
+                      replayed6 = runner::readFile(dir / "seed-6.replay");
+    size_t line = 1;
+    for (size_t i = 0; i < std::min(played6.size(), replayed6.size()) && played6[i] == replayed6[i]; ++i)
+        line += played6[i] == '\n';
+    EXPECT_NE(report.find("line " + std::to_string(line) + ": \""), std::string::npos) << report;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/Child.h"
+
 namespace runner {
 
 namespace fs = std::filesystem;
@@ -113,18 +115,8 @@ private:
                 parts.push_back(request.substr(at, end - at));
                 at = end + 1;
             }
-            const pid_t pid = ::fork();
-            if (pid == 0) {
-                if (!std::freopen(parts[0].c_str(), "w", stdout) ||
-                    !std::freopen(parts[1].c_str(), "w", stderr))
-                    _exit(127);
-                ::alarm(60);
-                std::vector<char*> argv;
-                for (size_t i = 2; i < parts.size(); ++i) argv.push_back(parts[i].data());
-                argv.push_back(nullptr);
-                ::execv(argv[0], argv.data());
-                _exit(127);
-            }
+            const pid_t pid = app::startChild(std::vector<std::string>(parts.begin() + 2, parts.end()),
+                                              parts[0], parts[1], 60);
             int status = 0;
             struct rusage usage {};
             ::wait4(pid, &status, 0, &usage);
@@ -156,26 +148,13 @@ struct Scratch : ::testing::Test {
     // The runner with `args`, its output to `out` and `err`; killed after a minute, so a hang fails
     // the test instead of the suite.
     static pid_t start(const std::vector<std::string>& args, const fs::path& out, const fs::path& err) {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
-                _exit(127);
-            ::alarm(60);
-            std::vector<std::string> all = {HEXHOUSE_RUNNER};
-            all.insert(all.end(), args.begin(), args.end());
-            std::vector<char*> argv;
-            for (auto& a : all) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            _exit(127);
-        }
-        return pid;
+        std::vector<std::string> all = {HEXHOUSE_RUNNER};
+        all.insert(all.end(), args.begin(), args.end());
+        return app::startChild(std::move(all), out, err, 60);
     }
     static Outcome finish(pid_t pid, const fs::path& out, const fs::path& err) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
         Outcome r;
-        r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.exit = app::waitChild(pid);
         r.out = readFile(out);
         r.err = readFile(err);
         return r;
