@@ -513,6 +513,9 @@ TEST(WiredParts, AFallOffTheLedgeTopEndsInAFatalHardLandingAndOneOffItsLowLandin
         if (!fromTheTop) {
             g.runUntil([] { return false; }, 3.0, watch);
             EXPECT_LT(g.player().y, 2.0f) << "not down on the floor";
+            EXPECT_TRUE(recovery->playerOnFirstFloor && !recovery->playerOnSecondFloor)
+                << "back on the ground floor";
+            EXPECT_TRUE(map->playerFloor1);
             EXPECT_EQ(g.count("capture"), 0u) << "six metres down is no hard landing";
             EXPECT_EQ(controller->forwardSpeed, 6.0f);
             EXPECT_FALSE(zone);
