@@ -65,7 +65,7 @@ TEST(WatchZones, TheGroundFloorsBandKnowsHimHoweverHeComesIn) {
     }
 }
 
-// Across the gravel past x 8 the night sound drops to its low level.
+// Across the gravel past x 8 the night sound drops to its low level, and past x 17 it rises again.
 TEST(WatchZones, TheNightSoundDropsWhereHeCrossesItsLine) {
     OutOfTheRoom g;
     ASSERT_TRUE(g.ok);
@@ -78,6 +78,12 @@ TEST(WatchZones, TheNightSoundDropsWhereHeCrossesItsLine) {
     g.runSeconds(4.0);
     EXPECT_LT(g.find("Player")->transform().position().x, 7.5f);
     EXPECT_NEAR(night->volume, 0.15f, 0.01f);
+    // Back east past x 17 it swells again.
+    g.find("Player")->transform().setRotation(engine::math::euler({0.0f, 90.0f, 0.0f}));
+    ASSERT_TRUE(g.walk("0 1", 2.2));
+    g.runSeconds(4.0);
+    EXPECT_GT(g.find("Player")->transform().position().x, 17.5f);
+    EXPECT_NEAR(night->volume, 0.4f, 0.01f);
 }
 
 }  // namespace watchzones
