@@ -23,6 +23,9 @@ const std::vector<Spot>& spots() {
         {"the pond", 13, 9, 90},
         {"the note's table", 1, -8.1f, 180},
         {"the start room's door", 0, -3.5f, 270},
+        // Facing the yard she stands on the gravel, her side lines crossing the ground floor's zone.
+        {"the note's table facing the yard", 1, -8.1f, 90},
+        {"the start room's door facing the yard", 0, -3.5f, 60},
     };
     return list;
 }

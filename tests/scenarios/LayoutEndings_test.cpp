@@ -41,7 +41,7 @@ const EndingRoute& route(Ending e) {
                                    "trainEscape",
                                    "1 day played, 0 captures, escaped by train",
                                    {{keys::kDifficulty, 4}, {keys::kIntroOnOff, 1}},
-                                   106.0};
+                                   124.0};
     static const EndingRoute car{"car",
                                  "carEscape",
                                  "1 day played, 0 captures, escaped by car",

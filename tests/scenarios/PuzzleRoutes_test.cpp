@@ -375,25 +375,25 @@ TEST(PuzzleRoutes, ThePedestalsRouteSinksBothPedestalsTurnsTheTurntableAndOpensT
     ASSERT_TRUE(g.play(script));
     auto pedestals = [&] { return g.controller()->get<PedistalsController>(); };
     auto hand = [&] { return g.controller()->get<InventorySystem>(); };
-    g.runTo(64);
+    g.runTo(67);
     EXPECT_TRUE(pedestals()->vas1InPlace && pedestals()->vas1Water);
     EXPECT_TRUE(pedestals()->pedistal1OK) << "the full vase sank the first pedestal";
-    g.runTo(97);
+    g.runTo(100);
     EXPECT_TRUE(pedestals()->pedistal2OK);
     EXPECT_NEAR(pedestals()->snurr, 250.0f, 2.0f) << "both down: the turntable's full way";
-    g.runTo(111);
+    g.runTo(114);
     EXPECT_TRUE(g.find("BlockSkivaOK")) << "the crowbar broke the board";
     EXPECT_TRUE(hand()->handcrowbar) << "and stays in the hand";
     EXPECT_LT(g.find("BlockSkivaOK")->transform().position().y, 0.6f) << "dropped";
-    g.runTo(121);
+    g.runTo(124);
     EXPECT_TRUE(hand()->handsafekey);
-    g.runTo(128);
+    g.runTo(131);
     EXPECT_FALSE(hand()->handsafekey) << "left in the key safe's door";
     EXPECT_TRUE(g.shown("Safe/SafekeyInPlace"));
     EXPECT_EQ(g.heard("safeDoorOpen", "DoorHolder"), 1u);
     EXPECT_TRUE(g.at("Safe/Untagged")) << "the opened door is renamed";
     EXPECT_EQ(g.summary(), kPuzzleRoutesStillPlaying);
-    puzzleRoutesPlayedOutQuietly(g, 130);
+    puzzleRoutesPlayedOutQuietly(g, 133);
 }
 
 TEST(PuzzleRoutes, TheKeySafeStaysShutWithoutTheSecondVasesWaterOrWithTheBoardInPlace) {
@@ -404,14 +404,14 @@ TEST(PuzzleRoutes, TheKeySafeStaysShutWithoutTheSecondVasesWaterOrWithTheBoardIn
         const char* seen;  // what the last look meets instead of the safe door
     };
     const Case cases[] = {
-        {"77.2", "the second vase's water", "LeafHalfway"},
-        {"110.1", "the crowbar at the board", "BlockSkiva"},
+        {"80.2", "the second vase's water", "LeafHalfway"},
+        {"113.1", "the crowbar at the board", "BlockSkiva"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.leftOut);
         PuzzleRoutesRoute g;
         ASSERT_TRUE(g.play(puzzleRoutesWithout(script, c.step)));
-        g.runTo(128);
+        g.runTo(131);
         EXPECT_EQ(g.heard("safeDoorOpen", "DoorHolder"), 0u);
         EXPECT_FALSE(g.shown("Safe/SafekeyInPlace"));
         EXPECT_TRUE(g.controller()->get<InventorySystem>()->handsafekey) << "still in his hand";

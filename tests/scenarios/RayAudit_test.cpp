@@ -143,7 +143,9 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
     {"LedgeLadder3Bottom", "a ladder zone: it holds the player off the floor"},
     // a floor band: it knows a player anywhere in its height
     {"FloorZones/CellarFloorZone", "a floor band: it knows a player anywhere in its height"},
-    {"FloorZones/FirstFloorZone", "a floor band: it knows a player anywhere in its height"},
+    {"FloorZones/FirstFloorZone",
+     "a floor band over the heads of whoever stands on the ground floor or the loft: every line to his body "
+     "and the ghost's ray down before him pass under it"},
     {"FloorZones/SecondFloorZone", "a floor band: it knows a player anywhere in its height"},
     {"FloorZones/ThirdFloorZone", "a floor band: it knows a player anywhere in its height"},
     // it moves with its hunter or creature
@@ -157,9 +159,6 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "an ambience swap: out of the hunters' sight, the old man sees the player through the house's open east "
      "side and shoots him before the main road's capture"},
     {"NightSoundHigh",
-     "an ambience swap: out of the hunters' sight, the old man sees the player through the house's open east "
-     "side and shoots him before the main road's capture"},
-    {"NightSoundLow",
      "an ambience swap: out of the hunters' sight, the old man sees the player through the house's open east "
      "side and shoots him before the main road's capture"},
     {"Armoury/TaserArrowRelay",
@@ -372,9 +371,9 @@ TEST(RayAudit, EveryRayMeetsSolidGeometryOrWhatItAimsAt) {
 
 // Left in some ray's way, these at least stay out of the default rays' way, on layer 2.
 const std::set<std::string> kRayAuditOnLayer2 = {
-    "AmbienceToInside", "AmbienceToOutside",        "NightSoundHigh",           "NightSoundLow",
-    "CrowNearTrigger",  "CrowArrowTrigger",         "SecurityDoorZone",         "SecurityDoorLanding",
-    "ShelfDoorPassage", "PrisonCell/PrisonTrigger", "PrisonCell/CamSeeTrigger", "PrisonDoor/DoorTrigger",
+    "AmbienceToInside",         "AmbienceToOutside",        "NightSoundHigh",         "CrowNearTrigger",
+    "CrowArrowTrigger",         "SecurityDoorZone",         "SecurityDoorLanding",    "ShelfDoorPassage",
+    "PrisonCell/PrisonTrigger", "PrisonCell/CamSeeTrigger", "PrisonDoor/DoorTrigger",
 };
 
 // Every trigger the lists name is still in the scene, so they name nothing stale.

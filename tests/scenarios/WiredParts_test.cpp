@@ -11,6 +11,7 @@
 #include "Steer.h"
 #include "WayOut.h"
 #include "engine/math/Math.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -173,7 +174,10 @@ TEST(WiredParts, ThreeShotgunShotsBringTheTicketRobotDown) {
         auto shells = g.controller()->get<checkShotgun>();
         ASSERT_EQ(shells->HowMuchAmmo, loaded);
         auto robot = g.find("SubwayRobotParent")->get<TicketRobotScript>();
+        // It sees him coming and rolls up to him: he waits till it stands, then aims.
         const auto shoot = [&] {
+            auto agent = g.find("SubwayRobotParent")->get<engine::NavMeshAgent>();
+            ASSERT_TRUE(g.runUntil([&] { return glm::length(agent->velocity) < 0.05f; }, 20.0));
             ASSERT_TRUE(
                 scenario::lookAt(g, g.find("SubwayRobotParent")->transform().position() + Vec3(0, 1.2f, 0)));
             ASSERT_TRUE(g.press("ShotgunButton", 1.8));
@@ -509,6 +513,9 @@ TEST(WiredParts, AFallOffTheLedgeTopEndsInAFatalHardLandingAndOneOffItsLowLandin
         if (!fromTheTop) {
             g.runUntil([] { return false; }, 3.0, watch);
             EXPECT_LT(g.player().y, 2.0f) << "not down on the floor";
+            EXPECT_TRUE(recovery->playerOnFirstFloor && !recovery->playerOnSecondFloor)
+                << "back on the ground floor";
+            EXPECT_TRUE(map->playerFloor1);
             EXPECT_EQ(g.count("capture"), 0u) << "six metres down is no hard landing";
             EXPECT_EQ(controller->forwardSpeed, 6.0f);
             EXPECT_FALSE(zone);
