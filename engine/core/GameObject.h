@@ -33,6 +33,8 @@ public:
     bool compareTag(std::string_view t) const { return tag == t; }
     bool isTemplate() const { return template_; }
     bool destroyed() const { return pendingDestroy_; }
+    // Objects are kept, and walked, in this order.
+    uint64_t creationOrder() const { return order_; }
     // Rises whenever what its behaviours hear may change (one added, gone, or found to skip a hook),
     // so that what the object hears can be kept until then.
     uint64_t hooksVersion() const { return hooksVersion_; }

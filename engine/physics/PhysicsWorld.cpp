@@ -438,6 +438,12 @@ struct PhysicsWorld::Impl {
         return b->children.front();
     }
 
+    // Whose colliders are told apart by a contact point's index.
+    static bool isCompound(const btCollisionObject* o) {
+        const Owner* ow = ownerOf(o);
+        return ow && ow->isBody;
+    }
+
     template <class Fn>
     static void forEachCollider(Owner* ow, Fn&& fn) {
         if (!ow) return;
@@ -1360,8 +1366,10 @@ struct PhysicsWorld::Impl {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
             const btCollisionObject* o0 = m->getBody0();
             const btCollisionObject* o1 = m->getBody1();
-            // A trigger pair's further points of the same two colliders add nothing.
+            // A trigger pair's further points of the same two colliders add nothing; where neither
+            // side is a body's compound, every point is of the same two.
             const ColliderEntry *lastA = nullptr, *lastB = nullptr;
+            const bool onePair = !isCompound(o0) && !isCompound(o1);
             for (int j = 0; j < m->getNumContacts(); ++j) {
                 const btManifoldPoint& pt = m->getContactPoint(j);
                 if (pt.getDistance() > kContactOffset) continue;
@@ -1376,6 +1384,7 @@ struct PhysicsWorld::Impl {
                 found.push_back(
                     {PairKey{first->key, second->key}, first, second, swap, trigger ? nullptr : &pt});
                 if (trigger) {
+                    if (onePair) break;
                     lastA = ca;
                     lastB = cb;
                 }

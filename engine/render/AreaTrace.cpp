@@ -29,7 +29,7 @@ void AreaTrace::add(Area& a) {
 }
 
 void AreaTrace::add(AreaWalker& w) {
-    walkers_.push_back({Ref<AreaWalker>(&w), {}});
+    walkers_.push_back({Ref<AreaWalker>(&w), {}, Vec3(0.0f), nullptr, 0});
 }
 
 void AreaTrace::sceneUnloading() {
@@ -51,14 +51,38 @@ const Area* AreaTrace::areaAt(const Vec3& point) const {
     return best;
 }
 
+bool AreaTrace::areasAsSeen() {
+    bool same = seen_.size() == areas_.size();
+    seen_.resize(areas_.size());
+    for (size_t i = 0; i < areas_.size(); ++i) {
+        const Area& a = *areas_[i];
+        Seen& s = seen_[i];
+        const uint64_t stamp = a.transform().worldStamp();
+        const bool on = a.isActiveAndEnabled();
+        if (s.area.handle() == areas_[i].handle() && s.stamp == stamp && s.size == a.size && s.on == on)
+            continue;
+        same = false;
+        s = {areas_[i], stamp, a.size, on};
+    }
+    return same;
+}
+
 void AreaTrace::presentationPhase(float) {
     std::erase_if(areas_, [](const Ref<Area>& r) { return !r; });
     std::erase_if(walkers_, [](const Followed& f) { return !f.walker; });
     Trace& trace = engine_.trace();
     if (trace.wants(kAreaKind)) {
+        if (!areasAsSeen()) ++areasVersion_;
         for (auto& f : walkers_) {
             if (!f.walker->isActiveAndEnabled()) continue;
-            const Area* area = areaAt(walkerAt(*f.walker));
+            // One standing still among areas that stood still is where he was.
+            const Vec3 at = walkerAt(*f.walker);
+            if (f.version != areasVersion_ || at != f.at) {
+                f.in = areaAt(at);
+                f.at = at;
+                f.version = areasVersion_;
+            }
+            const Area* area = f.in;
             if (!area || area->areaName == f.said) continue;
             f.said = area->areaName;
             trace.emit(kAreaKind, f.said);

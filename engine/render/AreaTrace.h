@@ -30,14 +30,28 @@ private:
     void add(Area& a);
     void add(AreaWalker& w);
     const Area* areaAt(const Vec3& point) const;
+    // Whether every area is as the last look found them (which this one becomes).
+    bool areasAsSeen();
 
     struct Followed {
         Ref<AreaWalker> walker;
         std::string said;  // the area its last line named
+        // Where it was last looked up, what held it, and the areas' version then.
+        Vec3 at{0.0f};
+        const Area* in = nullptr;
+        uint64_t version = 0;
+    };
+    struct Seen {
+        Ref<Area> area;
+        uint64_t stamp = 0;
+        Vec3 size{0.0f};
+        bool on = false;
     };
     Engine& engine_;
     std::vector<Ref<Area>> areas_;
     std::vector<Followed> walkers_;
+    std::vector<Seen> seen_;
+    uint64_t areasVersion_ = 1;  // rises whenever an area came, went, moved, resized or switched
     double lastSecond_ = -1.0;
 };
 

@@ -19,10 +19,9 @@ Ref<Camera> CameraList::main() {
     for (const auto& r : cameras_) {
         const GameObject& o = r->gameObject();
         if (!r->enabled() || !o.activeInHierarchy() || o.destroyed() || o.tag != "MainCamera") continue;
-        // Two candidates: which comes first is the objects' and their components' order, which the
-        // walk knows and this list does not.
-        if (found) return Camera::findMain();
-        found = r;
+        // The walk meets objects in creation order; cameras of one object wake, and join the
+        // list, in the order of its components, as the walk meets them.
+        if (!found || o.creationOrder() < found->gameObject().creationOrder()) found = r;
     }
     return found;
 }

@@ -2,9 +2,11 @@
 // a step out of every area, and his position and heading once a second only when asked for.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "UiKit.h"
+#include "engine/render/Area.h"
 #include "engine/render/AreaTrace.h"
 
 using engine::Vec3;
@@ -43,6 +45,57 @@ TEST(AreaTrace, NamesTheSmallestAreaHeComesIntoOnceUntilHeIsInAnother) {
     // The box turns with its object: long along its own z, turned 45 degrees.
     EXPECT_EQ(w.walkTo({34, 1, 0}).size(), 3u) << "beside the turned box, not in it";
     EXPECT_EQ(w.walkTo({30 + 2.8f, 1, 2.8f}).back(), "Turned") << "4 m along its long side";
+}
+
+// He stands still: what the areas do around him is still said.
+TEST(AreaTrace, AWalkerStandingStillIsInWhatTheAreasBecome) {
+    AreaWorld w;
+    w.runFrames(1);
+    auto room = [&] { return w.find("Areas/Room"); };
+    // Left where it is made, round him.
+    auto nook = [&](const char* name) {
+        auto a = w.engine.createObject(name)->add<engine::Area>();
+        a->areaName = name;
+        a->size = Vec3(4);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* said;  // the last line, after it
+        size_t lines;
+    } steps[] = {
+        {"in the house", [] {}, "The house", 1},
+        {"the room moved round him",
+         [&] {
+             room()->transform().setPosition({1.5f, 1, 0});
+         },
+         "Room", 2},
+        {"the room made narrower", [&] { room()->get<engine::Area>()->size = Vec3(2, 4, 4); }, "The house",
+         3},
+        {"and wide again", [&] { room()->get<engine::Area>()->size = Vec3(4); }, "Room", 4},
+        {"the room switched off", [&] { room()->get<engine::Area>()->setEnabled(false); }, "The house", 5},
+        {"and on", [&] { room()->get<engine::Area>()->setEnabled(true); }, "Room", 6},
+        {"the areas' holder moved",
+         [&] {
+             w.find("Areas")->transform().setPosition({0, 0, -3});
+         },
+         "The house", 7},
+        {"an area added round him", [&] { nook("Nook"); }, "Nook", 8},
+        {"it gone and another come in its place",
+         [&] {
+             engine::destroy(w.find("Nook"));
+             w.runFrames(1);
+             nook("Corner");
+         },
+         "Corner", 9},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        w.runFrames(2);
+        const auto said = w.events("area");
+        ASSERT_EQ(said.size(), s.lines) << s.what;
+        EXPECT_EQ(said.back(), s.said) << s.what;
+    }
 }
 
 TEST(AreaTrace, PositionAndHeadingOnceASecondOnlyWhenAsked) {

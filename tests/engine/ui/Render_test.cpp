@@ -215,6 +215,13 @@ TEST(Camera, TheMainOneIsTheOneAWalkOverEveryObjectFinds) {
          },
          "Early"},
         {"that one destroyed", [&] { engine::destroy(*cam("Early")); }, "First"},
+        {"a second camera on the second's object, the first's disabled",
+         [&] {
+             w.any("Second")->add<engine::Camera>();
+             cam("First")->setEnabled(false);
+         },
+         "Second"},
+        {"the first's enabled again", [&] { cam("First")->setEnabled(true); }, "First"},
         {"the first destroyed with its object", [&] { engine::destroy(w.any("First")); }, "Second"},
     };
     for (const auto& s : steps) {
@@ -224,6 +231,21 @@ TEST(Camera, TheMainOneIsTheOneAWalkOverEveryObjectFinds) {
         EXPECT_EQ(main.get(), engine::Camera::findMain().get()) << s.what;
         EXPECT_EQ(main ? main->gameObject().name : std::string(), s.expected) << s.what;
     }
+}
+
+// Two cameras on one object: the walk takes the first of its components, whichever woke first.
+TEST(Camera, OfTwoOnOneObjectTheMainOneIsTheFirstComponent) {
+    uikit::World w;
+    w.load(R"({ "objects": [
+      { "name": "Twin", "tag": "MainCamera", "components": [ { "type": "Camera", "enabled": false },
+                                                            { "type": "Camera" } ] }
+    ] })");
+    w.runSeconds(0.05);
+    const auto cams = w.any("Twin")->getAll<engine::Camera>();
+    EXPECT_EQ(engine::Camera::main().get(), cams[1].get());
+    cams[0]->setEnabled(true);
+    w.runSeconds(0.05);
+    EXPECT_EQ(engine::Camera::main().get(), cams[0].get());
 }
 
 TEST(ParticleSystem, PlaysForItsDurationAndTheLastParticlesLife) {
