@@ -22,6 +22,8 @@ struct Carried {
     const char* path;    // where it lies on the first morning
     const char* copy;    // the dropped copy
     float fromX, fromZ;  // where he takes it from, off the thing
+    // Its landing splashes in water: the teddy and the shotgun land in their own ways.
+    bool splashes = true;
 };
 
 // Every carryable thing a player reaches on foot on the first morning; the ones behind a lock or a
@@ -38,10 +40,10 @@ const std::vector<Carried>& carried() {
         {"SubwayStation/Train/AcceleratorLever", "AcceleratorLever(Clone)", 0, 1.2f},
         {"Coconut", "Coconut(Clone)", 0, 1.5f},
         {"Firewood", "Firewood(Clone)", 0, 1.5f},
-        {"Teddy", "Teddy(Clone)", 0, -1.5f},
+        {"Teddy", "Teddy(Clone)", 0, -1.5f, false},
         {"Slingshot", "Slingshot(Clone)", 0, -2},
         // A metre long: let go before him, its stock starts inside his capsule.
-        {"ShotgunOnFloor", "Shotgun(Clone)", 0, -1.5f},
+        {"ShotgunOnFloor", "Shotgun(Clone)", 0, -1.5f, false},
     };
     return list;
 }
@@ -54,6 +56,7 @@ struct Ground {
     // degrees down; what the table top or the stair rising before him holds lies nearer.
     float lookAtMost;
     float faceX = 0, faceZ = -1;  // the way he faces: south but down the cellar stair
+    const char* lands = nullptr;  // the sound it makes coming down there, if one
 };
 
 constexpr float kAnyHeight = -100.0f;
@@ -67,7 +70,8 @@ const std::vector<Ground>& grounds() {
     static const std::vector<Ground> list = {
         {"house floor", 0, 0, -5, kAnyHeight, kGroundLook},
         {"gravel", 13, 0, -7, kAnyHeight, kGroundLook},
-        {"pond", 13, 0, 9.5f, kAnyHeight, kGroundLook},
+        // It splashes into the water and sinks to the bottom.
+        {"pond", 13, 0, 9.5f, kAnyHeight, kGroundLook, 0, -1, "itemWaterSplash"},
         // Half-way down, the steps before him rising to the yard: what he lets go stays on them.
         {"cellar stair", -2, -2.3f, -26, kAnyHeight, kLowestLook},
         // Half-way down, facing down: the steps fall away before him.
@@ -153,8 +157,13 @@ TEST(TakenAgain, EachCarryableThingDroppedOnEachGroundIsTakenAgainStanding) {
         }
         for (const Ground& ground : grounds()) {
             ASSERT_TRUE(g.holding()) << c.path << " before the " << ground.name;
+            const bool sounds = ground.lands && c.splashes;
+            const size_t before = sounds ? g.count("sound", ground.lands) : 0;
             g.dropAt(ground);
             ASSERT_FALSE(g.holding()) << c.path << " dropped on the " << ground.name;
+            if (sounds)
+                EXPECT_EQ(g.count("sound", ground.lands), before + 1)
+                    << c.path << " into the " << ground.name;
             // What falls from his hand never moves him.
             const Vec3 stands = g.find("Player")->transform().position();
             EXPECT_LT(std::hypot(stands.x - ground.x, stands.z - ground.z), 0.05f)
