@@ -2,6 +2,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PointAlongPath.h"
 #include "engine/physics/ShowWhileInside.h"
 #include "engine/physics/TriggerCalls.h"
 
@@ -19,6 +20,7 @@ void installPhysics(Engine& e) {
     r.add<CharacterController>("CharacterController");
     r.add<TriggerCalls>("TriggerCalls");
     r.add<ShowWhileInside>("ShowWhileInside");
+    r.add<PointAlongPath>("PointAlongPath");
 }
 
 namespace physics {

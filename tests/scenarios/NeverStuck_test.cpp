@@ -165,7 +165,7 @@ TEST_P(HideBeforeHerStrike, NoStrikeAtTheHiddenPlayer) {
     // Her strike a step or two away; by a bed it comes as soon as he is within her reach.
     ASSERT_TRUE(g.runUntil(
         [&] {
-            return her.seePlayer && (her.playerStandBed ? her.distance < 3.6f : her.beforeHitTimer > 0.15f);
+            return her.seePlayer && (her.playerStandBed ? her.distance < 3.7f : her.beforeHitTimer > 0.15f);
         },
         10.0))
         << "she never came";

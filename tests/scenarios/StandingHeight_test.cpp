@@ -67,11 +67,13 @@ TEST(StandingHeight, HeStandsAndCrouchesAtOneHeightOnTheFirstSecondAndFifthMorni
         ASSERT_EQ(g.mornings(), morning);
         if (morning == 3 || morning == 4) continue;
         const Heights later = crouchAndStand(g);
-        // The day's end leaves a skin 2 cm thicker round him.
-        EXPECT_NEAR(later.eye, first.eye, 0.03f) << "morning " << morning;
-        EXPECT_NEAR(later.crouchedEye, first.crouchedEye, 0.03f) << "morning " << morning;
-        EXPECT_NEAR(later.crouchSound, first.crouchSound, 0.03f) << "morning " << morning;
-        EXPECT_NEAR(later.standSound, first.standSound, 0.03f) << "morning " << morning;
+        // The day's end gives him the capsule he woke with on the first morning: not a millimetre
+        // higher or lower.
+        constexpr float kSame = 1e-3f;
+        EXPECT_NEAR(later.eye, first.eye, kSame) << "morning " << morning;
+        EXPECT_NEAR(later.crouchedEye, first.crouchedEye, kSame) << "morning " << morning;
+        EXPECT_NEAR(later.crouchSound, first.crouchSound, kSame) << "morning " << morning;
+        EXPECT_NEAR(later.standSound, first.standSound, kSame) << "morning " << morning;
     }
     g.expectNoErrors();
 }

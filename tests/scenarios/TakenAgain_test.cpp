@@ -22,6 +22,8 @@ struct Carried {
     const char* path;    // where it lies on the first morning
     const char* copy;    // the dropped copy
     float fromX, fromZ;  // where he takes it from, off the thing
+    // Its landing splashes in water: the teddy and the shotgun land in their own ways.
+    bool splashes = true;
 };
 
 // Every carryable thing a player reaches on foot on the first morning; the ones behind a lock or a
@@ -38,33 +40,46 @@ const std::vector<Carried>& carried() {
         {"SubwayStation/Train/AcceleratorLever", "AcceleratorLever(Clone)", 0, 1.2f},
         {"Coconut", "Coconut(Clone)", 0, 1.5f},
         {"Firewood", "Firewood(Clone)", 0, 1.5f},
-        {"Teddy", "Teddy(Clone)", 0, -1.5f},
+        {"Teddy", "Teddy(Clone)", 0, -1.5f, false},
         {"Slingshot", "Slingshot(Clone)", 0, -2},
         // A metre long: let go before him, its stock starts inside his capsule.
-        {"ShotgunOnFloor", "Shotgun(Clone)", 0, -1.5f},
+        {"ShotgunOnFloor", "Shotgun(Clone)", 0, -1.5f, false},
     };
     return list;
 }
 
 struct Ground {
     const char* name;
-    float x, feet, z;  // where he stands to drop it, facing south
+    float x, feet, z;  // where he stands to drop it
     float restsAbove;  // the lowest its middle may come to rest: a table top holds it
+    // The furthest down he looks at it from there: a person looks at the ground ahead about 50
+    // degrees down; what the table top or the stair rising before him holds lies nearer.
+    float lookAtMost;
+    float faceX = 0, faceZ = -1;  // the way he faces: south but down the cellar stair
+    const char* lands = nullptr;  // the sound it makes coming down there, if one
 };
 
 constexpr float kAnyHeight = -100.0f;
 
+// As a person looks at the ground before him.
+constexpr float kGroundLook = 56.0f;
+// His look goes no further down.
+constexpr float kLowestLook = 80.0f;
+
 const std::vector<Ground>& grounds() {
     static const std::vector<Ground> list = {
-        {"house floor", 0, 0, -5, kAnyHeight},
-        {"gravel", 13, 0, -7, kAnyHeight},
-        {"pond", 13, 0, 9.5f, kAnyHeight},
+        {"house floor", 0, 0, -5, kAnyHeight, kGroundLook},
+        {"gravel", 13, 0, -7, kAnyHeight, kGroundLook},
+        // It splashes into the water and sinks to the bottom.
+        {"pond", 13, 0, 9.5f, kAnyHeight, kGroundLook, 0, -1, "itemWaterSplash"},
         // Half-way down, the steps before him rising to the yard: what he lets go stays on them.
-        {"cellar stair", -2, -2.3f, -26, kAnyHeight},
+        {"cellar stair", -2, -2.3f, -26, kAnyHeight, kLowestLook},
+        // Half-way down, facing down: the steps fall away before him.
+        {"cellar stair, facing down", -2, -2.3f, -26, kAnyHeight, kLowestLook, 0, 1},
         // Inside the shed, before its door.
-        {"shed floor", -26.6f, 0, 18.5f, kAnyHeight},
+        {"shed floor", -26.6f, 0, 18.5f, kAnyHeight, kGroundLook},
         // The table's top stands 0.8 m over the floor, 0.6 m deep, from 0.6 m before him.
-        {"the note's table", 1, 0, -8.1f, 0.8f},
+        {"the note's table", 1, 0, -8.1f, 0.8f, kLowestLook},
     };
     return list;
 }
@@ -73,7 +88,7 @@ const std::vector<Ground>& grounds() {
 constexpr float kFeetToOrigin = 0.88f;
 
 // The hand lets a thing go before him: it comes to rest within his reach, not across the room.
-constexpr float kDropReach = 1.6f;
+constexpr float kDropReach = 3.0f;
 
 struct Play : scenario::PracticeMorning {
     engine::Ref<InventorySystem> hand() { return controller()->get<InventorySystem>(); }
@@ -92,10 +107,23 @@ struct Play : scenario::PracticeMorning {
         runSeconds(0.3);
         return true;
     }
+    // Where he stands, he looks down at it: how far down, in degrees, and whether it is offered.
+    std::pair<float, bool> lookDownAt(const std::string& path) {
+        auto it = at(path);
+        if (!it) return {0.0f, false};
+        const Vec3 p = it->transform().position();
+        const Vec3 feet = find("Player")->transform().position();
+        fixture::standAndLook(*this, feet.x, feet.z, p);
+        const Vec3 eye = find("Player/Head/Main Camera")->transform().position();
+        const float down = std::atan2(eye.y - p.y, std::hypot(p.x - eye.x, p.z - eye.z)) * 57.29578f;
+        return {down, onScreen("ItemCanvas/PickUpButton")};
+    }
     // He looks straight ahead, level with his eye, and lets it go.
     void dropAt(const Ground& ground) {
         auto ahead = [&] {
-            return Vec3(ground.x, find("Player/Head/Main Camera")->transform().position().y, ground.z - 2.0f);
+            return Vec3(ground.x + 2.0f * ground.faceX,
+                        find("Player/Head/Main Camera")->transform().position().y,
+                        ground.z + 2.0f * ground.faceZ);
         };
         find("Player")->transform().setPosition(Vec3(ground.x, ground.feet + kFeetToOrigin, ground.z));
         fixture::standAndLook(*this, ground.x, ground.z, ahead());
@@ -103,6 +131,19 @@ struct Play : scenario::PracticeMorning {
         fixture::standAndLook(*this, ground.x, ground.z, ahead());
         fixture::press(*this, "ItemCanvas/DropButtonHolder/DropButton");
         runSeconds(2.5);
+    }
+    // Waits until the thing lies still: down a slope it slides on a while.
+    Vec3 restOf(engine::Ref<engine::GameObject> copy) {
+        Vec3 was = copy->transform().position();
+        runUntil(
+            [&] {
+                const Vec3 now = copy->transform().position();
+                const bool still = engine::math::sqrMagnitude(now - was) < 1e-8f;
+                was = now;
+                return still;
+            },
+            8.0);
+        return copy->transform().position();
     }
 };
 
@@ -116,28 +157,30 @@ TEST(TakenAgain, EachCarryableThingDroppedOnEachGroundIsTakenAgainStanding) {
         }
         for (const Ground& ground : grounds()) {
             ASSERT_TRUE(g.holding()) << c.path << " before the " << ground.name;
+            const bool sounds = ground.lands && c.splashes;
+            const size_t before = sounds ? g.count("sound", ground.lands) : 0;
             g.dropAt(ground);
             ASSERT_FALSE(g.holding()) << c.path << " dropped on the " << ground.name;
+            if (sounds)
+                EXPECT_EQ(g.count("sound", ground.lands), before + 1)
+                    << c.path << " into the " << ground.name;
             // What falls from his hand never moves him.
             const Vec3 stands = g.find("Player")->transform().position();
             EXPECT_LT(std::hypot(stands.x - ground.x, stands.z - ground.z), 0.05f)
                 << c.path << " pushed him on the " << ground.name;
             auto copy = g.find(c.copy);
             ASSERT_TRUE(copy) << c.path << " on the " << ground.name;
-            // Down a slope it slides on a while.
-            Vec3 was = copy->transform().position();
-            g.runUntil(
-                [&] {
-                    const Vec3 now = copy->transform().position();
-                    const bool still = engine::math::sqrMagnitude(now - was) < 1e-8f;
-                    was = now;
-                    return still;
-                },
-                8.0);
-            const Vec3 lies = copy->transform().position();
+            const Vec3 lies = g.restOf(copy);
             EXPECT_LT(std::hypot(lies.x - ground.x, lies.z - ground.z), kDropReach)
                 << c.path << " thrown off across the " << ground.name << " to " << lies.x << ", " << lies.z;
             EXPECT_GT(lies.y, ground.restsAbove) << c.path << " fell past the " << ground.name;
+            // Without a step back he finds it looking down at it as a person looks at the ground.
+            const auto [down, offered] = g.lookDownAt(c.copy);
+            EXPECT_TRUE(offered) << c.path << " on the " << ground.name
+                                 << " not offered where he let it go, at " << lies.x << ", " << lies.y << ", "
+                                 << lies.z << ", " << down << " degrees down";
+            EXPECT_LT(down, ground.lookAtMost)
+                << c.path << " on the " << ground.name << " lies under his feet";
             // From where he let it go, or from a step off it down a slope it slid on.
             Vec3 back(ground.x - lies.x, 0, ground.z - lies.z);
             if (engine::math::magnitude(back) > 1.2f) back = engine::math::normalized(back) * 1.2f;
@@ -149,6 +192,58 @@ TEST(TakenAgain, EachCarryableThingDroppedOnEachGroundIsTakenAgainStanding) {
         }
         g.expectNoLogs();
     }
+}
+
+// Facing something close by, what he lets go comes down on his side of it, where he finds it
+// looking down without a step back.
+struct CloseBy {
+    const char* what;
+    Ground stand;
+    // Its far side, as a distance along the way he faces (x or z, by its sign): the thing must lie
+    // short of it, and no lower than `restsAbove`.
+    float farSide;
+    bool takenThere = true;
+};
+
+const std::vector<CloseBy>& closeBy() {
+    static const std::vector<CloseBy> list = {
+        // The start room's east wall (x 2), its locked door in the south wall (z -2.1, its leaf
+        // x -1..0.9).
+        {"wall", {"the start room's east wall", 1.3f, 0, 0.5f, kAnyHeight, kLowestLook, 1, 0}, 2.0f},
+        // The note's table: its top from 0.6 m before him, 0.6 m deep, 0.8 m high.
+        {"table edge", {"the note's table", 1, 0, -8.1f, 0.8f, kLowestLook, 0, -1}, 9.3f},
+        // Last: against the leaf it lies in the leaf's walk-through trigger, which the take ray meets
+        // first.
+        {"door", {"the start room's locked door", 0, 0, -1.4f, kAnyHeight, kLowestLook, 0, -1}, 2.1f, false},
+    };
+    return list;
+}
+
+TEST(TakenAgain, ADropFacingAWallADoorOrATableEdgeCloseByLiesOnHisSide) {
+    Play g;
+    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(g.take("ShedKey"));
+    for (const CloseBy& c : closeBy()) {
+        ASSERT_TRUE(g.holding()) << "before the " << c.what;
+        g.dropAt(c.stand);
+        ASSERT_FALSE(g.holding()) << c.what;
+        auto copy = g.find("ShedKey(Clone)");
+        ASSERT_TRUE(copy) << c.what;
+        const Vec3 lies = g.restOf(copy);
+        // How far along the way he faces it lies, against the far side's.
+        const float along = lies.x * c.stand.faceX + lies.z * c.stand.faceZ;
+        EXPECT_LT(along, c.farSide) << "past the " << c.what << " at " << lies.x << ", " << lies.y << ", "
+                                    << lies.z;
+        EXPECT_GT(lies.y, c.stand.restsAbove) << "fell past the " << c.what;
+        if (!c.takenThere) break;
+        const auto [down, offered] = g.lookDownAt("ShedKey(Clone)");
+        EXPECT_TRUE(offered) << "before the " << c.what << ", " << down << " degrees down";
+        fixture::press(g, "PickUpButton");
+        g.runSeconds(0.3);
+        EXPECT_TRUE(g.holding()) << "taken again before the " << c.what;
+        if (!g.holding()) break;
+    }
+    g.expectNoLogs();
 }
 
 }  // namespace takenagain

@@ -404,12 +404,12 @@ TEST(EndOfDay, TheNextDayStartsWithThePlayerAtTheSpawnAndTheHuntersAtStartPoints
     CaptureGame w;
     ASSERT_TRUE(w.loaded);
     w.toTheDay();
-    // He walks off the spawn before he is caught.
+    // He walks off the spawn before he is caught, up to the start room's north wall.
     ASSERT_FALSE(
         engine::startInputScript(w.engine, std::to_string(w.now() + 0.1) + " joystick Joystick 0 1 for 1\n"));
     w.runSeconds(1.5);
     const engine::Vec3 spawn = w.find("PlayerSpawn")->transform().position();
-    ASSERT_GT(flat(w.find("Player")->transform().position(), spawn), 1.0f);
+    ASSERT_GT(flat(w.find("Player")->transform().position(), spawn), 0.9f);
 
     ASSERT_TRUE(w.captureAndWake());
     EXPECT_EQ(w.day()->DayCounter, 2.0f);
