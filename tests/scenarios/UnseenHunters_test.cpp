@@ -145,7 +145,7 @@ TEST(UnseenHunters, InPracticeTheKeyIsTakenAgainAndADrawerOpenedPastTheUnseenHun
         ASSERT_TRUE(key) << "the key was not let go";
         auto hunter = g.at(c.hunter);
         const engine::Vec3 lies = key->transform().position();
-        const engine::Vec3 stand = behindHunter(lies, hunter->transform().position(), 1.2f);
+        const engine::Vec3 stand = behindHunter(lies, hunter->transform().position(), 0.8f);
         ASSERT_TRUE(scenario::walkTo(g, {stand.x, stand.z}, 0.3f, 10.0));
         ASSERT_TRUE(scenario::lookAt(g, lies));
         expectBetween(g, lies, *hunter, "the key");
