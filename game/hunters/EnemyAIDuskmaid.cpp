@@ -205,7 +205,11 @@ void EnemyAIDuskmaid::TeleportEnemy() {
     const auto& player = target->transform();
     const engine::Vec3 origin =
         player.position() + player.forward() * (DuskmaidTeleportPos * minimumRangeSqr);
-    const auto hit = engine::physics::raycast(origin, -transform().up());
+    // She stands on ground: a zone that only watches for the player lies round his feet on the
+    // floor, and would otherwise keep her from every spot that falls on one.
+    const auto hit =
+        engine::physics::raycast(origin, -transform().up(), engine::physics::kUnlimited,
+                                 engine::physics::kDefaultRaycastLayers, engine::QueryTriggers::Ignore);
     if (!isTagged(hit, game::tags::kGrus) && !isTagged(hit, game::tags::kFloor)) return;
     const engine::Vec3 spot =
         hit->point + engine::math::kUp * (playerCheckPos->transform().localPosition().y / kLiftDivisor);

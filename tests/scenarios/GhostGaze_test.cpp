@@ -26,6 +26,8 @@ const std::vector<Spot>& spots() {
         // Facing the yard she stands on the gravel, her side lines crossing the ground floor's zone.
         {"the note's table facing the yard", 1, -8.1f, 90},
         {"the start room's door facing the yard", 0, -3.5f, 60},
+        // The spot 8 m before him falls on the low night sound's slab across the gravel.
+        {"the gravel yard facing north over the night sound's line", 8, -12, 0},
     };
     return list;
 }

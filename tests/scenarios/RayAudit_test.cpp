@@ -26,14 +26,16 @@ constexpr int kLayers0And3 = (1 << 0) | (1 << 3);
 constexpr int kLayer8 = 1 << 8;
 
 // How a ray is cast: from the eye outwards over a fan of directions, straight up from the crouched
-// body, or from round about in to the body (a hunter's or the ghost's line to him).
-enum class Cast { Look, Up, Knee, Sight };
+// body, from round about in to the body (a hunter's or the ghost's line to him), or straight down
+// from his origin's height (the ghost's ray to the floor where she means to stand).
+enum class Cast { Look, Up, Knee, Sight, Down };
 
 struct Ray {
     const char* name;
     int mask;
     float length;
     Cast cast;
+    engine::QueryTriggers triggers = engine::QueryTriggers::UseGlobal;
 };
 
 // The rays of the game by the masks they use; each entry stands for every ray cast that way.
@@ -51,6 +53,9 @@ const std::vector<Ray>& rays() {
         // The ghost's sight lines, the robot's eye, the old man's shot at him.
         {"ghost's sight", physics::kDefaultRaycastLayers, 6.0f, Cast::Sight},
         {"hunters' sight", kNotLayer13, 6.0f, Cast::Sight},
+        // She looks for ground to stand on, past the zones that lie on it.
+        {"ghost's placement", physics::kDefaultRaycastLayers, physics::kUnlimited, Cast::Down,
+         engine::QueryTriggers::Ignore},
     };
     return list;
 }
@@ -253,6 +258,7 @@ const std::vector<Pose>& poses() {
         {"gravel yard, by the teddy", 7, 0, -3},
         {"gravel yard, by the gun cabinet", 7, 0, 5},
         {"gravel yard, at the crank's crate", 6, 0, 10.5f},
+        {"gravel yard, on the low night sound's line", 8, 0, -8},
         {"gate lane", 14, 0, 0},
         {"station platform", 16, -0, -15},
         {"south yard", 0, 0, -27},
@@ -279,6 +285,7 @@ constexpr float kEye = 2.7f;      // a standing eye over the floor
 constexpr float kChest = 1.45f;   // where the sight lines end, inside his body
 constexpr float kCrouch = 0.86f;  // the crouched body's middle
 constexpr float kKnee = 0.6f;
+constexpr float kOrigin = 0.84f;  // his origin over the floor, where her ray down leaves from
 
 Vec3 direction(float yawDeg, float pitchDeg) {
     const float yaw = yawDeg * 3.14159265f / 180.0f;
@@ -330,6 +337,13 @@ void castFrom(const Ray& ray, const Pose& pose, std::vector<Finding>& out) {
             for (float yaw = 0; yaw < 360; yaw += 22.5f)
                 for (const float pitch : pitches(ray, knee))
                     check(ray, pose, physics::raycast(at, direction(yaw, pitch), ray.length, ray.mask), out);
+            return;
+        }
+        case Cast::Down: {
+            // Where she lands, the spot before him may be any of these places: his origin's height
+            // over it, on its own floor.
+            const Vec3 at(pose.x, pose.floor + kOrigin, pose.z);
+            check(ray, pose, physics::raycast(at, Vec3(0, -1, 0), ray.length, ray.mask, ray.triggers), out);
             return;
         }
         case Cast::Sight: {

@@ -39,25 +39,35 @@ TEST(DuskmaidTeleport, LandsAheadOfThePlayerOnTheHitPointWithBothUnderMovedParen
 TEST(DuskmaidTeleport, NeedsFloorOrGravelAndAFreeView) {
     struct Case {
         const char* what;
-        float yaw;     // where the player faces
-        bool pausing;  // her 40 s pause still runs
-        bool stays;    // she stays hidden
+        float yaw;          // where the player faces
+        bool pausing;       // her 40 s pause still runs
+        bool stays;         // she stays hidden
+        const char* extra;  // what else stands on the yard
     };
+    // A zone that watches for the player, lying on the floor where her spot falls (z = -2).
+    constexpr const char* kZone = R"({ "name": "Zone", "layer": 8, "position": [0, 0.3, -2],
+        "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [4, 0.6, 4] } ] },)";
     const Case cases[] = {
-        {"over the floor", 0, false, false},
-        {"over a rug (neither floor nor gravel)", 180, false,
-         true},  // 8 m behind: z = -5 lies on the rug's edge
-        {"during her pause", 0, true, true},
+        {"over the floor", 0, false, false, ""},
+        {"over a rug (neither floor nor gravel)", 180, false, true,
+         ""},  // 8 m behind: z = -5 lies on the rug's edge
+        {"during her pause", 0, true, true, ""},
+        {"over a trigger zone on the floor", 0, false, false, kZone},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GhostWorld w;
+        GhostSetup s;
+        s.extraObjects = c.extra;
+        GhostWorld w(s);
         w.find("PlayerRig")->transform().setPosition({0, 0, -10});
         w.find("Player")->transform().setRotation(engine::math::euler({0, c.yaw, 0}));
         w.ghost->waitToTeleport = c.pausing;
         w.ghost->TeleportEnemy();
         EXPECT_EQ(w.hidden(), c.stays);
         EXPECT_EQ(w.ghost->duskmaidActive, !c.stays);
+        if (!c.stays) {
+            EXPECT_NEAR(w.ghostAt().y, 0.2f, 1e-3f) << "on the floor, lifted by 1.2 / 6";
+        }
     }
 }
 
