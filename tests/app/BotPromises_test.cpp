@@ -408,9 +408,11 @@ TEST_P(BotCaptureDrops, WhatACaptureDropsIsKept) {
     }
     const auto b = r.play(rules.captureDropWait + 3.0);
     EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
-    if (c.dropsIt && b) EXPECT_NE(b->what.find("Spare(Clone)"), std::string::npos) << b->what;
-    if (!c.dropsIt && b)
+    if (c.dropsIt && b) {
+        EXPECT_NE(b->what.find("Spare(Clone)"), std::string::npos) << b->what;
+    } else if (b) {
         EXPECT_NE(b->what.find("caught capture came down nowhere"), std::string::npos) << b->what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
