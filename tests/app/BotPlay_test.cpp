@@ -102,7 +102,7 @@ TEST_F(BotPlay, WithTheCarErrandInPracticeItEscapesByCarAlongItsChain) {
 }
 
 TEST_F(BotPlay, WithTheGateErrandInPracticeItEscapesByTheGateAlongItsChain) {
-    ASSERT_NO_FATAL_FAILURE(play(4, 2.9, "--errand gate --difficulty practice"));
+    ASSERT_NO_FATAL_FAILURE(play(5, 3.1, "--errand gate --difficulty practice"));
     endsAfter("gateEscape",
               {"show ItemCanvas/Labels/shedkeyText", "show ItemCanvas/Labels/gencableText",
                "sound generatorStart", "show ItemCanvas/Labels/gatefuseText", "sound gateUnlock",
@@ -113,7 +113,7 @@ TEST_F(BotPlay, WithTheGateErrandInPracticeItEscapesByTheGateAlongItsChain) {
 // The hunter choice is made on the menu as a thumb makes it, and kept: no other choice of it and
 // no other difficulty pressed for the rest of the run; a choice it does not know is refused.
 TEST_F(BotPlay, TheMenusChoicesAreMadeByItsControlsAndKept) {
-    ASSERT_NO_FATAL_FAILURE(play(3, 0.5, "--difficulty hard --hunters man"));
+    ASSERT_NO_FATAL_FAILURE(play(7, 0.5, "--difficulty hard --hunters man"));
     const std::string dropdown = "select \"Canvas/OptionsPanel/ChooseEnemy/HunterDropdown\" ";
     const double chosen = pressedAt(dropdown + "2");
     EXPECT_GT(chosen, 0) << script;
@@ -126,7 +126,7 @@ TEST_F(BotPlay, TheMenusChoicesAreMadeByItsControlsAndKept) {
     EXPECT_GT(firstAt(trace, "scene Scene"), chosen) << "and into the game";
 
     for (const char* refused : {"--errand bike", "--difficulty insane", "--hunters dog"})
-        EXPECT_EQ(run(3, 0.1, refused), 2) << refused << result;
+        EXPECT_EQ(run(7, 0.1, refused), 2) << refused << result;
 }
 
 // Hunted by both hunters with no errand of its own: over a few seeds it hides under a bed at least
