@@ -26,6 +26,16 @@ bool named(const engine::GameObject& o, const char* part) {
     return o.name.find(part) != std::string::npos;
 }
 
+const char* const kDifficultyToggles = "Canvas/OptionsPanel/Difficulty/";
+const char* const kHunterDropdown = "Canvas/OptionsPanel/ChooseEnemy/HunterDropdown";
+
+std::string inQuotes(const std::string& s) {
+    std::string q(1, '"');
+    q += s;
+    q += '"';
+    return q;
+}
+
 // The start room, walled all round but for its door on the south side.
 bool inStartRoom(const engine::Vec3& p) {
     return p.x > -2 && p.x < 2 && p.z > -2 && p.z < 2;
@@ -33,8 +43,36 @@ bool inStartRoom(const engine::Vec3& p) {
 
 }  // namespace
 
-Bot::Bot(engine::Engine& e, Watch& watch, uint64_t seed, std::string source)
-    : e_(e), watch_(watch), rng_(seed), plan_(watch.rules().plan), source_(std::move(source)) {
+std::optional<std::string> bundledEnding(const std::string& errand) {
+    if (errand == "car") return "carEscape";
+    if (errand == "gate") return "gateEscape";
+    if (errand == "none") return "";
+    return std::nullopt;
+}
+
+std::optional<std::string> bundledDifficulty(const std::string& name) {
+    for (const char* d : {"Easy", "Normal", "Hard", "Extreme", "Practice"}) {
+        std::string lower = d;
+        lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+        if (name == lower) return kDifficultyToggles + std::string(d) + "Toggle";
+    }
+    return std::nullopt;
+}
+
+std::optional<int> bundledHunters(const std::string& name) {
+    const char* const names[] = {"both", "woman", "man"};
+    for (int i = 0; i < 3; ++i)
+        if (name == names[i]) return i;
+    return std::nullopt;
+}
+
+Bot::Bot(engine::Engine& e, Watch& watch, uint64_t seed, std::string source, Choices fixed)
+    : e_(e),
+      watch_(watch),
+      rng_(seed),
+      plan_(watch.rules().plan),
+      fixed_(std::move(fixed)),
+      source_(std::move(source)) {
     script_ = "# played by hexbot with seed " + std::to_string(seed) + "; replay with\n#   hexhouse --seed " +
               std::to_string(seed) + " --script " + source_ + " --stop <the run's end>\n";
     lines_ = 2;
@@ -99,7 +137,7 @@ std::vector<Bot::Control> Bot::shownControls() const {
 void Bot::pressSome(const std::vector<Control>& shown) {
     if (shown.empty()) return;
     const Control& c = shown[std::uniform_int_distribution<size_t>(0, shown.size() - 1)(rng_)];
-    const std::string path = "\"" + c.object->path() + "\"";
+    const std::string path = inQuotes(c.object->path());
     if (c.kind == Control::Dropdown) {
         send("select " + path + " " +
                  std::to_string(std::uniform_int_distribution<int>(0, std::max(0, c.options - 1))(rng_)),
@@ -129,8 +167,40 @@ engine::Vec3 Bot::body() const {
     return p ? p->transform().position() : engine::Vec3(0.0f);
 }
 
+bool Bot::keptFixed(const engine::GameObject& control) const {
+    const std::string path = control.path();
+    return (fixed_.difficulty && path.rfind(kDifficultyToggles, 0) == 0) ||
+           (fixed_.hunters && path == kHunterDropdown);
+}
+
+bool Bot::fixMenu() {
+    // A ticked difficulty no longer answers a tap, so an interactable one is not the chosen one yet.
+    if (fixed_.difficulty) {
+        auto o = at(*fixed_.difficulty);
+        auto toggle = o && o->activeInHierarchy() ? o->get<engine::Toggle>() : engine::Ref<engine::Toggle>();
+        if (toggle && toggle->isInteractable() && !toggle->isOn()) {
+            send("press " + inQuotes(*fixed_.difficulty), uniform(0.2, 0.8));
+            return true;
+        }
+    }
+    // Shown only where the difficulty leaves the choice (not in practice, locked in extreme).
+    if (fixed_.hunters) {
+        auto o = at(kHunterDropdown);
+        auto dropdown =
+            o && o->activeInHierarchy() ? o->get<engine::Dropdown>() : engine::Ref<engine::Dropdown>();
+        if (dropdown && dropdown->isInteractable() && dropdown->value() != *fixed_.hunters) {
+            send("select " + inQuotes(kHunterDropdown) + " " + std::to_string(*fixed_.hunters),
+                 uniform(0.2, 0.8));
+            return true;
+        }
+    }
+    return false;
+}
+
 void Bot::playMenu() {
-    const auto shown = shownControls();
+    if (fixMenu()) return;
+    auto shown = shownControls();
+    std::erase_if(shown, [&](const Control& c) { return keptFixed(*c.object); });
     if (shown.empty()) {
         until_ = now() + 0.5;
         return;
@@ -552,8 +622,13 @@ void Bot::think() {
         sceneSeen_ = e_.sceneName();
         chain_ = -1;
         errand_ = -1;
-        if (sceneSeen_ == watch_.rules().gameScene && !plan_.chains.empty() && chance(0.5))
+        const bool game = sceneSeen_ == watch_.rules().gameScene;
+        if (game && fixed_.ending) {
+            for (size_t i = 0; i < plan_.chains.size(); ++i)
+                if (plan_.chains[i].ending == *fixed_.ending) chain_ = static_cast<int>(i);
+        } else if (game && !plan_.chains.empty() && chance(0.5)) {
             chain_ = std::uniform_int_distribution<int>(0, static_cast<int>(plan_.chains.size()) - 1)(rng_);
+        }
     }
     if (e_.sceneName() == watch_.rules().gameScene)
         playGame();

@@ -3,6 +3,7 @@
 // after each frame, reading the world as a player reads the screen, and does it only through input
 // lines of the runner's script format, which it keeps so that `hexhouse --script` plays the run again.
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,10 +14,24 @@
 
 namespace bot {
 
+// What the seed would otherwise choose, fixed for a whole run; each still played by input (the
+// menu's controls pressed, the chain walked).
+struct Choices {
+    std::optional<std::string> ending;      // the chain every game goes after (its ending); "" for none
+    std::optional<std::string> difficulty;  // the difficulty toggle to tick on the menu (its path)
+    std::optional<int> hunters;             // the hunter dropdown's choice on the menu
+};
+
+// The bundled game's names for them: "car", "gate" or "none"; "easy" .. "practice"; "both",
+// "woman" or "man". Nullopt for a name it does not know.
+std::optional<std::string> bundledEnding(const std::string& errand);
+std::optional<std::string> bundledDifficulty(const std::string& name);
+std::optional<int> bundledHunters(const std::string& name);
+
 class Bot {
 public:
     // `source` is the script's path as the replay will be given it: input log lines name it.
-    Bot(engine::Engine& e, Watch& watch, uint64_t seed, std::string source);
+    Bot(engine::Engine& e, Watch& watch, uint64_t seed, std::string source, Choices fixed = {});
 
     // After every frame: queues the next input line once the last one is done.
     void think();
@@ -39,6 +54,10 @@ private:
     std::vector<Control> shownControls() const;
     void pressSome(const std::vector<Control>& shown);
     void playMenu();
+    // A fixed menu choice not yet shown as made: one press toward it; false when all are made.
+    bool fixMenu();
+    // Whether `control` is one the fixed choices keep his thumb off.
+    bool keptFixed(const engine::GameObject& control) const;
     void playGame();
     bool hunted() const;
     // Off to the nearest hiding place while hunted, in it a while, and out; false when not hiding.
@@ -59,6 +78,7 @@ private:
     Watch& watch_;
     std::mt19937_64 rng_;
     Plan plan_;
+    Choices fixed_;
     std::string source_, script_;
     int lines_ = 0;
     size_t actions_ = 0;

@@ -41,10 +41,10 @@ struct Errand {
     std::vector<std::string> controls;
     double hold = 0;    // a held control's seconds
     double wait = 0.6;  // after each press
-    std::string done;
+    std::string done{};
     bool seated = false;  // done from a seat whose controls replace the walking ones (the car's)
     // A thing to go to wherever it lies (what a capture knocked from his hand), instead of (x, z).
-    std::string seek;
+    std::string seek{};
 };
 
 // An ending's chain as a player takes it, by the trace name of the ending.

@@ -381,6 +381,9 @@ std::optional<std::string> Watch::unfairCatch(const Rules::Hunter& h) {
     for (const auto& path : h.sightPoints)
         if (auto point = at(path); point && clear(point->transform().position(), point->name))
             return std::nullopt;
+    // Her sight may have met him where he stood a frame ago, before his last step took him out of it.
+    if (lastCamera_ && clear(*lastCamera_, camera->name)) return std::nullopt;
+    if (lastPlayer_ && clear(*lastPlayer_, player->name)) return std::nullopt;
     return h.capture + " through " + blocked->gameObject->path() + " at " + at3(blocked->point) + " from " +
            at3(from);
 }

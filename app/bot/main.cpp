@@ -68,6 +68,13 @@ int main(int argc, char** argv) {
     app.add_option("--out", outDir, "folder for the run's script and traces")->capture_default_str();
     app.add_option("--runner", runner, "the runner that replays the script")->capture_default_str();
     app.add_flag("!--no-replay", replay, "do not play the run again with the runner");
+    std::string errand, difficulty, hunters;
+    app.add_option("--errand", errand, "the ending every game goes after, instead of the seed's choice")
+        ->check(CLI::IsMember({"car", "gate", "none"}));
+    app.add_option("--difficulty", difficulty, "the difficulty the bot ticks on the menu")
+        ->check(CLI::IsMember({"easy", "normal", "hard", "extreme", "practice"}));
+    app.add_option("--hunters", hunters, "the hunters the bot chooses on the menu")
+        ->check(CLI::IsMember({"both", "woman", "man"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& err) {
@@ -107,7 +114,11 @@ int main(int argc, char** argv) {
         if (scene == watch.rules().gameScene && ev.name != scene) ++games;
         scene = ev.name;
     });
-    bot::Bot player(e, watch, seed, scriptPath.string());
+    bot::Choices fixed;
+    if (!errand.empty()) fixed.ending = bot::bundledEnding(errand);
+    if (!difficulty.empty()) fixed.difficulty = bot::bundledDifficulty(difficulty);
+    if (!hunters.empty()) fixed.hunters = bot::bundledHunters(hunters);
+    bot::Bot player(e, watch, seed, scriptPath.string(), fixed);
     if (auto err = e.loadSceneNow(first)) {
         std::cerr << "hexbot: " << err->message << "\n";
         return 2;

@@ -286,9 +286,11 @@ INSTANTIATE_TEST_SUITE_P(
 struct CatchCase {
     const char* name;
     float hunterZ;
-    enum Between { Nothing, Screen, Lintel } between;  // a lintel hides his eyes, not his body
+    // A lintel hides his eyes, not his body; a post off to his right hides him once he steps right.
+    enum Between { Nothing, Screen, Lintel, Post } between;
     bool swungIntoWall;  // the capture's own step turns her eye into the wall behind her
     const char* expected;
+    float startX = 0, strikeX = 0;  // where he stands sideways before the capture, and in its frame
 };
 
 class BotCatches : public testing::TestWithParam<CatchCase> {};
@@ -307,10 +309,16 @@ TEST_P(BotCatches, AHunterCatchesOnlyWithinReachAndSight) {
     if (c.between == CatchCase::Lintel)
         hunter +=
             R"({ "name": "Lintel", "static": true, "position": [0, 1.65, 1], "components": [ { "type": "BoxCollider", "size": [4, 0.7, 0.2] } ] },)";
+    if (c.between == CatchCase::Post)
+        hunter +=
+            R"({ "name": "Post", "static": true, "position": [0.3, 1, 1], "components": [ { "type": "BoxCollider", "size": [0.3, 4, 0.2] } ] },)";
     Room r(room(false, R"("target": "@Canvas/Hint")", hunter));
+    r.find("Player")->transform().setPosition({c.startX, 0.05f, 0});
     ASSERT_EQ(brokenName(r.play(0.2)), "held");
     // As the strike's turn to his eye tilts her back: the eye 1.5 m behind, 0.7 m down.
     if (c.swungIntoWall) r.find("Hunter/Eye")->transform().setLocalPosition({0, 0.9f, 1.5f});
+    // Her sight met him a frame ago; his step in the capture's own frame may take him behind the post.
+    r.find("Player")->transform().setPosition({c.strikeX, 0.05f, 0});
     r.engine.trace().emit("capture", "caught");
     const auto b = r.play(0.1);
     EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
@@ -324,7 +332,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CatchCase{"BehindAWall", 1.8f, CatchCase::Screen, false, "fair-catch"},
                     CatchCase{"EyeSwungIntoTheWallAsSheStrikes", 1.8f, CatchCase::Nothing, true, "held"},
                     CatchCase{"SwungEyeBehindAWall", 1.8f, CatchCase::Screen, true, "fair-catch"},
-                    CatchCase{"OnlyHisBodyInSight", 1.8f, CatchCase::Lintel, false, "held"}),
+                    CatchCase{"OnlyHisBodyInSight", 1.8f, CatchCase::Lintel, false, "held"},
+                    CatchCase{"StepsBehindAPostAsSheStrikes", 1.8f, CatchCase::Post, false, "held", 0, 0.5f},
+                    CatchCase{"BehindAPostAllAlong", 1.8f, CatchCase::Post, false, "fair-catch", 0.5f, 0.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DropCase {
@@ -408,9 +418,11 @@ TEST_P(BotCaptureDrops, WhatACaptureDropsIsKept) {
     }
     const auto b = r.play(rules.captureDropWait + 3.0);
     EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
-    if (c.dropsIt && b) EXPECT_NE(b->what.find("Spare(Clone)"), std::string::npos) << b->what;
-    if (!c.dropsIt && b)
+    if (c.dropsIt && b) {
+        EXPECT_NE(b->what.find("Spare(Clone)"), std::string::npos) << b->what;
+    } else if (b) {
         EXPECT_NE(b->what.find("caught capture came down nowhere"), std::string::npos) << b->what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
