@@ -1,6 +1,7 @@
 // In practice the hunters walk on unseen and intangible: the old man following the player on the
 // gravel neither pushes him nor stands in the way of his looks at the ground, and neither hunter,
 // standing between him and a dropped key or a drawer, stands in the way of his take or his pull.
+// Nothing of them comes into view, while their chase is still heard.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,9 +11,11 @@
 #include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/hunters/GranpaFootstep.h"
 #include "game/items/InventorySystem.h"
 #include "game/player/FPSControllerNEW.h"
 #include "scenarios/BundledGame.h"
+#include "scenarios/RouteScript.h"
 #include "scenarios/Steer.h"
 #include "support/Bundled.h"
 
@@ -169,6 +172,36 @@ TEST(UnseenHunters, InPracticeTheKeyIsTakenAgainAndADrawerOpenedPastTheUnseenHun
         ASSERT_TRUE(g.press("DoorCanvas/OpenDoorButton", 1.0));
         EXPECT_NE(drawer->tag, "drawerInne") << "the drawer is not pulled out";
     }
+}
+
+// The gate route in practice with the ghost off, as README plays it: the unseen old man sees the
+// player on the gravel and fires at him, and the old woman walks the house near him.
+TEST(UnseenHunters, InPracticeNothingOfEitherHunterComesIntoViewAndTheirChaseIsStillHeard) {
+    scenario::BundledGame g;
+    scenario::playRoute(g, scenario::bundledFile("scripts/gate.txt"),
+                        {{game::keys::kDifficulty, game::keys::kDifficultyPractice},
+                         {game::keys::kIntroOnOff, 1},
+                         {game::keys::kDuskmaidOnOff, 1}});
+    const auto flash = g.at("GranpaParent/Granpa/GranpaModel")->get<GranpaFootstep>()->muzzleFlash;
+    ASSERT_TRUE(flash);
+    bool fired = false;
+    ASSERT_TRUE(g.runUntil([&] { return g.engine.sceneName() == "Menu"; }, 140.0,
+                           [&] { fired = fired || flash->activeSelf(); }));
+    ASSERT_EQ(g.count("ending", "gateEscape"), 1u) << "the route did not reach the gate";
+    EXPECT_TRUE(fired) << "the unseen old man never fired";
+
+    const auto ofAHunter = [](const std::string& path) {
+        return path.rfind("HexinaParent/", 0) == 0 || path.rfind("GranpaParent/", 0) == 0;
+    };
+    for (const auto& e : g.engine.trace().of("sight"))
+        if (ofAHunter(e.name)) ADD_FAILURE() << "in view: " << e.t << " " << e.name;
+    // Their models' sources play only their steps, which an unseen hunter leaves silent.
+    for (const auto& e : g.engine.trace().of("sound"))
+        if (e.detail == "HexinaParent/Hexina/HexinaModel" || e.detail == "GranpaParent/Granpa/GranpaModel")
+            ADD_FAILURE() << "a hidden hunter's step: " << e.t << " " << e.name;
+    EXPECT_GT(g.first("sound", "huntMusic"), 0.0) << "the unseen chase brought no hunt music";
+    EXPECT_GT(g.first("sound", "jumpscare"), 0.0);
+    EXPECT_GT(g.first("sound", "granpaLaugh1"), 0.0) << "the old man did not laugh at the sight of him";
 }
 
 }  // namespace unseen
