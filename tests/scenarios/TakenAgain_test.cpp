@@ -80,6 +80,9 @@ const std::vector<Ground>& grounds() {
         {"shed floor", -26.6f, 0, 18.5f, kAnyHeight, kGroundLook},
         // The table's top stands 0.8 m over the floor, 0.6 m deep, from 0.6 m before him.
         {"the note's table", 1, 0, -8.1f, 0.8f, kLowestLook},
+        // Up on the loft, close against its west rail and facing it: what he lets go stays on the
+        // loft, neither on the rail's top nor over it.
+        {"loft, facing the rail", -3.7f, 3, 6, 2.9f, kLowestLook, -1, 0},
     };
     return list;
 }
@@ -212,6 +215,10 @@ const std::vector<CloseBy>& closeBy() {
         {"wall", {"the start room's east wall", 1.3f, 0, 0.5f, kAnyHeight, kLowestLook, 1, 0}, 2.0f},
         // The note's table: its top from 0.6 m before him, 0.6 m deep, 0.8 m high.
         {"table edge", {"the note's table", 1, 0, -8.1f, 0.8f, kLowestLook, 0, -1}, 9.3f},
+        // The old chest's drawers down to 0.4 m over the floor, the closets' hatches in the wall
+        // (z 31.9) down to 0.7 m: it lies at their foot, under the leaves' walk-through triggers.
+        {"old chest", {"the old chest's drawers", -7.45f, 0, 30.6f, kAnyHeight, kLowestLook, 0, 1}, 31.3f},
+        {"closets", {"the closets' hatches", -2.65f, 0, 31.2f, kAnyHeight, kLowestLook, 0, 1}, 31.9f},
         // Last: against the leaf it lies in the leaf's walk-through trigger, which the take ray meets
         // first.
         {"door", {"the start room's locked door", 0, 0, -1.4f, kAnyHeight, kLowestLook, 0, -1}, 2.1f, false},
