@@ -164,9 +164,10 @@ TEST(TakenAgain, EachCarryableThingDroppedOnEachGroundIsTakenAgainStanding) {
             const size_t before = sounds ? g.count("sound", ground.lands) : 0;
             g.dropAt(ground);
             ASSERT_FALSE(g.holding()) << c.path << " dropped on the " << ground.name;
-            if (sounds)
+            if (sounds) {
                 EXPECT_EQ(g.count("sound", ground.lands), before + 1)
                     << c.path << " into the " << ground.name;
+            }
             // What falls from his hand never moves him.
             const Vec3 stands = g.find("Player")->transform().position();
             EXPECT_LT(std::hypot(stands.x - ground.x, stands.z - ground.z), 0.05f)

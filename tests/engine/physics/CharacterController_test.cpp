@@ -280,11 +280,12 @@ TEST(CharacterController, LooseBodiesNeverMoveItWhatDoesNotGiveWayPutsItOut) {
         const Vec3 before(0.0f, 0.05f, 0.0f);  // where the scene puts it
         w.runSeconds(1.0);                     // standing still, moved by nothing but its own (empty) moves
         const float shifted = glm::length(Vec3(w.pos().x - before.x, 0.0f, w.pos().z - before.z));
-        if (c.movesIt)
+        if (c.movesIt) {
             EXPECT_GT(shifted, 0.1f);
-        else
+        } else {
             EXPECT_LT(shifted, 1e-3f);
-        if (!c.movesIt) EXPECT_GT(w.find("Crate")->transform().position().x, 0.8f) << "the body gives way";
+            EXPECT_GT(w.find("Crate")->transform().position().x, 0.8f) << "the body gives way";
+        }
     }
 }
 
