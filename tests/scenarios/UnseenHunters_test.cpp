@@ -42,15 +42,20 @@ const char* const kUnseenHuntersBackAway =
     "44.5 swipe Canvas/SwipeArea 0 -400 over 1\n"
     "46 joystick Canvas/JoystickParent/Joystick 0 -0.1 for 5\n";
 
+// Practice, the intro skipped and the ghost off, as README plays the practice routes.
+void playInPractice(scenario::BundledGame& g) {
+    g.engine.settings().setInt(game::keys::kDifficulty, game::keys::kDifficultyPractice);
+    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
+    g.engine.settings().setInt(game::keys::kDuskmaidOnOff, 1);
+}
+
 // The take button's ray: from the view, 4.5 m, past everything but layer 8.
 constexpr float kUnseenHuntersReach = 4.5f;
 constexpr int kUnseenHuntersPickUpMask = ~(1 << 8);
 
 TEST(UnseenHunters, InPracticeTheOldManBesideThePlayerNeitherStandsInHisLooksNorPushesHim) {
     scenario::BundledGame g;
-    g.engine.settings().setInt(game::keys::kDifficulty, game::keys::kDifficultyPractice);
-    g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
-    g.engine.settings().setInt(game::keys::kDuskmaidOnOff, 1);
+    playInPractice(g);
     ASSERT_TRUE(g.script(kUnseenHuntersBackAway));
     ASSERT_TRUE(g.start("Scene"));
     g.runTo(46.0);
@@ -138,9 +143,7 @@ TEST(UnseenHunters, InPracticeTheKeyIsTakenAgainAndADrawerOpenedPastTheUnseenHun
     for (const auto& c : kUnseenHunterCases) {
         SCOPED_TRACE(c.name);
         scenario::BundledGame g;
-        g.engine.settings().setInt(game::keys::kDifficulty, game::keys::kDifficultyPractice);
-        g.engine.settings().setInt(game::keys::kIntroOnOff, 1);
-        g.engine.settings().setInt(game::keys::kDuskmaidOnOff, 1);
+        playInPractice(g);
         ASSERT_TRUE(g.script(kHerRoad));
         ASSERT_TRUE(g.start("Scene"));
         g.runTo(kUnseenHuntersCome);
