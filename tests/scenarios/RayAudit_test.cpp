@@ -129,23 +129,6 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "a hiding volume, tall as the hiding needs, on the layer the hunters see through"},
     {"DarkCorner", "a hiding volume, tall as the hiding needs, on the layer the hunters see through"},
     {"CoffinZone", "a hiding volume, tall as the hiding needs, on the layer the hunters see through"},
-    // a ladder zone: it holds the player off the floor
-    {"LadderLeave", "a ladder zone: it holds the player off the floor"},
-    {"LadderTop", "a ladder zone: it holds the player off the floor"},
-    {"LadderVolume", "a ladder zone: it holds the player off the floor"},
-    {"LadderBottom", "a ladder zone: it holds the player off the floor"},
-    {"LedgeLadder1Leave", "a ladder zone: it holds the player off the floor"},
-    {"LedgeLadder1Top", "a ladder zone: it holds the player off the floor"},
-    {"LedgeLadder1Volume", "a ladder zone: it holds the player off the floor"},
-    {"LedgeLadder1Bottom", "a ladder zone: it holds the player off the floor"},
-    {"LedgeLadder2Leave", "a ladder zone: it holds the player off the floor"},
-    {"LedgeLadder2Top", "a ladder zone: it holds the player off the floor"},
-    {"LedgeLadder2Volume", "a ladder zone: it holds the player off the floor"},
-    {"LedgeLadder2Bottom", "a ladder zone: it holds the player off the floor"},
-    {"LedgeLadder3Leave", "a ladder zone: it holds the player off the floor"},
-    {"LedgeLadder3Top", "a ladder zone: it holds the player off the floor"},
-    {"LedgeLadder3Volume", "a ladder zone: it holds the player off the floor"},
-    {"LedgeLadder3Bottom", "a ladder zone: it holds the player off the floor"},
     // a floor band: it knows a player anywhere in its height
     {"FloorZones/CellarFloorZone", "a floor band: it knows a player anywhere in its height"},
     {"FloorZones/FirstFloorZone",
@@ -226,6 +209,10 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
     {"NorthWing/KitchenCupboardZone", "not yet moved out of the way"},
     {"NorthWing/KitchenDoorwayZone", "not yet moved out of the way"},
     {"LedgeLandingSound", "not yet moved out of the way"},
+    {"LedgeFallZone", "not yet moved out of the way"},
+    {"FloorZones/FourthFloorZone", "not yet moved out of the way"},
+    {"FallingPlate/PlateTrigger", "not yet moved out of the way"},
+    {"BalconyAmbience", "not yet moved out of the way"},
 };
 
 struct Pose {
@@ -277,6 +264,25 @@ const std::vector<Pose>& poses() {
         {"nursery", 65, 0, 53},
         {"armoury", 28, 0, 6},
         {"heli pad", 25, 0, -5},
+        // Round the ladders: on the loft's southern half, at each flight's foot and beside it, on the
+        // landings and at the ledge's top.
+        {"loft, at the ladder's landing", -3, 3, 3.6f},
+        {"loft, south-east", -2.1f, 3, 3.7f},
+        {"loft, south-west", -3.9f, 3, 3.7f},
+        {"at the loft ladder's foot", -3, 0, 2.4f},
+        {"south of the loft ladder", -3, 0, 1},
+        {"beside the loft ladder, east", -1.2f, 0, 2.4f},
+        {"beside the loft ladder, west", -4.7f, 0, 2.2f},
+        {"at the ledge ladder's foot", -13, 0, -7.5f},
+        {"south of the ledge ladder", -13, 0, -9},
+        {"beside the ledge ladder, west", -14.5f, 0, -7.5f},
+        {"beside the ledge ladder, east", -11.8f, 0, -7.5f},
+        {"under the ledge ladder's low landing", -13, 0, -6},
+        {"low landing, at the next flight", -13, 6, -5.5f},
+        {"low landing, south end", -13, 6, -6.6f},
+        {"high landing, at the top flight", -13, 10, -3.5f},
+        {"high landing, south end", -13, 10, -4.6f},
+        {"ledge top, by the ladder's head", -13, 24, -2.4f},
     };
     return list;
 }

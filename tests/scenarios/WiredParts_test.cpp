@@ -456,7 +456,7 @@ TEST(WiredParts, ThePlasmaGaugeFillsWhileItsButtonIsHeld) {
 
 namespace {
 
-// Up a flight of the ledge's ladder: facing its rungs from its foot, the climb button pressed, up
+// Up a flight of the ledge's ladder: stepped up to its rungs and facing them, the climb button pressed, up
 // until he is walked off its top onto the level above (its top at `top`), at least `north` far.
 bool climb(OutOfTheRoom& g, StepTo foot, float rungsZ, float top, float north) {
     if (!walkTo(g, foot, 0.1f, 10.0)) return false;
@@ -485,14 +485,14 @@ TEST(WiredParts, AFallOffTheLedgeTopEndsInAFatalHardLandingAndOneOffItsLowLandin
         auto recovery = g.controller()->get<hexinaRestartReal>();
         auto map = g.controller()->get<checkMapFloor>();
         ASSERT_TRUE(walkAlong(g, {{0.0f, -5.0f}, {-6.0f, -5.2f}, {-12.0f, -5.2f}}));
-        ASSERT_TRUE(climb(g, {-13.0f, -8.0f}, -7.1f, 6.0f, -6.8f));
+        ASSERT_TRUE(climb(g, {-13.0f, -7.5f}, -7.1f, 6.0f, -6.8f));
         EXPECT_TRUE(recovery->playerOnSecondFloor);
         EXPECT_TRUE(map->playerFloor2);
         if (fromTheTop) {
-            ASSERT_TRUE(climb(g, {-13.0f, -6.0f}, -5.1f, 10.0f, -4.8f));
+            ASSERT_TRUE(climb(g, {-13.0f, -5.5f}, -5.1f, 10.0f, -4.8f));
             EXPECT_TRUE(recovery->playerOnThirdFloor);
             EXPECT_TRUE(map->playerFloor3);
-            ASSERT_TRUE(climb(g, {-13.0f, -4.0f}, -3.1f, 24.0f, -2.8f));
+            ASSERT_TRUE(climb(g, {-13.0f, -3.5f}, -3.1f, 24.0f, -2.8f));
             EXPECT_FALSE(recovery->playerOnFirstFloor || recovery->playerOnSecondFloor ||
                          recovery->playerOnThirdFloor || recovery->playerOnCellarFloor)
                 << "the fourth floor clears the four";
