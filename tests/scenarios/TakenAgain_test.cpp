@@ -362,3 +362,37 @@ TEST(TakenAgain, AThingInHandAtACaptureIsTakenAgainWhereItFell) {
 }
 
 }  // namespace takenagain
+
+namespace takenagain {
+
+// A small thing on the floor a few steps off, his look swept across it a little each frame as a
+// player turns to look about: it is offered over a span of the sweep, not for one frame of it.
+TEST(TakenAgain, ASmallThingIsOfferedOverAWideSpanOfASweepingLook) {
+    Play g;
+    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(g.take("ShedKey"));
+    g.dropAt(grounds().front());
+    auto copy = g.find("ShedKey(Clone)");
+    ASSERT_TRUE(copy);
+    const Vec3 lies = g.restOf(copy);
+    // 3.7 m off along the floor, from the north.
+    fixture::standAndLook(g, lies.x, lies.z + 3.7f, lies);
+    auto& camera = g.find("Player/Head/Main Camera")->transform();
+    const engine::Quat onIt = camera.rotation();
+    constexpr float kStep = 0.5f;
+    float first = 0.0f, last = 0.0f;
+    bool seen = false;
+    for (float yaw = -15.0f; yaw <= 15.0f; yaw += kStep) {
+        camera.setRotation(engine::math::euler(Vec3(0, yaw, 0)) * onIt);
+        g.runFrames(1);
+        if (!g.onScreen("ItemCanvas/PickUpButton")) continue;
+        if (!seen) first = yaw;
+        seen = true;
+        last = yaw;
+    }
+    ASSERT_TRUE(seen) << "never offered over the sweep";
+    EXPECT_GT(last - first, 7.0f) << "offered from " << first << " to " << last << " degrees";
+    g.expectNoLogs();
+}
+
+}  // namespace takenagain
