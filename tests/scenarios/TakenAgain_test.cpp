@@ -74,6 +74,8 @@ const std::vector<Ground>& grounds() {
         {"gravel", 13, 0, -7, kAnyHeight, kGroundLook},
         // It splashes into the water and sinks to the bottom.
         {"pond", 13, 0, 9.5f, kAnyHeight, kGroundLook, 0, -1, "itemWaterSplash"},
+        // From the bank south of it, facing the water: it lands in it, and he takes it from the bank.
+        {"pond, from its bank", 13, 0, 5.0f, kAnyHeight, kGroundLook, 0, 1, "itemWaterSplash"},
         // Half-way down, the steps before him rising to the yard: what he lets go stays on them.
         {"cellar stair", -2, -2.3f, -26, kAnyHeight, kLowestLook},
         // Half-way down, facing down: the steps fall away before him.
@@ -491,6 +493,28 @@ TEST(TakenAgain, AThingLetGoAgainstAClosedHouseDoorIsTakenAgainOnceTheDoorIsOpen
     fixture::press(g, "PickUpButton");
     g.runSeconds(0.3);
     EXPECT_TRUE(g.holding()) << "taken again at the open door";
+    g.expectNoLogs();
+}
+
+}  // namespace takenagain
+
+namespace takenagain {
+
+// Let go from the moat's ring over its water, the thing is put back in the gravel yard at
+// "ObjectSpawnpointVallgrav", where he takes it again.
+TEST(TakenAgain, AThingLetGoOverTheMoatIsTakenAgainInTheGravelYard) {
+    Play g;
+    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(g.take("ShedKey"));
+    g.dropAt({"the moat's south ring", 40, 0, 45.5f, kAnyHeight, kGroundLook, 0, 1});
+    auto copy = g.find("ShedKey(Clone)");
+    ASSERT_TRUE(copy);
+    const Vec3 back = g.find("ObjectSpawnpointVallgrav")->transform().position();
+    const Vec3 lies = g.restOf(copy);
+    EXPECT_LT(std::hypot(lies.x - back.x, lies.z - back.z), 1.0f)
+        << "lies at " << lies.x << ", " << lies.y << ", " << lies.z;
+    EXPECT_TRUE(g.take("ShedKey(Clone)")) << "not offered in the gravel yard";
+    EXPECT_TRUE(g.holding());
     g.expectNoLogs();
 }
 
