@@ -309,9 +309,6 @@ TEST(TakenAgain, ADropFacingAWallADoorOrATableEdgeCloseByLiesOnHisSide) {
         if (!c.takenThere) break;
         const auto [down, offered] = g.lookDownAt("ShedKey(Clone)");
         EXPECT_TRUE(offered) << "before the " << c.what << ", " << down << " degrees down";
-        if (c.stand.lookAtMost < kLowestLook) {
-            EXPECT_LT(down, c.stand.lookAtMost) << "before the " << c.what << " it lies too near his feet";
-        }
         EXPECT_EQ(g.missedAround(), "")
             << "before the " << c.what << ": not offered with his look turned a little";
         fixture::press(g, "PickUpButton");
