@@ -1,6 +1,6 @@
 #pragma once
-// Keeps its object at the end of a path of straight legs from another object, or just off the first
-// solid collider the path meets, `clearance` out along that surface's normal: a point that stays on
+// Puts its object, when asked, at the end of a path of straight legs from another object, or just off
+// the first solid collider the path meets, `clearance` out along that surface's normal: a point that stays on
 // the near side of walls, doors and table tops. {"origin": "@...", "path": [[0, -2, 0.8], [0, -2.6, 2.2]],
 // "clearance": 0.3, "levelled": true, "layerMask": -261}. The path's points are offsets from the
 // origin in its own axes; levelled turns them with the origin's heading only, so that looking up or
@@ -32,11 +32,8 @@ public:
             .field("layerMask", &PointAlongPath::layerMask);
     }
 
-    // Moves the object to its place now; the late frame does it every frame.
+    // Moves the object to its place now, from where the origin stands now.
     void place();
-
-protected:
-    void lateUpdate() override { place(); }
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "game/items/InventorySystem.h"
 
 #include "engine/core/Api.h"
+#include "engine/physics/PointAlongPath.h"
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/items/PedistalsController.h"
@@ -97,10 +98,13 @@ InventorySystem::Change InventorySystem::dropOf(const HandKind& k) {
     const engine::Ref<engine::GameObject> item = this->*k.item;
     static_cast<void>(*item);
     const engine::Transform& at = dropPoint->transform();
+    // A point that finds its own place is asked to find it now, from where he looks as he lets go.
+    const engine::Ref<engine::PointAlongPath> placed = dropPoint->get<engine::PointAlongPath>();
     Change also = k.dropped ? (this->*k.dropped)() : Change{};
-    return [this, &k, &model, item, &at, also = std::move(also)] {
+    return [this, &k, &model, item, &at, placed, also = std::move(also)] {
         model.setActive(false);
         this->*k.held = false;
+        if (placed) placed->place();
         dropCopy(item, at);
         if (also) also();
     };

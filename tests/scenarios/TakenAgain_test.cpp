@@ -3,6 +3,7 @@
 // crouches he stands up again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ struct Ground {
     float x, feet, z;  // where he stands to drop it
     float restsAbove;  // the lowest its middle may come to rest: a table top holds it
     // The furthest down he looks at it from there: a person looks at the ground ahead about 50
-    // degrees down; what the table top or the stair rising before him holds lies nearer.
+    // degrees down; what the table top or the stair rising before him holds lies nearer, and where
+    // it may lie as low as he can look he is offered it looking that low towards it.
     float lookAtMost;
     float faceX = 0, faceZ = -1;  // the way he faces: south but down the cellar stair
     const char* lands = nullptr;  // the sound it makes coming down there, if one
@@ -72,10 +74,14 @@ const std::vector<Ground>& grounds() {
         {"gravel", 13, 0, -7, kAnyHeight, kGroundLook},
         // It splashes into the water and sinks to the bottom.
         {"pond", 13, 0, 9.5f, kAnyHeight, kGroundLook, 0, -1, "itemWaterSplash"},
+        // From the bank south of it, facing the water: it lands in it, and he takes it from the bank.
+        {"pond, from its bank", 13, 0, 5.0f, kAnyHeight, kGroundLook, 0, 1, "itemWaterSplash"},
         // Half-way down, the steps before him rising to the yard: what he lets go stays on them.
         {"cellar stair", -2, -2.3f, -26, kAnyHeight, kLowestLook},
         // Half-way down, facing down: the steps fall away before him.
         {"cellar stair, facing down", -2, -2.3f, -26, kAnyHeight, kLowestLook, 0, 1},
+        // At its head in the yard, facing down it: it comes down on the steps below his feet.
+        {"cellar stair's head, facing down", -2, 0, -32.5f, kAnyHeight, kLowestLook, 0, 1},
         // Inside the shed, before its door.
         {"shed floor", -26.6f, 0, 18.5f, kAnyHeight, kGroundLook},
         // The table's top stands 0.8 m over the floor, 0.6 m deep, from 0.6 m before him.
@@ -110,16 +116,62 @@ struct Play : scenario::PracticeMorning {
         runSeconds(0.3);
         return true;
     }
-    // Where he stands, he looks down at it: how far down, in degrees, and whether it is offered.
+    // Where he stands, he looks down at it: how far down it lies, in degrees, and whether it is
+    // offered.
     std::pair<float, bool> lookDownAt(const std::string& path) {
         auto it = at(path);
         if (!it) return {0.0f, false};
         const Vec3 p = it->transform().position();
         const Vec3 feet = find("Player")->transform().position();
         fixture::standAndLook(*this, feet.x, feet.z, p);
-        const Vec3 eye = find("Player/Head/Main Camera")->transform().position();
+        auto& camera = find("Player/Head/Main Camera")->transform();
+        const Vec3 eye = camera.position();
         const float down = std::atan2(eye.y - p.y, std::hypot(p.x - eye.x, p.z - eye.z)) * 57.29578f;
+        // His look goes no further down: there he looks as far down as he can, towards it.
+        if (down > kLowestLook) {
+            const float heading = std::atan2(p.x - eye.x, p.z - eye.z) * 57.29578f;
+            camera.setRotation(engine::math::euler(Vec3(kLowestLook, heading, 0)));
+            runFrames(1);
+        }
         return {down, onScreen("ItemCanvas/PickUpButton")};
+    }
+    // Looking at it as `lookDownAt` left him, his look turned a few degrees left, right, up and down
+    // (no lower than he can look): the ways it is not offered, empty when it is offered left and
+    // right and one of up and down (what stands over it, a chest's front, hides it from a look
+    // higher up).
+    std::string missedAround() {
+        constexpr float kAround = 2.5f;
+        auto& camera = find("Player/Head/Main Camera")->transform();
+        const engine::Quat onIt = camera.rotation();
+        const Vec3 f = onIt * Vec3(0, 0, 1);
+        const float down = std::asin(-f.y) * 57.29578f;
+        const float heading = std::atan2(f.x, f.z) * 57.29578f;
+        struct Turn {
+            const char* name;
+            float down, heading;
+        };
+        const Turn turns[] = {
+            {"left", down, heading - kAround},
+            {"right", down, heading + kAround},
+            {"up", down - kAround, heading},
+            {"down", std::min(down + kAround, kLowestLook), heading},
+        };
+        std::string missed;
+        bool upOrDown = false;
+        for (const Turn& t : turns) {
+            camera.setRotation(engine::math::euler(Vec3(t.down, t.heading, 0)));
+            runFrames(1);
+            const bool offered = onScreen("ItemCanvas/PickUpButton");
+            if (t.down != down) {
+                upOrDown = upOrDown || offered;
+            } else if (!offered) {
+                missed += std::string(" ") + t.name;
+            }
+        }
+        if (!upOrDown) missed += " up and down";
+        camera.setRotation(onIt);
+        runFrames(1);
+        return missed;
     }
     // He looks straight ahead, level with his eye, and lets it go.
     void dropAt(const Ground& ground) {
@@ -183,8 +235,12 @@ TEST(TakenAgain, EachCarryableThingDroppedOnEachGroundIsTakenAgainStanding) {
             EXPECT_TRUE(offered) << c.path << " on the " << ground.name
                                  << " not offered where he let it go, at " << lies.x << ", " << lies.y << ", "
                                  << lies.z << ", " << down << " degrees down";
-            EXPECT_LT(down, ground.lookAtMost)
-                << c.path << " on the " << ground.name << " lies under his feet";
+            if (ground.lookAtMost < kLowestLook) {
+                EXPECT_LT(down, ground.lookAtMost)
+                    << c.path << " on the " << ground.name << " lies too near his feet";
+            }
+            EXPECT_EQ(g.missedAround(), "")
+                << c.path << " on the " << ground.name << ": not offered with his look turned a little";
             // From where he let it go, or from a step off it down a slope it slid on.
             Vec3 back(ground.x - lies.x, 0, ground.z - lies.z);
             if (engine::math::magnitude(back) > 1.2f) back = engine::math::normalized(back) * 1.2f;
@@ -220,6 +276,13 @@ const std::vector<CloseBy>& closeBy() {
         // (z 31.9) down to 0.7 m: it lies at their foot, under the leaves' walk-through triggers.
         {"old chest", {"the old chest's drawers", -7.45f, 0, 30.6f, kAnyHeight, kLowestLook, 0, 1}, 31.3f},
         {"closets", {"the closets' hatches", -2.65f, 0, 31.2f, kAnyHeight, kLowestLook, 0, 1}, 31.9f},
+        // Flush against the east wall, his capsule touching it: no room before him, it comes down at
+        // the wall's foot by his feet, and he finds it looking down as far as he looks.
+        {"wall, flush",
+         {"the start room's east wall, flush", 1.5f, 0, 0.5f, kAnyHeight, kLowestLook, 1, 0},
+         2.0f},
+        // The key board (z 7.3, its face z 7.25) stands on the floor: it lies on his side.
+        {"key board", {"the key board", 0, 0, 6.2f, kAnyHeight, kLowestLook, 0, 1}, 7.25f},
         // Last: against the leaf it lies in the leaf's walk-through trigger, which the take ray meets
         // first.
         {"door", {"the start room's locked door", 0, 0, -1.4f, kAnyHeight, kLowestLook, 0, -1}, 2.1f, false},
@@ -246,6 +309,8 @@ TEST(TakenAgain, ADropFacingAWallADoorOrATableEdgeCloseByLiesOnHisSide) {
         if (!c.takenThere) break;
         const auto [down, offered] = g.lookDownAt("ShedKey(Clone)");
         EXPECT_TRUE(offered) << "before the " << c.what << ", " << down << " degrees down";
+        EXPECT_EQ(g.missedAround(), "")
+            << "before the " << c.what << ": not offered with his look turned a little";
         fixture::press(g, "PickUpButton");
         g.runSeconds(0.3);
         EXPECT_TRUE(g.holding()) << "taken again before the " << c.what;
@@ -349,16 +414,105 @@ TEST(TakenAgain, AThingInHandAtACaptureIsTakenAgainWhereItFell) {
     g.runSeconds(1.0);
     fell = g.find("ShedKey(Clone)");
     ASSERT_TRUE(fell) << "it lies where it fell";
-    // It fell before him as she held him, by the start room's wall: he takes it from the north.
+    // It fell before him as she held him, before the key board: he takes it from his side of it.
     const Vec3 at = fell->transform().position();
-    fixture::standAndLook(g, at.x, at.z + 1.5f, at);
+    fixture::standAndLook(g, at.x, at.z - 1.5f, at);
     g.runSeconds(1.0);
-    fixture::standAndLook(g, at.x, at.z + 1.5f, at);
+    fixture::standAndLook(g, at.x, at.z - 1.5f, at);
     EXPECT_TRUE(g.onScreen("ItemCanvas/PickUpButton"))
         << "offered at " << at.x << ", " << at.y << ", " << at.z;
     fixture::press(g, "PickUpButton");
     g.runSeconds(0.3);
     EXPECT_TRUE(g.controller()->get<InventorySystem>()->handshedkey) << "taken again where it fell";
+}
+
+}  // namespace takenagain
+
+namespace takenagain {
+
+// A small thing on the floor a few steps off, his look swept across it a little each frame as a
+// player turns to look about: it is offered over a span of the sweep, not for one frame of it.
+TEST(TakenAgain, ASmallThingIsOfferedOverAWideSpanOfASweepingLook) {
+    Play g;
+    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(g.take("ShedKey"));
+    g.dropAt(grounds().front());
+    auto copy = g.find("ShedKey(Clone)");
+    ASSERT_TRUE(copy);
+    const Vec3 lies = g.restOf(copy);
+    // 3.7 m off along the floor, from the north.
+    fixture::standAndLook(g, lies.x, lies.z + 3.7f, lies);
+    auto& camera = g.find("Player/Head/Main Camera")->transform();
+    const engine::Quat onIt = camera.rotation();
+    constexpr float kStep = 0.5f;
+    float first = 0.0f, last = 0.0f;
+    bool seen = false;
+    for (float yaw = -15.0f; yaw <= 15.0f; yaw += kStep) {
+        camera.setRotation(engine::math::euler(Vec3(0, yaw, 0)) * onIt);
+        g.runFrames(1);
+        if (!g.onScreen("ItemCanvas/PickUpButton")) continue;
+        if (!seen) first = yaw;
+        seen = true;
+        last = yaw;
+    }
+    ASSERT_TRUE(seen) << "never offered over the sweep";
+    EXPECT_GT(last - first, 7.0f) << "offered from " << first << " to " << last << " degrees";
+    g.expectNoLogs();
+}
+
+}  // namespace takenagain
+
+namespace takenagain {
+
+// Let go against a closed house door (house door 1, in the west room's wall at x -12.5), the thing
+// lies at the leaf's foot inside the leaf's walk-through trigger, which the take ray meets first;
+// the door opened with its button swings the leaf and its trigger away, and he takes the thing
+// from where he stands.
+TEST(TakenAgain, AThingLetGoAgainstAClosedHouseDoorIsTakenAgainOnceTheDoorIsOpen) {
+    Play g;
+    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(g.take("ShedKey"));
+    const Ground before{"house door 1", -11.8f, 0, 8.0f, kAnyHeight, kLowestLook, -1, 0};
+    g.dropAt(before);
+    auto copy = g.find("ShedKey(Clone)");
+    ASSERT_TRUE(copy);
+    const Vec3 lies = g.restOf(copy);
+    EXPECT_GT(lies.x, -12.5f) << "on his side of the door";
+    EXPECT_FALSE(g.lookDownAt("ShedKey(Clone)").second) << "offered through the closed door's trigger";
+    fixture::standAndLook(g, before.x, before.z, Vec3(before.x - 2, 2.7f, before.z));
+    ASSERT_TRUE(g.onScreen("DoorCanvas/OpenDoorButton"));
+    fixture::press(g, "DoorCanvas/OpenDoorButton");
+    g.runSeconds(2.0);
+    ASSERT_TRUE(g.find("DoorFrame1/HouseDoor1")->compareTag("innerdooropen"));
+    const auto [down, offered] = g.lookDownAt("ShedKey(Clone)");
+    EXPECT_TRUE(offered) << "at " << lies.x << ", " << lies.z << ", " << down
+                         << " degrees down, the door open";
+    fixture::press(g, "PickUpButton");
+    g.runSeconds(0.3);
+    EXPECT_TRUE(g.holding()) << "taken again at the open door";
+    g.expectNoLogs();
+}
+
+}  // namespace takenagain
+
+namespace takenagain {
+
+// Let go from the moat's ring over its water, the thing is put back in the gravel yard at
+// "ObjectSpawnpointVallgrav", where he takes it again.
+TEST(TakenAgain, AThingLetGoOverTheMoatIsTakenAgainInTheGravelYard) {
+    Play g;
+    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(g.take("ShedKey"));
+    g.dropAt({"the moat's south ring", 40, 0, 45.5f, kAnyHeight, kGroundLook, 0, 1});
+    auto copy = g.find("ShedKey(Clone)");
+    ASSERT_TRUE(copy);
+    const Vec3 back = g.find("ObjectSpawnpointVallgrav")->transform().position();
+    const Vec3 lies = g.restOf(copy);
+    EXPECT_LT(std::hypot(lies.x - back.x, lies.z - back.z), 1.0f)
+        << "lies at " << lies.x << ", " << lies.y << ", " << lies.z;
+    EXPECT_TRUE(g.take("ShedKey(Clone)")) << "not offered in the gravel yard";
+    EXPECT_TRUE(g.holding());
+    g.expectNoLogs();
 }
 
 }  // namespace takenagain

@@ -33,6 +33,7 @@ std::string pointAlongPathScene(float wallZ, int wallLayer, bool wallIsTrigger) 
 struct PathWorld : fixture::World {
     Vec3 point() {
         engine.step(0.02f);
+        find("Point")->get<PointAlongPath>()->place();
         return find("Point")->transform().position();
     }
 };
@@ -85,6 +86,19 @@ TEST(PointAlongPath, LevelledItTurnsWithTheHeadingAloneAndKeepsItsPlaceLookingSt
     eye.setRotation(math::euler(Vec3(-90, 0, 0)));
     const Vec3 up = w.point();
     EXPECT_GT(up.y, 2.5f) << "looking straight up, the path goes up";
+}
+
+// Frames alone never move it: only a read's ask does, from where the origin stands then.
+TEST(PointAlongPath, StaysPutUntilAskedToPlaceItself) {
+    PathWorld w;
+    w.load(pointAlongPathScene(10, 0, false));
+    auto& point = w.find("Point")->transform();
+    point.setPosition(Vec3(5, 5, 5));
+    for (int i = 0; i < 3; ++i) w.engine.step(0.02f);
+    expectNear(point.position(), {5, 5, 5}, "after three frames");
+    w.find("Eye")->transform().setPosition(Vec3(1, 2, 0));
+    w.find("Point")->get<PointAlongPath>()->place();
+    expectNear(point.position(), {1, 0.25f, 2}, "asked, from the eye moved 1 m east");
 }
 
 }  // namespace
