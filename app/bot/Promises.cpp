@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/animation/Animation.h"
 #include "engine/physics/Physics.h"
@@ -101,7 +102,9 @@ Rules bundledRules() {
                            25.0f};
     r.monster =
         Rules::Monster{"monsterTakePlayer", "MoatMonster", 7.0f, "vallgrav", "grus", {"MoatBankTrigger"}};
-    r.otherCaptures = {"playerFallDead", "playerIsShot", "hexinaUnderBed", "granpaUnderBed"};
+    r.shooter =
+        Rules::Shooter{"playerIsShot", "GranpaParent/Granpa/GranpaModel/ShootPoint", "Player/PlayerSee"};
+    r.otherCaptures = {"playerFallDead", "hexinaUnderBed", "granpaUnderBed"};
     // Each ending's steps as content/HOUSE.md gives its chain, by what the trace shows of each.
     r.chains = {
         {"gateEscape",
@@ -243,6 +246,10 @@ std::optional<std::string> Watch::unfairCapture(const std::string& name) {
         if (auto why = unfairSeizure(*rules_.monster)) return name + ": " + *why;
         return std::nullopt;
     }
+    if (rules_.shooter && rules_.shooter->capture == name) {
+        if (auto why = unfairShot(*rules_.shooter)) return name + ": " + *why;
+        return std::nullopt;
+    }
     if (rules_.otherCaptures.count(name)) return std::nullopt;
     return "a capture \"" + name + "\" that names no cause the game has";
 }
@@ -302,6 +309,38 @@ std::optional<std::string> Watch::unfairSeizure(const Rules::Monster& m) {
     return std::nullopt;
 }
 
+std::optional<std::string> Watch::unfairShot(const Rules::Shooter& s) {
+    auto player = at(rules_.player);
+    if (!player) return "he is not there";
+    auto muzzle = at(s.muzzle);
+    if (!lastMuzzle_ && !muzzle) return "the muzzle is not there";
+    const engine::Vec3 from = lastMuzzle_ ? *lastMuzzle_ : muzzle->transform().position();
+    std::vector<engine::Vec3> targets;
+    if (auto aim = at(s.aim)) targets.push_back(aim->transform().position());
+    if (auto camera = at(rules_.camera)) targets.push_back(camera->transform().position());
+    targets.push_back(player->transform().position());
+    if (lastCamera_) targets.push_back(*lastCamera_);
+    if (lastPlayer_) targets.push_back(*lastPlayer_);
+    float nearest = std::numeric_limits<float>::max();
+    std::optional<engine::RaycastHit> blocked;
+    for (const auto& to : targets) {
+        const float length = engine::math::distance(from, to);
+        nearest = std::min(nearest, length);
+        if (length <= 0 || length > s.range) continue;
+        const auto hit = engine::physics::raycast(from, (to - from) / length, s.range, s.mask);
+        if (hit && hit->gameObject && within(*hit->gameObject, *player)) return std::nullopt;
+        if (hit && hit->gameObject && !blocked) blocked = hit;
+    }
+    char what[200];
+    if (!blocked) {
+        std::snprintf(what, sizeof what, "shot from %.2f m (range %.0f m) from %s", nearest, s.range,
+                      at3(from).c_str());
+        return std::string(what);
+    }
+    return "shot through " + blocked->gameObject->path() + " at " + at3(blocked->point) + " from " +
+           at3(from);
+}
+
 // The moat's alarm as his feet set it: up in its water or a waker's trigger, down on the gravel.
 // A ray down from his middle, not an overlap test: Bullet's contact test reorders the contact
 // manifolds it borrows, so that the next steps would report contacts in another order than a run
@@ -342,6 +381,10 @@ void Watch::keepEyes() {
     }
     auto camera = at(rules_.camera);
     lastCamera_ = camera ? std::optional(camera->transform().position()) : std::nullopt;
+    if (rules_.shooter) {
+        auto muzzle = at(rules_.shooter->muzzle);
+        lastMuzzle_ = muzzle ? std::optional(muzzle->transform().position()) : std::nullopt;
+    }
     auto player = at(rules_.player);
     lastPlayer_ = player ? std::optional(player->transform().position()) : std::nullopt;
     // Only poses here: a query between frames would change the run it watches.
