@@ -151,6 +151,17 @@ engine::Ref<engine::GameObject> Watch::at(const std::string& path) {
     return kept;
 }
 
+engine::Ref<engine::GameObject> Watch::carried(const std::string& path) {
+    if (auto o = at(path)) return o;
+    const std::string tail = "/" + path;
+    for (const auto& o : e_.objects()) {
+        const std::string full = o->path();
+        if (full.size() > tail.size() && full.compare(full.size() - tail.size(), tail.size(), tail) == 0)
+            return engine::Ref<engine::GameObject>(o.get());
+    }
+    return {};
+}
+
 std::optional<Broken> Watch::broken(const std::string& promise, const std::string& what) const {
     return Broken{promise, e_.time().unscaledTime(), what};
 }
@@ -310,14 +321,15 @@ std::optional<std::string> Watch::unfairSeizure(const Rules::Monster& m) {
 }
 
 std::optional<std::string> Watch::unfairShot(const Rules::Shooter& s) {
-    auto player = at(rules_.player);
+    // A platform that carries him takes him under it: he and his points keep their own paths below it.
+    auto player = carried(rules_.player);
     if (!player) return "he is not there";
     auto muzzle = at(s.muzzle);
     if (!lastMuzzle_ && !muzzle) return "the muzzle is not there";
     const engine::Vec3 from = lastMuzzle_ ? *lastMuzzle_ : muzzle->transform().position();
     std::vector<engine::Vec3> targets;
-    if (auto aim = at(s.aim)) targets.push_back(aim->transform().position());
-    if (auto camera = at(rules_.camera)) targets.push_back(camera->transform().position());
+    if (auto aim = carried(s.aim)) targets.push_back(aim->transform().position());
+    if (auto camera = carried(rules_.camera)) targets.push_back(camera->transform().position());
     targets.push_back(player->transform().position());
     if (lastCamera_) targets.push_back(*lastCamera_);
     if (lastPlayer_) targets.push_back(*lastPlayer_);

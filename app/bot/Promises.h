@@ -126,6 +126,8 @@ public:
     const std::vector<Drop>& drops() const { return drops_; }
     // An object by its full path, active or not; kept until it goes or the scene does.
     engine::Ref<engine::GameObject> at(const std::string& path);
+    // The same, or the object whose path ends in it (one a moving platform has taken under it).
+    engine::Ref<engine::GameObject> carried(const std::string& path);
 
 private:
     void read(const engine::TraceEvent& ev);

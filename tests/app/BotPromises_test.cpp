@@ -294,6 +294,7 @@ struct CatchCase {
     const char* expected;
     float startX = 0, strikeX = 0;   // where he stands sideways before the capture, and in its frame
     const char* capture = "caught";  // her strike, or his shot
+    bool carried = false;            // a platform under which he rides has taken him as its child
 };
 
 class BotCatches : public testing::TestWithParam<CatchCase> {};
@@ -329,6 +330,7 @@ TEST_P(BotCatches, AHunterCatchesOnlyWithinReachAndSight) {
     }
     // Her sight met him a frame ago; his step in the capture's own frame may take him behind the post.
     r.find("Player")->transform().setPosition({c.strikeX, 0.05f, 0});
+    if (c.carried) r.find("Player")->transform().setParent(&r.find("Hunter")->transform());
     r.engine.trace().emit("capture", c.capture);
     const auto b = r.play(0.1);
     EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
