@@ -355,7 +355,10 @@ INSTANTIATE_TEST_SUITE_P(
         CatchCase{"ShotThroughAVeil", 3.5f, CatchCase::Veil, false, "held", 0, 0, "shot"},
         CatchCase{"MuzzleSwungIntoTheWallAsHeFires", 3.5f, CatchCase::Nothing, true, "held", 0, 0, "shot"},
         CatchCase{"ShotFromBehindAPostAllAlong", 3.5f, CatchCase::Post, false, "fair-catch", 0.5f, 0.5f,
-                  "shot"}),
+                  "shot"},
+        CatchCase{"ShotWhileCarried", 3.5f, CatchCase::Nothing, false, "held", 0, 0, "shot", true},
+        CatchCase{"ShotThroughAWallWhileCarried", 3.5f, CatchCase::Screen, false, "fair-catch", 0, 0, "shot",
+                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DropCase {
