@@ -330,9 +330,19 @@ std::optional<std::string> Watch::unfairShot(const Rules::Shooter& s) {
     std::vector<engine::Vec3> targets;
     if (auto aim = carried(s.aim)) targets.push_back(aim->transform().position());
     if (auto camera = carried(rules_.camera)) targets.push_back(camera->transform().position());
-    targets.push_back(player->transform().position());
     if (lastCamera_) targets.push_back(*lastCamera_);
-    if (lastPlayer_) targets.push_back(*lastPlayer_);
+    // His origin and his capsule's middle and ends, 0.1 m inside them: the camera may stand over
+    // the capsule's top, and a shot over a zone round his body meets his head.
+    std::vector<engine::Vec3> body = {engine::Vec3(0.0f)};
+    if (auto cc = player->get<engine::CharacterController>()) {
+        const engine::Vec3 middle = cc->center;
+        const float end = std::max(0.0f, cc->height * 0.5f - 0.1f);
+        body.insert(body.end(), {middle, middle + engine::Vec3(0, end, 0), middle - engine::Vec3(0, end, 0)});
+    }
+    for (const auto& b : body) {
+        targets.push_back(player->transform().position() + b);
+        if (lastPlayer_) targets.push_back(*lastPlayer_ + b);
+    }
     float nearest = std::numeric_limits<float>::max();
     std::optional<engine::RaycastHit> blocked;
     for (const auto& to : targets) {
@@ -391,20 +401,20 @@ void Watch::keepEyes() {
         else
             lastEyes_.erase(h.eye);
     }
-    auto camera = at(rules_.camera);
+    auto camera = carried(rules_.camera);
     lastCamera_ = camera ? std::optional(camera->transform().position()) : std::nullopt;
     if (rules_.shooter) {
         auto muzzle = at(rules_.shooter->muzzle);
         lastMuzzle_ = muzzle ? std::optional(muzzle->transform().position()) : std::nullopt;
     }
-    auto player = at(rules_.player);
+    auto player = carried(rules_.player);
     lastPlayer_ = player ? std::optional(player->transform().position()) : std::nullopt;
     // Only poses here: a query between frames would change the run it watches.
     if (rules_.ghost) lastGhost_ = ghostPose();
 }
 
 std::optional<std::string> Watch::unfairCatch(const Rules::Hunter& h) {
-    auto body = at(h.body), player = at(rules_.player), camera = at(rules_.camera);
+    auto body = at(h.body), player = carried(rules_.player), camera = carried(rules_.camera);
     if (!body || !player || !camera) return std::nullopt;
     const auto kept = lastEyes_.find(h.eye);
     auto eyeNow = at(h.eye);
@@ -434,7 +444,7 @@ std::optional<std::string> Watch::unfairCatch(const Rules::Hunter& h) {
     };
     if (clear(to, camera->name)) return std::nullopt;
     for (const auto& path : h.sightPoints)
-        if (auto point = at(path); point && clear(point->transform().position(), point->name))
+        if (auto point = carried(path); point && clear(point->transform().position(), point->name))
             return std::nullopt;
     // Her sight may have met him where he stood a frame ago, before his last step took him out of it.
     if (lastCamera_ && clear(*lastCamera_, camera->name)) return std::nullopt;

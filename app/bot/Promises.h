@@ -76,8 +76,9 @@ struct Rules {
     std::optional<Monster> monster;
     // The old man's shot hits him when a ray from the muzzle (where it stood the frame before, as
     // the shot is cast a frame ahead of the capture) no longer than `range`, cast with the shot's
-    // own mask, meets him first. A spread shot leaves along no line the watch can know, so one of
-    // the lines to his aim point, his camera or his body (now or a frame ago) must meet him first.
+    // own mask, meets him first. A spread shot leaves along no line the watch can know and may
+    // meet any of him, so one of the lines to his aim point, his camera, his origin or his
+    // capsule's middle and ends (now or a frame ago) must meet him first.
     struct Shooter {
         std::string capture, muzzle, aim;
         float range = 50.0f;

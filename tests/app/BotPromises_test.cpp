@@ -289,7 +289,8 @@ struct CatchCase {
     float hunterZ;
     // A lintel hides his eyes, not his body; a post off to his right hides him once he steps right;
     // a veil on the layer rays look through hides nothing from a shot.
-    enum Between { Nothing, Screen, Lintel, Post, Veil } between;
+    // A zone round him reaches to 1.75 m, short of his head, or to 2.45 m, over it.
+    enum Between { Nothing, Screen, Lintel, Post, Veil, Zone, TallZone } between;
     bool swungIntoWall;  // the capture's own step turns her eye into the wall behind her
     const char* expected;
     float startX = 0, strikeX = 0;   // where he stands sideways before the capture, and in its frame
@@ -317,6 +318,12 @@ TEST_P(BotCatches, AHunterCatchesOnlyWithinReachAndSight) {
     if (c.between == CatchCase::Veil)
         hunter +=
             R"({ "name": "Veil", "static": true, "layer": 2, "position": [0, 1, 1], "components": [ { "type": "BoxCollider", "size": [4, 4, 0.2] } ] },)";
+    if (c.between == CatchCase::Zone)
+        hunter +=
+            R"({ "name": "Zone", "static": true, "position": [0, 0.9, 0], "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [1.8, 1.7, 1.8] } ] },)";
+    if (c.between == CatchCase::TallZone)
+        hunter +=
+            R"({ "name": "Zone", "static": true, "position": [0, 1.25, 0], "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [1.8, 2.4, 1.8] } ] },)";
     if (c.between == CatchCase::Post)
         hunter +=
             R"({ "name": "Post", "static": true, "position": [0.3, 1, 1], "components": [ { "type": "BoxCollider", "size": [0.3, 4, 0.2] } ] },)";
@@ -348,6 +355,10 @@ INSTANTIATE_TEST_SUITE_P(
         CatchCase{"OnlyHisBodyInSight", 1.8f, CatchCase::Lintel, false, "held"},
         CatchCase{"StepsBehindAPostAsSheStrikes", 1.8f, CatchCase::Post, false, "held", 0, 0.5f},
         CatchCase{"BehindAPostAllAlong", 1.8f, CatchCase::Post, false, "fair-catch", 0.5f, 0.5f},
+        CatchCase{"NearAndInSightWhileCarried", 1.8f, CatchCase::Nothing, false, "held", 0, 0, "caught",
+                  true},
+        CatchCase{"BehindAWallWhileCarried", 1.8f, CatchCase::Screen, false, "fair-catch", 0, 0, "caught",
+                  true},
         // His shot reaches 4 m, beyond her strike; his muzzle stands 1.4 m up.
         CatchCase{"ShotInTheOpen", 3.5f, CatchCase::Nothing, false, "held", 0, 0, "shot"},
         CatchCase{"ShotBeyondItsRange", 4.6f, CatchCase::Nothing, false, "fair-catch", 0, 0, "shot"},
@@ -356,6 +367,12 @@ INSTANTIATE_TEST_SUITE_P(
         CatchCase{"MuzzleSwungIntoTheWallAsHeFires", 3.5f, CatchCase::Nothing, true, "held", 0, 0, "shot"},
         CatchCase{"ShotFromBehindAPostAllAlong", 3.5f, CatchCase::Post, false, "fair-catch", 0.5f, 0.5f,
                   "shot"},
+        // A spread shot over a zone round his body meets his head; one round all of him stops it.
+        CatchCase{"ShotOverAZoneRoundHisBody", 3.5f, CatchCase::Zone, false, "held", 0, 0, "shot"},
+        CatchCase{"ShotThroughAZoneRoundAllOfHim", 3.5f, CatchCase::TallZone, false, "fair-catch", 0, 0,
+                  "shot"},
+        CatchCase{"ShotOverAZoneRoundHisBodyWhileCarried", 3.5f, CatchCase::Zone, false, "held", 0, 0, "shot",
+                  true},
         CatchCase{"ShotWhileCarried", 3.5f, CatchCase::Nothing, false, "held", 0, 0, "shot", true},
         CatchCase{"ShotThroughAWallWhileCarried", 3.5f, CatchCase::Screen, false, "fair-catch", 0, 0, "shot",
                   true}),
