@@ -386,48 +386,34 @@ TEST(DeviceRoutes, TheMoatsWaterExaminedWithAVaseOnceAndWithoutAsOftenAsAsked) {
     }
 }
 
-// --- the spinning platform, ridden ------------------------------------------------------------------
+// --- the platforms, ridden ---------------------------------------------------------------------------
 
-// He walks onto the spinning platform and rides it; from all round it, at the old man's eye and
-// muzzle over the yard, the old man's three sight lines and his shot meet the rider; he walks off
-// and goes his own way again.
-TEST(DeviceRoutes, TheSpinningPlatformsRiderIsInTheOldMansSightAndShot) {
-    scenario::PracticeMorning g;
-    ASSERT_TRUE(g.started && scenario::leaveTheStartRoom(g));
+// From all round the platform, at the old man's eye and muzzle over the yard, his three sight lines
+// and his shot meet its rider wherever nothing but the platform and the rider stands between.
+void expectTheOldMansSightAndShotMeetItsRider(BundledGame& g, const engine::GameObject& platform) {
     auto player = g.find("Player");
-    auto platform = g.find("SpinningPlatform");
-    // From the west: the store room's porch rails stand south of it.
-    fixture::standAndLook(g, -38.6f, -6, engine::Vec3(-36, 2.7f, -6));
-    ASSERT_TRUE(scenario::walkTo(g, {-36, -6}, 0.3f, 10.0));
-    g.runSeconds(0.5);
-    ASSERT_EQ(player->transform().parent(), &platform->transform()) << "he rides it";
-    g.runSeconds(2.5);
-    EXPECT_EQ(player->transform().parent(), &platform->transform()) << "he rides on";
-    const engine::Vec3 on = player->transform().position();
-    EXPECT_LT(std::hypot(on.x + 36, on.z + 6), 0.9f) << "still on it";
-
-    // His eye and muzzle over his feet, as the scene stands them.
     auto granpa = g.at("GranpaParent/Granpa");
     auto eye = g.at("GranpaParent/Granpa/GranpaModel/GranpaEye");
     auto muzzle = g.at("GranpaParent/Granpa/GranpaModel/ShootPoint");
+    // His eye and muzzle over his feet, as the scene stands them.
     const float eyeUp = eye->transform().position().y - granpa->transform().position().y;
     const float muzzleUp = muzzle->transform().position().y - granpa->transform().position().y;
     auto sight = eye->get<EnemyEyeGranpa>();
     auto aim = g.at(player->path() + "/PlayerSee");
     ASSERT_TRUE(aim);
-    // Lines along which nothing but the platform and its rider stands: each must meet him.
     const auto open = [&](const engine::Vec3& from, const engine::Vec3& to) {
         for (const auto& h :
              engine::physics::raycastAll(from, to - from, engine::math::distance(from, to),
                                          engine::physics::kAllLayers, engine::QueryTriggers::Collide))
-            if (!h.gameObject->transform().isChildOf(platform->transform())) return false;
+            if (!h.gameObject->transform().isChildOf(platform.transform())) return false;
         return true;
     };
+    const engine::Vec3 centre = platform.transform().position();
     int sightLines = 0, shots = 0;
     for (float yaw = 0; yaw < 360; yaw += 30) {
         SCOPED_TRACE("from " + std::to_string(yaw) + " degrees round");
         const float r = yaw * 3.14159265f / 180.0f;
-        const engine::Vec3 feet(-36 + 5 * std::sin(r), 0, -6 + 5 * std::cos(r));
+        const engine::Vec3 feet(centre.x + 5 * std::sin(r), 0, centre.z + 5 * std::cos(r));
         const engine::Vec3 from = feet + engine::Vec3(0, eyeUp, 0);
         game::SightLines lines(from);
         for (const auto& point : {sight->target, sight->targetR, sight->targetL}) {
@@ -444,10 +430,51 @@ TEST(DeviceRoutes, TheSpinningPlatformsRiderIsInTheOldMansSightAndShot) {
     }
     EXPECT_GE(sightLines, 18);
     EXPECT_GE(shots, 6);
+}
+
+// He walks onto the spinning platform and rides it, in the old man's sight and shot; he walks off
+// and goes his own way again.
+TEST(DeviceRoutes, TheSpinningPlatformsRiderIsInTheOldMansSightAndShot) {
+    scenario::PracticeMorning g;
+    ASSERT_TRUE(g.started && scenario::leaveTheStartRoom(g));
+    auto player = g.find("Player");
+    auto platform = g.find("SpinningPlatform");
+    // From the west: the store room's porch rails stand south of it.
+    fixture::standAndLook(g, -38.6f, -6, engine::Vec3(-36, 2.7f, -6));
+    ASSERT_TRUE(scenario::walkTo(g, {-36, -6}, 0.3f, 10.0));
+    g.runSeconds(0.5);
+    ASSERT_EQ(player->transform().parent(), &platform->transform()) << "he rides it";
+    g.runSeconds(2.5);
+    EXPECT_EQ(player->transform().parent(), &platform->transform()) << "he rides on";
+    const engine::Vec3 on = player->transform().position();
+    EXPECT_LT(std::hypot(on.x + 36, on.z + 6), 0.9f) << "still on it";
+    expectTheOldMansSightAndShotMeetItsRider(g, *platform);
 
     ASSERT_TRUE(scenario::walkTo(g, {-38.6f, -6}, 0.3f, 10.0));
     g.runSeconds(0.5);
     EXPECT_EQ(player->transform().parent(), nullptr) << "off it, he is his own again";
+    g.expectNoLogs();
+}
+
+// He steps onto the moving platform at its first stop and rides it north to its second, in the old
+// man's sight and shot on the way.
+TEST(DeviceRoutes, TheMovingPlatformCarriesItsRiderInTheOldMansSightAndShot) {
+    scenario::PracticeMorning g;
+    ASSERT_TRUE(g.started && scenario::leaveTheStartRoom(g));
+    auto player = g.find("Player");
+    auto platform = g.find("MovingPlatform");
+    // Back at its first stop, it waits there 2 s.
+    ASSERT_TRUE(g.runUntil([&] { return platform->transform().position().z > -5.0f; }, 15.0));
+    ASSERT_TRUE(g.runUntil([&] { return platform->transform().position().z <= -6.0f; }, 15.0));
+    fixture::standAndLook(g, -40.2f, -6, engine::Vec3(-42, 2.7f, -6));
+    ASSERT_TRUE(scenario::walkTo(g, {-42, -6}, 0.3f, 1.5));
+    g.runSeconds(0.2);
+    ASSERT_EQ(player->transform().parent(), &platform->transform()) << "he rides it";
+    ASSERT_TRUE(g.runUntil([&] { return platform->transform().position().z > -3.0f; }, 8.0));
+    EXPECT_EQ(player->transform().parent(), &platform->transform()) << "he rides on";
+    const engine::Vec3 on = player->transform().position() - platform->transform().position();
+    EXPECT_LT(std::hypot(on.x, on.z), 0.9f) << "it carries him";
+    expectTheOldMansSightAndShotMeetItsRider(g, *platform);
     g.expectNoLogs();
 }
 

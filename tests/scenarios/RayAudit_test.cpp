@@ -100,7 +100,6 @@ const std::set<std::string> kRayAuditThingsSeen = {
     "ChestOfDrawers/TopDrawer",
     "NorthWing/KitchenChest/Loda10Frame/Loda10",
     "MathissPlatform",
-    "MovingPlatform",
     "BreakableBoard",
     "BrokenPlanka1",
     "MotionDetector",
