@@ -329,6 +329,8 @@ TEST_P(BotCatches, AHunterCatchesOnlyWithinReachAndSight) {
             R"({ "name": "Post", "static": true, "position": [0.3, 1, 1], "components": [ { "type": "BoxCollider", "size": [0.3, 4, 0.2] } ] },)";
     Room r(room(false, R"("target": "@Canvas/Hint")", hunter));
     r.find("Player")->transform().setPosition({c.startX, 0.05f, 0});
+    // Taken under the platform he rides, he keeps his place in the world.
+    if (c.carried) r.find("Player")->transform().setParent(&r.find("Hunter")->transform());
     ASSERT_EQ(brokenName(r.play(0.2)), "held");
     // As the strike's turn to his eye tilts her back: the eye 1.5 m behind, 0.7 m down.
     if (c.swungIntoWall) {
@@ -337,7 +339,6 @@ TEST_P(BotCatches, AHunterCatchesOnlyWithinReachAndSight) {
     }
     // Her sight met him a frame ago; his step in the capture's own frame may take him behind the post.
     r.find("Player")->transform().setPosition({c.strikeX, 0.05f, 0});
-    if (c.carried) r.find("Player")->transform().setParent(&r.find("Hunter")->transform());
     r.engine.trace().emit("capture", c.capture);
     const auto b = r.play(0.1);
     EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
@@ -373,6 +374,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "shot"},
         CatchCase{"ShotOverAZoneRoundHisBodyWhileCarried", 3.5f, CatchCase::Zone, false, "held", 0, 0, "shot",
                   true},
+        CatchCase{"ShotAsHeStepsBehindAPostWhileCarried", 3.5f, CatchCase::Post, false, "held", 0, 0.35f,
+                  "shot", true},
         CatchCase{"ShotWhileCarried", 3.5f, CatchCase::Nothing, false, "held", 0, 0, "shot", true},
         CatchCase{"ShotThroughAWallWhileCarried", 3.5f, CatchCase::Screen, false, "fair-catch", 0, 0, "shot",
                   true}),
