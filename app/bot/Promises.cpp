@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/animation/Animation.h"
 #include "engine/physics/Physics.h"
@@ -101,7 +102,9 @@ Rules bundledRules() {
                            25.0f};
     r.monster =
         Rules::Monster{"monsterTakePlayer", "MoatMonster", 7.0f, "vallgrav", "grus", {"MoatBankTrigger"}};
-    r.otherCaptures = {"playerFallDead", "playerIsShot", "hexinaUnderBed", "granpaUnderBed"};
+    r.shooter =
+        Rules::Shooter{"playerIsShot", "GranpaParent/Granpa/GranpaModel/ShootPoint", "Player/PlayerSee"};
+    r.otherCaptures = {"playerFallDead", "hexinaUnderBed", "granpaUnderBed"};
     // Each ending's steps as content/HOUSE.md gives its chain, by what the trace shows of each.
     r.chains = {
         {"gateEscape",
@@ -146,6 +149,17 @@ engine::Ref<engine::GameObject> Watch::at(const std::string& path) {
             break;
         }
     return kept;
+}
+
+engine::Ref<engine::GameObject> Watch::carried(const std::string& path) {
+    if (auto o = at(path)) return o;
+    const std::string tail = "/" + path;
+    for (const auto& o : e_.objects()) {
+        const std::string full = o->path();
+        if (full.size() > tail.size() && full.compare(full.size() - tail.size(), tail.size(), tail) == 0)
+            return engine::Ref<engine::GameObject>(o.get());
+    }
+    return {};
 }
 
 std::optional<Broken> Watch::broken(const std::string& promise, const std::string& what) const {
@@ -243,6 +257,10 @@ std::optional<std::string> Watch::unfairCapture(const std::string& name) {
         if (auto why = unfairSeizure(*rules_.monster)) return name + ": " + *why;
         return std::nullopt;
     }
+    if (rules_.shooter && rules_.shooter->capture == name) {
+        if (auto why = unfairShot(*rules_.shooter)) return name + ": " + *why;
+        return std::nullopt;
+    }
     if (rules_.otherCaptures.count(name)) return std::nullopt;
     return "a capture \"" + name + "\" that names no cause the game has";
 }
@@ -302,6 +320,49 @@ std::optional<std::string> Watch::unfairSeizure(const Rules::Monster& m) {
     return std::nullopt;
 }
 
+std::optional<std::string> Watch::unfairShot(const Rules::Shooter& s) {
+    // A platform that carries him takes him under it: he and his points keep their own paths below it.
+    auto player = carried(rules_.player);
+    if (!player) return "he is not there";
+    auto muzzle = at(s.muzzle);
+    if (!lastMuzzle_ && !muzzle) return "the muzzle is not there";
+    const engine::Vec3 from = lastMuzzle_ ? *lastMuzzle_ : muzzle->transform().position();
+    std::vector<engine::Vec3> targets;
+    if (auto aim = carried(s.aim)) targets.push_back(aim->transform().position());
+    if (auto camera = carried(rules_.camera)) targets.push_back(camera->transform().position());
+    if (lastCamera_) targets.push_back(*lastCamera_);
+    // His origin and his capsule's middle and ends, 0.1 m inside them: the camera may stand over
+    // the capsule's top, and a shot over a zone round his body meets his head.
+    std::vector<engine::Vec3> body = {engine::Vec3(0.0f)};
+    if (auto cc = player->get<engine::CharacterController>()) {
+        const engine::Vec3 middle = cc->center;
+        const float end = std::max(0.0f, cc->height * 0.5f - 0.1f);
+        body.insert(body.end(), {middle, middle + engine::Vec3(0, end, 0), middle - engine::Vec3(0, end, 0)});
+    }
+    for (const auto& b : body) {
+        targets.push_back(player->transform().position() + b);
+        if (lastPlayer_) targets.push_back(*lastPlayer_ + b);
+    }
+    float nearest = std::numeric_limits<float>::max();
+    std::optional<engine::RaycastHit> blocked;
+    for (const auto& to : targets) {
+        const float length = engine::math::distance(from, to);
+        nearest = std::min(nearest, length);
+        if (length <= 0 || length > s.range) continue;
+        const auto hit = engine::physics::raycast(from, (to - from) / length, s.range, s.mask);
+        if (hit && hit->gameObject && within(*hit->gameObject, *player)) return std::nullopt;
+        if (hit && hit->gameObject && !blocked) blocked = hit;
+    }
+    char what[200];
+    if (!blocked) {
+        std::snprintf(what, sizeof what, "shot from %.2f m (range %.0f m) from %s", nearest, s.range,
+                      at3(from).c_str());
+        return std::string(what);
+    }
+    return "shot through " + blocked->gameObject->path() + " at " + at3(blocked->point) + " from " +
+           at3(from);
+}
+
 // The moat's alarm as his feet set it: up in its water or a waker's trigger, down on the gravel.
 // A ray down from his middle, not an overlap test: Bullet's contact test reorders the contact
 // manifolds it borrows, so that the next steps would report contacts in another order than a run
@@ -340,16 +401,20 @@ void Watch::keepEyes() {
         else
             lastEyes_.erase(h.eye);
     }
-    auto camera = at(rules_.camera);
+    auto camera = carried(rules_.camera);
     lastCamera_ = camera ? std::optional(camera->transform().position()) : std::nullopt;
-    auto player = at(rules_.player);
+    if (rules_.shooter) {
+        auto muzzle = at(rules_.shooter->muzzle);
+        lastMuzzle_ = muzzle ? std::optional(muzzle->transform().position()) : std::nullopt;
+    }
+    auto player = carried(rules_.player);
     lastPlayer_ = player ? std::optional(player->transform().position()) : std::nullopt;
     // Only poses here: a query between frames would change the run it watches.
     if (rules_.ghost) lastGhost_ = ghostPose();
 }
 
 std::optional<std::string> Watch::unfairCatch(const Rules::Hunter& h) {
-    auto body = at(h.body), player = at(rules_.player), camera = at(rules_.camera);
+    auto body = at(h.body), player = carried(rules_.player), camera = carried(rules_.camera);
     if (!body || !player || !camera) return std::nullopt;
     const auto kept = lastEyes_.find(h.eye);
     auto eyeNow = at(h.eye);
@@ -379,7 +444,7 @@ std::optional<std::string> Watch::unfairCatch(const Rules::Hunter& h) {
     };
     if (clear(to, camera->name)) return std::nullopt;
     for (const auto& path : h.sightPoints)
-        if (auto point = at(path); point && clear(point->transform().position(), point->name))
+        if (auto point = carried(path); point && clear(point->transform().position(), point->name))
             return std::nullopt;
     // Her sight may have met him where he stood a frame ago, before his last step took him out of it.
     if (lastCamera_ && clear(*lastCamera_, camera->name)) return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "app/bot/Plan.h"
 #include "engine/engine.h"
+#include "engine/physics/Collision.h"
 
 namespace bot {
 
@@ -73,7 +74,18 @@ struct Rules {
         std::vector<std::string> wakers;  // names of the triggers that wake it
     };
     std::optional<Monster> monster;
-    // Captures whose cause has no rule of its own here (a fall, a shot, a look under a bed): each
+    // The old man's shot hits him when a ray from the muzzle (where it stood the frame before, as
+    // the shot is cast a frame ahead of the capture) no longer than `range`, cast with the shot's
+    // own mask, meets him first. A spread shot leaves along no line the watch can know and may
+    // meet any of him, so one of the lines to his aim point, his camera, his origin or his
+    // capsule's middle and ends (now or a frame ago) must meet him first.
+    struct Shooter {
+        std::string capture, muzzle, aim;
+        float range = 50.0f;
+        int mask = engine::physics::kDefaultRaycastLayers;
+    };
+    std::optional<Shooter> shooter;
+    // Captures whose cause has no rule of its own here (a fall, a look under a bed): each
     // capture in the trace names one of these or a catcher above.
     std::set<std::string> otherCaptures;
     std::map<std::string, std::vector<ChainStep>> chains;  // by the ending's trace name
@@ -115,6 +127,8 @@ public:
     const std::vector<Drop>& drops() const { return drops_; }
     // An object by its full path, active or not; kept until it goes or the scene does.
     engine::Ref<engine::GameObject> at(const std::string& path);
+    // The same, or the object whose path ends in it (one a moving platform has taken under it).
+    engine::Ref<engine::GameObject> carried(const std::string& path);
 
 private:
     void read(const engine::TraceEvent& ev);
@@ -157,10 +171,12 @@ private:
     std::optional<GhostPose> ghostPose();
     std::optional<std::string> unfairGaze(const Rules::Ghost& g, const GhostPose& p);
     std::optional<std::string> unfairSeizure(const Rules::Monster& m);
+    std::optional<std::string> unfairShot(const Rules::Shooter& s);
     void keepMoatAlarm(const engine::GameObject& player);
     std::optional<std::string> unfairCapture(const std::string& name);
     std::map<std::string, engine::Vec3> lastEyes_;
     std::optional<engine::Vec3> lastCamera_;
+    std::optional<engine::Vec3> lastMuzzle_;
     // The ghost's test and the monster's, as they stood at the end of the last frame.
     std::optional<GhostPose> lastGhost_;
     std::optional<engine::Vec3> lastPlayer_;

@@ -113,6 +113,7 @@ bot::Rules roomRules() {
                                 "Ghost/Eyes", {{"Ghost/Right", "Player/Cam"}, {"Ghost/Left", "Player/Cam"}},
                                 0.8f,         4.0f};
     r.monster = bot::Rules::Monster{"seized", "Beast", 3.0f, "wet", "dry", {"Waker"}};
+    r.shooter = bot::Rules::Shooter{"shot", "Hunter/Muzzle", "Player/Cam", 4.0f};
     return r;
 }
 
@@ -286,11 +287,15 @@ INSTANTIATE_TEST_SUITE_P(
 struct CatchCase {
     const char* name;
     float hunterZ;
-    // A lintel hides his eyes, not his body; a post off to his right hides him once he steps right.
-    enum Between { Nothing, Screen, Lintel, Post } between;
+    // A lintel hides his eyes, not his body; a post off to his right hides him once he steps right;
+    // a veil on the layer rays look through hides nothing from a shot.
+    // A zone round him reaches to 1.75 m, short of his head, or to 2.45 m, over it.
+    enum Between { Nothing, Screen, Lintel, Post, Veil, Zone, TallZone } between;
     bool swungIntoWall;  // the capture's own step turns her eye into the wall behind her
     const char* expected;
-    float startX = 0, strikeX = 0;  // where he stands sideways before the capture, and in its frame
+    float startX = 0, strikeX = 0;   // where he stands sideways before the capture, and in its frame
+    const char* capture = "caught";  // her strike, or his shot
+    bool carried = false;            // a platform under which he rides has taken him as its child
 };
 
 class BotCatches : public testing::TestWithParam<CatchCase> {};
@@ -299,7 +304,8 @@ class BotCatches : public testing::TestWithParam<CatchCase> {};
 TEST_P(BotCatches, AHunterCatchesOnlyWithinReachAndSight) {
     const auto& c = GetParam();
     std::string hunter = R"({ "name": "Hunter", "position": [0, 0, )" + std::to_string(c.hunterZ) +
-                         R"(], "children": [ { "name": "Eye", "position": [0, 1.6, 0] } ] },
+                         R"(], "children": [ { "name": "Eye", "position": [0, 1.6, 0] },
+        { "name": "Muzzle", "position": [0, 1.4, -0.3] } ] },
     { "name": "Behind", "static": true, "position": [0, 1, )" +
                          std::to_string(c.hunterZ + 0.6f) +
                          R"(], "components": [ { "type": "BoxCollider", "size": [4, 4, 0.2] } ] },)";
@@ -309,32 +315,70 @@ TEST_P(BotCatches, AHunterCatchesOnlyWithinReachAndSight) {
     if (c.between == CatchCase::Lintel)
         hunter +=
             R"({ "name": "Lintel", "static": true, "position": [0, 1.65, 1], "components": [ { "type": "BoxCollider", "size": [4, 0.7, 0.2] } ] },)";
+    if (c.between == CatchCase::Veil)
+        hunter +=
+            R"({ "name": "Veil", "static": true, "layer": 2, "position": [0, 1, 1], "components": [ { "type": "BoxCollider", "size": [4, 4, 0.2] } ] },)";
+    if (c.between == CatchCase::Zone)
+        hunter +=
+            R"({ "name": "Zone", "static": true, "position": [0, 0.9, 0], "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [1.8, 1.7, 1.8] } ] },)";
+    if (c.between == CatchCase::TallZone)
+        hunter +=
+            R"({ "name": "Zone", "static": true, "position": [0, 1.25, 0], "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [1.8, 2.4, 1.8] } ] },)";
     if (c.between == CatchCase::Post)
         hunter +=
             R"({ "name": "Post", "static": true, "position": [0.3, 1, 1], "components": [ { "type": "BoxCollider", "size": [0.3, 4, 0.2] } ] },)";
     Room r(room(false, R"("target": "@Canvas/Hint")", hunter));
     r.find("Player")->transform().setPosition({c.startX, 0.05f, 0});
+    // Taken under the platform he rides, he keeps his place in the world.
+    if (c.carried) r.find("Player")->transform().setParent(&r.find("Hunter")->transform());
     ASSERT_EQ(brokenName(r.play(0.2)), "held");
     // As the strike's turn to his eye tilts her back: the eye 1.5 m behind, 0.7 m down.
-    if (c.swungIntoWall) r.find("Hunter/Eye")->transform().setLocalPosition({0, 0.9f, 1.5f});
+    if (c.swungIntoWall) {
+        r.find("Hunter/Eye")->transform().setLocalPosition({0, 0.9f, 1.5f});
+        r.find("Hunter/Muzzle")->transform().setLocalPosition({0, 0.9f, 1.5f});
+    }
     // Her sight met him a frame ago; his step in the capture's own frame may take him behind the post.
     r.find("Player")->transform().setPosition({c.strikeX, 0.05f, 0});
-    r.engine.trace().emit("capture", "caught");
+    r.engine.trace().emit("capture", c.capture);
     const auto b = r.play(0.1);
     EXPECT_EQ(b ? b->promise : "held", c.expected) << brokenName(b);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BotCatches,
-    testing::Values(CatchCase{"NearAndInSight", 1.8f, CatchCase::Nothing, false, "held"},
-                    CatchCase{"BeyondReach", 4.5f, CatchCase::Nothing, false, "fair-catch"},
-                    CatchCase{"JustBeyondReach", 2.1f, CatchCase::Nothing, false, "fair-catch"},
-                    CatchCase{"BehindAWall", 1.8f, CatchCase::Screen, false, "fair-catch"},
-                    CatchCase{"EyeSwungIntoTheWallAsSheStrikes", 1.8f, CatchCase::Nothing, true, "held"},
-                    CatchCase{"SwungEyeBehindAWall", 1.8f, CatchCase::Screen, true, "fair-catch"},
-                    CatchCase{"OnlyHisBodyInSight", 1.8f, CatchCase::Lintel, false, "held"},
-                    CatchCase{"StepsBehindAPostAsSheStrikes", 1.8f, CatchCase::Post, false, "held", 0, 0.5f},
-                    CatchCase{"BehindAPostAllAlong", 1.8f, CatchCase::Post, false, "fair-catch", 0.5f, 0.5f}),
+    testing::Values(
+        CatchCase{"NearAndInSight", 1.8f, CatchCase::Nothing, false, "held"},
+        CatchCase{"BeyondReach", 4.5f, CatchCase::Nothing, false, "fair-catch"},
+        CatchCase{"JustBeyondReach", 2.1f, CatchCase::Nothing, false, "fair-catch"},
+        CatchCase{"BehindAWall", 1.8f, CatchCase::Screen, false, "fair-catch"},
+        CatchCase{"EyeSwungIntoTheWallAsSheStrikes", 1.8f, CatchCase::Nothing, true, "held"},
+        CatchCase{"SwungEyeBehindAWall", 1.8f, CatchCase::Screen, true, "fair-catch"},
+        CatchCase{"OnlyHisBodyInSight", 1.8f, CatchCase::Lintel, false, "held"},
+        CatchCase{"StepsBehindAPostAsSheStrikes", 1.8f, CatchCase::Post, false, "held", 0, 0.5f},
+        CatchCase{"BehindAPostAllAlong", 1.8f, CatchCase::Post, false, "fair-catch", 0.5f, 0.5f},
+        CatchCase{"NearAndInSightWhileCarried", 1.8f, CatchCase::Nothing, false, "held", 0, 0, "caught",
+                  true},
+        CatchCase{"BehindAWallWhileCarried", 1.8f, CatchCase::Screen, false, "fair-catch", 0, 0, "caught",
+                  true},
+        // His shot reaches 4 m, beyond her strike; his muzzle stands 1.4 m up.
+        CatchCase{"ShotInTheOpen", 3.5f, CatchCase::Nothing, false, "held", 0, 0, "shot"},
+        CatchCase{"ShotBeyondItsRange", 4.6f, CatchCase::Nothing, false, "fair-catch", 0, 0, "shot"},
+        CatchCase{"ShotThroughAWall", 3.5f, CatchCase::Screen, false, "fair-catch", 0, 0, "shot"},
+        CatchCase{"ShotThroughAVeil", 3.5f, CatchCase::Veil, false, "held", 0, 0, "shot"},
+        CatchCase{"MuzzleSwungIntoTheWallAsHeFires", 3.5f, CatchCase::Nothing, true, "held", 0, 0, "shot"},
+        CatchCase{"ShotFromBehindAPostAllAlong", 3.5f, CatchCase::Post, false, "fair-catch", 0.5f, 0.5f,
+                  "shot"},
+        // A spread shot over a zone round his body meets his head; one round all of him stops it.
+        CatchCase{"ShotOverAZoneRoundHisBody", 3.5f, CatchCase::Zone, false, "held", 0, 0, "shot"},
+        CatchCase{"ShotThroughAZoneRoundAllOfHim", 3.5f, CatchCase::TallZone, false, "fair-catch", 0, 0,
+                  "shot"},
+        CatchCase{"ShotOverAZoneRoundHisBodyWhileCarried", 3.5f, CatchCase::Zone, false, "held", 0, 0, "shot",
+                  true},
+        CatchCase{"ShotAsHeStepsBehindAPostWhileCarried", 3.5f, CatchCase::Post, false, "held", 0, 0.35f,
+                  "shot", true},
+        CatchCase{"ShotWhileCarried", 3.5f, CatchCase::Nothing, false, "held", 0, 0, "shot", true},
+        CatchCase{"ShotThroughAWallWhileCarried", 3.5f, CatchCase::Screen, false, "fair-catch", 0, 0, "shot",
+                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DropCase {

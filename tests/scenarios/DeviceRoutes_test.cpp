@@ -5,11 +5,15 @@
 // the generator's chain left out leaves it dead.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
 #include "RouteScript.h"
+#include "Steer.h"
+#include "WayOut.h"
 #include "engine/math/Math.h"
+#include "engine/physics/Physics.h"
 #include "game/house/FallluckaTrigger.h"
 #include "game/house/MathissControls.h"
 #include "game/house/PumpControl.h"
@@ -18,10 +22,12 @@
 #include "game/house/placePlanka.h"
 #include "game/house/playerVevar.h"
 #include "game/house/snurrDoorControll.h"
+#include "game/hunters/EnemyEyeGranpa.h"
 #include "game/items/InventorySystem.h"
 #include "game/items/PedistalsController.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/shared/SettingsKeys.h"
+#include "game/shared/Vocabulary.h"
 #include "support/Bundled.h"
 
 namespace {
@@ -378,6 +384,98 @@ TEST(DeviceRoutes, TheMoatsWaterExaminedWithAVaseOnceAndWithoutAsOftenAsAsked) {
         EXPECT_EQ(g.count("show", "ItemCanvas/Messages/itsTooDangerous"), 0u);
         EXPECT_EQ(g.count("show", "ItemCanvas/Hints/DisgustingWaterText"), 2u);
     }
+}
+
+// --- the platforms, ridden ---------------------------------------------------------------------------
+
+// From all round the platform, at the old man's eye and muzzle over the yard, his three sight lines
+// and his shot meet its rider wherever nothing but the platform and the rider stands between.
+void expectTheOldMansSightAndShotMeetItsRider(BundledGame& g, const engine::GameObject& platform) {
+    auto player = g.find("Player");
+    auto granpa = g.at("GranpaParent/Granpa");
+    auto eye = g.at("GranpaParent/Granpa/GranpaModel/GranpaEye");
+    auto muzzle = g.at("GranpaParent/Granpa/GranpaModel/ShootPoint");
+    // His eye and muzzle over his feet, as the scene stands them.
+    const float eyeUp = eye->transform().position().y - granpa->transform().position().y;
+    const float muzzleUp = muzzle->transform().position().y - granpa->transform().position().y;
+    auto sight = eye->get<EnemyEyeGranpa>();
+    auto aim = g.at(player->path() + "/PlayerSee");
+    ASSERT_TRUE(aim);
+    const auto open = [&](const engine::Vec3& from, const engine::Vec3& to) {
+        for (const auto& h :
+             engine::physics::raycastAll(from, to - from, engine::math::distance(from, to),
+                                         engine::physics::kAllLayers, engine::QueryTriggers::Collide))
+            if (!h.gameObject->transform().isChildOf(platform.transform())) return false;
+        return true;
+    };
+    const engine::Vec3 centre = platform.transform().position();
+    int sightLines = 0, shots = 0;
+    for (float yaw = 0; yaw < 360; yaw += 30) {
+        SCOPED_TRACE("from " + std::to_string(yaw) + " degrees round");
+        const float r = yaw * 3.14159265f / 180.0f;
+        const engine::Vec3 feet(centre.x + 5 * std::sin(r), 0, centre.z + 5 * std::cos(r));
+        const engine::Vec3 from = feet + engine::Vec3(0, eyeUp, 0);
+        game::SightLines lines(from);
+        for (const auto& point : {sight->target, sight->targetR, sight->targetL}) {
+            if (!open(from, point->transform().position())) continue;
+            ++sightLines;
+            EXPECT_EQ(lines.to(*point), game::SightLine::Reached) << point->path();
+        }
+        const engine::Vec3 gun = feet + engine::Vec3(0, muzzleUp, 0);
+        if (!open(gun, aim->transform().position())) continue;
+        ++shots;
+        const auto shot = engine::physics::raycast(gun, aim->transform().position() - gun, 50.0f);
+        ASSERT_TRUE(shot && shot->gameObject);
+        EXPECT_TRUE(shot->gameObject->compareTag(game::tags::kPlayer)) << shot->gameObject->path();
+    }
+    EXPECT_GE(sightLines, 18);
+    EXPECT_GE(shots, 6);
+}
+
+// He walks onto the spinning platform and rides it, in the old man's sight and shot; he walks off
+// and goes his own way again.
+TEST(DeviceRoutes, TheSpinningPlatformsRiderIsInTheOldMansSightAndShot) {
+    scenario::PracticeMorning g;
+    ASSERT_TRUE(g.started && scenario::leaveTheStartRoom(g));
+    auto player = g.find("Player");
+    auto platform = g.find("SpinningPlatform");
+    // From the west: the store room's porch rails stand south of it.
+    fixture::standAndLook(g, -38.6f, -6, engine::Vec3(-36, 2.7f, -6));
+    ASSERT_TRUE(scenario::walkTo(g, {-36, -6}, 0.3f, 10.0));
+    g.runSeconds(0.5);
+    ASSERT_EQ(player->transform().parent(), &platform->transform()) << "he rides it";
+    g.runSeconds(2.5);
+    EXPECT_EQ(player->transform().parent(), &platform->transform()) << "he rides on";
+    const engine::Vec3 on = player->transform().position();
+    EXPECT_LT(std::hypot(on.x + 36, on.z + 6), 0.9f) << "still on it";
+    expectTheOldMansSightAndShotMeetItsRider(g, *platform);
+
+    ASSERT_TRUE(scenario::walkTo(g, {-38.6f, -6}, 0.3f, 10.0));
+    g.runSeconds(0.5);
+    EXPECT_EQ(player->transform().parent(), nullptr) << "off it, he is his own again";
+    g.expectNoLogs();
+}
+
+// He steps onto the moving platform at its first stop and rides it north to its second, in the old
+// man's sight and shot on the way.
+TEST(DeviceRoutes, TheMovingPlatformCarriesItsRiderInTheOldMansSightAndShot) {
+    scenario::PracticeMorning g;
+    ASSERT_TRUE(g.started && scenario::leaveTheStartRoom(g));
+    auto player = g.find("Player");
+    auto platform = g.find("MovingPlatform");
+    // Back at its first stop, it waits there 2 s.
+    ASSERT_TRUE(g.runUntil([&] { return platform->transform().position().z > -5.0f; }, 15.0));
+    ASSERT_TRUE(g.runUntil([&] { return platform->transform().position().z <= -6.0f; }, 15.0));
+    fixture::standAndLook(g, -40.2f, -6, engine::Vec3(-42, 2.7f, -6));
+    ASSERT_TRUE(scenario::walkTo(g, {-42, -6}, 0.3f, 1.5));
+    g.runSeconds(0.2);
+    ASSERT_EQ(player->transform().parent(), &platform->transform()) << "he rides it";
+    ASSERT_TRUE(g.runUntil([&] { return platform->transform().position().z > -3.0f; }, 8.0));
+    EXPECT_EQ(player->transform().parent(), &platform->transform()) << "he rides on";
+    const engine::Vec3 on = player->transform().position() - platform->transform().position();
+    EXPECT_LT(std::hypot(on.x, on.z), 0.9f) << "it carries him";
+    expectTheOldMansSightAndShotMeetItsRider(g, *platform);
+    g.expectNoLogs();
 }
 
 }  // namespace
