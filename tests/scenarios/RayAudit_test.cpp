@@ -211,14 +211,16 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
     {"NeedToGetOutZone",
      "the slab round his feet on the loft, which a look up from the ground floor meets over the loft's edge"},
     {"AmbienceToInside",
-     "an ambience swap: out of the hunters' sight, the old man sees the player through the house's open east "
-     "side and shoots him before the main road's capture"},
+     "an ambience swap: as a slab round his feet, the old man sees him through the house's open "
+     "east side and shoots him at 65.8 s, before the main road's capture; the main road and the "
+     "walk script are still to re-cut"},
     {"AmbienceToOutside",
-     "an ambience swap: out of the hunters' sight, the old man sees the player through the house's open east "
-     "side and shoots him before the main road's capture"},
+     "an ambience swap: as a slab round his feet, the old man sees him through the house's open "
+     "east side and shoots him at 65.8 s, before the main road's capture; the main road and the "
+     "walk script are still to re-cut"},
     {"NightSoundHigh",
-     "an ambience swap: out of the hunters' sight, the old man sees the player through the house's open east "
-     "side and shoots him before the main road's capture"},
+     "as a slab round his feet, the unseen old man sees him on the platform and on some seeds "
+     "holds him until the robot checks the ticket 20 to 40 s late, past what the train scripts wait"},
     {"TeddyShedDoorZone",
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
 };
