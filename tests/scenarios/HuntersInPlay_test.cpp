@@ -12,7 +12,9 @@
 
 #include "BundledGame.h"
 #include "engine/math/Math.h"
+#include "engine/physics/Physics.h"
 #include "game/hunters/EnemyAIGrandpa.h"
+#include "game/hunters/EnemyEye.h"
 #include "game/shared/SettingsKeys.h"
 #include "support/Bundled.h"
 
@@ -57,6 +59,24 @@ struct InPlay : BundledGame {
         if (found) fixture::standAndLook(*this, spot().x, spot().z, h.position() + engine::Vec3(0, 1.6f, 0));
         return found;
     }
+    // Out of the room he wakes in, round it and out to the gun cabinet, as the bundled shotgun
+    // script walks him, and the shotgun taken: false when its button never shows.
+    bool takeTheShotgun() {
+        const double out = now() + fixture::kOutOfTheStartRoom;
+        char round[256];
+        std::snprintf(round, sizeof round,
+                      "%.3f swipe SwipeArea 720 0 over 0.5\n%.3f joystick Joystick 1 0 for 0.7\n"
+                      "%.3f joystick Joystick 0 1 for 0.5867\n%.3f joystick Joystick 1 0 for 0.6333\n"
+                      "%.3f press PickUpButton\n",
+                      out + 0.4, out + 1.2, out + 2.2, out + 3.2, out + 4.4);
+        return script(fixture::outOfTheStartRoom(now()) + round) &&
+               runUntil(
+                   [&] {
+                       return fixture::shown(
+                           *this, "ItemCanvas/ShootButtonHolder/ShootGunButtonHolder/ShotgunButton");
+                   },
+                   fixture::kOutOfTheStartRoom + 6.0);
+    }
     size_t soundsFrom(const std::string& path) const {
         size_t n = 0;
         for (const auto& e : engine.trace().of("sound"))
@@ -89,9 +109,9 @@ TEST(HuntersInPlay, HerStepsAreHeardWhileSheWalksAndNotInPractice) {
 // He lies down on his sofa on his own rounds; a player who then walks up to the sofa, in his view
 // and within his touch, is let be until he wakes, and caught soon after.
 TEST(HuntersInPlay, AsleepOnHisSofaHeNeitherFollowsNorStrikesAPlayerInFrontOfIt) {
-    // On this seed his rounds take him to the sofa within the first minute; the old man alone, lest
-    // she come to the player by the sofa while he sleeps.
-    InPlay g(0, 1, 3, 2);
+    // On this seed his rounds take him to the sofa within the first two minutes; the old man alone,
+    // lest she come to the player by the sofa while he sleeps.
+    InPlay g(0, 1, 7, 2);
     ASSERT_TRUE(g.started);
     auto him = g.at("GranpaParent/Granpa")->get<EnemyAIGrandpa>();
     // The player keeps to the room he wakes in meanwhile.
@@ -140,19 +160,7 @@ TEST(HuntersInPlay, AfterAKnockOutAndRespawnTheOldManStepsAndFiresAgain) {
     InPlay g(3, 1);
     ASSERT_TRUE(g.started);
     ASSERT_TRUE(g.morning(1));
-    // Out of the room he wakes in, round it and out to the gun cabinet, as the bundled shotgun
-    // script walks him.
-    const double out = g.now() + fixture::kOutOfTheStartRoom;
-    char round[256];
-    std::snprintf(round, sizeof round,
-                  "%.3f swipe SwipeArea 720 0 over 0.5\n%.3f joystick Joystick 1 0 for 0.7\n"
-                  "%.3f joystick Joystick 0 1 for 0.5867\n%.3f joystick Joystick 1 0 for 0.6333\n"
-                  "%.3f press PickUpButton\n",
-                  out + 0.4, out + 1.2, out + 2.2, out + 3.2, out + 4.4);
-    ASSERT_TRUE(g.script(fixture::outOfTheStartRoom(g.now()) + round));
-    ASSERT_TRUE(g.runUntil(
-        [&] { return fixture::shown(g, "ItemCanvas/ShootButtonHolder/ShootGunButtonHolder/ShotgunButton"); },
-        fixture::kOutOfTheStartRoom + 6.0));
+    ASSERT_TRUE(g.takeTheShotgun());
     g.runSeconds(1.5);
     auto him = g.at("GranpaParent/Granpa");
     auto brain = him->get<EnemyAIGrandpa>();
@@ -188,5 +196,39 @@ TEST(HuntersInPlay, AfterAKnockOutAndRespawnTheOldManStepsAndFiresAgain) {
                                [&] { aimed = aimed || brain->granpaWillShoot; }));
     }
     EXPECT_TRUE(aimed);
+    g.expectNoLogs();
+}
+
+// Armed, he fires at her from 10 m before he has first come near her: the shot comes to her, over
+// the sensor round her feet that wakes her eye when he does, and the sensor is still to wake her.
+// (The old man left out of the day, so that only she plays; with seed 2 his way to the gun keeps
+// him beyond her sensor.)
+TEST(HuntersInPlay, AShotFromBeyondTheDistanceThatWakesHerEyeComesToHer) {
+    InPlay g(3, 1, 2, game::keys::kHuntersOnlyHexina);
+    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(g.morning(1));
+    ASSERT_TRUE(g.takeTheShotgun());
+    auto her = g.at("HexinaParent/Hexina");
+    auto eye = g.at("HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye")->get<EnemyEye>();
+    ASSERT_FALSE(eye->enabled()) << "he came near her on his way to the gun";
+    // 10 m before her, on the house floor, where nothing solid stands between.
+    const auto middle = [&] { return her->transform().position() + engine::Vec3(0, 1, 0); };
+    const auto clear = [&] {
+        const engine::Vec3 from = middle() + her->transform().forward() * 10.0f + engine::Vec3(0, 1.7f, 0);
+        const engine::Vec3 way = middle() - from;
+        if (std::abs(from.x) >= 17.0f || std::abs(from.z) >= 17.0f) return false;
+        return !engine::physics::raycast(from, engine::math::normalized(way), engine::math::magnitude(way),
+                                         engine::physics::kDefaultRaycastLayers,
+                                         engine::QueryTriggers::Ignore);
+    };
+    ASSERT_TRUE(g.runUntil(clear, 60.0));
+    ASSERT_TRUE(g.standInViewOf(*her, 10.0f));
+    auto& view = g.find("Player/Head/Main Camera")->transform();
+    view.setRotation(engine::math::lookRotation(middle() - view.position()));
+    g.input({{0.0, "press ShotgunButton"}});
+    ASSERT_TRUE(g.runUntil([&] { return g.find("ShotImpact(Clone)") != nullptr; }, 1.0)) << "no shot";
+    const engine::Vec3 hit = g.find("ShotImpact(Clone)")->transform().position();
+    EXPECT_LT(engine::math::magnitude(hit - middle()), 1.3f) << "the shot stops short of her";
+    EXPECT_FALSE(eye->enabled()) << "his shot is not his coming near";
     g.expectNoLogs();
 }

@@ -140,19 +140,9 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "and the ghost's ray down before him pass under it"},
     {"FloorZones/SecondFloorZone", "a floor band: it knows a player anywhere in its height"},
     {"FloorZones/ThirdFloorZone", "a floor band: it knows a player anywhere in its height"},
-    // it moves with its hunter or creature
-    {"HexinaParent/Hexina/HexinaCloseSensor", "it moves with its hunter or creature"},
-    {"HexinaParent/Hexina/HexinaTouch", "it moves with its hunter or creature"},
-    {"CrowNearTrigger", "it moves with its hunter or creature"},
-    {"AmbienceToInside",
-     "an ambience swap: out of the hunters' sight, the old man sees the player through the house's open east "
-     "side and shoots him before the main road's capture"},
-    {"AmbienceToOutside",
-     "an ambience swap: out of the hunters' sight, the old man sees the player through the house's open east "
-     "side and shoots him before the main road's capture"},
-    {"NightSoundHigh",
-     "an ambience swap: out of the hunters' sight, the old man sees the player through the house's open east "
-     "side and shoots him before the main road's capture"},
+    {"HexinaParent/Hexina/HexinaTouch",
+     "her touch reaches past her own ball; a slab tips into her sight in her strike, and a ball inside hers "
+     "(or hers grown round it) stops the unseen old woman following him"},
     {"Armoury/TaserArrowRelay",
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"AtticPlankTrip",
@@ -209,12 +199,20 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"NeedToGetOutZone",
      "the slab round his feet on the loft, which a look up from the ground floor meets over the loft's edge"},
+    {"AmbienceToInside",
+     "an ambience swap: as a slab round his feet, the old man sees him through the house's open "
+     "east side and shoots him at 65.8 s, before the main road's capture; the main road and the "
+     "walk script are still to re-cut"},
+    {"AmbienceToOutside",
+     "an ambience swap: as a slab round his feet, the old man sees him through the house's open "
+     "east side and shoots him at 65.8 s, before the main road's capture; the main road and the "
+     "walk script are still to re-cut"},
+    {"NightSoundHigh",
+     "as a slab round his feet, the unseen old man sees him on the platform and on some seeds "
+     "holds him until the robot checks the ticket 20 to 40 s late, past what the train scripts wait"},
     {"TeddyShedDoorZone",
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     // not yet moved out of the way
-    {"NorthWing/KitchenCupboardZone", "not yet moved out of the way"},
-    {"NorthWing/KitchenDoorwayZone", "not yet moved out of the way"},
-    {"LedgeLandingSound", "not yet moved out of the way"},
     {"LedgeFallZone", "not yet moved out of the way"},
     {"FloorZones/FourthFloorZone", "not yet moved out of the way"},
     {"FallingPlate/PlateTrigger", "not yet moved out of the way"},
@@ -399,9 +397,9 @@ TEST(RayAudit, EveryRayMeetsSolidGeometryOrWhatItAimsAt) {
 
 // Left in some ray's way, these at least stay out of the default rays' way, on layer 2.
 const std::set<std::string> kRayAuditOnLayer2 = {
-    "AmbienceToInside",         "AmbienceToOutside",        "NightSoundHigh",         "CrowNearTrigger",
-    "CrowArrowTrigger",         "SecurityDoorZone",         "SecurityDoorLanding",    "ShelfDoorPassage",
-    "PrisonCell/PrisonTrigger", "PrisonCell/CamSeeTrigger", "PrisonDoor/DoorTrigger",
+    "AmbienceToInside",         "AmbienceToOutside",      "NightSoundHigh",   "CrowArrowTrigger",
+    "SecurityDoorZone",         "SecurityDoorLanding",    "ShelfDoorPassage", "PrisonCell/PrisonTrigger",
+    "PrisonCell/CamSeeTrigger", "PrisonDoor/DoorTrigger",
 };
 
 // Every trigger the lists name is still in the scene, so they name nothing stale.

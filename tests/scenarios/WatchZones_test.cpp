@@ -4,11 +4,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Math.h"
+#include "game/hunters/CrowControl.h"
 #include "game/hunters/hexinaRestartReal.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/checkMapFloor.h"
 #include "game/shared/SettingsKeys.h"
 #include "scenarios/BundledGame.h"
+#include "scenarios/Steer.h"
 #include "scenarios/WayOut.h"
 #include "support/Bundled.h"
 
@@ -84,6 +86,43 @@ TEST(WatchZones, TheNightSoundDropsWhereHeCrossesItsLine) {
     g.runSeconds(4.0);
     EXPECT_GT(g.find("Player")->transform().position().x, 17.5f);
     EXPECT_NEAR(night->volume, 0.4f, 0.01f);
+}
+
+// In the kitchen the cupboards open as he walks up to them and shut as he goes to the doorway.
+TEST(WatchZones, TheKitchenCupboardsOpenAsHeWalksUpAndShutAtTheDoorway) {
+    OutOfTheRoom g;
+    ASSERT_TRUE(g.ok);
+    auto low = g.find("NorthWing/KitchenCupboardLow");
+    auto high = g.find("NorthWing/KitchenCupboardHigh");
+    g.find("Player")->transform().setPosition(Vec3(-9.4f, 0.88f, 27.5f));
+    g.runSeconds(1.0);
+    EXPECT_EQ(high->tag, "kitchendoorclosed");
+    ASSERT_TRUE(scenario::walkTo(g, {-11.0f, 29.6f}));
+    g.runSeconds(1.5);
+    EXPECT_EQ(low->tag, "kitchendoornereopen");
+    EXPECT_EQ(high->tag, "kitchendooropen");
+    ASSERT_TRUE(scenario::walkTo(g, {-10.15f, 25.1f}));
+    g.runSeconds(1.5);
+    EXPECT_EQ(low->tag, "kitchendoornereclosed");
+    EXPECT_EQ(high->tag, "kitchendoorclosed");
+}
+
+// The crow knows him near once he walks within 8 m of its nest, and so no more when he walks off.
+TEST(WatchZones, TheCrowKnowsHimNearWithinEightMetresOfItsNest) {
+    OutOfTheRoom g;
+    ASSERT_TRUE(g.ok);
+    auto crow = g.find("CrowParent")->get<CrowControl>();
+    g.find("Player")->transform().setPosition(Vec3(-55, 0.88f, 1));
+    g.runSeconds(1.0);
+    ASSERT_TRUE(scenario::walkTo(g, {-55, 2.7f}));
+    g.runSeconds(0.5);
+    EXPECT_FALSE(crow->playerNear) << "at 9.3 m";
+    ASSERT_TRUE(scenario::walkTo(g, {-55, 4.6f}));
+    g.runSeconds(0.5);
+    EXPECT_TRUE(crow->playerNear) << "at 7.4 m";
+    ASSERT_TRUE(scenario::walkTo(g, {-55, 1.5f}));
+    g.runSeconds(0.5);
+    EXPECT_FALSE(crow->playerNear) << "back at 10.5 m";
 }
 
 }  // namespace watchzones
