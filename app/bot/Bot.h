@@ -22,7 +22,7 @@ struct Choices {
     std::optional<int> hunters;             // the hunter dropdown's choice on the menu
 };
 
-// The bundled game's names for them: "car", "gate" or "none"; "easy" .. "practice"; "both",
+// The bundled game's names for them: "car", "gate", "train" or "none"; "easy" .. "practice"; "both",
 // "woman" or "man". Nullopt for a name it does not know.
 std::optional<std::string> bundledEnding(const std::string& errand);
 std::optional<std::string> bundledDifficulty(const std::string& name);
