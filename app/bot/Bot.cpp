@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/bot/Way.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/navigation/Navigation.h"
@@ -46,6 +47,7 @@ bool inStartRoom(const engine::Vec3& p) {
 std::optional<std::string> bundledEnding(const std::string& errand) {
     if (errand == "car") return "carEscape";
     if (errand == "gate") return "gateEscape";
+    if (errand == "train") return "trainEscape";
     if (errand == "none") return "";
     return std::nullopt;
 }
@@ -217,7 +219,7 @@ void Bot::playMenu() {
 }
 
 // Hunted as a player knows it: a hunter near, in his view, and nothing between.
-bool Bot::hunted() const {
+bool Bot::hunted(bool byEar) const {
     auto camera = at(watch_.rules().camera);
     if (!camera) return false;
     const engine::Vec3 eye = camera->transform().position();
@@ -228,6 +230,8 @@ bool Bot::hunted() const {
         const engine::Vec3 her = hunter->transform().position() + engine::Vec3(0, 1.45f, 0);
         const engine::Vec3 d = her - eye;
         const float far = engine::math::magnitude(d);
+        // Close behind him he hears her steps; farther off he must see her.
+        if (byEar && far > 1e-3f && far < 8.0f) return true;
         if (far > 14.0f || far < 1e-3f || glm::dot(d / far, ahead) < 0.5f) continue;
         const auto hit = engine::physics::linecast(eye, her, ~((1 << 2) | (1 << 8)));
         if (!hit || !hit->gameObject) return true;
@@ -241,22 +245,33 @@ bool Bot::hideAway(bool hasControls) {
     if (hide_ < 0) {
         if (!hasControls || now() < nextHideRoll_) return false;
         nextHideRoll_ = now() + 3.0;
-        if (!hunted() || !chance(0.4)) return false;
+        // Going about an errand he minds only what he sees; wandering, what he hears close by too.
+        const bool errand = chain_ >= 0 && now() >= restUntil_;
+        if (!hunted(!errand)) return false;
         const engine::Vec3 p = body();
         float best = 70.0f;
+        int nearest = -1;
+        std::vector<int> close;
+        // Across the grounds, a bed or coffin or else a volume, as the seed has it.
+        const bool byButton = chance(0.5);
         for (size_t i = 0; i < plan_.hides.size(); ++i) {
             const float d = std::hypot(plan_.hides[i].x - p.x, plan_.hides[i].z - p.z);
-            if (d < best) {
+            if (d < 12.0f) close.push_back(static_cast<int>(i));
+            if (d < best && (errand || plan_.hides[i].walkIn != byButton)) {
                 best = d;
-                hide_ = static_cast<int>(i);
+                nearest = static_cast<int>(i);
             }
         }
-        if (hide_ < 0) return false;
+        // One of the hiding places close by is mostly taken; the nearest across the grounds now and then.
+        if (nearest < 0 || !chance(!close.empty() && !errand ? 0.8 : 0.4)) return false;
+        hide_ = close.empty() || errand
+                    ? nearest
+                    : close[std::uniform_int_distribution<size_t>(0, close.size() - 1)(rng_)];
         hidden_ = false;
         hideSince_ = now();
     }
     const Errand& h = plan_.hides[static_cast<size_t>(hide_)];
-    const std::string& control = h.controls.front();
+    const std::string control = h.controls.empty() ? std::string() : h.controls.front();
     if (!hidden_) {
         // Caught or shut out on the way (a capture takes the controls): another time.
         if (!hasControls || now() - hideSince_ > 45.0) {
@@ -264,15 +279,34 @@ bool Bot::hideAway(bool hasControls) {
             return false;
         }
         if (!goTo(h.x, h.z, h.near)) return true;
-        if (!shownNow(control)) {
+        if (!control.empty() && !shownNow(control)) {
             until_ = now() + 0.25;
             return true;
         }
-        watch_.pressed(control);
-        send("press \"" + control + "\"", 0.5);
+        if (!control.empty()) {
+            watch_.pressed(control);
+            send("press \"" + control + "\"", 0.5);
+        }
         hidden_ = true;
         hideSince_ = now();
         hideUntil_ = now() + uniform(4.0, 25.0);
+        return true;
+    }
+    if (h.walkIn) {
+        // In a volume he keeps his pad; it goes only with a capture or the day's end.
+        if (!hasControls) {
+            hide_ = -1;
+            return false;
+        }
+        if (now() < hideUntil_) {
+            until_ = now() + 0.5;
+            return true;
+        }
+        hide_ = -1;
+        goal_ = -1;
+        if (control.empty() || !shownNow(control)) return false;
+        watch_.pressed(control);
+        send("press \"" + control + "\"", 0.8);
         return true;
     }
     // In it he has no pad; the pad back means he is out (a capture, the morning) or never got in.
@@ -401,20 +435,57 @@ bool Bot::holds(const std::string& done) {
     return false;
 }
 
+std::vector<engine::Vec3> Bot::stuckSpots() const {
+    std::vector<engine::Vec3> out;
+    for (const auto& s : stuckSpots_) out.push_back(s.spot);
+    return out;
+}
+
 bool Bot::goTo(float x, float z, float near) {
     const engine::Vec3 p = body();
     if (std::hypot(x - p.x, z - p.z) < near) return true;
-    // Hemmed in (a door leaf, a hunter, a corner the mesh cuts): a step aside, then a fresh plan.
+    std::erase_if(stuckSpots_, [&](const StuckSpot& s) { return now() - s.at > 90.0; });
+    // Stalled (a corner the mesh cuts finer than his body, a door leaf, a hunter): the spot ahead
+    // is remembered, and he backs off to a way round it, as a player turns and tries beside it.
     if (engine::math::distance(p, stuckFrom_) > 0.5f) {
         stuckFrom_ = p;
         stuckAt_ = now();
     } else if (now() - stuckAt_ > 3.0) {
         stuckAt_ = now();
         planAt_ = -1;
-        char line[96];
-        std::snprintf(line, sizeof line, "joystick Joystick %.2f %.2f for %.2f", uniform(-1, 1),
-                      uniform(-1, 1), uniform(0.3, 0.9));
-        send(line, 0.05);
+        const engine::Vec3 toward = corners_.empty() ? engine::Vec3(x, p.y, z) : corners_.front();
+        engine::Vec3 ahead(toward.x - p.x, 0.0f, toward.z - p.z);
+        const float length = engine::math::magnitude(ahead);
+        const engine::Vec3 spot = length > 1e-3f ? p + ahead / length * std::min(length, 0.6f) : p;
+        stuckSpots_.push_back({spot, now()});
+        if (stuckSpots_.size() > 32) stuckSpots_.erase(stuckSpots_.begin());
+        // A door shown before him is opened first (a door leaf, the wardrobe that shut him in).
+        if (now() - doorAt_ > 6.0) {
+            for (const auto& c : shownControls()) {
+                const std::string path = c.object->path();
+                if (c.kind == Control::Button && named(*c.object, "Door") && !named(*c.object, "Car")) {
+                    doorAt_ = now();
+                    watch_.pressed(path);
+                    send("press " + inQuotes(path), 0.8);
+                    return false;
+                }
+            }
+        }
+        roundBy_ = wayRound(p, {x, 0.0f, z}, stuckSpots());
+        if (roundBy_.empty()) {
+            char line[96];
+            std::snprintf(line, sizeof line, "joystick Joystick %.2f %.2f for %.2f", uniform(-1, 1),
+                          uniform(-1, 1), uniform(0.3, 0.9));
+            send(line, 0.05);
+            return false;
+        }
+    }
+    while (!roundBy_.empty() && std::hypot(roundBy_.front().x - p.x, roundBy_.front().z - p.z) < 0.35f) {
+        roundBy_.erase(roundBy_.begin());
+        planAt_ = -1;
+    }
+    if (!roundBy_.empty()) {
+        walkToward(roundBy_.front().x, roundBy_.front().z, 0.3f);
         return false;
     }
     if (planAt_ < 0 || now() - planAt_ > 2.0 || std::hypot(planX_ - x, planZ_ - z) > 0.1f) {
@@ -424,6 +495,16 @@ bool Bot::goTo(float x, float z, float near) {
         planAt_ = now();
         planX_ = x;
         planZ_ = z;
+        // The mesh's way past a spot he stuck at lately: round it at once, not into it again.
+        engine::Vec3 from = p;
+        for (const auto& c : corners_) {
+            if (passes(stuckSpots(), from, c)) {
+                roundBy_ = wayRound(p, {x, 0.0f, z}, stuckSpots());
+                break;
+            }
+            from = c;
+        }
+        if (!roundBy_.empty()) return false;
     }
     while (corners_.size() > 1 && std::hypot(corners_.front().x - p.x, corners_.front().z - p.z) < 0.4f)
         corners_.erase(corners_.begin());
@@ -622,6 +703,8 @@ void Bot::think() {
         sceneSeen_ = e_.sceneName();
         chain_ = -1;
         errand_ = -1;
+        stuckSpots_.clear();
+        roundBy_.clear();
         const bool game = sceneSeen_ == watch_.rules().gameScene;
         if (game && fixed_.ending) {
             for (size_t i = 0; i < plan_.chains.size(); ++i)

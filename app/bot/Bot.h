@@ -22,7 +22,7 @@ struct Choices {
     std::optional<int> hunters;             // the hunter dropdown's choice on the menu
 };
 
-// The bundled game's names for them: "car", "gate" or "none"; "easy" .. "practice"; "both",
+// The bundled game's names for them: "car", "gate", "train" or "none"; "easy" .. "practice"; "both",
 // "woman" or "man". Nullopt for a name it does not know.
 std::optional<std::string> bundledEnding(const std::string& errand);
 std::optional<std::string> bundledDifficulty(const std::string& name);
@@ -59,7 +59,8 @@ private:
     // Whether `control` is one the fixed choices keep his thumb off.
     bool keptFixed(const engine::GameObject& control) const;
     void playGame();
-    bool hunted() const;
+    // A hunter in his view not far off, or (`byEar`) close by him whichever way he looks.
+    bool hunted(bool byEar) const;
     // Off to the nearest hiding place while hunted, in it a while, and out; false when not hiding.
     bool hideAway(bool hasControls);
     void newGoal();
@@ -73,6 +74,7 @@ private:
     bool shownNow(const std::string& control) const;
     // Along the nav mesh's corners toward (x, z); true once he is there.
     bool goTo(float x, float z, float near);
+    std::vector<engine::Vec3> stuckSpots() const;
 
     engine::Engine& e_;
     Watch& watch_;
@@ -102,6 +104,14 @@ private:
     float planX_ = 0, planZ_ = 0;
     engine::Vec3 stuckFrom_{0.0f};
     double stuckAt_ = 0;
+    // Where he stalled lately, and the way round he walks before the mesh's way again.
+    struct StuckSpot {
+        engine::Vec3 spot;
+        double at;
+    };
+    std::vector<StuckSpot> stuckSpots_;
+    std::vector<engine::Vec3> roundBy_;
+    double doorAt_ = -10;
     // The hiding place he makes for (an index into the plan's hides), and whether he is in it.
     int hide_ = -1;
     bool hidden_ = false;

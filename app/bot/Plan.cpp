@@ -227,6 +227,8 @@ Plan bundledHouse() {
         {"out", 0, -3.6f, 0.6f, std::nullopt, {}, 0, 0, "out"},
     };
     const std::string take = "CarPartsCanvas/TakePartButton";
+    const std::string seated =
+        "active:CarCanvas/StartButton|active:CarCanvas/ReverseButton|active:CarCanvas/ForwardButton";
     Chain car{"carEscape", out};
     const std::vector<Errand> carErrands = {
         {"spark plug", -6, -5.2f, 0.35f, std::nullopt, {take}, 0, 0.5, "gone:CarSparkPlug"},
@@ -259,7 +261,9 @@ Plan bundledHouse() {
          {"CarPartsCanvas/FitPartsButton"},
          0,
          0.8,
-         "active:CarEngine/ScrewsInPlace&active:CarEngine/BatteryInPlace&active:CarEngine/FuelInPlace"},
+         // Seated, he sees the engine no more.
+         "active:CarEngine/ScrewsInPlace&active:CarEngine/BatteryInPlace&active:CarEngine/FuelInPlace|" +
+             seated},
         {"garage door",
          -41.8f,
          12.4f,
@@ -270,15 +274,7 @@ Plan bundledHouse() {
          1.2,
          "tag:GarageDoor=innerdooropen"},
         {"car key", -27, 13.9f, 0.35f, std::nullopt, {take}, 0, 0.5, "gone:CarKey"},
-        {"driver's door",
-         -40,
-         10,
-         0.35f,
-         std::nullopt,
-         {"CarCanvas/CarDoorButton"},
-         0,
-         0.8,
-         "active:CarCanvas/StartButton|active:CarCanvas/ReverseButton|active:CarCanvas/ForwardButton"},
+        {"driver's door", -40, 10, 0.35f, std::nullopt, {"CarCanvas/CarDoorButton"}, 0, 0.8, seated},
         {"drive",
          -40,
          10,
@@ -287,7 +283,8 @@ Plan bundledHouse() {
          {"CarCanvas/StartButton", "CarCanvas/ReverseButton", "CarCanvas/ForwardButton"},
          0,
          4.2,
-         "never"},
+         "never",
+         true},
     };
     car.errands.insert(car.errands.end(), carErrands.begin(), carErrands.end());
     p.chains.push_back(car);
@@ -412,6 +409,205 @@ Plan bundledHouse() {
     gate.errands.insert(gate.errands.end(), gateErrands.begin(), gateErrands.end());
     p.chains.push_back(gate);
 
+    // The train: the coin (off the floor where the layout lays it, or split out of the coconut),
+    // the ticket from the machine, the power, the key; then, once the robot has opened the doors,
+    // into the cab: the key into its lock, the lever into its socket, both pairs shut, the lever.
+    const std::string train = "SubwayStation/Train/";
+    const std::string blade = "Giljotin/GiljotinTrigger/";
+    const std::string coinHand = "HandHolder/CoinHand";
+    // The doors opened for him (and later shut from the cab, with the key already turned).
+    const std::string doors =
+        "untag:TrainDoorButton1=trainpairclosed|untag:TrainDoorButton2=trainpairclosed2|active:" + train +
+        "TrainKeyInPlace|active:" + train + "Accelerator_InPlace";
+    const std::string ticket =
+        "active:Subway_TicketAutomat/Subway_TrainTicket|active:ItemCanvas/TicketPick|" + doors;
+    // The coin this layout lays on the floor, taken.
+    std::string floorCoin;
+    for (const char* n : {"3", "5", "6"})
+        floorCoin += std::string(floorCoin.empty() ? "" : "|") + "active:ItemLayouts/ObjectsPlace" + n +
+                     "&gone:ItemLayouts/ObjectsPlace" + n + "/LayoutCoin";
+    const std::string coinHad = "active:" + coinHand + "|" + floorCoin + "|" + ticket;
+    const std::string box = "Subway_ElectricityBox/";
+    Chain rail{"trainEscape", out};
+    for (const char* n : {"3", "5", "6"}) {
+        const std::string coin = std::string("ItemLayouts/ObjectsPlace") + n + "/LayoutCoin";
+        rail.errands.push_back({std::string("the coin on the floor (layout ") + n + ")",
+                                0,
+                                0,
+                                1.0f,
+                                std::nullopt,
+                                {pick},
+                                0,
+                                0.6,
+                                "gone:" + coin + "|" + ticket,
+                                false,
+                                coin});
+    }
+    const std::vector<Errand> trainErrands = {
+        {"coconut",
+         -7.3f,
+         -18.2f,
+         0.35f,
+         engine::Vec3(-7.3f, 2.75f, -19.8f),
+         {pick},
+         0,
+         0.6,
+         "gone:Coconut|" + coinHad},
+        {"coconut under the blade",
+         -6,
+         -17.6f,
+         0.35f,
+         engine::Vec3(-6, 0.6f, -19),
+         {pick},
+         0,
+         0.8,
+         "active:" + blade + "CoconutInPlace|active:" + blade + "DeladCoconut|" + coinHad},
+        {"guillotine's lever",
+         -5.6f,
+         -17.6f,
+         0.35f,
+         engine::Vec3(-5.3f, 1, -18.7f),
+         {open},
+         0,
+         1.5,
+         "active:" + blade + "DeladCoconut|" + coinHad},
+        {"coin out of the halves",
+         -5.6f,
+         -17.6f,
+         0.35f,
+         engine::Vec3(-5.6f, 0.8f, -18.65f),
+         {pick},
+         0,
+         0.6,
+         "gone:" + blade + "DeladCoconut/CoinCoconut|" + coinHad},
+        {"coin into the slot",
+         18.3f,
+         -14.42f,
+         0.35f,
+         engine::Vec3(18.85f, 2.75f, -14.42f),
+         {pick},
+         0,
+         0.8,
+         "gone:" + coinHand + "|" + ticket},
+        {"ticket machine's button",
+         18.3f,
+         -13.82f,
+         0.35f,
+         engine::Vec3(18.85f, 2.75f, -13.82f),
+         {pick},
+         0,
+         1.0,
+         ticket},
+        {"ticket out of the tray",
+         18.3f,
+         -13.22f,
+         0.35f,
+         engine::Vec3(18.85f, 2.75f, -13.22f),
+         {pick},
+         0,
+         0.6,
+         "active:ItemCanvas/TicketPick|" + doors},
+        {"spare switch",
+         18.3f,
+         -15.02f,
+         0.35f,
+         engine::Vec3(18.9f, 2.75f, -15.02f),
+         {pick},
+         0,
+         0.6,
+         "gone:ElectricSwitch"},
+        {"switch into the box",
+         18.3f,
+         -15.62f,
+         0.35f,
+         engine::Vec3(18.85f, 2.75f, -15.62f),
+         {pick},
+         0,
+         0.8,
+         "active:" + box + "ElectricSwitchInPlace"},
+        // A thrown lever is renamed: the first still off is the next.
+        {"box's levers",
+         0,
+         0,
+         0.75f,
+         std::nullopt,
+         {open},
+         0,
+         0.8,
+         "gone:" + box + "ElectricalLeverOff",
+         false,
+         box + "ElectricalLeverOff"},
+        {"switch thrown",
+         18.3f,
+         -15.62f,
+         0.35f,
+         engine::Vec3(18.85f, 2.75f, -15.62f),
+         {open},
+         0,
+         1.2,
+         "gone:" + box + "ElectricSwitchInPlace/ElectricalLeverOff|active:ElectricSound"},
+        {"train key",
+         18.3f,
+         -17.3f,
+         0.35f,
+         engine::Vec3(18.9f, 2.75f, -17.42f),
+         {pick},
+         0,
+         0.6,
+         "gone:TrainKey"},
+        // On the platform in the robot's view, until it has checked the ticket and opened the doors.
+        {"robot", 16.5f, -15.0f, 0.6f, engine::Vec3(15.5f, 1.5f, -14.5f), {}, 0, 0, doors},
+        {"key into its lock",
+         17.9f,
+         -19.0f,
+         0.3f,
+         engine::Vec3(18.35f, 2.75f, -19.4f),
+         {pick},
+         0,
+         1.0,
+         "active:" + train + "TrainKeyInPlace"},
+        // From inside the night sound's slab (x 16.5 .. 17.5), which the take ray meets from outside it.
+        {"accelerator lever",
+         17.0f,
+         -18.7f,
+         0.3f,
+         engine::Vec3(16.6f, 2.75f, -19.85f),
+         {pick},
+         0,
+         0.6,
+         "gone:" + train + "AcceleratorLever|active:" + train + "Accelerator_InPlace"},
+        {"lever into its socket",
+         17.8f,
+         -18.6f,
+         0.3f,
+         engine::Vec3(18.35f, 2.75f, -18.6f),
+         {pick},
+         0,
+         0.8,
+         "active:" + train + "Accelerator_InPlace"},
+        {"first pair shut",
+         17.9f,
+         -19.2f,
+         0.3f,
+         engine::Vec3(17.9f, 2.75f, -19.85f),
+         {open},
+         0,
+         1.5,
+         "tag:TrainDoorButton1=trainpairclosed"},
+        {"second pair shut",
+         17.9f,
+         -18.75f,
+         0.3f,
+         engine::Vec3(17.9f, 2.75f, -18.15f),
+         {open},
+         0,
+         1.5,
+         "tag:TrainDoorButton2=trainpairclosed2"},
+        {"lever worked", 17.8f, -18.6f, 0.3f, engine::Vec3(18.35f, 2.75f, -18.6f), {pick}, 0, 2.0, "never"},
+    };
+    rail.errands.insert(rail.errands.end(), trainErrands.begin(), trainErrands.end());
+    p.chains.push_back(rail);
+
     // The beds to crawl under and the coffin on the hiding grounds, at the foot of each.
     for (int i = 0; i < 4; ++i)
         p.hides.push_back({"bed " + std::to_string(i + 1),
@@ -421,6 +617,21 @@ Plan bundledHouse() {
                            std::nullopt,
                            {"Hud/BedButtons/BedButton" + std::to_string(i + 1)}});
     p.hides.push_back({"coffin", 8, -48.5f, 0.6f, std::nullopt, {"Hud/BedButtons/CoffinButton"}});
+    // The walk-in volumes: on the hiding grounds, the crawl hole (crouched), the sauna by the pond.
+    const std::string crouch = "Canvas/PlayerHukarSigButton";
+    auto walkIn = [&](const char* what, float x, float z, std::vector<std::string> controls) {
+        Errand e{what, x, z, 0.5f, std::nullopt, std::move(controls)};
+        e.walkIn = true;
+        p.hides.push_back(e);
+    };
+    walkIn("safe hiding place", -15, -40, {});
+    walkIn("dark corner", -8, -38, {});
+    walkIn("hiding spot", 17, -38, {});
+    walkIn("crawl hole", 14.5f, -45, {crouch});
+    walkIn("sauna", 17.5f, 13.5f, {});
+    // Hollow wardrobes whose door he opens as he comes up against it.
+    walkIn("west room wardrobe", -19.3f, 11.5f, {});
+    walkIn("hiding wardrobe", 12, -40, {});
 
     for (const auto& w : at) p.waypoints.push_back({w.x, w.z, {}});
     for (const auto& [a, b] : joins) {

@@ -45,6 +45,9 @@ struct Errand {
     bool seated = false;  // done from a seat whose controls replace the walking ones (the car's)
     // A thing to go to wherever it lies (what a capture knocked from his hand), instead of (x, z).
     std::string seek{};
+    // A hiding place he walks into and keeps his pad in (its control, if any, is the crouch it asks
+    // for), rather than one whose button takes him in and out.
+    bool walkIn = false;
 };
 
 // An ending's chain as a player takes it, by the trace name of the ending.
@@ -58,8 +61,8 @@ struct Plan {
     std::vector<Place> places;
     std::vector<Waypoint> waypoints;
     std::vector<Chain> chains;
-    // Where he can hide: the spot whose hide control shows while he stands there; the same control
-    // brings him out again.
+    // Where he can hide: the spot whose hide control shows while he stands there, the same control
+    // bringing him out again; or a volume he walks into (crouching where it asks) and out of.
     std::vector<Errand> hides;
     // Lowest and highest a body may be: the reset floor under the map, the ledge's top over it.
     float floorY = -21.0f, topY = 31.0f;

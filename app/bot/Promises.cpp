@@ -44,6 +44,14 @@ bool within(const engine::GameObject& o, const engine::GameObject& root) {
     return false;
 }
 
+// Whether `full` is `path`, or `path` under some parent (a platform that carries him makes him its
+// child).
+bool underAnyParent(const std::string& full, const std::string& path) {
+    if (full.size() < path.size() || full.compare(full.size() - path.size(), path.size(), path) != 0)
+        return false;
+    return full.size() == path.size() || full[full.size() - path.size() - 1] == '/';
+}
+
 // Under a clip that is playing: a door leaf as it swings, a platform as it moves.
 bool moving(const engine::GameObject& o) {
     for (const engine::Transform* t = &o.transform(); t; t = t->parent())
@@ -104,7 +112,8 @@ Rules bundledRules() {
         Rules::Monster{"monsterTakePlayer", "MoatMonster", 7.0f, "vallgrav", "grus", {"MoatBankTrigger"}};
     r.shooter =
         Rules::Shooter{"playerIsShot", "GranpaParent/Granpa/GranpaModel/ShootPoint", "Player/PlayerSee"};
-    r.otherCaptures = {"playerFallDead", "hexinaUnderBed", "granpaUnderBed"};
+    r.fall = Rules::Fall{"playerFallDead", 0.35};
+    r.otherCaptures = {"hexinaUnderBed", "granpaUnderBed"};
     // Each ending's steps as content/HOUSE.md gives its chain, by what the trace shows of each.
     r.chains = {
         {"gateEscape",
@@ -141,13 +150,18 @@ Watch::Watch(engine::Engine& e, Rules rules) : e_(e), rules_(std::move(rules)) {
 
 engine::Ref<engine::GameObject> Watch::at(const std::string& path) {
     auto& kept = found_[path];
-    if (kept && kept->path() == path) return kept;
+    if (kept && underAnyParent(kept->path(), path)) return kept;
     kept = {};
-    for (const auto& o : e_.objects())
-        if (o->path() == path) {
+    // The object at that path, or else the one nearest the root that has it under another parent.
+    size_t shortest = std::string::npos;
+    for (const auto& o : e_.objects()) {
+        const std::string full = o->path();
+        if (full.size() < shortest && underAnyParent(full, path)) {
             kept = engine::Ref<engine::GameObject>(o.get());
-            break;
+            shortest = full.size();
+            if (full.size() == path.size()) break;
         }
+    }
     return kept;
 }
 
@@ -209,6 +223,8 @@ void Watch::read(const engine::TraceEvent& ev) {
         handDropAt_ = -1;
         moatAlarm_ = false;
         hadPlayer_ = false;
+        airborne_ = lastFall_ = 0;
+        landedAt_ = -1;
         return;
     }
     if (ev.kind == "show" && ev.name == rules_.controls) captureAt_ = -1;
@@ -260,6 +276,17 @@ std::optional<std::string> Watch::unfairCapture(const std::string& name) {
     if (rules_.shooter && rules_.shooter->capture == name) {
         if (auto why = unfairShot(*rules_.shooter)) return name + ": " + *why;
         return std::nullopt;
+    }
+    if (rules_.fall && rules_.fall->capture == name) {
+        // The landing may come in the capture's own frame, still uncounted.
+        const double now = e_.time().unscaledTime();
+        const double fell =
+            std::max(airborne_ + e_.time().deltaTime(), now - landedAt_ < 1.0 ? lastFall_ : 0.0);
+        if (fell > rules_.fall->hurt) return std::nullopt;
+        char what[160];
+        std::snprintf(what, sizeof what, "%s after %.2f s off the ground (a hard landing is after %.2f s)",
+                      name.c_str(), fell, rules_.fall->hurt);
+        return std::string(what);
     }
     if (rules_.otherCaptures.count(name)) return std::nullopt;
     return "a capture \"" + name + "\" that names no cause the game has";
@@ -465,7 +492,8 @@ std::optional<Broken> Watch::checkPlayer() {
         return broken("in-bounds", "the player at " + at3(body) + " is off the plan");
     if (hadPlayer_) {
         const float moved = engine::math::magnitude(body - lastBody_);
-        if (moved > 0.01f && moved < rules_.teleport) {
+        // Every move is tried, however small: a creep of a few millimetres a frame adds up.
+        if (moved > 0.0f && moved < rules_.teleport) {
             if (const auto hit = wallFor(*player, lastBody_, body))
                 return broken("solid-walls", "the player went from " + at3(lastBody_) + " to " + at3(body) +
                                                  " through " + hit->gameObject->path());
@@ -475,7 +503,20 @@ std::optional<Broken> Watch::checkPlayer() {
     }
     hadPlayer_ = true;
     lastBody_ = body;
+    keepFall(*player);
     return std::nullopt;
+}
+
+void Watch::keepFall(const engine::GameObject& player) {
+    auto cc = player.get<engine::CharacterController>();
+    if (!cc) return;
+    if (!cc->isGrounded()) {
+        airborne_ += e_.time().deltaTime();
+    } else if (airborne_ > 0) {
+        lastFall_ = airborne_;
+        landedAt_ = e_.time().unscaledTime();
+        airborne_ = 0;
+    }
 }
 
 // The things that fall: the root objects with a body of their own (a dropped thing is a copy of

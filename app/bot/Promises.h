@@ -85,7 +85,14 @@ struct Rules {
         int mask = engine::physics::kDefaultRaycastLayers;
     };
     std::optional<Shooter> shooter;
-    // Captures whose cause has no rule of its own here (a fall, a look under a bed): each
+    // A fatal fall ends a landing after more than `hurt` seconds of game time off the ground (the
+    // controller's hard landing).
+    struct Fall {
+        std::string capture;
+        double hurt = 0.35;
+    };
+    std::optional<Fall> fall;
+    // Captures whose cause has no rule of its own here (a look under a bed): each
     // capture in the trace names one of these or a catcher above.
     std::set<std::string> otherCaptures;
     std::map<std::string, std::vector<ChainStep>> chains;  // by the ending's trace name
@@ -181,6 +188,9 @@ private:
     std::optional<GhostPose> lastGhost_;
     std::optional<engine::Vec3> lastPlayer_;
     bool moatAlarm_ = false;
+    // His time off the ground so far, and the last stretch he landed from (with when he landed).
+    double airborne_ = 0, lastFall_ = 0, landedAt_ = -1;
+    void keepFall(const engine::GameObject& player);
 };
 
 }  // namespace bot

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     app.add_flag("!--no-replay", replay, "do not play the run again with the runner");
     std::string errand, difficulty, hunters;
     app.add_option("--errand", errand, "the ending every game goes after, instead of the seed's choice")
-        ->check(CLI::IsMember({"car", "gate", "none"}));
+        ->check(CLI::IsMember({"car", "gate", "train", "none"}));
     app.add_option("--difficulty", difficulty, "the difficulty the bot ticks on the menu")
         ->check(CLI::IsMember({"easy", "normal", "hard", "extreme", "practice"}));
     app.add_option("--hunters", hunters, "the hunters the bot chooses on the menu")

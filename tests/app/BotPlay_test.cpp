@@ -1,16 +1,19 @@
 // The bot plays as a player does. With its errand and the menu's choices fixed, the endings are its
-// own work in practice: the car and the gate each reached with every step of the chain before it.
+// own work in practice: the car, the gate and the train each reached with every step of the chain
+// before it.
 // Hunted by both hunters, it hides under a bed and comes out, never taken from under it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BotFolder.h"
 #include "Runner.h"
 
 namespace {
@@ -27,27 +30,18 @@ double firstAt(const std::string& trace, const std::string& part, double from = 
 }
 
 // One bot run (the replay is BotReplay's to check; these runs are about the play), its promises held.
-struct BotPlay : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("bot_play_test_" + std::to_string(::getpid()));
+struct BotPlay : BotFolder {
     std::string result, trace, script;
-    BotPlay() {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~BotPlay() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     int run(int seed, double minutes, const std::string& choices) {
         const fs::path out = dir / "result.txt";
-        const int status = std::system((std::string(HEXBOT) + " --seed " + std::to_string(seed) +
-                                        " --minutes " + std::to_string(minutes) + " " + choices +
-                                        " --no-replay --out " + dir.string() + " > " + out.string() + " 2>&1")
-                                           .c_str());
-        result = runner::readFile(out);
+        const int status =
+            shell(std::string(HEXBOT) + " --seed " + std::to_string(seed) + " --minutes " +
+                      std::to_string(minutes) + " " + choices + " --no-replay --out " + dir.string(),
+                  out);
+        result = runner::readFile(out) + runner::readFile(dir / "err.txt");
         trace = runner::readFile(dir / ("seed-" + std::to_string(seed) + ".trace"));
         script = runner::readFile(dir / ("seed-" + std::to_string(seed) + ".txt"));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status;
     }
     void play(int seed, double minutes, const std::string& choices) {
         ASSERT_EQ(run(seed, minutes, choices), 0) << result;
@@ -70,6 +64,33 @@ struct BotPlay : ::testing::Test {
         const size_t at = script.find(part, from);
         if (at == std::string::npos) return -1;
         return std::atof(script.c_str() + script.rfind('\n', at) + 1);
+    }
+    // The longest run of frames the replay of a seed's script shows him in one of the volumes.
+    int longestInAVolume(int seed) {
+        const std::string name = "seed-" + std::to_string(seed);
+        const fs::path seen = dir / "positions.txt";
+        EXPECT_EQ(shell(std::string(HEXHOUSE_RUNNER) + " --seed " + std::to_string(seed) + " --script " +
+                            (dir / (name + ".txt")).string() + " --stop 300 --filter position",
+                        seen),
+                  0);
+        // The volumes' middles, each about 2 m across: the hiding grounds' safe place, dark corner,
+        // hiding spot, crawl hole and wardrobe; the sauna; the west room's wardrobe.
+        const float volumes[][2] = {{-15, -40}, {-8, -38},      {17, -38},      {14.5f, -45},
+                                    {12, -40},  {17.5f, 13.5f}, {-19.3f, 11.5f}};
+        std::istringstream lines(runner::readFile(seen));
+        int longest = 0, still = 0;
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string t, kind, who;
+            float x = 0, y = 0, z = 0;
+            if (!(words >> t >> kind >> who >> x >> y >> z) || kind != "position") continue;
+            const bool in = std::any_of(std::begin(volumes), std::end(volumes), [&](const float* v) {
+                return std::abs(x - v[0]) < 1.0f && std::abs(z - v[1]) < 1.0f;
+            });
+            still = in ? still + 1 : 0;
+            longest = std::max(longest, still);
+        }
+        return longest;
     }
 };
 
@@ -117,6 +138,50 @@ TEST_F(BotPlay, WithTheGateErrandInPracticeItEscapesByTheGateAlongItsChain) {
     ADD_FAILURE() << "no seed of 1 to 12 escaped by the gate";
 }
 
+// The train's chain by the bot's own steering, game after game of a fresh install: the first two
+// layouts hide the coin in the coconut, the third lays it on the gravel by the station shop.
+TEST_F(BotPlay, WithTheTrainErrandInPracticeItEscapesByTrainInEachLayout) {
+    // The ghost may take him five times over in the third layout's longer walk: the first seed
+    // whose first three games all leave by train must have done each game's chain.
+    int seed = 1;
+    for (; seed <= 12; ++seed) {
+        ASSERT_NO_FATAL_FAILURE(play(seed, 11.0, "--errand train --difficulty practice"));
+        if (result.find("games: escaped by train; escaped by train; escaped by train") != std::string::npos)
+            break;
+    }
+    ASSERT_LE(seed, 12) << "no seed of 1 to 12 left by train in each of its first three games";
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::vector<std::string> chain = {"show ItemCanvas/Labels/electricswitchText",
+                                            "show ItemCanvas/Labels/trainkeyText", "sound trainDoorOpen",
+                                            "show ItemCanvas/Labels/acceleratorText", "sound trainDoorClose"};
+    double from = 0;
+    for (int game = 1; game <= 3; ++game) {
+        SCOPED_TRACE("game " + std::to_string(game));
+        const double began = firstAt(trace, "scene Scene", from);
+        ASSERT_GT(began, 0) << result;
+        const double last = firstAt(trace, " ending trainEscape", began);
+        ASSERT_GT(last, 0) << result;
+        // The coin goes into the slot before the ticket is printed, and the ticket before the doors.
+        const double coin = firstAt(trace, "sound coinInMachine", began);
+        EXPECT_GT(coin, 0);
+        EXPECT_LT(coin, firstAt(trace, "sound ticketPrint", began));
+        EXPECT_LT(firstAt(trace, "sound ticketPrint", began), firstAt(trace, "sound trainDoorOpen", began));
+        for (const auto& step : chain) {
+            const double t = firstAt(trace, step, began);
+            EXPECT_GT(t, 0) << step;
+            EXPECT_LT(t, last) << step;
+        }
+        const double split = firstAt(trace, "sound coconutSplit", began);
+        if (game < 3) {
+            EXPECT_GT(split, began);
+            EXPECT_LT(split, coin);
+        } else {
+            EXPECT_TRUE(split < 0 || split > last) << "the coin lay on the floor";
+        }
+        from = last;
+    }
+}
+
 // The hunter choice is made on the menu as a thumb makes it, and kept: no other choice of it and
 // no other difficulty pressed for the rest of the run; a choice it does not know is refused.
 TEST_F(BotPlay, TheMenusChoicesAreMadeByItsControlsAndKept) {
@@ -142,7 +207,10 @@ TEST_F(BotPlay, TheMenusChoicesAreMadeByItsControlsAndKept) {
 TEST_F(BotPlay, HuntedItHidesUnderABedAndComesOutUntaken) {
     const std::string bed = "press \"Hud/BedButtons/BedButton";
     int hid = 0;
-    for (int seed : {4, 9, 1}) {
+    // Three seeds always; more only while none of them has hidden.
+    const int seeds[] = {4, 9, 1, 2, 3, 8, 13, 16, 26};
+    for (size_t i = 0; i < std::size(seeds) && (i < 3 || hid == 0); ++i) {
+        const int seed = seeds[i];
         SCOPED_TRACE("seed " + std::to_string(seed));
         ASSERT_NO_FATAL_FAILURE(play(seed, 5.5, "--errand none --difficulty easy --hunters both"));
         for (size_t in = script.find(bed); in != std::string::npos;) {
@@ -174,6 +242,18 @@ TEST_F(BotPlay, HuntedItHidesUnderABedAndComesOutUntaken) {
         }
     }
     EXPECT_GT(hid, 0) << "none of the seeds hid";
+}
+
+// Hunted close by, it makes for a walk-in hiding place (no button takes him in) and stays there
+// with his pad: over a few seeds the runner, replaying its script, shows him standing in one of the
+// volumes for seconds on end, the hunters about.
+TEST_F(BotPlay, HuntedItWalksIntoAHidingPlaceAndStaysThere) {
+    int longest = 0;
+    for (int seed = 1; seed <= 8 && longest < 4; ++seed) {
+        ASSERT_NO_FATAL_FAILURE(play(seed, 5.0, "--errand none --difficulty easy --hunters both"));
+        longest = longestInAVolume(seed);
+    }
+    EXPECT_GE(longest, 4) << "never a while in a hiding volume";
 }
 
 }  // namespace

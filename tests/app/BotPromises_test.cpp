@@ -114,6 +114,7 @@ bot::Rules roomRules() {
                                 0.8f,         4.0f};
     r.monster = bot::Rules::Monster{"seized", "Beast", 3.0f, "wet", "dry", {"Waker"}};
     r.shooter = bot::Rules::Shooter{"shot", "Hunter/Muzzle", "Player/Cam", 4.0f};
+    r.fall = bot::Rules::Fall{"fell", 0.35};
     return r;
 }
 
@@ -244,7 +245,8 @@ struct MoveCase {
     bool hole, byWrite;
     enum { Nothing, Curtain, Leaf } inTheWay;  // a sheet that lets him through, a leaf swinging
     double seconds;
-    const char* expected;  // the promise broken, or "held"
+    const char* expected;                // the promise broken, or "held"
+    float stepZ = 0.1f, stepY = -0.01f;  // his move each frame
 };
 
 class BotWalls : public testing::TestWithParam<MoveCase> {};
@@ -262,8 +264,8 @@ TEST_P(BotWalls, ThePlayerStaysInsideThePlanAndNeverPassesAWall) {
                 : "") +
         "] },";
     Room r(room(c.hole,
-                std::string(R"("mover": "@Player", "step": [0, -0.01, 0.1], "byWrite": )") +
-                    (c.byWrite ? "true" : "false"),
+                std::string(R"("mover": "@Player", "step": [0, )") + std::to_string(c.stepY) + ", " +
+                    std::to_string(c.stepZ) + R"(], "byWrite": )" + (c.byWrite ? "true" : "false"),
                 c.inTheWay == MoveCase::Nothing ? "" : across));
     // As the game sets a curtain: solid for everything but the player.
     if (c.inTheWay == MoveCase::Curtain)
@@ -281,7 +283,10 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"SetThroughAWall", false, true, MoveCase::Nothing, 1.0, "solid-walls"},
                     MoveCase{"SetThroughACurtain", false, true, MoveCase::Curtain, 0.6, "held"},
                     MoveCase{"WalkedThroughACurtain", false, false, MoveCase::Curtain, 3.0, "held"},
-                    MoveCase{"SweptByASwingingLeaf", false, true, MoveCase::Leaf, 0.6, "held"}),
+                    MoveCase{"SweptByASwingingLeaf", false, true, MoveCase::Leaf, 0.6, "held"},
+                    // 8 mm a frame, set through the north wall within 11 s: each small step is tried.
+                    MoveCase{"CreptThroughAWall", false, true, MoveCase::Nothing, 11.0, "solid-walls", 0.008f,
+                             0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CatchCase {
@@ -559,6 +564,41 @@ TEST(BotPromises, ACaptureWithoutACauseIsUnfair) {
     ASSERT_TRUE(b);
     EXPECT_EQ(b->promise, "fair-catch");
     EXPECT_NE(b->what.find("\"mystery\" that names no cause"), std::string::npos) << b->what;
+}
+
+// A fatal fall is fair only at the end of a fall as long as a hard landing's: standing on the
+// floor it names no fall; dropped from 3 m, it does.
+TEST(BotPromises, AFatalFallComesOnlyAfterAHardLanding) {
+    // Pressed down onto the floor every frame, as the game's gravity does.
+    Room standing(room(false, R"("target": "@Canvas/Hint", "mover": "@Player", "step": [0, -0.01, 0])"));
+    ASSERT_EQ(brokenName(standing.play(0.5)), "held");
+    standing.engine.trace().emit("capture", "fell");
+    const auto b = standing.play(0.1);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->promise, "fair-catch");
+    EXPECT_NE(b->what.find("fell after 0.0"), std::string::npos) << b->what;
+
+    // Moved down 3 m a second from 3 m up: a second in the air, then on the floor.
+    Room dropped(room(false, R"("target": "@Canvas/Hint", "mover": "@Player", "step": [0, -0.05, 0])"));
+    dropped.find("Player")->transform().setPosition({0, 3, 0});
+    ASSERT_EQ(brokenName(dropped.play(1.5)), "held");
+    dropped.engine.trace().emit("capture", "fell");
+    EXPECT_EQ(brokenName(dropped.play(0.1)), "held");
+}
+
+// A platform that carries him makes him its child: he is found under it all the same, and a step
+// set through the north wall there is still a step through it.
+TEST(BotPromises, HeIsWatchedWhereverHeIsParented) {
+    Room r(room(false,
+                R"("target": "@Canvas/Hint", "mover": "@Player", "step": [0, 0, 0.1], "byWrite": true)",
+                R"({ "name": "Platform", "position": [0, 0, 0] },)"));
+    r.find("Player")->transform().setParent(&r.find("Platform")->transform());
+    ASSERT_TRUE(r.watch->at("Player"));
+    EXPECT_EQ(r.watch->at("Player")->path(), "Platform/Player");
+    const auto b = r.play(1.0);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->promise, "solid-walls") << b->what;
+    EXPECT_NE(b->what.find("North"), std::string::npos) << b->what;
 }
 
 }  // namespace

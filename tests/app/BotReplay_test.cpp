@@ -1,38 +1,23 @@
 // The bot's run on the bundled game, from the menu on, replayed by the runner from the script it wrote.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "BotFolder.h"
 #include "Runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct BotRun : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("bot_replay_test_" + std::to_string(::getpid()));
-    BotRun() {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~BotRun() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    int run(const std::string& command, const fs::path& out) const {
-        const int status =
-            std::system((command + " > " + out.string() + " 2> " + (dir / "err.txt").string()).c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-};
+using BotRun = BotFolder;
 
 TEST_F(BotRun, ARunReplaysWithTheSameTraceFromItsScript) {
     const fs::path result = dir / "result.txt";
-    ASSERT_EQ(run(std::string(HEXBOT) + " --seed 5 --minutes 1.5 --out " + dir.string(), result), 0)
+    ASSERT_EQ(shell(std::string(HEXBOT) + " --seed 5 --minutes 1.5 --out " + dir.string(), result), 0)
         << runner::readFile(result) << runner::readFile(dir / "err.txt");
     EXPECT_NE(runner::readFile(result).find("seed 5: 90.0 s simulated"), std::string::npos)
         << runner::readFile(result);
@@ -43,9 +28,9 @@ TEST_F(BotRun, ARunReplaysWithTheSameTraceFromItsScript) {
 
     // The runner, given the script, prints the bot's trace byte for byte, its summary included.
     const fs::path replay = dir / "replay.txt";
-    ASSERT_EQ(run(std::string(HEXHOUSE_RUNNER) + " --seed 5 --script " + (dir / "seed-5.txt").string() +
-                      " --stop 90",
-                  replay),
+    ASSERT_EQ(shell(std::string(HEXHOUSE_RUNNER) + " --seed 5 --script " + (dir / "seed-5.txt").string() +
+                        " --stop 90",
+                    replay),
               0);
     const std::string played = runner::readFile(dir / "seed-5.trace");
     EXPECT_GT(played.size(), 1000u);
@@ -62,9 +47,9 @@ TEST_F(BotRun, ARunReplaysWithTheSameTraceFromItsScript) {
                     "exec ") +
             HEXHOUSE_RUNNER + " \"$1\" \"$2\" \"$3\" \"$4\" \"$5\" \"$6.altered\" \"$7\" \"$8\"\n");
     fs::permissions(altering, fs::perms::owner_all);
-    ASSERT_EQ(run(std::string(HEXBOT) + " --seed 6 --minutes 1.5 --out " + dir.string() + " --runner " +
-                      altering.string(),
-                  result),
+    ASSERT_EQ(shell(std::string(HEXBOT) + " --seed 6 --minutes 1.5 --out " + dir.string() + " --runner " +
+                        altering.string(),
+                    result),
               3)
         << runner::readFile(result);
     EXPECT_NE(runner::readFile(dir / "seed-6.txt"), script);
