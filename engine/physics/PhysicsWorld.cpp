@@ -105,6 +105,11 @@ struct ColliderEntry : Owner {
     bool dirty = false;      // on the dirty list: its transform, or one above it, was written
     bool wakeful = false;    // a static or attached collider awake until the step is over
     bool isMovable = false;  // in `movable`
+    // Put where a query found it, ahead of the broadphase: the pose the step had left, and the
+    // object it was set on.
+    const btCollisionObject* aheadObject = nullptr;
+    btTransform aheadFrom;
+    uint64_t aheadStamp = 0;
     Signature sig;
     ShapeType type = ShapeType::None;
     physics::CapsuleDims capsule;
@@ -148,6 +153,9 @@ struct BodyEntry : Owner {
     bool movedThisStep = false;
     bool dirty = false;
     uint64_t stamp = ~uint64_t{0};
+    const btCollisionObject* aheadObject = nullptr;  // as on a collider entry
+    btTransform aheadFrom;
+    uint64_t aheadStamp = 0;
     uint64_t childMoves = 0;  // rises when a child shape moves within the compound
 
     bool dynamic() const { return body && !kinematic; }
@@ -291,7 +299,14 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const Transform*, Watched> watchedBy;
     std::vector<ColliderEntry*> dirtyColliders;
     std::vector<ColliderEntry*> wakefulStill;
-    bool bodiesTouched = true;      // some body is dirty or to be rebuilt since the last sync
+    bool bodiesTouched = true;          // some body is dirty or to be rebuilt since the last step's sync
+    bool bodiesTouchedForQuery = true;  // the same, since the last sync of any kind
+    // Moved since the step and placed by a query where they stand, their broadphase bounds left
+    // as the step had them: the broadphase is written only by the step (and a controller's own
+    // move), so that its tree, and so the order of the pairs the step finds, never depends on
+    // when a query was asked. Queries meet these on top of the broadphase's own walk.
+    std::vector<ColliderEntry*> aheadColliders;
+    std::vector<BodyEntry*> aheadBodies;
     std::vector<Transform*> moved;  // reused between syncs
     std::vector<const btDbvtNode*> rayStack;
 
@@ -592,7 +607,7 @@ struct PhysicsWorld::Impl {
     }
     void markDirty(BodyEntry& b) {
         b.dirty = true;
-        bodiesTouched = true;
+        bodiesTouched = bodiesTouchedForQuery = true;
     }
 
     // Every entry on or below a transform written since the last sync goes on the dirty lists.
@@ -622,6 +637,7 @@ struct PhysicsWorld::Impl {
     }
 
     void detach(ColliderEntry* e) {
+        dropAhead(*e);
         if (e->object) {
             world.removeCollisionObject(e->object.get());
             e->object.reset();
@@ -630,7 +646,7 @@ struct PhysicsWorld::Impl {
             auto& ch = e->body->children;
             ch.erase(std::remove(ch.begin(), ch.end(), e), ch.end());
             e->body->structureDirty = true;
-            bodiesTouched = true;
+            bodiesTouched = bodiesTouchedForQuery = true;
         }
         e->kind = Kind::Static;
         e->childIndex = -1;
@@ -674,6 +690,7 @@ struct PhysicsWorld::Impl {
 
     void removeBody(BodyEntry* b) {
         entriesChanged = true;
+        dropAhead(*b);
         if (b->body && b->inWorld) world.removeRigidBody(b->body.get());
         for (auto& c : colliders)
             if (c->body == b) {
@@ -903,7 +920,7 @@ struct PhysicsWorld::Impl {
             e.kind = Kind::Child;
             owner->children.push_back(&e);
             owner->structureDirty = true;
-            bodiesTouched = true;
+            bodiesTouched = bodiesTouchedForQuery = true;
             return;
         } else {
             e.kind = owner ? Kind::Attached : Kind::Static;
@@ -998,6 +1015,7 @@ struct PhysicsWorld::Impl {
     }
 
     void rebuildBody(BodyEntry& b) {
+        dropAhead(b);
         btVector3 lin(0, 0, 0), ang(0, 0, 0);
         const bool had = b.body != nullptr;
         if (had) {
@@ -1097,10 +1115,64 @@ struct PhysicsWorld::Impl {
 
     // --- sync ------------------------------------------------------------------------------------------
 
+    static bool nearlySame(const btTransform& a, const btTransform& b) {
+        const float eps = 1e-6f;
+        if ((a.getOrigin() - b.getOrigin()).length2() > eps * eps) return false;
+        for (int r = 0; r < 3; ++r)
+            if ((a.getBasis()[r] - b.getBasis()[r]).length2() > eps * eps) return false;
+        return true;
+    }
+
+    // Where a query finds a thing that moved since the step, ahead of the broadphase.
+    template <class E>
+    void setAhead(E& e, btCollisionObject& o, const btTransform& t, uint64_t stamp, std::vector<E*>& list) {
+        if (e.aheadObject != &o) {
+            if (!e.aheadObject) list.push_back(&e);
+            e.aheadObject = &o;
+            e.aheadFrom = o.getWorldTransform();
+        }
+        o.setWorldTransform(t);
+        e.aheadStamp = stamp;
+    }
+    template <class E>
+    void dropAhead(E& e) {
+        if (!e.aheadObject) return;
+        auto& list = aheadList(e);
+        list.erase(std::remove(list.begin(), list.end(), &e), list.end());
+        e.aheadObject = nullptr;
+    }
+    std::vector<ColliderEntry*>& aheadList(ColliderEntry&) { return aheadColliders; }
+    std::vector<BodyEntry*>& aheadList(BodyEntry&) { return aheadBodies; }
+    // Before the step's sync: everything as the last step left it, so that the step does the
+    // same whether or not a query came between.
+    void putBack() {
+        for (ColliderEntry* e : aheadColliders) {
+            if (e->object.get() == e->aheadObject) e->object->setWorldTransform(e->aheadFrom);
+            e->aheadObject = nullptr;
+        }
+        for (BodyEntry* b : aheadBodies) {
+            if (b->body.get() == b->aheadObject) b->body->setWorldTransform(b->aheadFrom);
+            b->aheadObject = nullptr;
+        }
+        aheadColliders.clear();
+        aheadBodies.clear();
+    }
+    // What a query meets besides the broadphase's walk: the objects it put ahead.
+    template <class F>
+    void forEachAhead(F&& f) const {
+        for (const ColliderEntry* e : aheadColliders)
+            if (e->object.get() == e->aheadObject && e->object->getBroadphaseHandle()) f(*e->object);
+        for (const BodyEntry* b : aheadBodies)
+            if (b->body.get() == b->aheadObject && b->body->getBroadphaseHandle()) f(*b->body);
+    }
+
     // `full` at each step; queries and moves skip colliders on static objects, which only move
     // when something writes them, and are pushed at the next step. Only what the dirty lists hold
     // is looked at, unless a collider setting or registration changed since the last sync.
+    // A query's sync builds what is new, but moves nothing in the broadphase: it puts what moved
+    // ahead (see `aheadColliders`) and leaves it on the dirty lists for the step.
     void sync(bool full) {
+        if (full) putBack();
         readSettings();
         gatherMoved();
         anyAsleep = -1;
@@ -1122,7 +1194,7 @@ struct PhysicsWorld::Impl {
             const size_t count = full ? colliders.size() : movable.size();
             for (size_t i = 0; i < count; ++i) {
                 ColliderEntry& e = full ? *colliders[i] : *movable[i];
-                syncCollider(e, false);
+                syncCollider(e, false, !full);
                 if (!full) continue;
                 e.isMovable = e.controller || e.body || !e.c->gameObject().isStatic;
                 if (e.isMovable) movable.push_back(&e);
@@ -1137,20 +1209,35 @@ struct PhysicsWorld::Impl {
                 dirtyColliders[kept++] = e;  // waits for the step
                 continue;
             }
-            if (!full || shapesAsLeft) syncCollider(*e, shapesAsLeft);
+            // Put ahead where it stands now already: nothing to do till it moves again.
+            const uint64_t now = e->t->worldStamp();
+            const bool ahead = !full && e->built && e->aheadStamp == now && now != e->stamp;
+            if (ahead || ((!full || shapesAsLeft) && !syncCollider(*e, shapesAsLeft, !full))) {
+                dirtyColliders[kept++] = e;  // waits for the step
+                continue;
+            }
             e->dirty = false;
         }
         dirtyColliders.resize(kept);
 
         // A query's sync has nothing to do for bodies none of which was written or changed shape.
-        for (size_t i = 0, n = full || bodiesTouched ? bodies.size() : 0; i < n; ++i) {
+        for (size_t i = 0, n = full ? bodies.size() : bodiesTouchedForQuery ? bodies.size() : 0; i < n; ++i) {
             BodyEntry& b = *bodies[i];
             const bool dirty = b.dirty;
-            b.dirty = false;
             if (b.structureDirty || !b.body) {
+                b.dirty = false;
                 rebuildBody(b);
                 continue;
             }
+            if (!full) {
+                // A query needs only the pose; the rest, and the bounds, wait for the step.
+                if (!dirty) continue;
+                const uint64_t stamp = b.t->worldStamp();
+                if (stamp != b.stamp && stamp != b.aheadStamp)
+                    setAhead(b, *b.body, bodyPose(b), stamp, aheadBodies);
+                continue;
+            }
+            b.dirty = false;
             // A query needs only poses; settings and velocities wait for the step.
             if (full || dirty) applySettings(b, false);
             const uint64_t stamp = dirty ? b.t->worldStamp() : b.stamp;
@@ -1177,13 +1264,18 @@ struct PhysicsWorld::Impl {
                 }
             }
         }
+        bodiesTouchedForQuery = false;
+        if (!full) return;
+        // Only the step has looked at every collider: a query's sync leaves the static ones'
+        // changes for it to find.
         bodiesTouched = false;
         syncedColliderWrites = colliderWrites;
         entriesChanged = false;
     }
 
     // `shapesAsLeft`: no setting can have changed, so an unmoved shape is as it was built.
-    void syncCollider(ColliderEntry& e, bool shapesAsLeft) {
+    // False when a query's sync only put it ahead, and the step has still to move it.
+    bool syncCollider(ColliderEntry& e, bool shapesAsLeft, bool query) {
         Collider& c = *e.c;
         const uint64_t stamp = e.t->worldStamp();
         const bool moved = stamp != e.stamp;
@@ -1194,11 +1286,29 @@ struct PhysicsWorld::Impl {
             e.ownerDirty = false;
             if (owner != e.body) rebuild = true;
         }
-        if (rebuild)
+        if (rebuild) {
             build(e, owner);
-        else if (moved)
+        } else if (moved && query) {
+            if (e.object && e.kind != Kind::Child) {
+                setAhead(e, *e.object, colliderPose(e), stamp, aheadColliders);
+            } else if (BodyEntry* b = e.body; e.kind == Kind::Child && b && b->body && !b->structureDirty &&
+                                              b->compound && e.childIndex >= 0) {
+                // Moved with its body, it is where the body's pose puts it. Moved within its body,
+                // it moves in the compound now (so the compound's own tree sees one more update
+                // than without the query), and the body is met as one put ahead.
+                const btTransform local = bodyPose(*b).inverse() * colliderPose(e);
+                if (!nearlySame(local, e.childLocal)) {
+                    b->compound->updateChildTransform(e.childIndex, local, true);
+                    setAhead(*b, *b->body, b->body->getWorldTransform(), b->aheadStamp, aheadBodies);
+                }
+            }
+            e.aheadStamp = stamp;
+            return false;
+        } else if (moved) {
             updatePose(e);
+        }
         e.stamp = stamp;
+        return true;
     }
 
     // --- the step --------------------------------------------------------------------------------------
@@ -1793,6 +1903,34 @@ struct PhysicsWorld::Impl {
                 }
             }
         }
+        rayAhead(from, cb);
+    }
+
+    // The objects put ahead, where they stand now (met twice, they give the same hit).
+    void rayAhead(const btVector3& from, RayCallback& cb) const {
+        forEachAhead([&](btCollisionObject& o) {
+            btVector3 bounds[2];
+            o.getCollisionShape()->getAabb(o.getWorldTransform(), bounds[0], bounds[1]);
+            btScalar tmin = 1.0f;
+            const btScalar reach = cb.m_lambda_max * cb.closest * 1.0001f + 1e-3f;
+            if (btRayAabb2(from, cb.m_rayDirectionInverse, cb.m_signs, bounds, tmin, 0.0f, reach))
+                cb.process(o.getBroadphaseHandle());
+        });
+    }
+    static bool aabbsMeet(const btCollisionObject& a, const btCollisionObject& b) {
+        btVector3 amin, amax, bmin, bmax;
+        a.getCollisionShape()->getAabb(a.getWorldTransform(), amin, amax);
+        b.getCollisionShape()->getAabb(b.getWorldTransform(), bmin, bmax);
+        return TestAabbAgainstAabb2(amin, amax, bmin, bmax);
+    }
+    // A contact test of `probe` against the objects put ahead, as the world's own test does.
+    void contactAhead(btCollisionObject& probe, btCollisionWorld::ContactResultCallback& cb) {
+        std::vector<btCollisionObject*> met;
+        forEachAhead([&](btCollisionObject& o) {
+            if (&o != &probe && cb.needsCollision(o.getBroadphaseHandle()) && aabbsMeet(probe, o))
+                met.push_back(&o);
+        });
+        for (btCollisionObject* o : met) world.contactPairTest(&probe, o, cb);
     }
 
     std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, int mask,
@@ -1803,6 +1941,7 @@ struct PhysicsWorld::Impl {
         sync(false);
         RayCallback cb(*this, origin, origin + dir * maxDistance, mask, hitsTriggers(q), true);
         broadphase.rayTest(bt(origin), bt(origin + dir * maxDistance), cb);
+        rayAhead(bt(origin), cb);
         for (auto& [seq, h] : cb.hits) out.push_back(makeHit(h, origin, dir, maxDistance));
         std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
         return out;
@@ -1842,6 +1981,7 @@ struct PhysicsWorld::Impl {
         cb.mask = mask;
         cb.triggers = hitsTriggers(q);
         world.contactTest(&probe, cb);
+        contactAhead(probe, cb);
         std::vector<Ref<Collider>> out;
         for (auto& [seq, e] : cb.found) out.push_back(e->ref);
         return out;
@@ -1914,8 +2054,22 @@ struct PhysicsWorld::Impl {
             const btVector3 a = bt(from);
             const btVector3 b = bt(from + dir * (len + skin));
             SweepCallback cb(impl, cc, a, b);
-            impl.world.convexSweepTest(&shape, btTransform(btQuaternion::getIdentity(), a),
-                                       btTransform(btQuaternion::getIdentity(), b), cb, 0.0f);
+            const btTransform ta(btQuaternion::getIdentity(), a), tb(btQuaternion::getIdentity(), b);
+            impl.world.convexSweepTest(&shape, ta, tb, cb, 0.0f);
+            btVector3 smin, smax, emin, emax;
+            shape.getAabb(ta, smin, smax);
+            shape.getAabb(tb, emin, emax);
+            smin.setMin(emin);
+            smax.setMax(emax);
+            impl.forEachAhead([&](btCollisionObject& o) {
+                btVector3 omin, omax;
+                o.getCollisionShape()->getAabb(o.getWorldTransform(), omin, omax);
+                if (!TestAabbAgainstAabb2(smin, smax, omin, omax) ||
+                    !cb.needsCollision(o.getBroadphaseHandle()))
+                    return;
+                btCollisionWorld::objectQuerySingle(&shape, ta, tb, &o, o.getCollisionShape(),
+                                                    o.getWorldTransform(), cb, 0.0f);
+            });
             if (!cb.hitEntry) return s;
             s.hit = true;
             s.dist = cb.m_closestHitFraction * (len + skin);
@@ -1948,6 +2102,18 @@ struct PhysicsWorld::Impl {
                 }
             } probe(impl, cc, bt(from), bt(to));
             impl.world.rayTest(bt(from), bt(to), probe);
+            const btTransform tf(btQuaternion::getIdentity(), bt(from)),
+                tt(btQuaternion::getIdentity(), bt(to));
+            impl.forEachAhead([&](btCollisionObject& o) {
+                if (!probe.needsCollision(o.getBroadphaseHandle())) return;
+                btVector3 bounds[2];
+                o.getCollisionShape()->getAabb(o.getWorldTransform(), bounds[0], bounds[1]);
+                btScalar param = 1.0f;
+                btVector3 n;
+                if (!btRayAabb(bt(from), bt(to), bounds[0], bounds[1], param, n)) return;
+                btCollisionWorld::rayTestSingle(tf, tt, &o, o.getCollisionShape(), o.getWorldTransform(),
+                                                probe);
+            });
             return probe.hasHit() && walkable(glm::normalize(vec(probe.m_hitNormalWorld)));
         }
 
@@ -2052,6 +2218,7 @@ struct PhysicsWorld::Impl {
                 place(pos);
                 Deepest cb(impl, cc);
                 impl.world.contactTest(cc.object.get(), cb);
+                impl.contactAhead(*cc.object, cb);
                 if (cb.normal.fuzzyZero()) break;
                 pos += vec(cb.normal) * (-cb.depth + 1e-4f);
             }
@@ -2114,6 +2281,7 @@ struct PhysicsWorld::Impl {
         }
         mover.place(pos);
         world.updateSingleAabb(e.object.get());
+        dropAhead(e);  // in the broadphase where it now stands
         const Vec3 moved = pos - start;
         if (moved != Vec3(0.0f)) t.setPosition(t.position() + moved);
         e.stamp = t.worldStamp();
