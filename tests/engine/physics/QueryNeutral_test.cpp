@@ -138,3 +138,22 @@ TEST(PhysicsQueryNeutral, QueriesBetweenFramesLeaveTheStepsAsTheyWere) {
 }
 
 }  // namespace
+
+// A setting changed on a static collider waits for the step, and a query before it does not
+// make the step forget it.
+TEST(PhysicsQueryNeutral, AStaticColliderChangedBeforeAQueryIsRebuiltByTheStep) {
+    fixture::World w;
+    w.load(R"({ "objects": [ { "name": "Wall", "static": true, "position": [0, 0, 5],
+        "components": [ { "type": "BoxCollider" } ] } ] })");
+    w.runFrames(3);
+    auto* world = w.engine.module<PhysicsWorld>();
+    auto distance = [&] {
+        auto hit = world->raycast({0, 0, 0}, {0, 0, 1}, 100);
+        return hit ? hit->distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(), 4.5f, 1e-3f);
+    w.find("Wall")->get<BoxCollider>()->size = {1, 1, 3};
+    distance();
+    w.runFrames(3);
+    EXPECT_NEAR(distance(), 3.5f, 1e-3f);
+}
