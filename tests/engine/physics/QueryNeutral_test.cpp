@@ -157,3 +157,43 @@ TEST(PhysicsQueryNeutral, AStaticColliderChangedBeforeAQueryIsRebuiltByTheStep) 
     w.runFrames(3);
     EXPECT_NEAR(distance(), 3.5f, 1e-3f);
 }
+
+// What moved into a query's way since the step is met where it stands, by every kind of query,
+// though its broadphase bounds still wait at the old place.
+TEST(PhysicsQueryNeutral, AThingMovedIntoTheWaySinceTheStepIsMet) {
+    fixture::World w;
+    w.load(R"({ "objects": [
+        { "name": "Ball", "position": [40, 0, 0], "components": [ { "type": "SphereCollider", "radius": 0.5 } ] },
+        { "name": "Cart", "position": [40, 0, 20], "components": [
+            { "type": "BoxCollider" }, { "type": "Rigidbody", "isKinematic": true } ] },
+        { "name": "Gate", "position": [40, 0, -20], "components": [
+            { "type": "BoxCollider", "size": [0.2, 4, 4] } ] },
+        { "name": "Slab", "position": [40, 0, 40], "components": [
+            { "type": "BoxCollider", "size": [0.4, 4, 4] } ] },
+        { "name": "Walker", "position": [-20, 0, 0], "components": [
+            { "type": "CharacterController", "center": [0, 0, 0], "height": 2, "radius": 0.5 } ] } ] })");
+    w.runFrames(3);
+    auto* world = w.engine.module<PhysicsWorld>();
+    w.find("Ball")->transform().setPosition({0, 0, 5});
+    w.find("Cart")->transform().setPosition({0, 0, 8});
+    w.find("Gate")->transform().setPosition({-15, 0, 0});
+    auto hit = world->raycast({0, 0, 0}, {0, 0, 1}, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject->name, "Ball");
+    std::string all;
+    for (const auto& h : world->raycastAll({0, 0, 0}, {0, 0, 1}, 100)) all += h.gameObject->name + " ";
+    EXPECT_EQ(all, "Ball Cart ");
+    const auto near = world->overlapSphere({0, 0, 5}, 0.6f);
+    ASSERT_EQ(near.size(), 1u);
+    EXPECT_EQ(near[0]->gameObject().name, "Ball");
+    const auto box = world->overlapBox({0, 0, 8}, Vec3(0.6f));
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(box[0]->gameObject().name, "Cart");
+    w.find("Walker")->get<CharacterController>()->move({10, 0, 0});
+    const float stopped = w.find("Walker")->transform().position().x;
+    EXPECT_LT(stopped, -15.5f) << "the gate stops him";
+    // A slab moved into him pushes him out at his next move.
+    w.find("Slab")->transform().setPosition({stopped - 0.6f, 0, 0});
+    w.find("Walker")->get<CharacterController>()->move({0, 0, 0});
+    EXPECT_GT(w.find("Walker")->transform().position().x, stopped + 0.05f);
+}
