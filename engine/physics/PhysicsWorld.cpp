@@ -110,6 +110,8 @@ struct ColliderEntry : Owner {
     const btCollisionObject* aheadObject = nullptr;
     btTransform aheadFrom;
     uint64_t aheadStamp = 0;
+    btVector3 aheadMin, aheadMax;  // its bounds where it was put, for the queries till the step
+    bool aheadCovered = false;     // within its broadphase leaf: the broadphase's walk meets it
     Signature sig;
     ShapeType type = ShapeType::None;
     physics::CapsuleDims capsule;
@@ -156,6 +158,8 @@ struct BodyEntry : Owner {
     const btCollisionObject* aheadObject = nullptr;  // as on a collider entry
     btTransform aheadFrom;
     uint64_t aheadStamp = 0;
+    btVector3 aheadMin, aheadMax;
+    bool aheadCovered = false;
     uint64_t childMoves = 0;  // rises when a child shape moves within the compound
 
     bool dynamic() const { return body && !kinematic; }
@@ -291,7 +295,11 @@ struct PhysicsWorld::Impl {
     // entries whose transforms were written (the dirty lists) can differ from the Bullet side.
     uint64_t syncedColliderWrites = 0;
     uint64_t checkedReleases = ~uint64_t{0};
-    bool entriesChanged = true;
+    uint64_t entryChanges = 1, syncedEntryChanges = 0;  // rises at each registration change
+    // The same, as a query's sync last looked at every movable collider.
+    uint64_t queriedColliderWrites = 0, queriedEntryChanges = 0;
+    // Something moved or went on the dirty list since a sync last walked that list.
+    bool dirtyChanged = true;
     struct Watched {
         std::vector<ColliderEntry*> colliders;
         BodyEntry* body = nullptr;
@@ -307,7 +315,9 @@ struct PhysicsWorld::Impl {
     // when a query was asked. Queries meet these on top of the broadphase's own walk.
     std::vector<ColliderEntry*> aheadColliders;
     std::vector<BodyEntry*> aheadBodies;
-    std::vector<Transform*> moved;  // reused between syncs
+    std::vector<btCollisionObject*> aheadMet;  // a contact test's, reused
+    size_t uncoveredAhead = 0;                 // of those, not `aheadCovered`
+    std::vector<Transform*> moved;             // reused between syncs
     std::vector<const btDbvtNode*> rayStack;
 
     std::array<uint32_t, 32> layerIgnore{};
@@ -579,7 +589,7 @@ struct PhysicsWorld::Impl {
         colliderIndex[&c] = e.get();
         movable.push_back(e.get());
         e->isMovable = true;
-        entriesChanged = true;
+        ++entryChanges;
         startWatching(c.transform()).colliders.push_back(e.get());
         markDirty(*e);
         colliders.push_back(std::move(e));
@@ -604,6 +614,7 @@ struct PhysicsWorld::Impl {
         if (e.dirty) return;
         e.dirty = true;
         dirtyColliders.push_back(&e);
+        dirtyChanged = true;
     }
     void markDirty(BodyEntry& b) {
         b.dirty = true;
@@ -613,6 +624,7 @@ struct PhysicsWorld::Impl {
     // Every entry on or below a transform written since the last sync goes on the dirty lists.
     void gatherMoved() {
         engine.takeMovedTransforms(moved);
+        if (!moved.empty()) dirtyChanged = true;
         for (const Transform* t : moved)
             t->forEachWatched([&](const Transform& w) {
                 auto it = watchedBy.find(&w);
@@ -653,7 +665,7 @@ struct PhysicsWorld::Impl {
     }
 
     void removeCollider(ColliderEntry* e) {
-        entriesChanged = true;
+        ++entryChanges;
         detach(e);
         stopWatching(e->t, e->ref.get() != nullptr, e, nullptr);
         if (e->dirty) dirtyColliders.erase(std::remove(dirtyColliders.begin(), dirtyColliders.end(), e));
@@ -689,7 +701,7 @@ struct PhysicsWorld::Impl {
     }
 
     void removeBody(BodyEntry* b) {
-        entriesChanged = true;
+        ++entryChanges;
         dropAhead(*b);
         if (b->body && b->inWorld) world.removeRigidBody(b->body.get());
         for (auto& c : colliders)
@@ -710,7 +722,7 @@ struct PhysicsWorld::Impl {
 
     // Colliders below a new body may now belong to it.
     void markSubtree(GameObject& root) {
-        entriesChanged = true;
+        ++entryChanges;
         for (auto& c : colliders)
             if (c->ref.get() && c->c->transform().isChildOf(root.transform())) {
                 c->ownerDirty = true;
@@ -719,7 +731,7 @@ struct PhysicsWorld::Impl {
     }
 
     void watch(ColliderEntry* e) {
-        entriesChanged = true;
+        ++entryChanges;
         if (!e->isMovable) movable.push_back(e);
         e->isMovable = true;
     }
@@ -1126,17 +1138,26 @@ struct PhysicsWorld::Impl {
     // Where a query finds a thing that moved since the step, ahead of the broadphase.
     template <class E>
     void setAhead(E& e, btCollisionObject& o, const btTransform& t, uint64_t stamp, std::vector<E*>& list) {
+        if (e.aheadObject && !e.aheadCovered) --uncoveredAhead;
         if (e.aheadObject != &o) {
             if (!e.aheadObject) list.push_back(&e);
             e.aheadObject = &o;
             e.aheadFrom = o.getWorldTransform();
         }
         o.setWorldTransform(t);
+        o.getCollisionShape()->getAabb(t, e.aheadMin, e.aheadMax);
+        // The broadphase keeps a moving leaf's bounds a little larger than the object: a small
+        // move stays inside them, and every walk that could meet the object still does.
+        const auto* proxy = static_cast<const btDbvtProxy*>(o.getBroadphaseHandle());
+        e.aheadCovered =
+            proxy && proxy->leaf && proxy->leaf->volume.Contain(btDbvtVolume::FromMM(e.aheadMin, e.aheadMax));
+        if (!e.aheadCovered) ++uncoveredAhead;
         e.aheadStamp = stamp;
     }
     template <class E>
     void dropAhead(E& e) {
         if (!e.aheadObject) return;
+        if (!e.aheadCovered) --uncoveredAhead;
         auto& list = aheadList(e);
         list.erase(std::remove(list.begin(), list.end(), &e), list.end());
         e.aheadObject = nullptr;
@@ -1156,14 +1177,19 @@ struct PhysicsWorld::Impl {
         }
         aheadColliders.clear();
         aheadBodies.clear();
+        uncoveredAhead = 0;
     }
-    // What a query meets besides the broadphase's walk: the objects it put ahead.
+    // What a query meets besides the broadphase's walk: the objects it put ahead, with their
+    // bounds there.
     template <class F>
     void forEachAhead(F&& f) const {
+        if (uncoveredAhead == 0) return;
         for (const ColliderEntry* e : aheadColliders)
-            if (e->object.get() == e->aheadObject && e->object->getBroadphaseHandle()) f(*e->object);
+            if (!e->aheadCovered && e->object.get() == e->aheadObject && e->object->getBroadphaseHandle())
+                f(*e->object, e->aheadMin, e->aheadMax);
         for (const BodyEntry* b : aheadBodies)
-            if (b->body.get() == b->aheadObject && b->body->getBroadphaseHandle()) f(*b->body);
+            if (!b->aheadCovered && b->body.get() == b->aheadObject && b->body->getBroadphaseHandle())
+                f(*b->body, b->aheadMin, b->aheadMax);
     }
 
     // `full` at each step; queries and moves skip colliders on static objects, which only move
@@ -1179,7 +1205,13 @@ struct PhysicsWorld::Impl {
         const uint64_t colliderWrites = physics::colliderWrites();
         // No setting written and nothing enlisted since: a collider's shape can only have changed
         // with its scale, which moves its stamp.
-        const bool shapesAsLeft = colliderWrites == syncedColliderWrites && !entriesChanged;
+        const bool shapesAsLeft =
+            colliderWrites == syncedColliderWrites && entryChanges == syncedEntryChanges;
+        // A query's sync that saw the same settings has already put every movable collider right.
+        const bool queried = colliderWrites == queriedColliderWrites && entryChanges == queriedEntryChanges;
+        // And one that saw nothing move since has left on the dirty list only what waits for the
+        // step where it stands.
+        const bool walkDirty = full || !queried || dirtyChanged;
         if (full && engine.releases() != checkedReleases) {
             // Components leave through onDisable; this only catches one released without it (and
             // while nothing was released, every handle still holds).
@@ -1189,7 +1221,7 @@ struct PhysicsWorld::Impl {
             for (size_t i = colliders.size(); i-- > 0;)
                 if (!colliders[i]->ref.get()) removeCollider(colliders[i].get());
         }
-        if (!shapesAsLeft) {
+        if (full ? !shapesAsLeft : !queried) {
             if (full) movable.clear();
             const size_t count = full ? colliders.size() : movable.size();
             for (size_t i = 0; i < count; ++i) {
@@ -1199,26 +1231,10 @@ struct PhysicsWorld::Impl {
                 e.isMovable = e.controller || e.body || !e.c->gameObject().isStatic;
                 if (e.isMovable) movable.push_back(&e);
             }
+            queriedColliderWrites = colliderWrites;
+            queriedEntryChanges = entryChanges;
         }
-        // In registration order, as a walk of every collider would meet them.
-        std::sort(dirtyColliders.begin(), dirtyColliders.end(),
-                  [](const ColliderEntry* a, const ColliderEntry* b) { return a->seq < b->seq; });
-        size_t kept = 0;
-        for (ColliderEntry* e : dirtyColliders) {
-            if (!full && !e->isMovable) {
-                dirtyColliders[kept++] = e;  // waits for the step
-                continue;
-            }
-            // Put ahead where it stands now already: nothing to do till it moves again.
-            const uint64_t now = e->t->worldStamp();
-            const bool ahead = !full && e->built && e->aheadStamp == now && now != e->stamp;
-            if (ahead || ((!full || shapesAsLeft) && !syncCollider(*e, shapesAsLeft, !full))) {
-                dirtyColliders[kept++] = e;  // waits for the step
-                continue;
-            }
-            e->dirty = false;
-        }
-        dirtyColliders.resize(kept);
+        if (walkDirty) walkDirtyColliders(full, shapesAsLeft);
 
         // A query's sync has nothing to do for bodies none of which was written or changed shape.
         for (size_t i = 0, n = full ? bodies.size() : bodiesTouchedForQuery ? bodies.size() : 0; i < n; ++i) {
@@ -1269,8 +1285,31 @@ struct PhysicsWorld::Impl {
         // Only the step has looked at every collider: a query's sync leaves the static ones'
         // changes for it to find.
         bodiesTouched = false;
-        syncedColliderWrites = colliderWrites;
-        entriesChanged = false;
+        syncedColliderWrites = queriedColliderWrites = colliderWrites;
+        syncedEntryChanges = queriedEntryChanges = entryChanges;
+    }
+
+    void walkDirtyColliders(bool full, bool shapesAsLeft) {
+        dirtyChanged = false;
+        // In registration order, as a walk of every collider would meet them.
+        std::sort(dirtyColliders.begin(), dirtyColliders.end(),
+                  [](const ColliderEntry* a, const ColliderEntry* b) { return a->seq < b->seq; });
+        size_t kept = 0;
+        for (ColliderEntry* e : dirtyColliders) {
+            if (!full && !e->isMovable) {
+                dirtyColliders[kept++] = e;  // waits for the step
+                continue;
+            }
+            // Put ahead where it stands now already: nothing to do till it moves again.
+            const uint64_t now = e->t->worldStamp();
+            const bool ahead = !full && e->built && e->aheadStamp == now && now != e->stamp;
+            if (ahead || ((!full || shapesAsLeft) && !syncCollider(*e, shapesAsLeft, !full))) {
+                dirtyColliders[kept++] = e;  // waits for the step
+                continue;
+            }
+            e->dirty = false;
+        }
+        dirtyColliders.resize(kept);
     }
 
     // `shapesAsLeft`: no setting can have changed, so an unmoved shape is as it was built.
@@ -1908,29 +1947,26 @@ struct PhysicsWorld::Impl {
 
     // The objects put ahead, where they stand now (met twice, they give the same hit).
     void rayAhead(const btVector3& from, RayCallback& cb) const {
-        forEachAhead([&](btCollisionObject& o) {
-            btVector3 bounds[2];
-            o.getCollisionShape()->getAabb(o.getWorldTransform(), bounds[0], bounds[1]);
+        forEachAhead([&](btCollisionObject& o, const btVector3& min, const btVector3& max) {
+            const btVector3 bounds[2] = {min, max};
             btScalar tmin = 1.0f;
             const btScalar reach = cb.m_lambda_max * cb.closest * 1.0001f + 1e-3f;
             if (btRayAabb2(from, cb.m_rayDirectionInverse, cb.m_signs, bounds, tmin, 0.0f, reach))
                 cb.process(o.getBroadphaseHandle());
         });
     }
-    static bool aabbsMeet(const btCollisionObject& a, const btCollisionObject& b) {
-        btVector3 amin, amax, bmin, bmax;
-        a.getCollisionShape()->getAabb(a.getWorldTransform(), amin, amax);
-        b.getCollisionShape()->getAabb(b.getWorldTransform(), bmin, bmax);
-        return TestAabbAgainstAabb2(amin, amax, bmin, bmax);
-    }
     // A contact test of `probe` against the objects put ahead, as the world's own test does.
     void contactAhead(btCollisionObject& probe, btCollisionWorld::ContactResultCallback& cb) {
-        std::vector<btCollisionObject*> met;
-        forEachAhead([&](btCollisionObject& o) {
-            if (&o != &probe && cb.needsCollision(o.getBroadphaseHandle()) && aabbsMeet(probe, o))
-                met.push_back(&o);
+        if (uncoveredAhead == 0) return;
+        btVector3 pmin, pmax;
+        probe.getCollisionShape()->getAabb(probe.getWorldTransform(), pmin, pmax);
+        aheadMet.clear();
+        forEachAhead([&](btCollisionObject& o, const btVector3& min, const btVector3& max) {
+            if (&o != &probe && TestAabbAgainstAabb2(pmin, pmax, min, max) &&
+                cb.needsCollision(o.getBroadphaseHandle()))
+                aheadMet.push_back(&o);
         });
-        for (btCollisionObject* o : met) world.contactPairTest(&probe, o, cb);
+        for (btCollisionObject* o : aheadMet) world.contactPairTest(&probe, o, cb);
     }
 
     std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, int mask,
@@ -2061,9 +2097,7 @@ struct PhysicsWorld::Impl {
             shape.getAabb(tb, emin, emax);
             smin.setMin(emin);
             smax.setMax(emax);
-            impl.forEachAhead([&](btCollisionObject& o) {
-                btVector3 omin, omax;
-                o.getCollisionShape()->getAabb(o.getWorldTransform(), omin, omax);
+            impl.forEachAhead([&](btCollisionObject& o, const btVector3& omin, const btVector3& omax) {
                 if (!TestAabbAgainstAabb2(smin, smax, omin, omax) ||
                     !cb.needsCollision(o.getBroadphaseHandle()))
                     return;
@@ -2104,13 +2138,12 @@ struct PhysicsWorld::Impl {
             impl.world.rayTest(bt(from), bt(to), probe);
             const btTransform tf(btQuaternion::getIdentity(), bt(from)),
                 tt(btQuaternion::getIdentity(), bt(to));
-            impl.forEachAhead([&](btCollisionObject& o) {
-                if (!probe.needsCollision(o.getBroadphaseHandle())) return;
-                btVector3 bounds[2];
-                o.getCollisionShape()->getAabb(o.getWorldTransform(), bounds[0], bounds[1]);
+            impl.forEachAhead([&](btCollisionObject& o, const btVector3& min, const btVector3& max) {
                 btScalar param = 1.0f;
                 btVector3 n;
-                if (!btRayAabb(bt(from), bt(to), bounds[0], bounds[1], param, n)) return;
+                if (!btRayAabb(bt(from), bt(to), min, max, param, n) ||
+                    !probe.needsCollision(o.getBroadphaseHandle()))
+                    return;
                 btCollisionWorld::rayTestSingle(tf, tt, &o, o.getCollisionShape(), o.getWorldTransform(),
                                                 probe);
             });
