@@ -112,6 +112,12 @@ struct ColliderEntry : Owner {
     uint64_t aheadStamp = 0;
     btVector3 aheadMin, aheadMax;  // its bounds where it was put, for the queries till the step
     bool aheadCovered = false;     // within its broadphase leaf: the broadphase's walk meets it
+    // The pose a query worked out for it at `aheadStamp` (in its body for a child), which the
+    // step takes while the collider stands there.
+    btTransform aheadPose;
+    bool posed = false;
+    bool queued = false;   // on the dirty list, to be looked at by the next sync
+    bool waiting = false;  // on the waiting list: put ahead, or static, till the step
     Signature sig;
     ShapeType type = ShapeType::None;
     physics::CapsuleDims capsule;
@@ -306,6 +312,9 @@ struct PhysicsWorld::Impl {
     };
     std::unordered_map<const Transform*, Watched> watchedBy;
     std::vector<ColliderEntry*> dirtyColliders;
+    // Dirty ones a query's sync has looked at and left for the step: the next query's sync need
+    // only look at what went on the dirty list since.
+    std::vector<ColliderEntry*> waitingColliders;
     std::vector<ColliderEntry*> wakefulStill;
     bool bodiesTouched = true;          // some body is dirty or to be rebuilt since the last step's sync
     bool bodiesTouchedForQuery = true;  // the same, since the last sync of any kind
@@ -611,8 +620,8 @@ struct PhysicsWorld::Impl {
     }
 
     void markDirty(ColliderEntry& e) {
-        if (e.dirty) return;
-        e.dirty = true;
+        if (e.queued) return;
+        e.dirty = e.queued = true;
         dirtyColliders.push_back(&e);
         dirtyChanged = true;
     }
@@ -668,7 +677,9 @@ struct PhysicsWorld::Impl {
         ++entryChanges;
         detach(e);
         stopWatching(e->t, e->ref.get() != nullptr, e, nullptr);
-        if (e->dirty) dirtyColliders.erase(std::remove(dirtyColliders.begin(), dirtyColliders.end(), e));
+        if (e->queued) dirtyColliders.erase(std::remove(dirtyColliders.begin(), dirtyColliders.end(), e));
+        if (e->waiting)
+            waitingColliders.erase(std::remove(waitingColliders.begin(), waitingColliders.end(), e));
         if (e->wakeful) wakefulStill.erase(std::remove(wakefulStill.begin(), wakefulStill.end(), e));
         colliderIndex.erase(e->c);
         movable.erase(std::remove(movable.begin(), movable.end(), e), movable.end());
@@ -919,6 +930,7 @@ struct PhysicsWorld::Impl {
 
     void build(ColliderEntry& e, BodyEntry* owner) {
         detach(&e);
+        e.posed = false;
         e.sig = capture(*e.c);
         e.body = owner;
         e.built = true;
@@ -979,10 +991,11 @@ struct PhysicsWorld::Impl {
             e.body->body->activate(true);
     }
 
+    bool posedNow(const ColliderEntry& e) const { return e.posed && e.aheadStamp == e.t->worldStamp(); }
     void updatePose(ColliderEntry& e) {
         if (e.kind == Kind::Child) {
             if (!e.body || e.body->structureDirty || !e.body->compound || e.childIndex < 0) return;
-            e.childLocal = bodyPose(*e.body).inverse() * colliderPose(e);
+            e.childLocal = posedNow(e) ? e.aheadPose : bodyPose(*e.body).inverse() * colliderPose(e);
             if (e.body->body) wakeToMove(*e.body);
             e.body->compound->updateChildTransform(e.childIndex, e.childLocal, true);
             ++e.body->childMoves;
@@ -990,7 +1003,7 @@ struct PhysicsWorld::Impl {
             return;
         }
         if (!e.object) return;
-        e.object->setWorldTransform(colliderPose(e));
+        e.object->setWorldTransform(posedNow(e) ? e.aheadPose : colliderPose(e));
         world.updateSingleAabb(e.object.get());
         if (e.kind != Kind::Controller) wakeStill(e);
         wakeAround(*e.object);
@@ -1291,25 +1304,41 @@ struct PhysicsWorld::Impl {
 
     void walkDirtyColliders(bool full, bool shapesAsLeft) {
         dirtyChanged = false;
+        if (full) {
+            for (ColliderEntry* e : waitingColliders) {
+                e->waiting = false;
+                if (e->dirty && !e->queued) {
+                    e->queued = true;
+                    dirtyColliders.push_back(e);
+                }
+            }
+            waitingColliders.clear();
+        }
         // In registration order, as a walk of every collider would meet them.
         std::sort(dirtyColliders.begin(), dirtyColliders.end(),
                   [](const ColliderEntry* a, const ColliderEntry* b) { return a->seq < b->seq; });
-        size_t kept = 0;
         for (ColliderEntry* e : dirtyColliders) {
+            e->queued = false;
+            // A query's sync leaves static ones, and what it put ahead, for the step.
             if (!full && !e->isMovable) {
-                dirtyColliders[kept++] = e;  // waits for the step
+                wait(*e);
                 continue;
             }
             // Put ahead where it stands now already: nothing to do till it moves again.
             const uint64_t now = e->t->worldStamp();
             const bool ahead = !full && e->built && e->aheadStamp == now && now != e->stamp;
             if (ahead || ((!full || shapesAsLeft) && !syncCollider(*e, shapesAsLeft, !full))) {
-                dirtyColliders[kept++] = e;  // waits for the step
+                wait(*e);
                 continue;
             }
             e->dirty = false;
         }
-        dirtyColliders.resize(kept);
+        dirtyColliders.clear();
+    }
+    void wait(ColliderEntry& e) {
+        if (e.waiting) return;
+        e.waiting = true;
+        waitingColliders.push_back(&e);
     }
 
     // `shapesAsLeft`: no setting can have changed, so an unmoved shape is as it was built.
@@ -1328,14 +1357,19 @@ struct PhysicsWorld::Impl {
         if (rebuild) {
             build(e, owner);
         } else if (moved && query) {
+            e.posed = false;
             if (e.object && e.kind != Kind::Child) {
-                setAhead(e, *e.object, colliderPose(e), stamp, aheadColliders);
+                e.aheadPose = colliderPose(e);
+                e.posed = true;
+                setAhead(e, *e.object, e.aheadPose, stamp, aheadColliders);
             } else if (BodyEntry* b = e.body; e.kind == Kind::Child && b && b->body && !b->structureDirty &&
                                               b->compound && e.childIndex >= 0) {
                 // Moved with its body, it is where the body's pose puts it. Moved within its body,
                 // it moves in the compound now (so the compound's own tree sees one more update
                 // than without the query), and the body is met as one put ahead.
                 const btTransform local = bodyPose(*b).inverse() * colliderPose(e);
+                e.aheadPose = local;
+                e.posed = true;
                 if (!nearlySame(local, e.childLocal)) {
                     b->compound->updateChildTransform(e.childIndex, local, true);
                     setAhead(*b, *b->body, b->body->getWorldTransform(), b->aheadStamp, aheadBodies);
