@@ -1594,9 +1594,18 @@ struct PhysicsWorld::Impl {
         for (size_t i : runOrder) sortedRuns.push_back(runs[i]);
         runs.swap(sortedRuns);
         current.clear();
+        // A pair that goes on takes over its last step's state, and with it the room its points
+        // had (what is not set below is as a new state has it).
+        auto last = touching.begin();
         for (size_t r = 0; r < runs.size();) {
             const Found& f = found[runs[r].first];
+            for (; last != touching.end() && last->first < f.key; ++last) {
+            }
             PairState& st = current.emplace_back(f.key, PairState{}).second;
+            if (last != touching.end() && last->first == f.key && !last->second.left) {
+                st.contacts.swap(last->second.contacts);
+                st.contacts.clear();
+            }
             st.a = f.first->ref;
             st.b = f.second->ref;
             st.aBody = f.first->body ? f.first->body->ref : Ref<Rigidbody>();
@@ -1632,7 +1641,9 @@ struct PhysicsWorld::Impl {
                 ++was;
             else
                 enters.push_back(&st);
-            stays.push_back(&st);
+            // Told to no side, a stay does nothing.
+            const Hook stay = st.trigger ? Hook::TriggerStay : Hook::CollisionStay;
+            if ((st.aWants | st.bWants) & static_cast<uint32_t>(stay)) stays.push_back(&st);
         }
         for (; was != touching.end(); ++was)
             if (registered(was->second.a) && registered(was->second.b) && !keyIgnored(was->second))
