@@ -1601,7 +1601,8 @@ struct PhysicsWorld::Impl {
             const Found& f = found[runs[r].first];
             for (; last != touching.end() && last->first < f.key; ++last) {
             }
-            PairState& st = current.emplace_back(f.key, PairState{}).second;
+            auto& [key, st] = current.emplace_back();
+            key = f.key;
             if (last != touching.end() && last->first == f.key && !last->second.left) {
                 st.contacts.swap(last->second.contacts);
                 st.contacts.clear();
