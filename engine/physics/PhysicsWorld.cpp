@@ -105,6 +105,19 @@ struct ColliderEntry : Owner {
     bool dirty = false;      // on the dirty list: its transform, or one above it, was written
     bool wakeful = false;    // a static or attached collider awake until the step is over
     bool isMovable = false;  // in `movable`
+    // Put where a query found it, ahead of the broadphase: the pose the step had left, and the
+    // object it was set on.
+    const btCollisionObject* aheadObject = nullptr;
+    btTransform aheadFrom;
+    uint64_t aheadStamp = 0;
+    btVector3 aheadMin, aheadMax;  // its bounds where it was put, for the queries till the step
+    bool aheadCovered = false;     // within its broadphase leaf: the broadphase's walk meets it
+    // The pose a query worked out for it at `aheadStamp` (in its body for a child), which the
+    // step takes while the collider stands there.
+    btTransform aheadPose;
+    bool posed = false;
+    bool queued = false;   // on the dirty list, to be looked at by the next sync
+    bool waiting = false;  // on the waiting list: put ahead, or static, till the step
     Signature sig;
     ShapeType type = ShapeType::None;
     physics::CapsuleDims capsule;
@@ -148,6 +161,11 @@ struct BodyEntry : Owner {
     bool movedThisStep = false;
     bool dirty = false;
     uint64_t stamp = ~uint64_t{0};
+    const btCollisionObject* aheadObject = nullptr;  // as on a collider entry
+    btTransform aheadFrom;
+    uint64_t aheadStamp = 0;
+    btVector3 aheadMin, aheadMax;
+    bool aheadCovered = false;
     uint64_t childMoves = 0;  // rises when a child shape moves within the compound
 
     bool dynamic() const { return body && !kinematic; }
@@ -283,16 +301,32 @@ struct PhysicsWorld::Impl {
     // entries whose transforms were written (the dirty lists) can differ from the Bullet side.
     uint64_t syncedColliderWrites = 0;
     uint64_t checkedReleases = ~uint64_t{0};
-    bool entriesChanged = true;
+    uint64_t entryChanges = 1, syncedEntryChanges = 0;  // rises at each registration change
+    // The same, as a query's sync last looked at every movable collider.
+    uint64_t queriedColliderWrites = 0, queriedEntryChanges = 0;
+    // Something moved or went on the dirty list since a sync last walked that list.
+    bool dirtyChanged = true;
     struct Watched {
         std::vector<ColliderEntry*> colliders;
         BodyEntry* body = nullptr;
     };
     std::unordered_map<const Transform*, Watched> watchedBy;
     std::vector<ColliderEntry*> dirtyColliders;
+    // Dirty ones a query's sync has looked at and left for the step: the next query's sync need
+    // only look at what went on the dirty list since.
+    std::vector<ColliderEntry*> waitingColliders;
     std::vector<ColliderEntry*> wakefulStill;
-    bool bodiesTouched = true;      // some body is dirty or to be rebuilt since the last sync
-    std::vector<Transform*> moved;  // reused between syncs
+    bool bodiesTouched = true;          // some body is dirty or to be rebuilt since the last step's sync
+    bool bodiesTouchedForQuery = true;  // the same, since the last sync of any kind
+    // Moved since the step and placed by a query where they stand, their broadphase bounds left
+    // as the step had them: the broadphase is written only by the step (and a controller's own
+    // move), so that its tree, and so the order of the pairs the step finds, never depends on
+    // when a query was asked. Queries meet these on top of the broadphase's own walk.
+    std::vector<ColliderEntry*> aheadColliders;
+    std::vector<BodyEntry*> aheadBodies;
+    std::vector<btCollisionObject*> aheadMet;  // a contact test's, reused
+    size_t uncoveredAhead = 0;                 // of those, not `aheadCovered`
+    std::vector<Transform*> moved;             // reused between syncs
     std::vector<const btDbvtNode*> rayStack;
 
     std::array<uint32_t, 32> layerIgnore{};
@@ -564,7 +598,7 @@ struct PhysicsWorld::Impl {
         colliderIndex[&c] = e.get();
         movable.push_back(e.get());
         e->isMovable = true;
-        entriesChanged = true;
+        ++entryChanges;
         startWatching(c.transform()).colliders.push_back(e.get());
         markDirty(*e);
         colliders.push_back(std::move(e));
@@ -586,18 +620,20 @@ struct PhysicsWorld::Impl {
     }
 
     void markDirty(ColliderEntry& e) {
-        if (e.dirty) return;
-        e.dirty = true;
+        if (e.queued) return;
+        e.dirty = e.queued = true;
         dirtyColliders.push_back(&e);
+        dirtyChanged = true;
     }
     void markDirty(BodyEntry& b) {
         b.dirty = true;
-        bodiesTouched = true;
+        bodiesTouched = bodiesTouchedForQuery = true;
     }
 
     // Every entry on or below a transform written since the last sync goes on the dirty lists.
     void gatherMoved() {
         engine.takeMovedTransforms(moved);
+        if (!moved.empty()) dirtyChanged = true;
         for (const Transform* t : moved)
             t->forEachWatched([&](const Transform& w) {
                 auto it = watchedBy.find(&w);
@@ -622,6 +658,7 @@ struct PhysicsWorld::Impl {
     }
 
     void detach(ColliderEntry* e) {
+        dropAhead(*e);
         if (e->object) {
             world.removeCollisionObject(e->object.get());
             e->object.reset();
@@ -630,17 +667,19 @@ struct PhysicsWorld::Impl {
             auto& ch = e->body->children;
             ch.erase(std::remove(ch.begin(), ch.end(), e), ch.end());
             e->body->structureDirty = true;
-            bodiesTouched = true;
+            bodiesTouched = bodiesTouchedForQuery = true;
         }
         e->kind = Kind::Static;
         e->childIndex = -1;
     }
 
     void removeCollider(ColliderEntry* e) {
-        entriesChanged = true;
+        ++entryChanges;
         detach(e);
         stopWatching(e->t, e->ref.get() != nullptr, e, nullptr);
-        if (e->dirty) dirtyColliders.erase(std::remove(dirtyColliders.begin(), dirtyColliders.end(), e));
+        if (e->queued) dirtyColliders.erase(std::remove(dirtyColliders.begin(), dirtyColliders.end(), e));
+        if (e->waiting)
+            waitingColliders.erase(std::remove(waitingColliders.begin(), waitingColliders.end(), e));
         if (e->wakeful) wakefulStill.erase(std::remove(wakefulStill.begin(), wakefulStill.end(), e));
         colliderIndex.erase(e->c);
         movable.erase(std::remove(movable.begin(), movable.end(), e), movable.end());
@@ -673,7 +712,8 @@ struct PhysicsWorld::Impl {
     }
 
     void removeBody(BodyEntry* b) {
-        entriesChanged = true;
+        ++entryChanges;
+        dropAhead(*b);
         if (b->body && b->inWorld) world.removeRigidBody(b->body.get());
         for (auto& c : colliders)
             if (c->body == b) {
@@ -693,7 +733,7 @@ struct PhysicsWorld::Impl {
 
     // Colliders below a new body may now belong to it.
     void markSubtree(GameObject& root) {
-        entriesChanged = true;
+        ++entryChanges;
         for (auto& c : colliders)
             if (c->ref.get() && c->c->transform().isChildOf(root.transform())) {
                 c->ownerDirty = true;
@@ -702,7 +742,7 @@ struct PhysicsWorld::Impl {
     }
 
     void watch(ColliderEntry* e) {
-        entriesChanged = true;
+        ++entryChanges;
         if (!e->isMovable) movable.push_back(e);
         e->isMovable = true;
     }
@@ -890,6 +930,7 @@ struct PhysicsWorld::Impl {
 
     void build(ColliderEntry& e, BodyEntry* owner) {
         detach(&e);
+        e.posed = false;
         e.sig = capture(*e.c);
         e.body = owner;
         e.built = true;
@@ -903,7 +944,7 @@ struct PhysicsWorld::Impl {
             e.kind = Kind::Child;
             owner->children.push_back(&e);
             owner->structureDirty = true;
-            bodiesTouched = true;
+            bodiesTouched = bodiesTouchedForQuery = true;
             return;
         } else {
             e.kind = owner ? Kind::Attached : Kind::Static;
@@ -950,10 +991,11 @@ struct PhysicsWorld::Impl {
             e.body->body->activate(true);
     }
 
+    bool posedNow(const ColliderEntry& e) const { return e.posed && e.aheadStamp == e.t->worldStamp(); }
     void updatePose(ColliderEntry& e) {
         if (e.kind == Kind::Child) {
             if (!e.body || e.body->structureDirty || !e.body->compound || e.childIndex < 0) return;
-            e.childLocal = bodyPose(*e.body).inverse() * colliderPose(e);
+            e.childLocal = posedNow(e) ? e.aheadPose : bodyPose(*e.body).inverse() * colliderPose(e);
             if (e.body->body) wakeToMove(*e.body);
             e.body->compound->updateChildTransform(e.childIndex, e.childLocal, true);
             ++e.body->childMoves;
@@ -961,7 +1003,7 @@ struct PhysicsWorld::Impl {
             return;
         }
         if (!e.object) return;
-        e.object->setWorldTransform(colliderPose(e));
+        e.object->setWorldTransform(posedNow(e) ? e.aheadPose : colliderPose(e));
         world.updateSingleAabb(e.object.get());
         if (e.kind != Kind::Controller) wakeStill(e);
         wakeAround(*e.object);
@@ -998,6 +1040,7 @@ struct PhysicsWorld::Impl {
     }
 
     void rebuildBody(BodyEntry& b) {
+        dropAhead(b);
         btVector3 lin(0, 0, 0), ang(0, 0, 0);
         const bool had = b.body != nullptr;
         if (had) {
@@ -1097,17 +1140,91 @@ struct PhysicsWorld::Impl {
 
     // --- sync ------------------------------------------------------------------------------------------
 
+    static bool nearlySame(const btTransform& a, const btTransform& b) {
+        const float eps = 1e-6f;
+        if ((a.getOrigin() - b.getOrigin()).length2() > eps * eps) return false;
+        for (int r = 0; r < 3; ++r)
+            if ((a.getBasis()[r] - b.getBasis()[r]).length2() > eps * eps) return false;
+        return true;
+    }
+
+    // Where a query finds a thing that moved since the step, ahead of the broadphase.
+    template <class E>
+    void setAhead(E& e, btCollisionObject& o, const btTransform& t, uint64_t stamp, std::vector<E*>& list) {
+        if (e.aheadObject && !e.aheadCovered) --uncoveredAhead;
+        if (e.aheadObject != &o) {
+            if (!e.aheadObject) list.push_back(&e);
+            e.aheadObject = &o;
+            e.aheadFrom = o.getWorldTransform();
+        }
+        o.setWorldTransform(t);
+        o.getCollisionShape()->getAabb(t, e.aheadMin, e.aheadMax);
+        // The broadphase keeps a moving leaf's bounds a little larger than the object: a small
+        // move stays inside them, and every walk that could meet the object still does.
+        const auto* proxy = static_cast<const btDbvtProxy*>(o.getBroadphaseHandle());
+        e.aheadCovered =
+            proxy && proxy->leaf && proxy->leaf->volume.Contain(btDbvtVolume::FromMM(e.aheadMin, e.aheadMax));
+        if (!e.aheadCovered) ++uncoveredAhead;
+        e.aheadStamp = stamp;
+    }
+    template <class E>
+    void dropAhead(E& e) {
+        if (!e.aheadObject) return;
+        if (!e.aheadCovered) --uncoveredAhead;
+        auto& list = aheadList(e);
+        list.erase(std::remove(list.begin(), list.end(), &e), list.end());
+        e.aheadObject = nullptr;
+    }
+    std::vector<ColliderEntry*>& aheadList(ColliderEntry&) { return aheadColliders; }
+    std::vector<BodyEntry*>& aheadList(BodyEntry&) { return aheadBodies; }
+    // Before the step's sync: everything as the last step left it, so that the step does the
+    // same whether or not a query came between.
+    void putBack() {
+        for (ColliderEntry* e : aheadColliders) {
+            if (e->object.get() == e->aheadObject) e->object->setWorldTransform(e->aheadFrom);
+            e->aheadObject = nullptr;
+        }
+        for (BodyEntry* b : aheadBodies) {
+            if (b->body.get() == b->aheadObject) b->body->setWorldTransform(b->aheadFrom);
+            b->aheadObject = nullptr;
+        }
+        aheadColliders.clear();
+        aheadBodies.clear();
+        uncoveredAhead = 0;
+    }
+    // What a query meets besides the broadphase's walk: the objects it put ahead, with their
+    // bounds there.
+    template <class F>
+    void forEachAhead(F&& f) const {
+        if (uncoveredAhead == 0) return;
+        for (const ColliderEntry* e : aheadColliders)
+            if (!e->aheadCovered && e->object.get() == e->aheadObject && e->object->getBroadphaseHandle())
+                f(*e->object, e->aheadMin, e->aheadMax);
+        for (const BodyEntry* b : aheadBodies)
+            if (!b->aheadCovered && b->body.get() == b->aheadObject && b->body->getBroadphaseHandle())
+                f(*b->body, b->aheadMin, b->aheadMax);
+    }
+
     // `full` at each step; queries and moves skip colliders on static objects, which only move
     // when something writes them, and are pushed at the next step. Only what the dirty lists hold
     // is looked at, unless a collider setting or registration changed since the last sync.
+    // A query's sync builds what is new, but moves nothing in the broadphase: it puts what moved
+    // ahead (see `aheadColliders`) and leaves it on the dirty lists for the step.
     void sync(bool full) {
+        if (full) putBack();
         readSettings();
         gatherMoved();
         anyAsleep = -1;
         const uint64_t colliderWrites = physics::colliderWrites();
         // No setting written and nothing enlisted since: a collider's shape can only have changed
         // with its scale, which moves its stamp.
-        const bool shapesAsLeft = colliderWrites == syncedColliderWrites && !entriesChanged;
+        const bool shapesAsLeft =
+            colliderWrites == syncedColliderWrites && entryChanges == syncedEntryChanges;
+        // A query's sync that saw the same settings has already put every movable collider right.
+        const bool queried = colliderWrites == queriedColliderWrites && entryChanges == queriedEntryChanges;
+        // And one that saw nothing move since has left on the dirty list only what waits for the
+        // step where it stands.
+        const bool walkDirty = full || !queried || dirtyChanged;
         if (full && engine.releases() != checkedReleases) {
             // Components leave through onDisable; this only catches one released without it (and
             // while nothing was released, every handle still holds).
@@ -1117,40 +1234,39 @@ struct PhysicsWorld::Impl {
             for (size_t i = colliders.size(); i-- > 0;)
                 if (!colliders[i]->ref.get()) removeCollider(colliders[i].get());
         }
-        if (!shapesAsLeft) {
+        if (full ? !shapesAsLeft : !queried) {
             if (full) movable.clear();
             const size_t count = full ? colliders.size() : movable.size();
             for (size_t i = 0; i < count; ++i) {
                 ColliderEntry& e = full ? *colliders[i] : *movable[i];
-                syncCollider(e, false);
+                syncCollider(e, false, !full);
                 if (!full) continue;
                 e.isMovable = e.controller || e.body || !e.c->gameObject().isStatic;
                 if (e.isMovable) movable.push_back(&e);
             }
+            queriedColliderWrites = colliderWrites;
+            queriedEntryChanges = entryChanges;
         }
-        // In registration order, as a walk of every collider would meet them.
-        std::sort(dirtyColliders.begin(), dirtyColliders.end(),
-                  [](const ColliderEntry* a, const ColliderEntry* b) { return a->seq < b->seq; });
-        size_t kept = 0;
-        for (ColliderEntry* e : dirtyColliders) {
-            if (!full && !e->isMovable) {
-                dirtyColliders[kept++] = e;  // waits for the step
-                continue;
-            }
-            if (!full || shapesAsLeft) syncCollider(*e, shapesAsLeft);
-            e->dirty = false;
-        }
-        dirtyColliders.resize(kept);
+        if (walkDirty) walkDirtyColliders(full, shapesAsLeft);
 
         // A query's sync has nothing to do for bodies none of which was written or changed shape.
-        for (size_t i = 0, n = full || bodiesTouched ? bodies.size() : 0; i < n; ++i) {
+        for (size_t i = 0, n = full ? bodies.size() : bodiesTouchedForQuery ? bodies.size() : 0; i < n; ++i) {
             BodyEntry& b = *bodies[i];
             const bool dirty = b.dirty;
-            b.dirty = false;
             if (b.structureDirty || !b.body) {
+                b.dirty = false;
                 rebuildBody(b);
                 continue;
             }
+            if (!full) {
+                // A query needs only the pose; the rest, and the bounds, wait for the step.
+                if (!dirty) continue;
+                const uint64_t stamp = b.t->worldStamp();
+                if (stamp != b.stamp && stamp != b.aheadStamp)
+                    setAhead(b, *b.body, bodyPose(b), stamp, aheadBodies);
+                continue;
+            }
+            b.dirty = false;
             // A query needs only poses; settings and velocities wait for the step.
             if (full || dirty) applySettings(b, false);
             const uint64_t stamp = dirty ? b.t->worldStamp() : b.stamp;
@@ -1177,13 +1293,57 @@ struct PhysicsWorld::Impl {
                 }
             }
         }
+        bodiesTouchedForQuery = false;
+        if (!full) return;
+        // Only the step has looked at every collider: a query's sync leaves the static ones'
+        // changes for it to find.
         bodiesTouched = false;
-        syncedColliderWrites = colliderWrites;
-        entriesChanged = false;
+        syncedColliderWrites = queriedColliderWrites = colliderWrites;
+        syncedEntryChanges = queriedEntryChanges = entryChanges;
+    }
+
+    void walkDirtyColliders(bool full, bool shapesAsLeft) {
+        dirtyChanged = false;
+        if (full) {
+            for (ColliderEntry* e : waitingColliders) {
+                e->waiting = false;
+                if (e->dirty && !e->queued) {
+                    e->queued = true;
+                    dirtyColliders.push_back(e);
+                }
+            }
+            waitingColliders.clear();
+        }
+        // In registration order, as a walk of every collider would meet them.
+        std::sort(dirtyColliders.begin(), dirtyColliders.end(),
+                  [](const ColliderEntry* a, const ColliderEntry* b) { return a->seq < b->seq; });
+        for (ColliderEntry* e : dirtyColliders) {
+            e->queued = false;
+            // A query's sync leaves static ones, and what it put ahead, for the step.
+            if (!full && !e->isMovable) {
+                wait(*e);
+                continue;
+            }
+            // Put ahead where it stands now already: nothing to do till it moves again.
+            const uint64_t now = e->t->worldStamp();
+            const bool ahead = !full && e->built && e->aheadStamp == now && now != e->stamp;
+            if (ahead || ((!full || shapesAsLeft) && !syncCollider(*e, shapesAsLeft, !full))) {
+                wait(*e);
+                continue;
+            }
+            e->dirty = false;
+        }
+        dirtyColliders.clear();
+    }
+    void wait(ColliderEntry& e) {
+        if (e.waiting) return;
+        e.waiting = true;
+        waitingColliders.push_back(&e);
     }
 
     // `shapesAsLeft`: no setting can have changed, so an unmoved shape is as it was built.
-    void syncCollider(ColliderEntry& e, bool shapesAsLeft) {
+    // False when a query's sync only put it ahead, and the step has still to move it.
+    bool syncCollider(ColliderEntry& e, bool shapesAsLeft, bool query) {
         Collider& c = *e.c;
         const uint64_t stamp = e.t->worldStamp();
         const bool moved = stamp != e.stamp;
@@ -1194,11 +1354,34 @@ struct PhysicsWorld::Impl {
             e.ownerDirty = false;
             if (owner != e.body) rebuild = true;
         }
-        if (rebuild)
+        if (rebuild) {
             build(e, owner);
-        else if (moved)
+        } else if (moved && query) {
+            e.posed = false;
+            if (e.object && e.kind != Kind::Child) {
+                e.aheadPose = colliderPose(e);
+                e.posed = true;
+                setAhead(e, *e.object, e.aheadPose, stamp, aheadColliders);
+            } else if (BodyEntry* b = e.body; e.kind == Kind::Child && b && b->body && !b->structureDirty &&
+                                              b->compound && e.childIndex >= 0) {
+                // Moved with its body, it is where the body's pose puts it. Moved within its body,
+                // it moves in the compound now (so the compound's own tree sees one more update
+                // than without the query), and the body is met as one put ahead.
+                const btTransform local = bodyPose(*b).inverse() * colliderPose(e);
+                e.aheadPose = local;
+                e.posed = true;
+                if (!nearlySame(local, e.childLocal)) {
+                    b->compound->updateChildTransform(e.childIndex, local, true);
+                    setAhead(*b, *b->body, b->body->getWorldTransform(), b->aheadStamp, aheadBodies);
+                }
+            }
+            e.aheadStamp = stamp;
+            return false;
+        } else if (moved) {
             updatePose(e);
+        }
         e.stamp = stamp;
+        return true;
     }
 
     // --- the step --------------------------------------------------------------------------------------
@@ -1411,9 +1594,19 @@ struct PhysicsWorld::Impl {
         for (size_t i : runOrder) sortedRuns.push_back(runs[i]);
         runs.swap(sortedRuns);
         current.clear();
+        // A pair that goes on takes over its last step's state, and with it the room its points
+        // had (what is not set below is as a new state has it).
+        auto last = touching.begin();
         for (size_t r = 0; r < runs.size();) {
             const Found& f = found[runs[r].first];
-            PairState& st = current.emplace_back(f.key, PairState{}).second;
+            for (; last != touching.end() && last->first < f.key; ++last) {
+            }
+            auto& [key, st] = current.emplace_back();
+            key = f.key;
+            if (last != touching.end() && last->first == f.key && !last->second.left) {
+                st.contacts.swap(last->second.contacts);
+                st.contacts.clear();
+            }
             st.a = f.first->ref;
             st.b = f.second->ref;
             st.aBody = f.first->body ? f.first->body->ref : Ref<Rigidbody>();
@@ -1449,7 +1642,9 @@ struct PhysicsWorld::Impl {
                 ++was;
             else
                 enters.push_back(&st);
-            stays.push_back(&st);
+            // Told to no side, a stay does nothing.
+            const Hook stay = st.trigger ? Hook::TriggerStay : Hook::CollisionStay;
+            if ((st.aWants | st.bWants) & static_cast<uint32_t>(stay)) stays.push_back(&st);
         }
         for (; was != touching.end(); ++was)
             if (registered(was->second.a) && registered(was->second.b) && !keyIgnored(was->second))
@@ -1793,6 +1988,31 @@ struct PhysicsWorld::Impl {
                 }
             }
         }
+        rayAhead(from, cb);
+    }
+
+    // The objects put ahead, where they stand now (met twice, they give the same hit).
+    void rayAhead(const btVector3& from, RayCallback& cb) const {
+        forEachAhead([&](btCollisionObject& o, const btVector3& min, const btVector3& max) {
+            const btVector3 bounds[2] = {min, max};
+            btScalar tmin = 1.0f;
+            const btScalar reach = cb.m_lambda_max * cb.closest * 1.0001f + 1e-3f;
+            if (btRayAabb2(from, cb.m_rayDirectionInverse, cb.m_signs, bounds, tmin, 0.0f, reach))
+                cb.process(o.getBroadphaseHandle());
+        });
+    }
+    // A contact test of `probe` against the objects put ahead, as the world's own test does.
+    void contactAhead(btCollisionObject& probe, btCollisionWorld::ContactResultCallback& cb) {
+        if (uncoveredAhead == 0) return;
+        btVector3 pmin, pmax;
+        probe.getCollisionShape()->getAabb(probe.getWorldTransform(), pmin, pmax);
+        aheadMet.clear();
+        forEachAhead([&](btCollisionObject& o, const btVector3& min, const btVector3& max) {
+            if (&o != &probe && TestAabbAgainstAabb2(pmin, pmax, min, max) &&
+                cb.needsCollision(o.getBroadphaseHandle()))
+                aheadMet.push_back(&o);
+        });
+        for (btCollisionObject* o : aheadMet) world.contactPairTest(&probe, o, cb);
     }
 
     std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, int mask,
@@ -1803,6 +2023,7 @@ struct PhysicsWorld::Impl {
         sync(false);
         RayCallback cb(*this, origin, origin + dir * maxDistance, mask, hitsTriggers(q), true);
         broadphase.rayTest(bt(origin), bt(origin + dir * maxDistance), cb);
+        rayAhead(bt(origin), cb);
         for (auto& [seq, h] : cb.hits) out.push_back(makeHit(h, origin, dir, maxDistance));
         std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
         return out;
@@ -1842,6 +2063,7 @@ struct PhysicsWorld::Impl {
         cb.mask = mask;
         cb.triggers = hitsTriggers(q);
         world.contactTest(&probe, cb);
+        contactAhead(probe, cb);
         std::vector<Ref<Collider>> out;
         for (auto& [seq, e] : cb.found) out.push_back(e->ref);
         return out;
@@ -1914,8 +2136,20 @@ struct PhysicsWorld::Impl {
             const btVector3 a = bt(from);
             const btVector3 b = bt(from + dir * (len + skin));
             SweepCallback cb(impl, cc, a, b);
-            impl.world.convexSweepTest(&shape, btTransform(btQuaternion::getIdentity(), a),
-                                       btTransform(btQuaternion::getIdentity(), b), cb, 0.0f);
+            const btTransform ta(btQuaternion::getIdentity(), a), tb(btQuaternion::getIdentity(), b);
+            impl.world.convexSweepTest(&shape, ta, tb, cb, 0.0f);
+            btVector3 smin, smax, emin, emax;
+            shape.getAabb(ta, smin, smax);
+            shape.getAabb(tb, emin, emax);
+            smin.setMin(emin);
+            smax.setMax(emax);
+            impl.forEachAhead([&](btCollisionObject& o, const btVector3& omin, const btVector3& omax) {
+                if (!TestAabbAgainstAabb2(smin, smax, omin, omax) ||
+                    !cb.needsCollision(o.getBroadphaseHandle()))
+                    return;
+                btCollisionWorld::objectQuerySingle(&shape, ta, tb, &o, o.getCollisionShape(),
+                                                    o.getWorldTransform(), cb, 0.0f);
+            });
             if (!cb.hitEntry) return s;
             s.hit = true;
             s.dist = cb.m_closestHitFraction * (len + skin);
@@ -1948,6 +2182,17 @@ struct PhysicsWorld::Impl {
                 }
             } probe(impl, cc, bt(from), bt(to));
             impl.world.rayTest(bt(from), bt(to), probe);
+            const btTransform tf(btQuaternion::getIdentity(), bt(from)),
+                tt(btQuaternion::getIdentity(), bt(to));
+            impl.forEachAhead([&](btCollisionObject& o, const btVector3& min, const btVector3& max) {
+                btScalar param = 1.0f;
+                btVector3 n;
+                if (!btRayAabb(bt(from), bt(to), min, max, param, n) ||
+                    !probe.needsCollision(o.getBroadphaseHandle()))
+                    return;
+                btCollisionWorld::rayTestSingle(tf, tt, &o, o.getCollisionShape(), o.getWorldTransform(),
+                                                probe);
+            });
             return probe.hasHit() && walkable(glm::normalize(vec(probe.m_hitNormalWorld)));
         }
 
@@ -2052,6 +2297,7 @@ struct PhysicsWorld::Impl {
                 place(pos);
                 Deepest cb(impl, cc);
                 impl.world.contactTest(cc.object.get(), cb);
+                impl.contactAhead(*cc.object, cb);
                 if (cb.normal.fuzzyZero()) break;
                 pos += vec(cb.normal) * (-cb.depth + 1e-4f);
             }
@@ -2114,6 +2360,7 @@ struct PhysicsWorld::Impl {
         }
         mover.place(pos);
         world.updateSingleAabb(e.object.get());
+        dropAhead(e);  // in the broadphase where it now stands
         const Vec3 moved = pos - start;
         if (moved != Vec3(0.0f)) t.setPosition(t.position() + moved);
         e.stamp = t.worldStamp();

@@ -145,6 +145,39 @@ TEST(PhysicsQuerySync, AChangeInTheFrameIsSeenByTheNextQuery) {
              w.at("Load").setLocalPosition({0, 0, -3});
          },
          "ray Target@4.50 | all Target@4.50 Ball@9.50 Load@11.50 | near Target | box"},
+        {"moved, queried, moved on",
+         [](SyncWorld& w) {
+             w.at("Ball").setPosition({0, 0, 20});
+             w.seen();
+             w.at("Ball").setPosition({0, 0, 3});
+         },
+         "ray Ball@2.50 | all Ball@2.50 Target@4.50 Load@14.50 | near Target | box Load"},
+        {"resized after a query",
+         [](SyncWorld& w) {
+             w.seen();
+             w.find("Target")->get<BoxCollider>()->size = Vec3(1, 1, 5);
+         },
+         "ray Target@2.50 | all Target@2.50 Ball@9.50 Load@14.50 | near Target | box Load"},
+        // Moving step after step, they stand in the broadphase with a margin around them, and a
+        // nudge between steps stays inside it.
+        {"nudged after moving",
+         [](SyncWorld& w) {
+             for (float z : {10.01f, 10.0f}) {
+                 w.at("Ball").setPosition({0, 0, z});
+                 w.runFrames(1);
+             }
+             w.at("Ball").setPosition({0, 0, 9.98f});
+         },
+         "ray Target@4.50 | all Target@4.50 Ball@9.48 Load@14.50 | near Target | box Load"},
+        {"body nudged after moving",
+         [](SyncWorld& w) {
+             for (float z : {15.01f, 15.0f}) {
+                 w.at("Cart").setPosition({0, 0, z});
+                 w.runFrames(1);
+             }
+             w.at("Cart").setPosition({0, 0, 14.97f});
+         },
+         "ray Target@4.50 | all Target@4.50 Ball@9.50 Load@14.47 | near Target | box Load"},
         {"body switched off",
          [](SyncWorld& w) {
              // The box stays where it is, now a collider of its own.
