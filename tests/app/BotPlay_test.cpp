@@ -142,7 +142,7 @@ TEST_F(BotPlay, TheMenusChoicesAreMadeByItsControlsAndKept) {
 TEST_F(BotPlay, HuntedItHidesUnderABedAndComesOutUntaken) {
     const std::string bed = "press \"Hud/BedButtons/BedButton";
     int hid = 0;
-    for (int seed : {4, 9, 1}) {
+    for (int seed : {13, 16, 26}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         ASSERT_NO_FATAL_FAILURE(play(seed, 5.5, "--errand none --difficulty easy --hunters both"));
         for (size_t in = script.find(bed); in != std::string::npos;) {
