@@ -208,7 +208,7 @@ TEST_F(BotPlay, HuntedItHidesUnderABedAndComesOutUntaken) {
     const std::string bed = "press \"Hud/BedButtons/BedButton";
     int hid = 0;
     // Three seeds always; more only while none of them has hidden.
-    const int seeds[] = {4, 9, 1, 2, 3, 8, 13, 16, 26};
+    const int seeds[] = {13, 16, 26, 4, 9, 1, 2, 3, 8};
     for (size_t i = 0; i < std::size(seeds) && (i < 3 || hid == 0); ++i) {
         const int seed = seeds[i];
         SCOPED_TRACE("seed " + std::to_string(seed));

@@ -1,11 +1,14 @@
-// The player stands and crouches at one height on every morning, and his ground ray reads the floor
-// under him on a later morning as on the first: played through the on-screen controls, the days
-// ended by walking into the moat.
+// The player stands and crouches at one height on every morning, with the capsule the day's end
+// gives him from the first morning on, and his ground ray reads the floor under him on a later
+// morning as on the first: played through the on-screen controls, the days ended by walking into
+// the moat.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/physics/CharacterController.h"
 #include "scenarios/BundledGame.h"
 #include "scenarios/WayOut.h"
 
@@ -43,6 +46,32 @@ Heights crouchAndStand(BundledGame& g) {
     return h;
 }
 
+// The capsule a day's end sets, which he must wake with on every morning.
+void expectTheDayEndsCapsule(BundledGame& g, size_t morning) {
+    auto c = g.find("Player")->get<engine::CharacterController>();
+    ASSERT_TRUE(c);
+    EXPECT_FLOAT_EQ(c->slopeLimit, 50.0f) << "morning " << morning;
+    EXPECT_FLOAT_EQ(c->stepOffset, 0.09f) << "morning " << morning;
+    EXPECT_FLOAT_EQ(c->skinWidth, 0.1f) << "morning " << morning;
+    EXPECT_FLOAT_EQ(c->height, 2.55f) << "morning " << morning;
+    EXPECT_FLOAT_EQ(c->center.get().x, 0.0f) << "morning " << morning;
+    EXPECT_FLOAT_EQ(c->center.get().y, 0.52f) << "morning " << morning;
+    EXPECT_FLOAT_EQ(c->center.get().z, 0.0f) << "morning " << morning;
+}
+
+// The height the last stand-up sound before the morning's controls came played at: on a later
+// morning, the day's reset setting him on his spawn.
+float standSoundBeforeTheControls(BundledGame& g) {
+    const double controls = g.engine.trace().of("show", "Canvas/JoystickParent").back().t;
+    float y = -1000.0f;
+    for (const auto& e : g.engine.trace().of("sound", "playerStand")) {
+        if (e.t > controls) break;
+        float x = 0, z = 0;
+        EXPECT_EQ(std::sscanf(e.detail.c_str(), "at (%f, %f, %f)", &x, &y, &z), 3) << e.detail;
+    }
+    return y;
+}
+
 // Set down on the gravel south of the moat, he walks into it; the monster takes him and the next
 // morning comes.
 bool caughtInTheMoat(BundledGame& g) {
@@ -58,6 +87,7 @@ bool caughtInTheMoat(BundledGame& g) {
 TEST(StandingHeight, HeStandsAndCrouchesAtOneHeightOnTheFirstSecondAndFifthMorning) {
     BundledGame g;
     ASSERT_TRUE(g.toFirstMorning());
+    expectTheDayEndsCapsule(g, 1);
     const Heights first = crouchAndStand(g);
     // His eye over the start room's floor; crouched, lower.
     EXPECT_GT(first.eye, 2.5f);
@@ -66,6 +96,10 @@ TEST(StandingHeight, HeStandsAndCrouchesAtOneHeightOnTheFirstSecondAndFifthMorni
         ASSERT_TRUE(caughtInTheMoat(g)) << "no morning " << morning;
         ASSERT_EQ(g.mornings(), morning);
         if (morning == 3 || morning == 4) continue;
+        expectTheDayEndsCapsule(g, morning);
+        // Set on his spawn, he stands where he rests: not dropped onto the floor from above it.
+        // (The trace gives a sound's place in centimetres.)
+        EXPECT_NEAR(standSoundBeforeTheControls(g), first.standSound, 0.006f) << "morning " << morning;
         const Heights later = crouchAndStand(g);
         // The day's end gives him the capsule he woke with on the first morning: not a millimetre
         // higher or lower.
