@@ -98,7 +98,9 @@ std::vector<engine::Vec3> wayRound(const engine::Vec3& p, const engine::Vec3& to
                 std::clamp(static_cast<int>(std::lround((v.z - middle.z) / kCell)) + half, 0, side - 1)};
         };
         const auto [si, sj] = index(feet);
-        const auto [ti, tj] = index(target);
+        // Plain copies: a lambda may not capture a structured binding on every compiler.
+        const auto [targetI, targetJ] = index(target);
+        const int ti = targetI, tj = targetJ;
         std::vector<float> cost(cells.size(), 1e9f);
         std::vector<int> prev(cells.size(), -1);
         using Item = std::pair<float, int>;
