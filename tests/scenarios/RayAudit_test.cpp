@@ -209,9 +209,6 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
     {"NorthWing/KitchenCupboardZone", "not yet moved out of the way"},
     {"NorthWing/KitchenDoorwayZone", "not yet moved out of the way"},
     {"LedgeLandingSound", "not yet moved out of the way"},
-    {"LedgeFallZone", "not yet moved out of the way"},
-    {"FloorZones/FourthFloorZone", "not yet moved out of the way"},
-    {"FallingPlate/PlateTrigger", "not yet moved out of the way"},
     {"BalconyAmbience", "not yet moved out of the way"},
 };
 
@@ -283,6 +280,8 @@ const std::vector<Pose>& poses() {
         {"high landing, at the top flight", -13, 10, -3.5f},
         {"high landing, south end", -13, 10, -4.6f},
         {"ledge top, by the ladder's head", -13, 24, -2.4f},
+        {"ledge top, at its west edge", -17.6f, 24, 0},
+        {"half way up the top flight", -13, 16, -3.5f},
     };
     return list;
 }
