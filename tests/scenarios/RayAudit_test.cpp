@@ -150,7 +150,8 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "an ambience swap: out of the hunters' sight, the old man sees the player through the house's open east "
      "side and shoots him before the main road's capture"},
     {"Armoury/TaserArrowRelay",
-     "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
+     "it catches the arrow thrown up over the armoury's walls, so it hangs in the open air above them, where "
+     "only a look up at the sky meets it; the player's own rays pass it on its layer"},
     {"AtticPlankTrip",
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"CarBackSensor",
@@ -163,11 +164,7 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"HexinaStandCar",
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
-    {"HunterDoorTrigger",
-     "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"PlankGap",
-     "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
-    {"RemoteDoorLock",
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"PrisonCell/CamSeeTrigger",
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
