@@ -166,8 +166,6 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"ShelfDoorPassage",
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
-    {"FallingVase/NoiseTrigger",
-     "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"Giljotin/GiljotinTrigger",
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"MoatCallTrigger",
