@@ -328,13 +328,14 @@ struct Crouch {
     float x, floor, z;
 };
 
-// Where a player crouches and stands up again: the ground floor, the loft and the hiding places he
-// walks into.
+// Where a player crouches and stands up again: the ground floor, the loft, the hiding places he
+// walks into and the armoury under its arrow relay.
 const std::vector<Crouch>& crouchSpots() {
     static const std::vector<Crouch> list = {
         {"ground floor", 0, 0, -5},      {"loft", -3, 3, 5.5f},
         {"cellar", -3, -5, -13},         {"the dark corner", -8, 0, -38},
         {"the hiding spot", 17, 0, -38}, {"the safe hiding place", -15, 0, -40},
+        {"the armoury", 24, 0, 4},
     };
     return list;
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/days/CheckExitDoors.h"
 #include "game/days/StartNewDay.h"
+#include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/granpaRestartReal.h"
 #include "support/Bundled.h"
@@ -97,6 +98,30 @@ TEST(BundledHunterside, HisBodyDropsTheGunWhichCallsBothHuntersWhereItLands) {
     EXPECT_TRUE(w.find("HexinaGranpaHearObj(Clone)"));
     EXPECT_TRUE(w.find("GranpaRagdollShoot(Clone)"));
     fixture::expectNoErrors(w);
+}
+
+// The door the hunters open: its zone lies at the floor, yet she opens it as she walks in and it
+// shuts as she walks out; the old man passes it by.
+TEST(BundledHunterside, TheHuntersDoorOpensForHerFromItsFloorAndNotForHim) {
+    for (const char* hunter : {"HexinaParent/Hexina", "GranpaParent/Granpa"}) {
+        SCOPED_TRACE(hunter);
+        const bool her = std::string(hunter) == "HexinaParent/Hexina";
+        BundledHuntersideWorld w;
+        ASSERT_TRUE(w.loaded);
+        w.find("HexinaParent/Hexina")->get<EnemyAIHexina>()->setEnabled(false);
+        w.find("GranpaParent/Granpa")->get<EnemyAIGrandpa>()->setEnabled(false);
+        w.runSeconds(0.5);
+        auto door = w.find("HunterDoor")->get<engine::Animation>();
+        auto body = w.find(hunter);
+        // In the doorway, then a metre and a half to its side, still at the zone's height.
+        body->transform().setPosition({-13.5f, 0, -15.8f});
+        w.runSeconds(0.3);
+        EXPECT_EQ(door->isPlaying("HouseDoorOpen"), her);
+        body->transform().setPosition({-16.0f, 0, -15.8f});
+        w.runSeconds(0.3);
+        EXPECT_EQ(door->isPlaying("HouseDoorClose"), her);
+        fixture::expectNoErrors(w);
+    }
 }
 
 }  // namespace
