@@ -152,8 +152,8 @@ constexpr const char* kPumpAndWell = R"(64.0  joystick Joystick 1 0 for 0.4133
 64.8  hold     DeviceCanvas/PumpButton for 26
 91.5  joystick Joystick 1 0 for 1.16
 92.9  joystick Joystick 0 1 for 0.915
-94.0  joystick Joystick -1 0 for 0.4
-94.6  joystick Joystick 0 1 for 0.18
+94.0  joystick Joystick -1 0 for 0.36
+94.6  joystick Joystick 0 1 for 0.15
 95.0  hold     DeviceCanvas/WinchButton for 8
 104.0 press    DeviceCanvas/WinchButton
 )";

@@ -30,8 +30,10 @@ TEST(FallingProps, EachStaysOnItsStandUntilHeWalksIntoItThenFallsAndCallsItsHunt
         {"FallingJug",
          "HexinaGranpaHearObj(Clone)",
          {"joystick Joystick -1 0 for 0.33", "joystick Joystick 0 1 for 2.6"}},
-        // West along the room into the old man's cup.
-        {"GranpaCup", "TempNavObjectsGranpa(Clone)", {"joystick Joystick 1 0 for 1.8"}},
+        // A short step south, in line with the old man's cup, then west along the room into it.
+        {"GranpaCup",
+         "TempNavObjectsGranpa(Clone)",
+         {"joystick Joystick 0 1 for 0.07", "joystick Joystick 1 0 for 1.8"}},
         // South, then west, clear of the board the hunters break, into the plate.
         {"FallingPlate",
          "TempNavObjects(Clone)",

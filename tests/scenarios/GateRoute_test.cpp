@@ -187,8 +187,8 @@ TEST(GateRoute, TheRouteWithAStepLeftOutNeverGetsOut) {
         const char* line;  // the start of the script's line that takes the step
     };
     for (const Case& c : std::vector<Case>{{"the generator started", "59.0  press"},
-                                           {"the fuse taken", "61.7  press"},
-                                           {"the monitor's button", "65.5  press"},
+                                           {"the fuse taken", "62.2  press"},
+                                           {"the monitor's button", "65.7  press"},
                                            {"the crank turned", "86.2  press"},
                                            {"the gate opened", "93.6  press"}}) {
         SCOPED_TRACE(c.step);

@@ -73,11 +73,12 @@ struct KeyInHand : scenario::BundledGame {
         press("PickUpButton", 0.4);
         return onScreen(kDrop);
     }
-    // Stepped up to a flight's rungs at (x, rungsZ), facing them, up by the climb button until he
-    // walks again above `top`.
+    // Stepped up to a flight's rungs at (x, rungsZ), facing them and on against their face, up by the climb
+    // button until he walks again above `top`.
     bool climb(float x, float rungsZ, float top) {
         if (!scenario::walkTo(*this, {x, rungsZ - 0.45f}, 0.1f, 20.0) ||
-            !scenario::lookAt(*this, Vec3(x, player().y + 0.5f, rungsZ)) || !onScreen("Canvas/ClimbButton")) {
+            !scenario::lookAt(*this, Vec3(x, player().y + 0.5f, rungsZ)) || !walk("0 1", 0.3) ||
+            !onScreen("Canvas/ClimbButton")) {
             ADD_FAILURE() << "no climb button at " << player().x << ", " << player().y << ", " << player().z;
             return false;
         }

@@ -67,7 +67,7 @@ TEST(MoatEdge, AtTheMoatsWaterTheVaseInHandIsToldItIsTooDangerous) {
         const char* pad;
         double seconds;
     } steps[] = {{"0 1", 0.6},  {"-1 0", 1.83}, {"0 -1", 6.8}, {"-1 0", 4.25},
-                 {"0 -1", 6.5}, {"-1 0", 1.2},  {"0 -1", 0.86}};
+                 {"0 -1", 6.5}, {"-1 0", 1.2},  {"0 -1", 0.2}};
     for (const auto& step : steps) g.walk(step.pad, step.seconds);
     const auto& p = g.find("Player")->transform().position();
     ASSERT_NEAR(p.z, 45.0f, 1.0f);

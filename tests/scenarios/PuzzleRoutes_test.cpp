@@ -305,7 +305,7 @@ constexpr const char* kVaseToPedestal = R"(16.65 press    PickUpButton
 33.5  joystick Joystick -1 0 for 0.1
 34    joystick Joystick 0 1 for 1.9
 36.2  joystick Joystick 1 0 for 0.94
-37.4  joystick Joystick 0 1 for 0.6
+37.4  joystick Joystick 0 1 for 0.46
 38.3  swipe    SwipeArea 0 -144 over 0.5
 39.2  press    PickUpButton
 40.5  press    PickUpButton

@@ -53,6 +53,7 @@ void expectTheDayEndsCapsule(BundledGame& g, size_t morning) {
     EXPECT_FLOAT_EQ(c->slopeLimit, 50.0f) << "morning " << morning;
     EXPECT_FLOAT_EQ(c->stepOffset, 0.09f) << "morning " << morning;
     EXPECT_FLOAT_EQ(c->skinWidth, 0.1f) << "morning " << morning;
+    EXPECT_FLOAT_EQ(c->radius, 0.2f) << "morning " << morning;
     EXPECT_FLOAT_EQ(c->height, 2.55f) << "morning " << morning;
     EXPECT_FLOAT_EQ(c->center.get().x, 0.0f) << "morning " << morning;
     EXPECT_FLOAT_EQ(c->center.get().y, 0.52f) << "morning " << morning;

@@ -86,15 +86,15 @@ const std::vector<Ground>& grounds() {
         {"shed floor", -26.6f, 0, 18.5f, kAnyHeight, kGroundLook},
         // The table's top stands 0.8 m over the floor, 0.6 m deep, from 0.6 m before him.
         {"the note's table", 1, 0, -8.1f, 0.8f, kLowestLook},
-        // Up on the loft, close against its west rail and facing it: what he lets go stays on the
-        // loft, neither on the rail's top nor over it.
-        {"loft, facing the rail", -3.7f, 3, 6, 2.9f, kLowestLook, -1, 0},
+        // Up on the loft, a short step before its west rail and facing it: what he lets go stays on
+        // the loft, neither on the rail's top nor over it.
+        {"loft, facing the rail", -3.3f, 3, 6, 2.9f, kLowestLook, -1, 0},
     };
     return list;
 }
 
 // His origin over the ground he is set down on, as the house sets him down each morning.
-constexpr float kFeetToOrigin = 0.88f;
+constexpr float kFeetToOrigin = 0.855f;
 
 // The hand lets a thing go before him: it comes to rest within his reach, not across the room.
 constexpr float kDropReach = 3.0f;

@@ -126,7 +126,7 @@ TEST(TrainRoute, WithAStepLeftOutTheTrainDoesNotTakeHim) {
         // The key left on its hook: its lock asks for it, and so does the lever.
         {"no key", {"54.6"}, "ItemCanvas/Hints/NeedTrainKeyText", true},
         // The second pair left open.
-        {"a pair open", {"70.4"}, "ItemCanvas/Hints/NeedCloseDoorsText", true},
+        {"a pair open", {"70.9"}, "ItemCanvas/Hints/NeedCloseDoorsText", true},
     };
     for (const Missing& c : cases) {
         SCOPED_TRACE(c.what);

@@ -82,7 +82,9 @@ TEST(WiredParts, TheCrowDefendsItsNestAndTheShotgunLeavesItsFeathers) {
     ASSERT_TRUE(g.ok);
     ASSERT_TRUE(takeTheShotgun(g));
     ASSERT_TRUE(toTheCreatures(g));
-    ASSERT_TRUE(walkAlong(g, {{-53.0f, 6.0f}, {-55.0f, 8.2f}}, 0.2f)) << g.player().x << " " << g.player().z;
+    // Through the path's mouth first, clear of its north wall's corner.
+    ASSERT_TRUE(walkAlong(g, {{-51.5f, 0.0f}, {-53.0f, 6.0f}, {-55.0f, 8.2f}}, 0.2f))
+        << g.player().x << " " << g.player().z;
     auto crow = g.find("CrowParent")->get<CrowControl>();
     auto doors = g.find("DoorHolder")->get<OpenDoorsSystem>();
     // The nest's near face, low, clear of the arrow trigger round the crow; from 3 m off, so that the
@@ -462,8 +464,12 @@ bool climb(OutOfTheRoom& g, StepTo foot, float rungsZ, float top, float north) {
     if (!walkTo(g, foot, 0.1f, 10.0)) return false;
     // The ladder ray starts half a metre over his middle.
     if (!scenario::lookAt(g, Vec3(foot.x, g.player().y + 0.5f, rungsZ))) return false;
+    // Then short slow steps on, until his capsule touches the rungs.
+    for (int step = 0; step < 8 && !g.onScreen("Canvas/ClimbButton"); ++step)
+        if (!g.walk("0 0.3", 0.05)) return false;
     if (!g.onScreen("Canvas/ClimbButton")) {
-        ADD_FAILURE() << "no climb button at the foot of the flight";
+        ADD_FAILURE() << "no climb button at the foot of the flight, at " << g.player().x << ", "
+                      << g.player().z;
         return false;
     }
     if (!g.press("ClimbButton", 0.2)) return false;

@@ -59,7 +59,7 @@ TEST(BundledDevices, ThePumpAndTheWinchShowTheirButtonsWhenLookedAt) {
     fixture::standAndLook(w, -34, 10.5f, engine::Vec3(-34, 2.4f, 12));
     EXPECT_TRUE(fixture::found(w, "DeviceCanvas/PumpButton"));
     EXPECT_FALSE(fixture::found(w, "DeviceCanvas/WinchButton"));
-    fixture::standAndLook(w, -28, 18, engine::Vec3(-29.2f, 2.5f, 18));
+    fixture::standAndLook(w, -28.5f, 18, engine::Vec3(-29.2f, 2.5f, 18));
     EXPECT_TRUE(fixture::found(w, "DeviceCanvas/WinchButton"));
     EXPECT_FALSE(fixture::found(w, "DeviceCanvas/PumpButton"));
     EXPECT_TRUE(w.logs().empty());

@@ -4,11 +4,12 @@
 // only, the clock is re-tagged, and the doors and the porch swap the ambience layers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/CharacterController.h"
+#include "engine/input/InputScript.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/house/HandObjectFallsOnes.h"
@@ -219,11 +220,12 @@ TEST(BundledNoisyProps, TheRottenBoardHoldsWhatFallsOnItButNotThePlayer) {
     w.playerAt(-26.75f, kOnBoards, -8.5f);
     w.runSeconds(1);
     EXPECT_LT(player->transform().position().y, onBoards - 0.2f) << "he steps through it into the hatch";
-    // The hatch is a step deep: he walks out of it again.
-    for (int step = 0; step < 30; ++step) {
-        player->get<engine::CharacterController>()->move(engine::Vec3(-0.05f, -0.01f, 0));
-        w.runFrames(1);
-    }
+    // The hatch is a step deep: he walks out of it again, west with the pad.
+    char walkOut[64];
+    std::snprintf(walkOut, sizeof walkOut, "%.3f joystick Joystick -1 0 for 0.3\n",
+                  w.engine.time().unscaledTime() + 0.05);
+    ASSERT_FALSE(engine::startInputScript(w.engine, walkOut, "walk out"));
+    w.runSeconds(1);
     EXPECT_NEAR(player->transform().position().y, onBoards, 0.05f);
     EXPECT_LT(player->transform().position().x, -27.9f);
 

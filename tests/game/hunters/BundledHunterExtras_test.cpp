@@ -182,7 +182,7 @@ TEST(BundledHunterExtras, ThePadSendsTheGhostAwayLetsTheBatsOutOnceAndDropsTheLo
 
     auto bumper = w.find("CarWreck/LooseBumper");
     ASSERT_TRUE(bumper);
-    w.playerAt(w.where("CarWreck/LooseBumper") + engine::Vec3(0, 0.8f, 0.8f));
+    w.playerAt(w.where("CarWreck/LooseBumper") + engine::Vec3(0, 0.8f, 0.5f));
     EXPECT_FALSE(bumper->get<engine::Rigidbody>()->isKinematic);
     EXPECT_EQ(bumper->transform().parent(), nullptr);
     w.runSeconds(30.0);
