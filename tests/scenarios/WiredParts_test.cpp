@@ -499,9 +499,11 @@ TEST(WiredParts, AFallOffTheLedgeTopEndsInAFatalHardLandingAndOneOffItsLowLandin
             EXPECT_TRUE(recovery->playerOnThirdFloor);
             EXPECT_TRUE(map->playerFloor3);
             ASSERT_TRUE(climb(g, {-13.0f, -3.5f}, -3.1f, 24.0f, -2.8f));
+            g.runSeconds(0.5);
             EXPECT_FALSE(recovery->playerOnFirstFloor || recovery->playerOnSecondFloor ||
                          recovery->playerOnThirdFloor || recovery->playerOnCellarFloor)
-                << "the fourth floor clears the four";
+                << "the fourth floor clears the four, at " << g.player().x << ", " << g.player().y << ", "
+                << g.player().z;
         }
         ASSERT_EQ(g.count("capture"), 0u);
         auto controller = g.find("Player")->get<FPSControllerNEW>();
