@@ -14,6 +14,7 @@
 #include "engine/math/Math.h"
 #include "engine/physics/Physics.h"
 #include "game/hunters/EnemyAIGrandpa.h"
+#include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
 #include "game/shared/SettingsKeys.h"
 #include "support/Bundled.h"
@@ -199,11 +200,12 @@ TEST(HuntersInPlay, AfterAKnockOutAndRespawnTheOldManStepsAndFiresAgain) {
     g.expectNoLogs();
 }
 
-// Armed, he fires at her from 10 m before he has first come near her: the shot comes to her, over
-// the sensor round her feet that wakes her eye when he does, and the sensor is still to wake her.
+// Armed, he fires at her from 10 m before he has first come near her: the shot passes over the
+// sensor round her feet that wakes her eye when he does, and under her touch, and knocks her out;
+// the sensor is still to wake her.
 // (The old man left out of the day, so that only she plays; with seed 2 his way to the gun keeps
 // him beyond her sensor.)
-TEST(HuntersInPlay, AShotFromBeyondTheDistanceThatWakesHerEyeComesToHer) {
+TEST(HuntersInPlay, AShotFromBeyondTheDistanceThatWakesHerEyeKnocksHerOut) {
     InPlay g(3, 1, 2, game::keys::kHuntersOnlyHexina);
     ASSERT_TRUE(g.started);
     ASSERT_TRUE(g.morning(1));
@@ -228,7 +230,16 @@ TEST(HuntersInPlay, AShotFromBeyondTheDistanceThatWakesHerEyeComesToHer) {
     g.input({{0.0, "press ShotgunButton"}});
     ASSERT_TRUE(g.runUntil([&] { return g.find("ShotImpact(Clone)") != nullptr; }, 1.0)) << "no shot";
     const engine::Vec3 hit = g.find("ShotImpact(Clone)")->transform().position();
-    EXPECT_LT(engine::math::magnitude(hit - middle()), 1.3f) << "the shot stops short of her";
+    EXPECT_LT(engine::math::magnitude(hit - middle()), 1.05f) << "the shot stops short of her";
     EXPECT_FALSE(eye->enabled()) << "his shot is not his coming near";
+    // She falls where she stood: her knock-out, with its message.
+    const engine::Vec3 stood = her->transform().position();
+    ASSERT_TRUE(g.runUntil([&] { return g.find("HexinaRagdollShoot(Clone)") != nullptr; }, 1.0))
+        << "the shot does not knock her out";
+    EXPECT_TRUE(her->get<EnemyAIHexina>()->hitByGun);
+    EXPECT_FALSE(g.at(kHerModel)->activeSelf()) << "she still stands";
+    EXPECT_TRUE(g.onScreen("HunterCanvas/HexinaGoneExtremeShotText")) << "no knock-out message";
+    EXPECT_LT(engine::math::magnitude(g.find("HexinaRagdollShoot(Clone)")->transform().position() - stood),
+              0.5f);
     g.expectNoLogs();
 }

@@ -140,9 +140,6 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "and the ghost's ray down before him pass under it"},
     {"FloorZones/SecondFloorZone", "a floor band: it knows a player anywhere in its height"},
     {"FloorZones/ThirdFloorZone", "a floor band: it knows a player anywhere in its height"},
-    {"HexinaParent/Hexina/HexinaTouch",
-     "her touch reaches past her own ball; a slab tips into her sight in her strike, and a ball inside hers "
-     "(or hers grown round it) stops the unseen old woman following him"},
     {"Armoury/TaserArrowRelay",
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"AtticPlankTrip",
