@@ -14,6 +14,7 @@
 #include "engine/math/Math.h"
 #include "engine/physics/Physics.h"
 #include "game/hunters/EnemyAIGrandpa.h"
+#include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
 #include "game/shared/SettingsKeys.h"
 #include "support/Bundled.h"
@@ -199,36 +200,60 @@ TEST(HuntersInPlay, AfterAKnockOutAndRespawnTheOldManStepsAndFiresAgain) {
     g.expectNoLogs();
 }
 
-// Armed, he fires at her from 10 m before he has first come near her: the shot comes to her, over
-// the sensor round her feet that wakes her eye when he does, and the sensor is still to wake her.
+// Armed, he fires at her from 10 m before he has first come near her: the shot passes over the
+// sensor round her feet that wakes her eye when he does, and past her touch, and knocks her out;
+// the sensor is still to wake her. Standing at her middle, and crouched at her chest, where the
+// shot runs low.
 // (The old man left out of the day, so that only she plays; with seed 2 his way to the gun keeps
 // him beyond her sensor.)
-TEST(HuntersInPlay, AShotFromBeyondTheDistanceThatWakesHerEyeComesToHer) {
-    InPlay g(3, 1, 2, game::keys::kHuntersOnlyHexina);
-    ASSERT_TRUE(g.started);
-    ASSERT_TRUE(g.morning(1));
-    ASSERT_TRUE(g.takeTheShotgun());
-    auto her = g.at("HexinaParent/Hexina");
-    auto eye = g.at("HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye")->get<EnemyEye>();
-    ASSERT_FALSE(eye->enabled()) << "he came near her on his way to the gun";
-    // 10 m before her, on the house floor, where nothing solid stands between.
-    const auto middle = [&] { return her->transform().position() + engine::Vec3(0, 1, 0); };
-    const auto clear = [&] {
-        const engine::Vec3 from = middle() + her->transform().forward() * 10.0f + engine::Vec3(0, 1.7f, 0);
-        const engine::Vec3 way = middle() - from;
-        if (std::abs(from.x) >= 17.0f || std::abs(from.z) >= 17.0f) return false;
-        return !engine::physics::raycast(from, engine::math::normalized(way), engine::math::magnitude(way),
-                                         engine::physics::kDefaultRaycastLayers,
-                                         engine::QueryTriggers::Ignore);
+TEST(HuntersInPlay, AShotFromBeyondTheDistanceThatWakesHerEyeKnocksHerOut) {
+    struct Case {
+        const char* name;
+        bool crouched;
+        float aim;  // over her feet
     };
-    ASSERT_TRUE(g.runUntil(clear, 60.0));
-    ASSERT_TRUE(g.standInViewOf(*her, 10.0f));
-    auto& view = g.find("Player/Head/Main Camera")->transform();
-    view.setRotation(engine::math::lookRotation(middle() - view.position()));
-    g.input({{0.0, "press ShotgunButton"}});
-    ASSERT_TRUE(g.runUntil([&] { return g.find("ShotImpact(Clone)") != nullptr; }, 1.0)) << "no shot";
-    const engine::Vec3 hit = g.find("ShotImpact(Clone)")->transform().position();
-    EXPECT_LT(engine::math::magnitude(hit - middle()), 1.3f) << "the shot stops short of her";
-    EXPECT_FALSE(eye->enabled()) << "his shot is not his coming near";
-    g.expectNoLogs();
+    for (const Case& c :
+         {Case{"standing, at her middle", false, 1.0f}, Case{"crouched, at her chest", true, 1.3f}}) {
+        SCOPED_TRACE(c.name);
+        InPlay g(3, 1, 2, game::keys::kHuntersOnlyHexina);
+        ASSERT_TRUE(g.started);
+        ASSERT_TRUE(g.morning(1));
+        ASSERT_TRUE(g.takeTheShotgun());
+        auto her = g.at("HexinaParent/Hexina");
+        auto eye = g.at("HexinaParent/Hexina/HexinaModel/HexinaHead/HexinaEye")->get<EnemyEye>();
+        ASSERT_FALSE(eye->enabled()) << "he came near her on his way to the gun";
+        // 10 m before her, on the house floor, where nothing solid stands between.
+        const auto middle = [&] { return her->transform().position() + engine::Vec3(0, 1, 0); };
+        const auto clear = [&] {
+            const engine::Vec3 from =
+                middle() + her->transform().forward() * 10.0f + engine::Vec3(0, 1.7f, 0);
+            const engine::Vec3 way = middle() - from;
+            if (std::abs(from.x) >= 17.0f || std::abs(from.z) >= 17.0f) return false;
+            return !engine::physics::raycast(
+                from, engine::math::normalized(way), engine::math::magnitude(way),
+                engine::physics::kDefaultRaycastLayers, engine::QueryTriggers::Ignore);
+        };
+        ASSERT_TRUE(g.runUntil(clear, 60.0));
+        ASSERT_TRUE(g.standInViewOf(*her, 10.0f));
+        if (c.crouched) ASSERT_TRUE(g.press("Canvas/PlayerHukarSigButton", 0.4));
+        const auto aimed = [&] { return her->transform().position() + engine::Vec3(0, c.aim, 0); };
+        auto& view = g.find("Player/Head/Main Camera")->transform();
+        view.setRotation(engine::math::lookRotation(aimed() - view.position()));
+        g.input({{0.0, "press ShotgunButton"}});
+        ASSERT_TRUE(g.runUntil([&] { return g.find("ShotImpact(Clone)") != nullptr; }, 1.0)) << "no shot";
+        const engine::Vec3 hit = g.find("ShotImpact(Clone)")->transform().position();
+        EXPECT_LT(engine::math::magnitude(hit - middle()), 1.05f) << "the shot stops short of her";
+        EXPECT_FALSE(eye->enabled()) << "his shot is not his coming near";
+        // She falls where she stood: her knock-out, with its message.
+        const engine::Vec3 stood = her->transform().position();
+        ASSERT_TRUE(g.runUntil([&] { return g.find("HexinaRagdollShoot(Clone)") != nullptr; }, 1.0))
+            << "the shot does not knock her out";
+        EXPECT_TRUE(her->get<EnemyAIHexina>()->hitByGun);
+        EXPECT_FALSE(g.at(kHerModel)->activeSelf()) << "she still stands";
+        EXPECT_TRUE(g.onScreen("HunterCanvas/HexinaGoneExtremeShotText")) << "no knock-out message";
+        EXPECT_LT(
+            engine::math::magnitude(g.find("HexinaRagdollShoot(Clone)")->transform().position() - stood),
+            0.5f);
+        g.expectNoLogs();
+    }
 }

@@ -140,9 +140,6 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "and the ghost's ray down before him pass under it"},
     {"FloorZones/SecondFloorZone", "a floor band: it knows a player anywhere in its height"},
     {"FloorZones/ThirdFloorZone", "a floor band: it knows a player anywhere in its height"},
-    {"HexinaParent/Hexina/HexinaTouch",
-     "her touch reaches past her own ball; a slab tips into her sight in her strike, and a ball inside hers "
-     "(or hers grown round it) stops the unseen old woman following him"},
     {"Armoury/TaserArrowRelay",
      "it catches the arrow thrown up over the armoury's walls, so it hangs in the open air above them, where "
      "only a look up at the sky meets it; the player's own rays pass it on its layer"},
