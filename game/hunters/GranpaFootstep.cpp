@@ -136,12 +136,12 @@ void GranpaFootstep::fly() {
     // A miss stays in flight: the next frame aims again.
     if (!hit || !hit->gameObject) return;
     const auto& struck = *hit->gameObject;
+    // Unseen in practice or left out, he fires at nobody: neither the player nor she is hit.
+    if (outOfPlay()) {
+        endShot(hit->point);
+        return;
+    }
     if (struck.compareTag(game::tags::kPlayer)) {
-        // Unseen in practice or left out, he fires at nobody: the player is not taken.
-        if (outOfPlay()) {
-            endShot(hit->point);
-            return;
-        }
         player->get<playerCaught>()->playerIsShot = true;
         hexina->get<EnemyAIHexina>()->granpaGetPlayer = true;
         granpa->get<EnemyAIGrandpa>()->playerGetCaught = true;

@@ -211,6 +211,21 @@ TEST(GranpaShotOutOfPlay, AnExactShotOnThePlayerTakesNobody) {
     }
 }
 
+// Nor, with the old woman in his line, does he knock her out.
+TEST(GranpaShotOutOfPlay, AnExactShotOnTheOldWomanKnocksNobodyOut) {
+    const std::pair<const char*, int> settings[] = {{"DifficultyData", 4}, {"hexinagrampsboth", 1}};
+    for (const auto& [key, value] : settings) {
+        GranpaWorld w({}, {{key, value}});
+        w.find("Hexina")->transform().setPosition(Vec3(0, 0, -10));
+        w.step();
+        w.model().Inaccuracy = 0.0f;
+        w.model().granpaShoot();
+        w.runFrames(12, 0.02f);
+        EXPECT_FALSE(w.her().hitByGun) << key;
+        EXPECT_FALSE(w.model().bulletHit) << key;
+    }
+}
+
 TEST(GranpaAccuracy, BoundsByDifficulty) {
     const std::tuple<int, float, float> cases[] = {
         {0, -0.1f, 0.4f}, {1, -0.5f, 0.4f}, {2, -0.9f, 0.3f}, {3, -1.2f, 0.2f}, {4, 0.0f, 0.0f}};
