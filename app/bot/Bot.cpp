@@ -298,28 +298,24 @@ bool Bot::hideAway(bool hasControls) {
             hide_ = -1;
             return false;
         }
-        if (now() < hideUntil_) {
-            until_ = now() + 0.5;
-            return true;
-        }
-        hide_ = -1;
-        goal_ = -1;
-        if (control.empty() || !shownNow(control)) return false;
-        watch_.pressed(control);
-        send("press \"" + control + "\"", 0.8);
-        return true;
+        return comeOutWhenDone(control, true);
     }
     // In it he has no pad; the pad back means he is out (a capture, the morning) or never got in.
     if (hasControls && now() - hideSince_ > 2.0) {
         hide_ = -1;
         return false;
     }
+    return comeOutWhenDone(control, false);
+}
+
+bool Bot::comeOutWhenDone(const std::string& control, bool newPlace) {
     if (now() < hideUntil_) {
         until_ = now() + 0.5;
         return true;
     }
     hide_ = -1;
-    if (!shownNow(control)) return false;
+    if (newPlace) goal_ = -1;
+    if (control.empty() || !shownNow(control)) return false;
     watch_.pressed(control);
     send("press \"" + control + "\"", 0.8);
     return true;

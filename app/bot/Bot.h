@@ -63,6 +63,9 @@ private:
     bool hunted(bool byEar) const;
     // Off to the nearest hiding place while hunted, in it a while, and out; false when not hiding.
     bool hideAway(bool hasControls);
+    // Stays hidden until his time is up, then leaves by the place's control (a walk-in place also
+    // gives up the place he was walking to).
+    bool comeOutWhenDone(const std::string& control, bool newPlace);
     void newGoal();
     bool walkToward(float x, float z, float near = 0.7f);
     bool lookAt(const engine::Vec3& target);
