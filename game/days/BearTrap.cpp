@@ -113,6 +113,8 @@ void BearTrap::onTriggerEnter(engine::Collider& other) {
 
 void BearTrap::touchedByPlayer() {
     if (game::present(player, names::kPlayer, kWho) && player->get<FPSControllerNEW>()->playerCaught) return;
+    // Her hold leaves the controller's flag clear, and she may drop a trap on the man she holds.
+    if (game::captureRunning(player)) return;
     auto hexina = game::hunterBelow(Hexina);
     if (hexina && hexina->playerHiding) {
         if (beartrapOn) return;

@@ -2,10 +2,12 @@
 // she comes back near the player's floor, and the room he wakes in hides him while it is locked.
 #include <gtest/gtest.h>
 
+#include "game/days/EndDay.h"
 #include "game/days/playerCaught.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/hunters/EnemyEye.h"
 #include "game/hunters/hexinaRestartReal.h"
+#include "game/player/FPSControllerNEW.h"
 #include "support/Bundled.h"
 #include "support/Fixture.h"
 
@@ -46,6 +48,41 @@ TEST(BundledPursuit, SheReachesThePlayerAndHoldsHimForTheCapture) {
     // The scene's strike form is the hold: the capture watcher gets the request and a narrower view.
     EXPECT_TRUE(player->get<playerCaught>()->hexinaTakePlayer);
     EXPECT_TRUE(player->get<playerCaught>()->startFOV);
+    fixture::expectNoErrors(w);
+}
+
+// Her hold leaves the controller unmarked; a trap she drops on the man she holds, while the capture
+// plays or as the day ends, must not bite (it looked up the hidden controls and logged).
+TEST(BundledPursuit, ATrapDroppedOnTheManSheHoldsDoesNotBite) {
+    BundledDay w;
+    ASSERT_TRUE(w.loaded);
+    auto eye = w.find(kBundledPursuitEye);
+    auto player = w.find("Player");
+    const auto& at = eye->transform();
+    engine::Vec3 spot = at.position() + engine::math::normalized(at.forward() * engine::Vec3(1, 0, 1)) * 5.0f;
+    spot.y = player->transform().position().y;
+    player->transform().setPosition(spot);
+    auto& her = w.her();
+    auto dayEnd = w.find("GameController")->get<EndDay>();
+    auto runUntil = [&](auto done, double seconds) {
+        for (double t = 0; t < seconds && !done(); t += 1.0 / 60.0) w.runFrames(1);
+        return done();
+    };
+    auto dropOnHim = [&] {
+        const engine::Vec3 above = player->transform().position() + engine::Vec3(0.3f, 0.2f, 0.0f);
+        return engine::instantiate(her.bearTrap, above, engine::math::identity());
+    };
+    ASSERT_TRUE(runUntil([&] { return her.playerGetCaught; }, 6.0));
+    w.runSeconds(0.3);
+    ASSERT_TRUE(dropOnHim()) << "while she holds him";
+    ASSERT_TRUE(runUntil([&] { return dayEnd->enDayStart; }, 10.0));
+    ASSERT_TRUE(dropOnHim()) << "as the day begins to end";
+    ASSERT_TRUE(runUntil([&] { return !dayEnd->enDayStart; }, 10.0));
+    EXPECT_TRUE(runUntil([&] { return bool(w.find("Canvas/JoystickParent")); }, 20.0)) << "the morning";
+    EXPECT_TRUE(w.engine.trace().of("sound", "beartrapSnap").empty());
+    EXPECT_TRUE(w.engine.trace().of("show", "TrapCanvas/BloodStuck").empty());
+    // The morning gives him his walk back, not a trap's.
+    EXPECT_EQ(player->get<FPSControllerNEW>()->forwardSpeed, 6.0f);
     fixture::expectNoErrors(w);
 }
 
