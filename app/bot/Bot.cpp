@@ -74,10 +74,16 @@ Bot::Bot(engine::Engine& e, Watch& watch, uint64_t seed, std::string source, Cho
       rng_(seed),
       plan_(watch.rules().plan),
       fixed_(std::move(fixed)),
-      source_(std::move(source)) {
-    script_ = "# played by hexbot with seed " + std::to_string(seed) + "; replay with\n#   hexhouse --seed " +
-              std::to_string(seed) + " --script " + source_ + " --stop <the run's end>\n";
+      source_(std::move(source)),
+      seed_(seed) {
+    // The two header lines script() puts first.
     lines_ = 2;
+}
+
+std::string Bot::script(const std::string& end) const {
+    const std::string seed = std::to_string(seed_);
+    return "# played by hexbot with seed " + seed + "; replay with\n#   hexhouse --seed " + seed +
+           " --script " + source_ + " --stop " + end + "\n" + script_;
 }
 
 engine::Ref<engine::GameObject> Bot::at(const std::string& path) const {

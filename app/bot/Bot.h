@@ -35,8 +35,8 @@ public:
 
     // After every frame: queues the next input line once the last one is done.
     void think();
-    // The script so far, its header included.
-    const std::string& script() const { return script_; }
+    // The input so far as a script for the runner, its header giving the replay to `end`.
+    std::string script(const std::string& end) const;
     size_t actions() const { return actions_; }
 
 private:
@@ -85,6 +85,7 @@ private:
     Plan plan_;
     Choices fixed_;
     std::string source_, script_;
+    uint64_t seed_;
     int lines_ = 0;
     size_t actions_ = 0;
     double until_ = 0;  // no new line before this

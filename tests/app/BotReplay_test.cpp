@@ -25,6 +25,11 @@ TEST_F(BotRun, ARunReplaysWithTheSameTraceFromItsScript) {
     // From the menu by its controls, then the pad and the view.
     for (const char* action : {" press ", " joystick Joystick ", " swipe SwipeArea "})
         EXPECT_NE(script.find(action), std::string::npos) << action;
+    // Its header gives the replay to the run's end.
+    EXPECT_NE(
+        script.find("#   hexhouse --seed 5 --script " + (dir / "seed-5.txt").string() + " --stop 90.000"),
+        std::string::npos)
+        << script.substr(0, 200);
 
     // The runner, given the script, prints the bot's trace byte for byte, its summary included.
     const fs::path replay = dir / "replay.txt";
