@@ -53,4 +53,23 @@ TEST(ZonesAtTheFloor, TheCellKnowsHimWalkInAndHeStandsUpInIt) {
     }
 }
 
+// Along the west path into the devices yard and up before the security door: the door's zone
+// knows him come and takes its landing away.
+TEST(ZonesAtTheFloor, TheSecurityDoorsZoneKnowsHimComeUp) {
+    OutOfTheRoom g;
+    ASSERT_TRUE(g.ok);
+    ASSERT_TRUE(walkAlong(g, {{3.5f, -3.0f},
+                              {0.0f, -5.0f},
+                              {-6.0f, -5.2f},
+                              {-22.5f, -5.0f},
+                              {-27.0f, -4.6f},
+                              {-27.0f, 6.6f},
+                              {-34.2f, 6.6f}}))
+        << "stopped at " << g.player().x << ", " << g.player().z;
+    EXPECT_TRUE(g.find("SecurityDoorLanding")) << "off before he has come up";
+    ASSERT_TRUE(walkAlong(g, {{-34.2f, 7.6f}}, 0.2f));
+    EXPECT_FALSE(g.find("SecurityDoorLanding")) << "the zone did not know him come up";
+    g.expectNoErrors();
+}
+
 }  // namespace floorzones
