@@ -285,10 +285,10 @@ TEST(BundledDoorRow, TheShelfBlocksItsDoorUntilPushedAsideAndAHunterShutsItBehin
     fixture::press(w, "DoorCanvas/OpenDoorButton");
     w.runSeconds(0.5);
     EXPECT_EQ(door->tag, "innerdooropen");
-    auto hunter = w.walker("hexina");
-    hunter->transform().setPosition({-31, 1, 10});
+    auto hunter = w.hunter("hexina");
+    hunter->transform().setPosition({-31, 0, 10});
     w.runFrames(3);
-    hunter->transform().setPosition({-31, 1, 13});
+    hunter->transform().setPosition({-31, 0, 13});
     w.runFrames(3);
     EXPECT_TRUE(w.playing("ShelfDoor", "HouseDoorClose"));
     w.runSeconds(0.5);
