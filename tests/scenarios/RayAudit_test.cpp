@@ -145,20 +145,6 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "only a look up at the sky meets it; the player's own rays pass it on its layer"},
     {"CrowArrowTrigger",
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
-    {"PrisonCell/CamSeeTrigger",
-     "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
-    {"PrisonCell/PrisonTrigger",
-     "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
-    {"PrisonDoor/DoorTrigger",
-     "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
-    {"SecurityDoorLanding",
-     "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
-    {"SecurityDoorZone",
-     "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
-    {"ShelfDoorPassage",
-     "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
-    {"Giljotin/GiljotinTrigger",
-     "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"MoatCallTrigger",
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"NeedToGetOutZone",
@@ -360,9 +346,10 @@ TEST(RayAudit, EveryRayMeetsSolidGeometryOrWhatItAimsAt) {
 
 // Left in some ray's way, these at least stay out of the default rays' way, on layer 2.
 const std::set<std::string> kRayAuditOnLayer2 = {
-    "AmbienceToInside",         "AmbienceToOutside",      "NightSoundHigh",   "CrowArrowTrigger",
-    "SecurityDoorZone",         "SecurityDoorLanding",    "ShelfDoorPassage", "PrisonCell/PrisonTrigger",
-    "PrisonCell/CamSeeTrigger", "PrisonDoor/DoorTrigger",
+    "AmbienceToInside",
+    "AmbienceToOutside",
+    "NightSoundHigh",
+    "CrowArrowTrigger",
 };
 
 // Every trigger the lists name is still in the scene, so they name nothing stale.

@@ -48,6 +48,17 @@ struct BundledDoorRow : fixture::World {
         runFrames(2);
         return w;
     }
+    // A hunter as the doors' zones meet him: his 1 m sphere over his feet, set on the yard's floor
+    // at (x, z) by the test.
+    engine::Ref<engine::GameObject> hunter(const char* tag) {
+        auto w = walker(tag);
+        auto ball = w->get<engine::SphereCollider>();
+        ball->radius = 1.0f;
+        ball->center = engine::Vec3(0, 1, 0);
+        w->transform().setPosition({-35, 0, -15});
+        runFrames(2);
+        return w;
+    }
     size_t sounds(const std::string& clip, const std::string& at) const {
         size_t n = 0;
         for (const auto& e : engine.trace().of("sound", clip)) n += e.detail == at;
@@ -224,11 +235,11 @@ TEST(BundledDoorRow, TheSecurityDoorOpensToTheButtonAndAHunterLeavingShutsIt) {
     w.runFrames(2);
     EXPECT_FALSE(w.find("DoorCanvas/OpenDoorButton")) << "the open security door is not the button's";
 
-    auto hunter = w.walker("granpa");
-    hunter->transform().setPosition({-34.2f, 1, 9.5f});
+    auto hunter = w.hunter("granpa");
+    hunter->transform().setPosition({-34.2f, 0, 9.5f});
     w.runFrames(3);
     EXPECT_EQ(door->tag, "innerdoorOpen");
-    hunter->transform().setPosition({-34.2f, 1, 13});
+    hunter->transform().setPosition({-34.2f, 0, 13});
     w.runFrames(3);
     EXPECT_TRUE(w.playing("SecurityDoor", "HouseDoorClose"));
     w.runSeconds(1.1);
@@ -274,10 +285,10 @@ TEST(BundledDoorRow, TheShelfBlocksItsDoorUntilPushedAsideAndAHunterShutsItBehin
     fixture::press(w, "DoorCanvas/OpenDoorButton");
     w.runSeconds(0.5);
     EXPECT_EQ(door->tag, "innerdooropen");
-    auto hunter = w.walker("hexina");
-    hunter->transform().setPosition({-31, 1, 10});
+    auto hunter = w.hunter("hexina");
+    hunter->transform().setPosition({-31, 0, 10});
     w.runFrames(3);
-    hunter->transform().setPosition({-31, 1, 13});
+    hunter->transform().setPosition({-31, 0, 13});
     w.runFrames(3);
     EXPECT_TRUE(w.playing("ShelfDoor", "HouseDoorClose"));
     w.runSeconds(0.5);

@@ -66,6 +66,29 @@ TEST(BundledProps, TheCellDoorStandsOpenAndTheClockStrikesForThePlayerAndCallsHe
     fixture::expectNoErrors(w);
 }
 
+// The door's trigger is a slab at the cellar's floor: her own 1 m sphere reaches down into it at
+// its corner, where the leaf is beyond her reach, and on his trail she opens the door once; beside
+// it she does not.
+TEST(BundledProps, TheCellDoorsSlabKnowsTheOldWomanOnHisTrail) {
+    for (const float z : {-13.15f, -14.6f}) {
+        const bool inTheDoorway = z > -13.5f;
+        SCOPED_TRACE(inTheDoorway ? "in the doorway" : "beside it");
+        BundledPropsGame w;
+        ASSERT_TRUE(w.loaded);
+        w.playerAt(2, -4, -15.5);  // the clock strikes and calls her
+        auto her = w.find("HexinaParent/Hexina");
+        ASSERT_TRUE(her->get<EnemyAIHexina>()->hexinaHearObject);
+        her->transform().setPosition(engine::Vec3(-0.05f, -5, z));
+        w.runFrames(3);
+        auto door = w.find("PrisonDoor");
+        EXPECT_EQ(door->get<prisonDoorOpenClose>()->doorOpenAgain, inTheDoorway);
+        EXPECT_EQ(door->get<engine::Animation>()->isPlaying("prisondoorOpen"), inTheDoorway);
+        EXPECT_EQ(static_cast<bool>(w.find("PrisonDoor/DoorTrigger")), !inTheDoorway);
+        EXPECT_EQ(static_cast<bool>(w.find("PrisonCell/CamSeeTrigger")), !inTheDoorway);
+        fixture::expectNoErrors(w);
+    }
+}
+
 TEST(BundledProps, ThePaintingComesDownAsThePlayerPassesAndItsLandingCallsHer) {
     BundledPropsGame w;
     ASSERT_TRUE(w.loaded);
