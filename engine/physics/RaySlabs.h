@@ -4,12 +4,18 @@
 // own scalar test (btRayAabb2 with a lower bound of 0) does for finite bounds, float for float:
 // each slab's entry and exit are the same products, and only the choice of near and far and the
 // overlap of the three slabs are done across lanes.
+#if defined(__SSE2__) || defined(_M_X64)
+#define HEXHOUSE_RAY_SLABS_SSE 1
 #include <emmintrin.h>
+#else
+#include <LinearMath/btAabbUtil2.h>
+#endif
 
 #include <LinearMath/btVector3.h>
 
 namespace engine::physics {
 
+#if HEXHOUSE_RAY_SLABS_SSE
 class RaySlabs {
 public:
     // `inverse` is the ray's direction with each component inverted (a large finite number
@@ -42,5 +48,23 @@ private:
     static __m128 load(const btVector3& v) { return _mm_loadu_ps(static_cast<const btScalar*>(v)); }
     __m128 from_, inverse_;
 };
+#else
+// Without those lanes, the scalar test itself.
+class RaySlabs {
+public:
+    RaySlabs(const btVector3& from, const btVector3& inverse) : from_(from), inverse_(inverse) {
+        for (int k = 0; k < 3; ++k) signs_[k] = inverse[k] < 0.0f;
+    }
+    bool enters(const btVector3& mins, const btVector3& maxs, float reach) const {
+        const btVector3 bounds[2] = {mins, maxs};
+        btScalar tmin = 1.0f;
+        return btRayAabb2(from_, inverse_, signs_, bounds, tmin, 0.0f, reach);
+    }
+
+private:
+    btVector3 from_, inverse_;
+    unsigned signs_[3];
+};
+#endif
 
 }  // namespace engine::physics

@@ -90,6 +90,10 @@ TEST(RaySlabs, AgreesWithTheScalarTestOnManyRaysAndBoxes) {
         if (const int z = zeroed(rng); z < 3) dir[z] = 0.0f;
         if (dir.fuzzyZero()) continue;
         const Ray r = rayAlong(from, dir.normalized());
+        // A tree's bounds leave the fourth lane as it comes, which may be anything.
+        const float junk[] = {0.0f, std::nanf(""), INFINITY, -INFINITY, 1e30f};
+        mins.setW(junk[i % 5]);
+        maxs.setW(junk[(i / 5) % 5]);
         const float far = reach(rng);
         const bool bullet = bulletSays(r, mins, maxs, far);
         ASSERT_EQ(slabsSay(r, mins, maxs, far), bullet) << "case " << i;
