@@ -19,6 +19,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RayEntry.h"
+#include "engine/physics/RaySlabs.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
 
@@ -1967,7 +1968,10 @@ struct PhysicsWorld::Impl {
     // The broadphase's own walk along the ray (both trees, in its order), but no farther than the
     // nearest hit found so far: what starts beyond it cannot come nearer. A little slack keeps a
     // hit on the very face of its bounds.
+    static btScalar reachOf(const RayCallback& cb) { return cb.m_lambda_max * cb.closest * 1.0001f + 1e-3f; }
     void walkNearest(const btVector3& from, RayCallback& cb) {
+        const physics::RaySlabs slabs(from, cb.m_rayDirectionInverse);
+        btScalar reach = reachOf(cb);
         for (const btDbvt& tree : broadphase.m_sets) {
             if (!tree.m_root) continue;
             rayStack.clear();
@@ -1975,16 +1979,13 @@ struct PhysicsWorld::Impl {
             while (!rayStack.empty()) {
                 const btDbvtNode* node = rayStack.back();
                 rayStack.pop_back();
-                const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
-                btScalar tmin = 1.0f;
-                const btScalar reach = cb.m_lambda_max * cb.closest * 1.0001f + 1e-3f;
-                if (!btRayAabb2(from, cb.m_rayDirectionInverse, cb.m_signs, bounds, tmin, 0.0f, reach))
-                    continue;
+                if (!slabs.enters(node->volume.Mins(), node->volume.Maxs(), reach)) continue;
                 if (node->isinternal()) {
                     rayStack.push_back(node->childs[0]);
                     rayStack.push_back(node->childs[1]);
                 } else {
                     cb.process(static_cast<const btBroadphaseProxy*>(node->data));
+                    reach = reachOf(cb);
                 }
             }
         }
@@ -1993,12 +1994,10 @@ struct PhysicsWorld::Impl {
 
     // The objects put ahead, where they stand now (met twice, they give the same hit).
     void rayAhead(const btVector3& from, RayCallback& cb) const {
+        if (uncoveredAhead == 0) return;
+        const physics::RaySlabs slabs(from, cb.m_rayDirectionInverse);
         forEachAhead([&](btCollisionObject& o, const btVector3& min, const btVector3& max) {
-            const btVector3 bounds[2] = {min, max};
-            btScalar tmin = 1.0f;
-            const btScalar reach = cb.m_lambda_max * cb.closest * 1.0001f + 1e-3f;
-            if (btRayAabb2(from, cb.m_rayDirectionInverse, cb.m_signs, bounds, tmin, 0.0f, reach))
-                cb.process(o.getBroadphaseHandle());
+            if (slabs.enters(min, max, reachOf(cb))) cb.process(o.getBroadphaseHandle());
         });
     }
     // A contact test of `probe` against the objects put ahead, as the world's own test does.
