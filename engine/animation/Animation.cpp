@@ -126,6 +126,7 @@ void Animation::play(const std::string& name) {
     if (!s->playing_) {
         ++s->run_;
         s->playing_ = true;
+        busy_ = true;
         s->fresh_ = true;
         s->time = 0.0f;
         s->sample_ = false;
@@ -157,6 +158,7 @@ void Animation::crossFade(const std::string& name, float fadeLength) {
     if (!s->playing_) {
         ++s->run_;
         s->playing_ = true;
+        busy_ = true;
         s->fresh_ = true;
         s->time = 0.0f;
         s->weight_ = 0.0f;
@@ -177,11 +179,13 @@ void Animation::stop(const std::string& name) {
 }
 
 bool Animation::isPlaying() const {
+    if (!busy_) return false;
     syncStates();
     return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->playing_; });
 }
 
 bool Animation::isPlaying(std::string_view name) const {
+    if (!busy_) return false;  // doors ask every frame, and most stand still
     const AnimationState* s = lookup(name);
     return s && s->playing_;
 }
@@ -234,6 +238,7 @@ void Animation::fireEvents(const AnimationState& s, float from, float delta, boo
 }
 
 void Animation::advance(float dt) {
+    if (!busy_) return;
     syncStates();
     for (size_t i = 0; i < states_.size(); ++i) {
         AnimationState& s = *states_[i];
@@ -292,6 +297,7 @@ void Animation::advance(float dt) {
             fireEvents(s, from, delta, false);
     }
     writePose();
+    busy_ = std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->playing_; });
 }
 
 void Animation::writePose() {

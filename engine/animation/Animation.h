@@ -100,6 +100,7 @@ private:
     mutable std::vector<std::unique_ptr<AnimationState>> states_;
     mutable std::vector<const ClipData*> synced_;  // `clip` and `clips` as states_ last matched them
     std::set<std::string> reported_;
+    bool busy_ = false;  // a clip plays or a pose waits to be written; most animations stand idle
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ void AnimationModule::presentationPhase(float dt) {
     // Clip events may enable or disable animations; this frame works on the list as it began.
     const std::vector<Ref<Animation>> animations = animations_;
     for (const auto& r : animations)
-        if (Animation* a = r.get(); a && a->isActiveAndEnabled())
+        if (Animation* a = r.get(); a && a->busy_ && a->isActiveAndEnabled())
             engine_.guarded(a, "animation", [&] { a->advance(dt); });
     const std::vector<Ref<LookAtMotor>> motors = motors_;
     for (const auto& r : motors)

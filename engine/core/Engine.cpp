@@ -456,6 +456,7 @@ void Engine::destroyNow(Component& c) {
 
 void Engine::teardown(GameObject& root, bool unloading) {
     structureChanged();
+    torndown_ = true;
     // Deactivation first, so the whole tree sees its disable hooks and loses its routines.
     root.pendingDestroy_ = true;
     root.refreshActive();
@@ -477,6 +478,8 @@ void Engine::teardown(GameObject& root, bool unloading) {
 }
 
 void Engine::purgeReleased() {
+    if (!torndown_) return;
+    torndown_ = false;
     // Objects whose teardown ran are freed together with their whole tree, so unlinking is enough.
     std::vector<std::unique_ptr<GameObject>> gone;
     auto it = std::stable_partition(objects_.begin(), objects_.end(),

@@ -249,6 +249,7 @@ private:
     std::optional<std::string> pendingScene_;
     uint64_t nextOrder_ = 0;
     uint64_t releases_ = 0;
+    bool torndown_ = false;  // a teardown ran since the last purge: most frames destroy nothing
     uint64_t hooksVersions_ = 0;
     uint64_t structureVersion_ = 0;  // the last hook version handed to an object
     int dispatching_ = 0;

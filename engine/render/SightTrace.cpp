@@ -57,10 +57,16 @@ void SightTrace::sceneUnloading() {
     forget();
 }
 
-bool SightTrace::sees(const Camera& camera, const CameraView& view, const Renderer& r, bool wasInView) {
+bool SightTrace::sees(const Camera& camera, const CameraView& view, const Renderer& r, Watched& w) {
+    const bool wasInView = w.inView;
     const GameObject& o = r.gameObject();
     if (o.destroyed() || !r.isActiveAndEnabled()) return false;
-    const Vec3 target = o.transform().position();
+    const Transform& t = o.transform();
+    if (const uint64_t stamp = t.worldStamp(); stamp != w.stamp) {
+        w.position = t.position();
+        w.stamp = stamp;
+    }
+    const Vec3 target = w.position;
     // Most renderers of the house are far off: the distance rules them out before the view does.
     const Vec3& from = view.position;
     const float distance = math::distance(target, from);
@@ -97,7 +103,7 @@ void SightTrace::presentationPhase(float) {
     const CameraView view = cam.view();
     for (auto& w : watched_) {
         Renderer& r = *w.renderer;
-        const bool inView = sees(cam, view, r, w.inView);
+        const bool inView = sees(cam, view, r, w);
         std::string look = inView ? looks(r) : std::string();
         if (inView && (!w.inView || look != w.look)) engine_.trace().emit(kKind, r.gameObject().path(), look);
         w.inView = inView;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 
@@ -42,8 +43,11 @@ private:
         Ref<Renderer> renderer;
         bool inView = false;
         std::string look;  // what its line said of its material when last said
+        // Its world position as of its transform's stamp: most of the house never moves.
+        uint64_t stamp = ~uint64_t{0};
+        Vec3 position{0.0f};
     };
-    bool sees(const Camera& camera, const CameraView& view, const Renderer& r, bool wasInView);
+    bool sees(const Camera& camera, const CameraView& view, const Renderer& r, Watched& w);
     void forget();
 
     Engine& engine_;

@@ -13,6 +13,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/content/Registry.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "game/days/EndDay.h"
 #include "game/days/playerCaughtUnderBed.h"
 #include "game/days/resetDay.h"
@@ -266,6 +267,23 @@ TEST(ContentAudit, EveryRequiredReferenceOfEveryPlacedComponentIsWired) {
     std::string list;
     for (const auto& u : unwired) list += "\n  " + u;
     EXPECT_TRUE(unwired.empty()) << unwired.size() << " unwired required references:" << list;
+}
+
+// A scene's mesh comes from its bake, so a load builds none: geometry changed without baking again
+// costs every load of the scene a whole build, and nothing else shows it.
+TEST(ContentAudit, EverySceneWithAMeshLoadsItFromACurrentBake) {
+    const auto scenes = scenario::BundledGame().engine.buildList();
+    ASSERT_FALSE(scenes.empty());
+    for (const auto& scene : scenes) {
+        scenario::BundledGame g;
+        ASSERT_TRUE(g.start(scene));
+        const auto* nav = g.engine.module<engine::NavigationWorld>();
+        ASSERT_NE(nav, nullptr);
+        if (!nav->hasMesh()) continue;
+        EXPECT_EQ(nav->layerBuilds(), 0u)
+            << scene << ": its bake is stale or missing (build/hexhouse --bake-nav)";
+        EXPECT_EQ(nav->bakesUsed(), 1u) << scene;
+    }
 }
 
 }  // namespace

@@ -211,4 +211,42 @@ TEST(SightTrace, NoMainCameraSeesNothing) {
     EXPECT_EQ(w.sights().size(), 7u) << "all said again when a camera sees once more";
 }
 
+// Where a thing is is read again whenever it, a parent of it, or its place in the tree changes:
+// each move brings a thing out of view behind the camera into view.
+struct MoveCase {
+    const char* name;
+    void (*move)(engine::Transform& cart, engine::Transform& load, engine::Transform& shelf);
+};
+
+class SightMoves : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(SightMoves, AThingIsSeenWhereItIsNow) {
+    SightWorld w;
+    auto cart = w.engine.createObject("Cart");
+    cart->transform().setPosition(Vec3(0.4f, 1, 0));
+    auto shelf = w.engine.createObject("Shelf");
+    shelf->transform().setPosition(Vec3(0.4f, 1, 6));
+    auto load = w.engine.createObject("Load", &cart->transform());
+    load->transform().setLocalPosition(Vec3(0, 0, -3));
+    load->add<engine::Renderer>();
+    w.runFrames(2);
+    w.engine.trace().clear();
+    w.runFrames(2);
+    ASSERT_TRUE(w.sights().empty()) << "behind the camera";
+    GetParam().move(cart->transform(), load->transform(), shelf->transform());
+    w.runFrames(1);
+    EXPECT_EQ(w.sights().size(), 1u);
+    EXPECT_EQ(w.said("Cart/Load") + w.said("Shelf/Load"), 1u) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SightTrace, SightMoves,
+    ::testing::Values(
+        MoveCase{"ItMoves", [](auto&, auto& load, auto&) { load.setPosition(Vec3(0.4f, 1, 3)); }},
+        MoveCase{"ItsParentMoves", [](auto& cart, auto&, auto&) { cart.setPosition(Vec3(0.4f, 1, 6)); }},
+        MoveCase{"ItsParentTurns",
+                 [](auto& cart, auto&, auto&) { cart.setRotation(engine::math::euler(Vec3(0, 180, 0))); }},
+        MoveCase{"ItIsHungElsewhere", [](auto&, auto& load, auto& shelf) { load.setParent(&shelf, false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
