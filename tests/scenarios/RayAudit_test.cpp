@@ -175,7 +175,6 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "as a slab round his feet, the unseen old man sees him on the platform and on some seeds "
      "holds him until the robot checks the ticket 20 to 40 s late, past what the train scripts wait"},
     // not yet moved out of the way
-    {"BalconyAmbience", "not yet moved out of the way"},
     {"RowWindow", "not yet moved out of the way"},
     {"SmallScripts/DustTrigger", "not yet moved out of the way"},
 };
