@@ -176,7 +176,6 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "holds him until the robot checks the ticket 20 to 40 s late, past what the train scripts wait"},
     // not yet moved out of the way
     {"RowWindow", "not yet moved out of the way"},
-    {"SmallScripts/DustTrigger", "not yet moved out of the way"},
 };
 
 struct Pose {
