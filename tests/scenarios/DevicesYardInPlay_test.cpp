@@ -1,8 +1,11 @@
-// The brick panel in the devices yard, walked to from the start room as a player goes: the panel's
+// The door row's window and the brick panel in the devices yard, walked to from
+// the start room as a player goes: his step swings the window, and the panel's
 // landing raises its dust and breaks the plate.
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animation.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/house/openCloseWindow.h"
 #include "game/shared/SettingsKeys.h"
 #include "scenarios/BundledGame.h"
 #include "scenarios/Steer.h"
@@ -10,7 +13,8 @@
 
 namespace devicesyard {
 
-// Practice, the ghost off, out of the start room and along the west path into the yard.
+// Practice, the ghost off, out of the start room and along the west path into
+// the yard.
 struct InTheYard : scenario::BundledGame {
     InTheYard() {
         engine.settings().setInt(game::keys::kDuskmaidOnOff, 1);
@@ -20,6 +24,24 @@ struct InTheYard : scenario::BundledGame {
     }
     bool ok = false;
 };
+
+// The cog's shelf stands before its south face, so the swing is what a player
+// meets of it.
+TEST(DevicesYardInPlay, TheRowWindowSwingsOnHisStepBeforeIt) {
+    InTheYard g;
+    ASSERT_TRUE(g.ok);
+    auto window = g.find("RowWindow")->get<openCloseWindow>();
+    ASSERT_FALSE(window->WindowMoving);
+    ASSERT_TRUE(scenario::walkTo(g, {-31, -0.7f}, 0.2f));
+    EXPECT_TRUE(window->WindowMoving);
+    EXPECT_TRUE(g.find("RowWindow")->get<engine::Animation>()->isPlaying("windowOpenClose"));
+    ASSERT_TRUE(scenario::walkTo(g, {-29.5f, -1.8f}));
+    auto clip = g.find("RowWindow")->get<engine::Animation>();
+    EXPECT_TRUE(g.runUntil([&] { return !clip->isPlaying("windowOpenClose"); }, 10.0));
+    g.runSeconds(1.8);
+    EXPECT_FALSE(window->WindowMoving) << "still moving 1.7 s after its clip";
+    g.expectNoLogs();
+}
 
 TEST(DevicesYardInPlay, ThePanelFallsOnHisStepAndItsLandingRaisesTheDustAndBreaksThePlate) {
     InTheYard g;

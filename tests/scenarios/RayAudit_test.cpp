@@ -92,6 +92,7 @@ const std::set<std::string> kRayAuditThingsSeen = {
     "AtticDoor",
     "SmallDoor",
     "BackyardDoor",
+    "RowWindow",  // its pane; the walk-through trigger reaches 0.05 m past it
     "TrainDoor3",
     "TrainDoors1",
     "TrainDoors2",
@@ -174,8 +175,6 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
     {"NightSoundHigh",
      "as a slab round his feet, the unseen old man sees him on the platform and on some seeds "
      "holds him until the robot checks the ticket 20 to 40 s late, past what the train scripts wait"},
-    // not yet moved out of the way
-    {"RowWindow", "not yet moved out of the way"},
 };
 
 struct Pose {
