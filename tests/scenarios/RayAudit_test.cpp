@@ -174,7 +174,8 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "walk script are still to re-cut"},
     {"NightSoundHigh",
      "as a slab round his feet, the unseen old man sees him on the platform and on some seeds "
-     "holds him until the robot checks the ticket 20 to 40 s late, past what the train scripts wait"},
+     "holds him until the robot checks the ticket 20 to 40 s late, past what the train scripts wait; "
+     "it stops at the train's north side, so the cab and its lever are clear of it"},
 };
 
 struct Pose {
