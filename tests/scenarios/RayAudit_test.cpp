@@ -92,6 +92,7 @@ const std::set<std::string> kRayAuditThingsSeen = {
     "AtticDoor",
     "SmallDoor",
     "BackyardDoor",
+    "RowWindow",  // its pane; the walk-through trigger reaches 0.05 m past it
     "TrainDoor3",
     "TrainDoors1",
     "TrainDoors2",
@@ -159,11 +160,8 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "walk script are still to re-cut"},
     {"NightSoundHigh",
      "as a slab round his feet, the unseen old man sees him on the platform and on some seeds "
-     "holds him until the robot checks the ticket 20 to 40 s late, past what the train scripts wait"},
-    // not yet moved out of the way
-    {"BalconyAmbience", "not yet moved out of the way"},
-    {"RowWindow", "not yet moved out of the way"},
-    {"SmallScripts/DustTrigger", "not yet moved out of the way"},
+     "holds him until the robot checks the ticket 20 to 40 s late, past what the train scripts wait; "
+     "it stops at the train's north side, so the cab and its lever are clear of it"},
 };
 
 struct Pose {

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "BundledGame.h"
+#include "Steer.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Renderer.h"
 #include "game/days/CheckExitDoors.h"
 #include "game/hunters/TicketRobotScript.h"
+#include "game/items/InventorySystem.h"
 #include "game/shared/SettingsKeys.h"
 
 namespace {
@@ -170,4 +172,25 @@ TEST(TrainRoute, TheHuntersFindNoWayIntoTheTrainUntilItsDoorsAreActivated) {
     ASSERT_TRUE(g.runUntil([&] { return g.count("sound", "trainDoorOpen") >= 2; }, 60.0));
     g.runFrames(2);
     EXPECT_TRUE(wayIn());
+}
+
+// In the cab the accelerator lever on its hook is offered from either side of it, not only to a
+// player standing right before it: the route up to the lever, then a step west of it and a look.
+TEST(TrainRoute, TheCabsLeverIsOfferedFromBesideItsHook) {
+    std::string script = scenario::bundledFile("scripts/train.txt");
+    script.erase(script.find("\n68    press"));
+    Station g(script);
+    ASSERT_TRUE(g.ok);
+    g.runTo(68.0);
+    auto lever = g.find("SubwayStation/Train/AcceleratorLever");
+    ASSERT_TRUE(lever);
+    const engine::Vec3 hook = lever->transform().position();
+    ASSERT_TRUE(g.walk("1 0", 0.12));
+    ASSERT_LT(g.find("Player")->transform().position().x, hook.x - 0.3f) << "not west of the hook";
+    ASSERT_TRUE(scenario::lookAt(g, hook));
+    g.runSeconds(0.3);
+    EXPECT_TRUE(g.onScreen("ItemCanvas/Labels/acceleratorText"));
+    ASSERT_TRUE(g.onScreen("ItemCanvas/PickUpButton"));
+    ASSERT_TRUE(g.press("PickUpButton", 0.3));
+    EXPECT_TRUE(g.controller()->get<InventorySystem>()->handaccelerator);
 }

@@ -10,6 +10,7 @@
 #include "BundledGame.h"
 #include "Steer.h"
 #include "WayOut.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Math.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/ParticleSystem.h"
@@ -482,7 +483,8 @@ bool climb(OutOfTheRoom& g, StepTo foot, float rungsZ, float top, float north) {
 // Up the ledge's ladder and off an edge. From the low landing (6 m) he lands as from any hop; from
 // the ledge top (24 m), past its fall zone and with the falling wind's holder on, the landing is a
 // hard one: frozen, caught and the fatal-fall capture, which ends the day. On the way up the landings and the
-// ledge top tell the hunters' recovery which floor he is on.
+// ledge top tell the hunters' recovery which floor he is on, and the ledge top swaps the ambience to the
+// outdoor layer.
 TEST(WiredParts, AFallOffTheLedgeTopEndsInAFatalHardLandingAndOneOffItsLowLandingDoesNot) {
     for (const bool fromTheTop : {false, true}) {
         SCOPED_TRACE(fromTheTop ? "off the ledge top" : "off the low landing");
@@ -490,6 +492,13 @@ TEST(WiredParts, AFallOffTheLedgeTopEndsInAFatalHardLandingAndOneOffItsLowLandin
         ASSERT_TRUE(g.ok);
         auto recovery = g.controller()->get<hexinaRestartReal>();
         auto map = g.controller()->get<checkMapFloor>();
+        auto outside = g.find("AmbienceOutside")->get<engine::AudioSource>();
+        auto inside = g.find("AmbienceInside")->get<engine::AudioSource>();
+        // By the east wall first, where the indoor layer comes up.
+        ASSERT_TRUE(walkAlong(g, {{4.5f, -3.6f}}, 0.2f));
+        g.runSeconds(1.5);
+        EXPECT_NEAR(inside->volume, 0.35f, 0.01f);
+        EXPECT_EQ(outside->volume, 0.0f);
         ASSERT_TRUE(walkAlong(g, {{0.0f, -5.0f}, {-6.0f, -5.2f}, {-12.0f, -5.2f}}));
         ASSERT_TRUE(climb(g, {-13.0f, -7.5f}, -7.1f, 6.0f, -6.8f));
         EXPECT_TRUE(recovery->playerOnSecondFloor);
@@ -504,6 +513,10 @@ TEST(WiredParts, AFallOffTheLedgeTopEndsInAFatalHardLandingAndOneOffItsLowLandin
                          recovery->playerOnThirdFloor || recovery->playerOnCellarFloor)
                 << "the fourth floor clears the four, at " << g.player().x << ", " << g.player().y << ", "
                 << g.player().z;
+            // Up on the ledge top, under the open sky, the outdoor layer is up and the indoor one silent.
+            g.runSeconds(1.5);
+            EXPECT_NEAR(outside->volume, 0.35f, 0.01f);
+            EXPECT_EQ(inside->volume, 0.0f);
         }
         ASSERT_EQ(g.count("capture"), 0u);
         auto controller = g.find("Player")->get<FPSControllerNEW>();
