@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "engine/content/Registry.h"
@@ -626,8 +627,31 @@ std::optional<std::string> SceneBuilder::loadProject(const Content& content, con
     return std::nullopt;
 }
 
-bool SceneBuilder::parseSource(Source& s, Shape shape) {
-    return parse(s.file, s.text, s.doc, error_, &s.positions, shape);
+struct ParsedFiles {
+    struct Kept {
+        std::string text;
+        std::shared_ptr<const SceneBuilder::Parsed> parsed;
+    };
+    std::map<std::pair<std::string, int>, Kept> files;
+};
+
+bool SceneBuilder::parseSource(Source& s, Shape shape, bool keep) {
+    const std::pair<std::string, int> key{s.file, static_cast<int>(shape)};
+    if (keep && engine_.parsedFiles_) {
+        const auto it = engine_.parsedFiles_->files.find(key);
+        if (it != engine_.parsedFiles_->files.end() && it->second.text == s.text) {
+            s.parsed = it->second.parsed;
+            return true;
+        }
+    }
+    auto parsed = std::make_shared<Parsed>();
+    if (!parse(s.file, s.text, parsed->doc, error_, &parsed->positions, shape)) return false;
+    s.parsed = parsed;
+    if (keep) {
+        if (!engine_.parsedFiles_) engine_.parsedFiles_ = std::make_shared<ParsedFiles>();
+        engine_.parsedFiles_->files[key] = {s.text, std::move(parsed)};
+    }
+    return true;
 }
 
 std::optional<SceneBuilder::Built> SceneBuilder::buildScene(const std::string& name) {
@@ -659,8 +683,8 @@ std::optional<SceneBuilder::Built> SceneBuilder::buildScene(const std::string& n
                 error_ = content.describe(f) + ": " + why.message;
             return std::nullopt;
         }
-        Source s{content.describe(f), std::move(*text), {}, {}};
-        if (!parseSource(s, Shape::Scene)) return std::nullopt;
+        Source s{content.describe(f), std::move(*text), {}};
+        if (!parseSource(s, Shape::Scene, true)) return std::nullopt;
         sources.push_back(std::move(s));
     }
     return build(name, std::move(sources));
@@ -669,8 +693,8 @@ std::optional<SceneBuilder::Built> SceneBuilder::buildScene(const std::string& n
 std::optional<SceneBuilder::Built> SceneBuilder::buildSceneFromText(const std::string& name,
                                                                     const std::string& file,
                                                                     const std::string& text) {
-    Source s{file, text, {}, {}};
-    if (!parseSource(s, Shape::Scene)) return std::nullopt;
+    Source s{file, text, {}};
+    if (!parseSource(s, Shape::Scene, false)) return std::nullopt;
     std::vector<Source> sources;
     sources.push_back(std::move(s));
     return build(name, std::move(sources));
@@ -683,7 +707,7 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
     auto fail = [&](const Source& src, const std::string& pointer, const std::string& where,
                     const std::string& what) {
         if (errors.size() >= kMaxErrors) return;
-        const auto offset = src.positions.find(pointer);
+        const auto offset = src.positions().find(pointer);
         const std::string file = offset ? at(src.file, src.text, *offset) : src.file;
         errors.push_back(file + ": " + (where.empty() ? "" : where + ": ") + what);
     };
@@ -692,7 +716,7 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
     // Each object remembers the file and line it came from, for what goes wrong with it in play.
     std::unordered_map<const Source*, std::vector<size_t>> newlines;
     auto lineAt = [&](const Source& src, const std::string& pointer) -> std::string {
-        const auto pos = src.positions.find(pointer);
+        const auto pos = src.positions().find(pointer);
         if (!pos) return src.file;
         auto [it, fresh] = newlines.try_emplace(&src);
         if (fresh)
@@ -894,25 +918,26 @@ std::optional<SceneBuilder::Built> SceneBuilder::build(const std::string& name, 
     if (isTemplate) engine_.templatesBuilding_.push_back(templateName_);
     for (const Source& s : sources) {
         if (isTemplate) {
-            if (GameObject* r = makeObject(s, s.doc, nullptr, "", "", 1)) roots.push_back(r);
+            if (GameObject* r = makeObject(s, s.doc(), nullptr, "", "", 1)) roots.push_back(r);
             continue;
         }
-        if (!s.doc.is_object()) {
+        const Json& doc = s.doc();
+        if (!doc.is_object()) {
             fail(s, "", "", "a scene file must be a JSON object with \"objects\"");
             continue;
         }
-        for (auto it = s.doc.begin(); it != s.doc.end(); ++it)
+        for (auto it = doc.begin(); it != doc.end(); ++it)
             if (it.key() != "objects" && it.key() != "settings")
                 fail(s, "/" + it.key(), "", "unknown key \"" + it.key() + "\"");
-        if (auto st = s.doc.find("settings"); st != s.doc.end()) {
+        if (auto st = doc.find("settings"); st != doc.end()) {
             if (!st->is_object())
                 fail(s, "/settings", "", "\"settings\" must be an object");
             else
                 out.settings.merge_patch(*st);
         }
-        auto objs = s.doc.find("objects");
-        if (objs == s.doc.end() || !objs->is_array()) {
-            fail(s, objs == s.doc.end() ? "" : "/objects", "", "\"objects\" must be a list");
+        auto objs = doc.find("objects");
+        if (objs == doc.end() || !objs->is_array()) {
+            fail(s, objs == doc.end() ? "" : "/objects", "", "\"objects\" must be a list");
             continue;
         }
         for (size_t k = 0; k < objs->size(); ++k)
@@ -1001,8 +1026,8 @@ std::optional<std::vector<std::unique_ptr<GameObject>>> SceneBuilder::buildTempl
                                                     : content.describe(path) + ": " + why.message;
         return std::nullopt;
     }
-    Source s{content.describe(path), std::move(*text), {}, {}};
-    if (!parseSource(s, Shape::Template)) return std::nullopt;
+    Source s{content.describe(path), std::move(*text), {}};
+    if (!parseSource(s, Shape::Template, true)) return std::nullopt;
     std::vector<Source> sources;
     sources.push_back(std::move(s));
     templateName_ = name;

@@ -80,13 +80,21 @@ public:
     static constexpr size_t kMaxTemplateDepth = 16;  // templates naming templates, while one loads
 
 private:
-    struct Source {
-        std::string file;
-        std::string text;
+    struct Parsed {
         Json doc;
         Positions positions;
     };
-    bool parseSource(Source& s, Shape shape);
+    struct Source {
+        std::string file;
+        std::string text;
+        std::shared_ptr<const Parsed> parsed;
+        const Json& doc() const { return parsed->doc; }
+        const Positions& positions() const { return parsed->positions; }
+    };
+    // A content file is parsed once a run while its text stays the same: the start-up check and
+    // the load of a scene read the same files.
+    bool parseSource(Source& s, Shape shape, bool keep);
+    friend struct ParsedFiles;
     struct ComponentDef;
     void discard(Built& built);
     std::optional<Built> build(const std::string& name, std::vector<Source> sources);

@@ -56,6 +56,7 @@ Engine::~Engine() {
 
 void Engine::setContent(std::unique_ptr<Content> content, bool buildListThere) {
     content_ = std::move(content);
+    parsedFiles_.reset();
     project_ = Json::object();
     assets_.clear();
     templateRoots_.clear();

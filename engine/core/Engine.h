@@ -33,6 +33,8 @@ public:
     virtual void sceneLoaded(const std::string& name) {}    // new objects active, before their start
 };
 
+struct ParsedFiles;  // the scene builder's, kept by the engine for the run
+
 struct LoadError {
     std::string message;  // "file:line: object/path: Type.field: what"
 };
@@ -207,6 +209,7 @@ private:
     Registry registry_;
     std::vector<Transform*> movedTransforms_;  // outlives the objects, which leave it as they go
     std::unique_ptr<Content> content_;
+    std::shared_ptr<ParsedFiles> parsedFiles_;  // content files as last parsed, by file and kind
     Json project_ = Json::object();
     std::vector<std::string> contentErrors_;
     Json sceneSettings_ = Json::object();

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "CoreTypes.h"
+#include "engine/content/SceneBuilder.h"
 #include "support/Fixture.h"
 
 using coretest::hooks;
@@ -394,6 +397,44 @@ TEST_F(SceneLoad, AByteOrderMarkIsNoPartOfAFile) {
                         "\"TestLinker\", \"target\": \"$Marked\" } ] } ] }"),
               "");
     EXPECT_TRUE(w.find("A"));
+}
+
+// A file read before, by the start-up check or an earlier load, is built from its text as it is
+// now on disk: changed, broken, mended, with its errors at their lines each time.
+TEST_F(SceneLoad, AFileReadBeforeIsBuiltFromItsTextAsItIsNow) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "scene_load_read_before";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scenes");
+    auto write = [&](const std::string& text) { std::ofstream(dir / "scenes" / "House.json") << text; };
+    w.engine.setContent(std::make_unique<engine::FolderContent>(dir));
+    const std::string kitchen = R"({ "objects": [ { "name": "Kitchen" } ] })";
+    write(kitchen);
+    ASSERT_FALSE(engine::SceneBuilder(w.engine).check("House"));
+    ASSERT_FALSE(w.engine.loadSceneNow("House"));
+    EXPECT_TRUE(w.find("Kitchen"));
+
+    write(R"({ "objects": [ { "name": "Hall" } ] })");
+    ASSERT_FALSE(w.engine.loadSceneNow("House"));
+    EXPECT_FALSE(w.find("Kitchen"));
+    EXPECT_TRUE(w.find("Hall"));
+
+    write(
+        "{ \"objects\": [\n  { \"name\": \"Hall\",\n    \"components\": [ { \"type\": \"TestLinker\", "
+        "\"speed\": \"x\" } ] } ] }");
+    const auto first = w.engine.loadSceneNow("House");
+    const auto again = w.engine.loadSceneNow("House");
+    ASSERT_TRUE(first && again);
+    EXPECT_NE(first->message.find("House.json:3"), std::string::npos) << first->message;
+    EXPECT_EQ(again->message, first->message);
+
+    write("{ \"objects\": [ ");
+    EXPECT_TRUE(w.engine.loadSceneNow("House"));
+    write(kitchen);
+    ASSERT_FALSE(w.engine.loadSceneNow("House"));
+    EXPECT_TRUE(w.find("Kitchen"));
+    EXPECT_FALSE(w.find("Hall"));
+    fs::remove_all(dir);
 }
 
 }  // namespace
