@@ -145,8 +145,6 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "only a look up at the sky meets it; the player's own rays pass it on its layer"},
     {"CrowArrowTrigger",
      "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
-    {"MoatCallTrigger",
-     "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"NeedToGetOutZone",
      "the slab round his feet on the loft, which a look up from the ground floor meets over the loft's edge"},
     {"AmbienceToInside",

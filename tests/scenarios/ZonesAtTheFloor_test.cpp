@@ -2,6 +2,8 @@
 // every look's way, and still know whoever walks in.
 #include <gtest/gtest.h>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/house/hexinaClosePrisondoor.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/shared/SettingsKeys.h"
@@ -70,6 +72,58 @@ TEST(ZonesAtTheFloor, TheSecurityDoorsZoneKnowsHimComeUp) {
     ASSERT_TRUE(walkAlong(g, {{-34.2f, 7.6f}}, 0.2f));
     EXPECT_FALSE(g.find("SecurityDoorLanding")) << "the zone did not know him come up";
     g.expectNoErrors();
+}
+
+// A thing let fall or thrown from over a zone, a body of the given tag.
+engine::Ref<engine::GameObject> thrown(OutOfTheRoom& g, const char* tag, const Vec3& from,
+                                       const Vec3& velocity) {
+    auto o = g.engine.createObject("Thrown");
+    o->tag = tag;
+    o->transform().setPosition(from);
+    o->add<engine::BoxCollider>()->size = Vec3(0.1f, 0.1f, 0.6f);
+    auto body = o->add<engine::Rigidbody>();
+    body->velocity = velocity;
+    // An arrow flies level; a weapon let go falls.
+    body->useGravity = velocity == Vec3(0, 0, 0);
+    return o;
+}
+
+// A weapon falling into the moat calls the monster with its growl, one on the gravel beside it does
+// not.
+TEST(ZonesAtTheFloor, AWeaponInTheMoatIsKnown) {
+    struct Case {
+        const char* what;
+        const char* tag;
+        Vec3 from, velocity;
+        const char* kind;
+        const char* name;
+        bool known;
+    };
+    const Case cases[] = {
+        {"a weapon dropped in the moat",
+         "weapon",
+         {40, 2.5f, 55},
+         {0, 0, 0},
+         "sound",
+         "moatMonsterGrowl",
+         true},
+        {"a weapon dropped on the ring",
+         "weapon",
+         {40, 2.5f, 44},
+         {0, 0, 0},
+         "sound",
+         "moatMonsterGrowl",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OutOfTheRoom g;
+        ASSERT_TRUE(g.ok);
+        const size_t before = g.count(c.kind, c.name);
+        thrown(g, c.tag, c.from, c.velocity);
+        g.runSeconds(1.5);
+        EXPECT_EQ(g.count(c.kind, c.name) > before, c.known);
+    }
 }
 
 }  // namespace floorzones
