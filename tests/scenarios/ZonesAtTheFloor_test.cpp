@@ -1,5 +1,5 @@
 // The zones that know hunters, creatures or things as well as the player lie at the floor, out of
-// every look's way, and still know whoever walks in.
+// every look's way, and still know whoever walks in and whatever falls or flies in.
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
@@ -89,8 +89,8 @@ engine::Ref<engine::GameObject> thrown(OutOfTheRoom& g, const char* tag, const V
 }
 
 // A weapon falling into the moat calls the monster with its growl, one on the gravel beside it does
-// not.
-TEST(ZonesAtTheFloor, AWeaponInTheMoatIsKnown) {
+// not; an arrow flying at the crow on its nest makes it cry, one flying past it does not.
+TEST(ZonesAtTheFloor, AWeaponInTheMoatAndAnArrowAtTheCrowAreKnown) {
     struct Case {
         const char* what;
         const char* tag;
@@ -114,6 +114,8 @@ TEST(ZonesAtTheFloor, AWeaponInTheMoatIsKnown) {
          "sound",
          "moatMonsterGrowl",
          false},
+        {"an arrow at the crow", "arrow", {-55, 2, 16}, {0, 0, -12}, "sound", "crowCry", true},
+        {"an arrow past the crow", "arrow", {-52, 2, 16}, {0, 0, -12}, "sound", "crowCry", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
