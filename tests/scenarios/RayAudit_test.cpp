@@ -144,10 +144,6 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
     {"Armoury/TaserArrowRelay",
      "it catches the arrow thrown up over the armoury's walls, so it hangs in the open air above them, where "
      "only a look up at the sky meets it; the player's own rays pass it on its layer"},
-    {"CrowArrowTrigger",
-     "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
-    {"MoatCallTrigger",
-     "it detects hunters, creatures or things, not the player alone, so no slab round his feet will do"},
     {"NeedToGetOutZone",
      "the slab round his feet on the loft, which a look up from the ground floor meets over the loft's edge"},
     {"AmbienceToInside",
@@ -342,12 +338,13 @@ TEST(RayAudit, EveryRayMeetsSolidGeometryOrWhatItAimsAt) {
     }
 }
 
-// Left in some ray's way, these at least stay out of the default rays' way, on layer 2.
+// Left in some ray's way, these at least stay out of the default rays' way, on layer 2; the crow's
+// arrow trigger stays on it inside the crow's grip.
 const std::set<std::string> kRayAuditOnLayer2 = {
     "AmbienceToInside",
     "AmbienceToOutside",
     "NightSoundHigh",
-    "CrowArrowTrigger",
+    "CrowParent/CrowArrowTrigger",
 };
 
 // Every trigger the lists name is still in the scene, so they name nothing stale.

@@ -1,7 +1,9 @@
 // The zones that know hunters, creatures or things as well as the player lie at the floor, out of
-// every look's way, and still know whoever walks in.
+// every look's way, and still know whoever walks in and whatever falls or flies in.
 #include <gtest/gtest.h>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/house/hexinaClosePrisondoor.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/shared/SettingsKeys.h"
@@ -70,6 +72,60 @@ TEST(ZonesAtTheFloor, TheSecurityDoorsZoneKnowsHimComeUp) {
     ASSERT_TRUE(walkAlong(g, {{-34.2f, 7.6f}}, 0.2f));
     EXPECT_FALSE(g.find("SecurityDoorLanding")) << "the zone did not know him come up";
     g.expectNoErrors();
+}
+
+// A thing let fall or thrown from over a zone, a body of the given tag.
+engine::Ref<engine::GameObject> thrown(OutOfTheRoom& g, const char* tag, const Vec3& from,
+                                       const Vec3& velocity) {
+    auto o = g.engine.createObject("Thrown");
+    o->tag = tag;
+    o->transform().setPosition(from);
+    o->add<engine::BoxCollider>()->size = Vec3(0.1f, 0.1f, 0.6f);
+    auto body = o->add<engine::Rigidbody>();
+    body->velocity = velocity;
+    // An arrow flies level; a weapon let go falls.
+    body->useGravity = velocity == Vec3(0, 0, 0);
+    return o;
+}
+
+// A weapon falling into the moat calls the monster with its growl, one on the gravel beside it does
+// not; an arrow flying at the crow on its nest makes it cry, one flying past it does not.
+TEST(ZonesAtTheFloor, AWeaponInTheMoatAndAnArrowAtTheCrowAreKnown) {
+    struct Case {
+        const char* what;
+        const char* tag;
+        Vec3 from, velocity;
+        const char* kind;
+        const char* name;
+        bool known;
+    };
+    const Case cases[] = {
+        {"a weapon dropped in the moat",
+         "weapon",
+         {40, 2.5f, 55},
+         {0, 0, 0},
+         "sound",
+         "moatMonsterGrowl",
+         true},
+        {"a weapon dropped on the ring",
+         "weapon",
+         {40, 2.5f, 44},
+         {0, 0, 0},
+         "sound",
+         "moatMonsterGrowl",
+         false},
+        {"an arrow at the crow", "arrow", {-55, 2, 16}, {0, 0, -12}, "sound", "crowCry", true},
+        {"an arrow past the crow", "arrow", {-52, 2, 16}, {0, 0, -12}, "sound", "crowCry", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OutOfTheRoom g;
+        ASSERT_TRUE(g.ok);
+        const size_t before = g.count(c.kind, c.name);
+        thrown(g, c.tag, c.from, c.velocity);
+        g.runSeconds(1.5);
+        EXPECT_EQ(g.count(c.kind, c.name) > before, c.known);
+    }
 }
 
 }  // namespace floorzones
