@@ -23,7 +23,8 @@ struct Carried {
     const char* path;    // where it lies on the first morning
     const char* copy;    // the dropped copy
     float fromX, fromZ;  // where he takes it from, off the thing
-    // Its landing splashes in water: the teddy and the shotgun land in their own ways.
+    // Its landing thuds on a floor and splashes in water: the teddy and the shotgun land in their own
+    // ways.
     bool splashes = true;
 };
 
@@ -59,6 +60,7 @@ struct Ground {
     float lookAtMost;
     float faceX = 0, faceZ = -1;  // the way he faces: south but down the cellar stair
     const char* lands = nullptr;  // the sound it makes coming down there, if one
+    bool silent = false;          // it comes down there without a thud: gravel is no floor for it
 };
 
 constexpr float kAnyHeight = -100.0f;
@@ -70,8 +72,8 @@ constexpr float kLowestLook = 80.0f;
 
 const std::vector<Ground>& grounds() {
     static const std::vector<Ground> list = {
-        {"house floor", 0, 0, -5, kAnyHeight, kGroundLook},
-        {"gravel", 13, 0, -7, kAnyHeight, kGroundLook},
+        {"house floor", 0, 0, -5, kAnyHeight, kGroundLook, 0, -1, "itemDropFloor"},
+        {"gravel", 13, 0, -7, kAnyHeight, kGroundLook, 0, -1, nullptr, true},
         // It splashes into the water and sinks to the bottom.
         {"pond", 13, 0, 9.5f, kAnyHeight, kGroundLook, 0, -1, "itemWaterSplash"},
         // From the bank south of it, facing the water: it lands in it, and he takes it from the bank.
@@ -214,11 +216,16 @@ TEST(TakenAgain, EachCarryableThingDroppedOnEachGroundIsTakenAgainStanding) {
             ASSERT_TRUE(g.holding()) << c.path << " before the " << ground.name;
             const bool sounds = ground.lands && c.splashes;
             const size_t before = sounds ? g.count("sound", ground.lands) : 0;
+            const size_t thuds = g.count("sound", "itemDropFloor");
             g.dropAt(ground);
             ASSERT_FALSE(g.holding()) << c.path << " dropped on the " << ground.name;
             if (sounds) {
                 EXPECT_EQ(g.count("sound", ground.lands), before + 1)
                     << c.path << " into the " << ground.name;
+            }
+            if (ground.silent && c.splashes) {
+                EXPECT_EQ(g.count("sound", "itemDropFloor"), thuds)
+                    << c.path << " thudded on the " << ground.name;
             }
             // What falls from his hand never moves him.
             const Vec3 stands = g.find("Player")->transform().position();
