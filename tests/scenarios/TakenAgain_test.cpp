@@ -13,6 +13,7 @@
 #include "game/items/InventorySystem.h"
 #include "game/player/FPSControllerNEW.h"
 #include "scenarios/BundledGame.h"
+#include "scenarios/Steer.h"
 #include "support/Bundled.h"
 
 namespace takenagain {
@@ -290,8 +291,8 @@ const std::vector<CloseBy>& closeBy() {
          2.0f},
         // The key board (z 7.3, its face z 7.25) stands on the floor: it lies on his side.
         {"key board", {"the key board", 0, 0, 6.2f, kAnyHeight, kLowestLook, 0, 1}, 7.25f},
-        // Last: against the leaf it lies in the leaf's walk-through trigger, which the take ray meets
-        // first.
+        // Last: against the leaf it lies under the leaf's walk-through trigger, which the take ray
+        // meets first from where he stands.
         {"door", {"the start room's locked door", 0, 0, -1.4f, kAnyHeight, kLowestLook, 0, -1}, 2.1f, false},
     };
     return list;
@@ -473,10 +474,11 @@ TEST(TakenAgain, ASmallThingIsOfferedOverAWideSpanOfASweepingLook) {
 namespace takenagain {
 
 // Let go against a closed house door (house door 1, in the west room's wall at x -12.5), the thing
-// lies at the leaf's foot inside the leaf's walk-through trigger, which the take ray meets first;
-// the door opened with its button swings the leaf and its trigger away, and he takes the thing
-// from where he stands.
-TEST(TakenAgain, AThingLetGoAgainstAClosedHouseDoorIsTakenAgainOnceTheDoorIsOpen) {
+// lies at the leaf's foot under the leaf's walk-through trigger, a band round the hunters' door
+// rays' height: from where he let it go his look down meets the band first. Two steps back his
+// look passes under the band's front, and he takes it with the door still shut. Let go there again, the door
+// opened with its button swings the leaf and its trigger away, and he takes it from where he stands.
+TEST(TakenAgain, AThingLetGoAgainstAClosedHouseDoorIsTakenAgainFromTwoStepsBackOrOnceTheDoorIsOpen) {
     Play g;
     ASSERT_TRUE(g.started);
     ASSERT_TRUE(g.take("ShedKey"));
@@ -484,9 +486,26 @@ TEST(TakenAgain, AThingLetGoAgainstAClosedHouseDoorIsTakenAgainOnceTheDoorIsOpen
     g.dropAt(before);
     auto copy = g.find("ShedKey(Clone)");
     ASSERT_TRUE(copy);
-    const Vec3 lies = g.restOf(copy);
+    Vec3 lies = g.restOf(copy);
     EXPECT_GT(lies.x, -12.5f) << "on his side of the door";
     EXPECT_FALSE(g.lookDownAt("ShedKey(Clone)").second) << "offered through the closed door's trigger";
+    // Two steps back east by the pad (1.9 m off the leaf), and his look turned down onto it by the
+    // swipe: it passes under the band's front.
+    g.find("Player/Head/Main Camera")->get<CameraFollowExample>()->setEnabled(true);
+    ASSERT_TRUE(scenario::walkTo(g, {-10.6f, 8.0f}, 0.1f));
+    ASSERT_TRUE(scenario::lookAt(g, lies));
+    EXPECT_TRUE(g.onScreen("ItemCanvas/PickUpButton"))
+        << "not offered two steps back, at " << g.find("Player")->transform().position().x;
+    fixture::press(g, "PickUpButton");
+    g.runSeconds(0.3);
+    ASSERT_TRUE(g.holding()) << "not taken again two steps back";
+    EXPECT_TRUE(g.find("DoorFrame1/HouseDoor1")->compareTag("innerdoorclosed")) << "the door moved";
+
+    g.dropAt(before);
+    copy = g.find("ShedKey(Clone)");
+    ASSERT_TRUE(copy);
+    lies = g.restOf(copy);
+    EXPECT_GT(lies.x, -12.5f) << "on his side of the door";
     fixture::standAndLook(g, before.x, before.z, Vec3(before.x - 2, 2.7f, before.z));
     ASSERT_TRUE(g.onScreen("DoorCanvas/OpenDoorButton"));
     fixture::press(g, "DoorCanvas/OpenDoorButton");
