@@ -42,6 +42,73 @@ TEST(LoftLadder, UpByTheLadderAndDownOffItsLandingOntoTheFloor) {
     g.expectNoErrors();
 }
 
+// Walking straight at each flight of the ledge's ladder, the pad held full ahead, he stops at its
+// rungs, and the climb button shows from the moment he steps up to them until he presses it, still
+// pushing on and standing there after; the press takes him up onto the level above. Without what
+// stops him he walks through the rungs: off the floor the button shows for a step and goes, and off
+// a landing he walks over its edge and falls. The thud at the ledge's foot is for a fall from above:
+// walked across on the floor it stays silent, and off the ledge's east edge he comes down through it
+// with the thud as he lands.
+TEST(LoftLadder, AtEachFlightOfTheLedgesLadderHeStopsWithTheClimbButtonAndOnlyAFallThudsAtItsFoot) {
+    scenario::BundledGame g;
+    g.engine.settings().setInt(keys::kDuskmaidOnOff, 1);
+    ASSERT_TRUE(g.toFirstMorning(0.2));
+    ASSERT_TRUE(scenario::leaveTheStartRoom(g));
+    auto player = g.find("Player");
+    const auto at = [&] { return player->transform().position(); };
+    // Across the floor at the ledge's foot (x -12..-9, z -3..3), then round the ladder's east side.
+    ASSERT_TRUE(scenario::walkAlong(g, {{0.0f, -5.0f},
+                                        {-6.0f, -3.0f},
+                                        {-10.5f, -1.5f},
+                                        {-10.5f, 2.0f},
+                                        {-11.8f, -1.0f},
+                                        {-11.8f, -5.2f},
+                                        {-12.0f, -9.5f}}));
+    ASSERT_TRUE(scenario::walkTo(g, {-13.0f, -9.5f}, 0.1f));
+    EXPECT_EQ(g.count("sound", "playerLandBR"), 0u) << "a thud on the flat floor";
+    struct Flight {
+        float rungsZ;  // the rungs' middle; their front 0.1 m south of it
+        float from;    // the top of the level he walks on
+        float to;      // the top of the level above
+    };
+    for (const Flight f : {Flight{-7.1f, 0, 6}, Flight{-5.1f, 6, 10}, Flight{-3.1f, 10, 24}}) {
+        SCOPED_TRACE("the flight at z " + std::to_string(f.rungsZ));
+        // Due north, as the ladder's landings face.
+        ASSERT_TRUE(scenario::lookAt(g, Vec3(at().x, at().y + 0.5f, f.rungsZ)));
+        ASSERT_FALSE(g.onScreen("Canvas/ClimbButton")) << "a climb button short of the rungs";
+        bool shown = false, lost = false;
+        const auto watch = [&] {
+            const bool now = g.onScreen("Canvas/ClimbButton");
+            lost = lost || (shown && !now);
+            shown = shown || now;
+        };
+        ASSERT_TRUE(g.input("joystick Joystick 0 1 for 1.5", 2.0, watch));
+        EXPECT_TRUE(shown) << "no climb button on the way";
+        EXPECT_FALSE(lost) << "the climb button went as he pushed on";
+        EXPECT_NEAR(at().y, f.from + 0.855f, 0.05f) << "not standing on the level he walked on";
+        EXPECT_LT(at().z, f.rungsZ - 0.1f) << "into the rungs";
+        EXPECT_GT(at().z, f.rungsZ - 0.45f) << "short of the rungs";
+        ASSERT_TRUE(g.onScreen("Canvas/ClimbButton"))
+            << "standing at the rungs at " << at().x << ", " << at().y << ", " << at().z;
+        ASSERT_TRUE(g.press("ClimbButton", 0.2));
+        ASSERT_TRUE(g.runUntil(
+            [&] { return at().y > f.to + 0.5f && player->get<FPSControllerNEW>()->enabled(); }, 30.0))
+            << "the climb ended at " << at().x << ", " << at().y << ", " << at().z;
+    }
+    ASSERT_GT(at().y, 24.0f) << "not on the ledge's top";
+    ASSERT_EQ(g.count("capture"), 0u);
+    EXPECT_EQ(g.count("sound", "playerLandBR"), 0u) << "a thud on the way up";
+    // Facing north as the climb left him: east, off the edge a metre away.
+    ASSERT_TRUE(g.input("joystick Joystick 1 0 for 1", 1.2));
+    ASSERT_TRUE(g.runUntil([&] { return g.count("capture") > 0; }, 6.0))
+        << "no fatal landing, at " << at().x << ", " << at().y << ", " << at().z;
+    EXPECT_LT(at().y, 2.0f) << "not down on the floor";
+    ASSERT_EQ(g.count("sound", "playerLandBR"), 1u) << "the fall's thud";
+    EXPECT_NEAR(g.first("sound", "playerLandBR"), g.first("capture", "playerFallDead"), 0.2)
+        << "the thud not as he lands";
+    g.expectNoErrors();
+}
+
 constexpr const char* kKey = "ShedKey(Clone)";
 constexpr const char* kDrop = "ItemCanvas/DropButtonHolder/DropButton";
 

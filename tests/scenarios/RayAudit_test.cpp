@@ -139,6 +139,10 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
     {"FloorZones/FirstFloorZone",
      "a floor band over the heads of whoever stands on the ground floor or the loft: every line to his body "
      "and the ghost's ray down before him pass under it"},
+    {"LedgeLandingSound",
+     "the thud of a fall off the ledge: it hangs just over a standing player's head, so that a walk "
+     "beneath passes under it and only a fall comes down through it; a look up from under it meets it, "
+     "as one from anywhere else meets the first floor's band it lies in"},
     {"FloorZones/SecondFloorZone", "a floor band: it knows a player anywhere in its height"},
     {"FloorZones/ThirdFloorZone", "a floor band: it knows a player anywhere in its height"},
     {"Armoury/TaserArrowRelay",

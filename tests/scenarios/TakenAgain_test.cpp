@@ -13,6 +13,7 @@
 #include "game/items/InventorySystem.h"
 #include "game/player/FPSControllerNEW.h"
 #include "scenarios/BundledGame.h"
+#include "scenarios/Steer.h"
 #include "support/Bundled.h"
 
 namespace takenagain {
@@ -23,7 +24,8 @@ struct Carried {
     const char* path;    // where it lies on the first morning
     const char* copy;    // the dropped copy
     float fromX, fromZ;  // where he takes it from, off the thing
-    // Its landing splashes in water: the teddy and the shotgun land in their own ways.
+    // Its landing thuds on a floor and splashes in water: the teddy and the shotgun land in their own
+    // ways.
     bool splashes = true;
 };
 
@@ -59,6 +61,7 @@ struct Ground {
     float lookAtMost;
     float faceX = 0, faceZ = -1;  // the way he faces: south but down the cellar stair
     const char* lands = nullptr;  // the sound it makes coming down there, if one
+    bool silent = false;          // it comes down there without a thud: gravel is no floor for it
 };
 
 constexpr float kAnyHeight = -100.0f;
@@ -70,8 +73,8 @@ constexpr float kLowestLook = 80.0f;
 
 const std::vector<Ground>& grounds() {
     static const std::vector<Ground> list = {
-        {"house floor", 0, 0, -5, kAnyHeight, kGroundLook},
-        {"gravel", 13, 0, -7, kAnyHeight, kGroundLook},
+        {"house floor", 0, 0, -5, kAnyHeight, kGroundLook, 0, -1, "itemDropFloor"},
+        {"gravel", 13, 0, -7, kAnyHeight, kGroundLook, 0, -1, nullptr, true},
         // It splashes into the water and sinks to the bottom.
         {"pond", 13, 0, 9.5f, kAnyHeight, kGroundLook, 0, -1, "itemWaterSplash"},
         // From the bank south of it, facing the water: it lands in it, and he takes it from the bank.
@@ -214,11 +217,16 @@ TEST(TakenAgain, EachCarryableThingDroppedOnEachGroundIsTakenAgainStanding) {
             ASSERT_TRUE(g.holding()) << c.path << " before the " << ground.name;
             const bool sounds = ground.lands && c.splashes;
             const size_t before = sounds ? g.count("sound", ground.lands) : 0;
+            const size_t thuds = g.count("sound", "itemDropFloor");
             g.dropAt(ground);
             ASSERT_FALSE(g.holding()) << c.path << " dropped on the " << ground.name;
             if (sounds) {
                 EXPECT_EQ(g.count("sound", ground.lands), before + 1)
                     << c.path << " into the " << ground.name;
+            }
+            if (ground.silent && c.splashes) {
+                EXPECT_EQ(g.count("sound", "itemDropFloor"), thuds)
+                    << c.path << " thudded on the " << ground.name;
             }
             // What falls from his hand never moves him.
             const Vec3 stands = g.find("Player")->transform().position();
@@ -283,8 +291,8 @@ const std::vector<CloseBy>& closeBy() {
          2.0f},
         // The key board (z 7.3, its face z 7.25) stands on the floor: it lies on his side.
         {"key board", {"the key board", 0, 0, 6.2f, kAnyHeight, kLowestLook, 0, 1}, 7.25f},
-        // Last: against the leaf it lies in the leaf's walk-through trigger, which the take ray meets
-        // first.
+        // Last: against the leaf it lies under the leaf's walk-through trigger, which the take ray
+        // meets first from where he stands.
         {"door", {"the start room's locked door", 0, 0, -1.4f, kAnyHeight, kLowestLook, 0, -1}, 2.1f, false},
     };
     return list;
@@ -466,10 +474,11 @@ TEST(TakenAgain, ASmallThingIsOfferedOverAWideSpanOfASweepingLook) {
 namespace takenagain {
 
 // Let go against a closed house door (house door 1, in the west room's wall at x -12.5), the thing
-// lies at the leaf's foot inside the leaf's walk-through trigger, which the take ray meets first;
-// the door opened with its button swings the leaf and its trigger away, and he takes the thing
-// from where he stands.
-TEST(TakenAgain, AThingLetGoAgainstAClosedHouseDoorIsTakenAgainOnceTheDoorIsOpen) {
+// lies at the leaf's foot under the leaf's walk-through trigger, a band round the hunters' door
+// rays' height: from where he let it go his look down meets the band first. Two steps back his
+// look passes under the band's front, and he takes it with the door still shut. Let go there again, the door
+// opened with its button swings the leaf and its trigger away, and he takes it from where he stands.
+TEST(TakenAgain, AThingLetGoAgainstAClosedHouseDoorIsTakenAgainFromTwoStepsBackOrOnceTheDoorIsOpen) {
     Play g;
     ASSERT_TRUE(g.started);
     ASSERT_TRUE(g.take("ShedKey"));
@@ -477,9 +486,26 @@ TEST(TakenAgain, AThingLetGoAgainstAClosedHouseDoorIsTakenAgainOnceTheDoorIsOpen
     g.dropAt(before);
     auto copy = g.find("ShedKey(Clone)");
     ASSERT_TRUE(copy);
-    const Vec3 lies = g.restOf(copy);
+    Vec3 lies = g.restOf(copy);
     EXPECT_GT(lies.x, -12.5f) << "on his side of the door";
     EXPECT_FALSE(g.lookDownAt("ShedKey(Clone)").second) << "offered through the closed door's trigger";
+    // Two steps back east by the pad (1.9 m off the leaf), and his look turned down onto it by the
+    // swipe: it passes under the band's front.
+    g.find("Player/Head/Main Camera")->get<CameraFollowExample>()->setEnabled(true);
+    ASSERT_TRUE(scenario::walkTo(g, {-10.6f, 8.0f}, 0.1f));
+    ASSERT_TRUE(scenario::lookAt(g, lies));
+    EXPECT_TRUE(g.onScreen("ItemCanvas/PickUpButton"))
+        << "not offered two steps back, at " << g.find("Player")->transform().position().x;
+    fixture::press(g, "PickUpButton");
+    g.runSeconds(0.3);
+    ASSERT_TRUE(g.holding()) << "not taken again two steps back";
+    EXPECT_TRUE(g.find("DoorFrame1/HouseDoor1")->compareTag("innerdoorclosed")) << "the door moved";
+
+    g.dropAt(before);
+    copy = g.find("ShedKey(Clone)");
+    ASSERT_TRUE(copy);
+    lies = g.restOf(copy);
+    EXPECT_GT(lies.x, -12.5f) << "on his side of the door";
     fixture::standAndLook(g, before.x, before.z, Vec3(before.x - 2, 2.7f, before.z));
     ASSERT_TRUE(g.onScreen("DoorCanvas/OpenDoorButton"));
     fixture::press(g, "DoorCanvas/OpenDoorButton");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 #include "engine/physics/Physics.h"
 
 #include "engine/content/Content.h"
@@ -69,12 +70,20 @@ TEST(BundledSight, HisThreeLinesMeetThePlayerStandingInFrontOfHimOnEveryDay) {
             return at.position() + engine::math::normalized(at.forward() * engine::Vec3(1, 0, 1)) * 6.0f;
         };
         // Once he walks toward the middle of the map with nothing before him, so that the spot lies
-        // on its ground in his clear view.
+        // on its ground in his clear view: nothing between his eye and where each of his three
+        // points on the player would stand there (a door's band at hip height, say).
+        const engine::Vec3 feet = player->transform().position();
+        std::vector<engine::Vec3> points;
+        for (const auto& t : {eye.target, eye.targetR, eye.targetL})
+            points.push_back(t->transform().position() - feet);
         const auto clear = [&] {
             const engine::Vec3 a = ahead();
-            return std::abs(a.x) < 17.0f && std::abs(a.z) < 17.0f &&
-                   !engine::physics::linecast(at.position(), a, ~(1 << 13)) &&
-                   !engine::physics::linecast(at.position(), a - engine::Vec3(0, 0.5f, 0), ~(1 << 13));
+            if (std::abs(a.x) >= 17.0f || std::abs(a.z) >= 17.0f) return false;
+            if (engine::physics::linecast(at.position(), a, ~(1 << 13))) return false;
+            for (const engine::Vec3& p : points)
+                if (engine::physics::linecast(at.position(), engine::Vec3(a.x, feet.y, a.z) + p, ~(1 << 13)))
+                    return false;
+            return true;
         };
         for (int i = 0; i < 6000 && !clear(); ++i) w.runFrames(1);
         ASSERT_TRUE(clear()) << "day " << day;
