@@ -235,7 +235,9 @@ TEST(HuntersInPlay, AShotFromBeyondTheDistanceThatWakesHerEyeKnocksHerOut) {
         };
         ASSERT_TRUE(g.runUntil(clear, 60.0));
         ASSERT_TRUE(g.standInViewOf(*her, 10.0f));
-        if (c.crouched) ASSERT_TRUE(g.press("Canvas/PlayerHukarSigButton", 0.4));
+        if (c.crouched) {
+            ASSERT_TRUE(g.press("Canvas/PlayerHukarSigButton", 0.4));
+        }
         const auto aimed = [&] { return her->transform().position() + engine::Vec3(0, c.aim, 0); };
         auto& view = g.find("Player/Head/Main Camera")->transform();
         view.setRotation(engine::math::lookRotation(aimed() - view.position()));

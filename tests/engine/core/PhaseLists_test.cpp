@@ -86,7 +86,7 @@ TEST_F(PhaseLists, OnlyTheHooksAClassHasRunInCreationOrderAndChangesInAHookTakeE
     EXPECT_EQ(frame("update"), (Strings{"D.update", "E.update"}));
 
     // A copy joins at the end; a component destroyed at once leaves every list.
-    auto copy = w.engine.instantiate(*w.find("D"));
+    ASSERT_TRUE(w.engine.instantiate(*w.find("D")));
     w.engine.destroy(*w.find("E")->get<PhaseListsUpdater>());
     EXPECT_EQ(frame("update"), (Strings{"D.update", "E.update", "D(Clone).update"}));
     EXPECT_EQ(frame("update"), (Strings{"D.update", "D(Clone).update"}));
