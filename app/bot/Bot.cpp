@@ -80,9 +80,9 @@ Bot::Bot(engine::Engine& e, Watch& watch, uint64_t seed, std::string source, Cho
     lines_ = 2;
 }
 
-std::string Bot::script(const std::string& end) const {
+std::string Bot::script(const std::string& runner, const std::string& end) const {
     const std::string seed = std::to_string(seed_);
-    return "# played by hexbot with seed " + seed + "; replay with\n#   hexhouse --seed " + seed +
+    return "# played by hexbot with seed " + seed + "; replay with\n#   " + runner + " --seed " + seed +
            " --script " + source_ + " --stop " + end + "\n" + script_;
 }
 

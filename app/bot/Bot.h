@@ -35,8 +35,8 @@ public:
 
     // After every frame: queues the next input line once the last one is done.
     void think();
-    // The input so far as a script for the runner, its header giving the replay to `end`.
-    std::string script(const std::string& end) const;
+    // The input so far as a script for `runner`, its header giving the replay to `end`.
+    std::string script(const std::string& runner, const std::string& end) const;
     size_t actions() const { return actions_; }
 
 private:

@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     trace.close();
     {
         std::ofstream script(scriptPath, std::ios::trunc);
-        script << player.script(seconds(end));
+        script << player.script(runner, seconds(end));
     }
     const std::string replayCommand = runner + " --seed " + std::to_string(seed) + " --script " +
                                       scriptPath.string() + " --stop " + seconds(end);

@@ -26,9 +26,9 @@ TEST_F(BotRun, ARunReplaysWithTheSameTraceFromItsScript) {
     for (const char* action : {" press ", " joystick Joystick ", " swipe SwipeArea "})
         EXPECT_NE(script.find(action), std::string::npos) << action;
     // Its header gives the replay to the run's end.
-    EXPECT_NE(
-        script.find("#   hexhouse --seed 5 --script " + (dir / "seed-5.txt").string() + " --stop 90.000"),
-        std::string::npos)
+    EXPECT_NE(script.find("#   " + std::string(HEXHOUSE_RUNNER) + " --seed 5 --script " +
+                          (dir / "seed-5.txt").string() + " --stop 90.000"),
+              std::string::npos)
         << script.substr(0, 200);
 
     // The runner, given the script, prints the bot's trace byte for byte, its summary included.
