@@ -169,7 +169,7 @@ struct BundledGame : fixture::World {
 // The first practice morning with the intro off, played up to on construction: no hunter about, the
 // controls at 16 s. `started` when it came.
 struct PracticeMorning : BundledGame {
-    PracticeMorning() { started = toFirstMorning(); }
+    explicit PracticeMorning(uint64_t seed = 1) : BundledGame(seed) { started = toFirstMorning(); }
     bool started = false;
 };
 

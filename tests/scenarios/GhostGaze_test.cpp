@@ -14,6 +14,8 @@ using engine::Vec3;
 struct Spot {
     const char* where;
     float x, z, yaw;
+    // Unseen in practice, the old man still walks his round, and a touch of his sends her away.
+    uint64_t seed = 1;
 };
 
 const std::vector<Spot>& spots() {
@@ -25,7 +27,9 @@ const std::vector<Spot>& spots() {
         {"the start room's door", 0, -3.5f, 270},
         // Facing the yard she stands on the gravel, her side lines crossing the ground floor's zone.
         {"the note's table facing the yard", 1, -8.1f, 90},
-        {"the start room's door facing the yard", 0, -3.5f, 60},
+        // There the unseen old man sees him through the house's open east side and comes to him;
+        // on seed 2 his way does not pass through her.
+        {"the start room's door facing the yard", 0, -3.5f, 60, 2},
         // The spot 8 m before him falls on the low night sound's slab across the gravel.
         {"the gravel yard facing north over the night sound's line", 8, -12, 0},
     };
@@ -34,7 +38,7 @@ const std::vector<Spot>& spots() {
 
 TEST(GhostGaze, HerGazeTakesHimAtEverySpot) {
     for (const Spot& spot : spots()) {
-        scenario::PracticeMorning g;  // practice: no hunters, and the ghost on
+        scenario::PracticeMorning g(spot.seed);  // practice: no hunter seen, and the ghost on
         ASSERT_TRUE(g.started);
         auto player = g.find("Player");
         player->transform().setPosition(Vec3(spot.x, 0.88f, spot.z));

@@ -157,8 +157,10 @@ TEST(HuntersInPlay, HisExactShotAtAStandingPlayerInTheMiddleOfHisRangeHits) {
 // The player takes the shotgun from the cabinet, walks up behind the old man and fires: the old man
 // falls, his message shows for 5 s, and he gets up again later, walking with his steps heard. Unarmed
 // then, he takes the player; armed again the next day, he fires once more.
+// (Seed 6: on the others his round brings him through the house's open east side while the player
+// walks out to the gun cabinet, and he is after him before the gun is in his hands.)
 TEST(HuntersInPlay, AfterAKnockOutAndRespawnTheOldManStepsAndFiresAgain) {
-    InPlay g(3, 1);
+    InPlay g(3, 1, 6);
     ASSERT_TRUE(g.started);
     ASSERT_TRUE(g.morning(1));
     ASSERT_TRUE(g.takeTheShotgun());

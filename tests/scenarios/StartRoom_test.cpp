@@ -23,18 +23,22 @@ constexpr const char* kPadlock = "StartRoomDoorFrame/StartRoomDoor/StartRoomPadl
 using scenario::kHerEye;
 using scenario::kHisEye;
 
-// From the splash to the first morning, as the main road goes.
-const std::string kToTheFirstMorning =
-    "16 press AcceptGdprButton\n16.5 press PlayButton\n17 press StartGameButton\n"
-    "17.5 press MissionContinueButton\n18 press TipContinueButton\n25 press SkipIntroButton\n";
+// From the splash to the first morning, as the main road goes; `huntersChoice` is a line that sets the
+// start screen's hunter list, or nothing for both hunters.
+std::string toTheFirstMorning(const std::string& huntersChoice) {
+    return "16 press AcceptGdprButton\n16.5 press PlayButton\n" + huntersChoice +
+           "17 press StartGameButton\n17.5 press MissionContinueButton\n18 press TipContinueButton\n"
+           "25 press SkipIntroButton\n";
+}
+const std::string kTheOldWomanAlone = "16.8 select Canvas/OptionsPanel/ChooseEnemy/HunterDropdown 1\n";
 
 bool inTheRoom(const engine::Vec3& p) {
     return p.x > -2.0f && p.x < 2.0f && p.z > -2.0f && p.z < 2.0f;
 }
 
 struct StartRoomMorning : Game {
-    StartRoomMorning() {
-        started = play(kToTheFirstMorning) && runUntil([&] { return mornings() == 1; }, 60.0);
+    explicit StartRoomMorning(const std::string& huntersChoice = "") {
+        started = play(toTheFirstMorning(huntersChoice)) && runUntil([&] { return mornings() == 1; }, 60.0);
         if (started) runSeconds(0.5);
     }
     bool sheltered() const {
@@ -103,9 +107,10 @@ TEST(StartRoom, TheLockpickOnItsShelfAndThePickedPadlockLetHimOut) {
 
 // The old woman, kept off while the door was locked, takes him in the room once he has opened it:
 // he fetches the shed key from its board round the room, comes back in and drops it, and its fall
-// calls her to him.
+// calls her to him. She plays alone, as the main road picks her: with both, the old man on the
+// gravel sees him round the room's east side through the house's open east side and shoots first.
 TEST(StartRoom, OnceHeHasUnlockedItsDoorTheOldWomanCatchesHimInside) {
-    StartRoomMorning g;
+    StartRoomMorning g(kTheOldWomanAlone);
     ASSERT_TRUE(g.started);
     g.input({{0.1, kTakeTheLockpick},
              {0.6, kTurnToTheDoor},

@@ -1,5 +1,6 @@
 // The zones that only watch for the player know him however he comes in, out of every watcher's way:
-// the ground floor's band over his head, the night sound's slab round his feet.
+// the ground floor's band over his head, the night sound's and the ambience swaps' slabs round his
+// feet.
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
@@ -86,6 +87,33 @@ TEST(WatchZones, TheNightSoundDropsWhereHeCrossesItsLine) {
     g.runSeconds(4.0);
     EXPECT_GT(g.find("Player")->transform().position().x, 17.5f);
     EXPECT_NEAR(night->volume, 0.4f, 0.01f);
+}
+
+// Out through the house's open east side onto the gravel the outdoor layer comes up, and back in
+// the indoor one, from the slabs round his feet along x 6 and x 4.5.
+TEST(WatchZones, TheAmbienceSwapsAsHeWalksOutOntoTheGravelAndBackIn) {
+    OutOfTheRoom g;
+    ASSERT_TRUE(g.ok);
+    auto outside = g.find("AmbienceOutside")->get<engine::AudioSource>();
+    auto inside = g.find("AmbienceInside")->get<engine::AudioSource>();
+    struct Leg {
+        const char* where;
+        scenario::StepTo to;
+        float in, out;
+    };
+    const Leg legs[] = {
+        {"on the house floor by the east side", {3.5f, -10}, 0.35f, 0.0f},
+        {"out on the gravel", {7.5f, -10}, 0.0f, 0.35f},
+        {"back in the house", {3.5f, -10}, 0.35f, 0.0f},
+    };
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.where);
+        ASSERT_TRUE(scenario::walkTo(g, leg.to));
+        g.runSeconds(1.5);
+        EXPECT_NEAR(inside->volume, leg.in, 0.01f);
+        EXPECT_NEAR(outside->volume, leg.out, 0.01f);
+    }
+    g.expectNoLogs();
 }
 
 // In the kitchen the cupboards open as he walks up to them and shut as he goes to the doorway.

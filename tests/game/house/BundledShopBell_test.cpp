@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr const char* kButton = "DoorCanvas/OpenDoorButton";
+
 struct BundledShop : fixture::World {
     BundledShop() {
         fixture::practiceWithoutIntro(*this);
@@ -25,7 +27,9 @@ struct BundledShop : fixture::World {
             fixture::standAndLook(*this, 8.5f, -14.5f, engine::Vec3{6.0f, 1.6f, -14.5f});
         else
             fixture::standAndLook(*this, 6.5f, -12.5f, engine::Vec3{6.7f, 1.6f, -15.0f});
-        fixture::press(*this, "DoorCanvas/OpenDoorButton");
+        // He presses once the button shows, as a player does.
+        for (int frame = 0; frame < 180 && !fixture::shown(*this, kButton); ++frame) runFrames(1);
+        fixture::press(*this, kButton);
     }
     size_t rings() const { return engine.trace().of("sound", "shopBell").size(); }
     bool loaded = false;

@@ -10,6 +10,7 @@
 #include "game/hunters/EnemyAIGrandpa.h"
 #include "game/hunters/EnemyAIHexina.h"
 #include "game/items/InventorySystem.h"
+#include "game/shared/SettingsKeys.h"
 #include "support/Bundled.h"
 #include "support/Fixture.h"
 
@@ -17,7 +18,8 @@ namespace {
 
 // The game scene with the intro off: the player has his controls from 16 s on.
 struct BundledWeaponsGame : fixture::World {
-    explicit BundledWeaponsGame(bool practice = false) {
+    explicit BundledWeaponsGame(bool practice = false, int hunters = 0) {
+        engine.settings().setInt(game::keys::kHunters, hunters);
         engine.settings().setInt("introOnOff", 1);
         if (practice) engine.settings().setInt("DifficultyData", 4);
         fixture::loadBundled(*this, "Scene");
@@ -34,7 +36,9 @@ struct BundledWeaponsGame : fixture::World {
 };
 
 TEST(BundledWeapons, TheScriptedPlayerTakesTheShotgunAndBlowsUpTheGasCan) {
-    BundledWeaponsGame w;
+    // The old woman alone, as the main road picks her: with both, the old man sees him at the gun
+    // cabinet through the house's open east side and is after him before the shot.
+    BundledWeaponsGame w(false, game::keys::kHuntersOnlyHexina);
     ASSERT_FALSE(engine::startInputScript(w.engine, fixture::bundledScript("shotgun.txt"), "shotgun.txt"));
     // Out of the room he wakes in, and up to the gun cabinet.
     w.runSeconds(33.0);
