@@ -46,10 +46,14 @@ TEST(ZonesAtTheFloor, TheCellKnowsHimWalkInAndHeStandsUpInIt) {
             walkAlong(g, {{2.8f, -5.0f}, {2.8f, -34.0f}, {-2.0f, -34.0f}, {-2.0f, -19.0f}, {-2.0f, -16.0f}}));
         auto cell = g.find("PrisonCell/PrisonTrigger")->get<hexinaClosePrisondoor>();
         EXPECT_FALSE(cell->playerEscaped);
-        if (crouched) ASSERT_TRUE(g.press(kCrouch, 0.6));
+        if (crouched) {
+            ASSERT_TRUE(g.press(kCrouch, 0.6));
+        }
         ASSERT_TRUE(walkAlong(g, {{1.0f, -12.0f}}, 0.3f));
         EXPECT_TRUE(cell->playerEscaped) << "the cell did not know him come in";
-        if (crouched) ASSERT_TRUE(g.press(kCrouch, 0.6));
+        if (crouched) {
+            ASSERT_TRUE(g.press(kCrouch, 0.6));
+        }
         EXPECT_TRUE(crouchesAndStands(g)) << "kept down in the cell";
         g.expectNoErrors();
     }
