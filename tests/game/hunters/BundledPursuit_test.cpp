@@ -27,17 +27,22 @@ struct BundledDay : fixture::World {
     }
     bool loaded = false;
     EnemyAIHexina& her() { return *find(kHer)->get<EnemyAIHexina>(); }
+    // The player `metres` ahead of `eye` on the level, at his own height.
+    void playerBefore(const char* eye, float metres) {
+        auto player = find("Player");
+        const auto& at = find(eye)->transform();
+        engine::Vec3 spot =
+            at.position() + engine::math::normalized(at.forward() * engine::Vec3(1, 0, 1)) * metres;
+        spot.y = player->transform().position().y;
+        player->transform().setPosition(spot);
+    }
 };
 
 TEST(BundledPursuit, SheReachesThePlayerAndHoldsHimForTheCapture) {
     BundledDay w;
     ASSERT_TRUE(w.loaded);
-    auto eye = w.find(kBundledPursuitEye);
     auto player = w.find("Player");
-    const auto& at = eye->transform();
-    engine::Vec3 spot = at.position() + engine::math::normalized(at.forward() * engine::Vec3(1, 0, 1)) * 5.0f;
-    spot.y = player->transform().position().y;
-    player->transform().setPosition(spot);
+    w.playerBefore(kBundledPursuitEye, 5.0f);
     auto& her = w.her();
     ASSERT_TRUE([&] {
         for (int i = 0; i < 300 && !her.playerGetCaught; ++i) w.runFrames(1, 0.02f);
@@ -56,12 +61,8 @@ TEST(BundledPursuit, SheReachesThePlayerAndHoldsHimForTheCapture) {
 TEST(BundledPursuit, ATrapDroppedOnTheManSheHoldsDoesNotBite) {
     BundledDay w;
     ASSERT_TRUE(w.loaded);
-    auto eye = w.find(kBundledPursuitEye);
     auto player = w.find("Player");
-    const auto& at = eye->transform();
-    engine::Vec3 spot = at.position() + engine::math::normalized(at.forward() * engine::Vec3(1, 0, 1)) * 5.0f;
-    spot.y = player->transform().position().y;
-    player->transform().setPosition(spot);
+    w.playerBefore(kBundledPursuitEye, 5.0f);
     auto& her = w.her();
     auto dayEnd = w.find("GameController")->get<EndDay>();
     auto runUntil = [&](auto done, double seconds) {
