@@ -69,56 +69,22 @@ const std::map<std::string, std::set<std::string>>& meantToMeet() {
 // Triggers that are themselves a thing in view (a door's leaf, a drawer, a platform, a prop, a
 // hunter's body, the ladder's rungs): every ray meets them as it meets a wall.
 const std::set<std::string> kRayAuditThingsSeen = {
-    "CellarDoorFrame1/CellarDoor",
-    "CellarStairDoorFrame/CellarStairDoor",
-    "DoorFrame1/HouseDoor1",
-    "DoorFrame2/HouseDoor2",
-    "NorthWing/DoorFrame4/HouseDoor4",
-    "NorthWing/DoorFrame5/HouseDoor5",
-    "NorthWing/DoorFrame6/HouseDoor6",
-    "NorthWing/DoorFrame7/HouseDoor7",
-    "NorthWing/DoorFrame8/HouseDoor8",
-    "NorthWing/DoorFrame9/HouseDoor9",
-    "StartRoomDoorFrame/StartRoomDoor",
-    "Gallery/GalleryDoor",
-    "RemoteSmallDoor",
-    "SecurityDoor",
-    "ShelfDoor",
-    "SteelDoor",
-    "GarageDoor",
+    "CellarDoorFrame1/CellarDoor", "CellarStairDoorFrame/CellarStairDoor", "DoorFrame1/HouseDoor1",
+    "DoorFrame2/HouseDoor2", "NorthWing/DoorFrame4/HouseDoor4", "NorthWing/DoorFrame5/HouseDoor5",
+    "NorthWing/DoorFrame6/HouseDoor6", "NorthWing/DoorFrame7/HouseDoor7", "NorthWing/DoorFrame8/HouseDoor8",
+    "NorthWing/DoorFrame9/HouseDoor9", "StartRoomDoorFrame/StartRoomDoor", "Gallery/GalleryDoor",
+    "RemoteSmallDoor", "SecurityDoor", "ShelfDoor", "SteelDoor", "GarageDoor",
     // The devices yard's row of doors, seen from the yard south of it.
-    "ShedDoor",
-    "BackDoor",
-    "AtticDoor",
-    "SmallDoor",
-    "BackyardDoor",
+    "ShedDoor", "BackDoor", "AtticDoor", "SmallDoor", "BackyardDoor",
     "RowWindow",  // its pane; the walk-through trigger reaches 0.05 m past it
-    "TrainDoor3",
-    "TrainDoors1",
-    "TrainDoors2",
-    "HatchR",
-    "SubwayGate",
-    "ChestOfDrawers/TopDrawer",
-    "NorthWing/KitchenChest/Loda10Frame/Loda10",
-    "MathissPlatform",
-    "BreakableBoard",
-    "BrokenPlanka1",
-    "MotionDetector",
-    "FreezeTrap",
-    "Teddy",
-    "HexinaParent/Hexina",
-    "GranpaParent/Granpa",
+    "TrainDoor3", "TrainDoors1", "TrainDoors2", "HatchR", "SubwayGate", "ChestOfDrawers/TopDrawer",
+    "NorthWing/KitchenChest/Loda10Frame/Loda10", "MathissPlatform", "BreakableBoard", "BrokenPlanka1",
+    "MotionDetector", "FreezeTrap", "Teddy", "HexinaParent/Hexina", "GranpaParent/Granpa",
     "CrowParent/CrowNestGrip",  // the crow on its nest: a look, a reach or a shot at either meets it
-    "LadderRungs",
-    "LadderRungsEnd",
-    "LedgeLadder1Rungs",
-    "LedgeLadder1RungsEnd",
-    "LedgeLadder2Rungs",
-    "LedgeLadder2RungsEnd",
-    "LedgeLadder3Rungs",
-    "LedgeLadder3RungsEnd",
-    "Giljotin/GiljoCutArea",
+    "LadderRungs", "LadderRungsEnd", "LedgeLadder1Rungs", "LedgeLadder1RungsEnd", "LedgeLadder2Rungs",
+    "LedgeLadder2RungsEnd", "LedgeLadder3Rungs", "LedgeLadder3RungsEnd", "Giljotin/GiljoCutArea",
     "SmallScripts/Reeds",
+    "Armoury/LaserEmitter",  // the zone round its body where the slingshot's stone sets it off
 };
 
 // Triggers that still stand in some ray's way, each with the reason it is left there.
@@ -146,10 +112,9 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
     {"FloorZones/SecondFloorZone", "a floor band: it knows a player anywhere in its height"},
     {"FloorZones/ThirdFloorZone", "a floor band: it knows a player anywhere in its height"},
     {"Armoury/TaserArrowRelay",
-     "it catches the arrow thrown up over the armoury's walls, so it hangs in the open air above them, where "
-     "only a look up at the sky meets it; the player's own rays pass it on its layer"},
-    {"NeedToGetOutZone",
-     "the slab round his feet on the loft, which a look up from the ground floor meets over the loft's edge"},
+     "it catches the arrow the blast throws up in the south wall's east corner, over the wall's top, "
+     "where no player stands under it; on the layer the shots and looks pass, only a take's look up "
+     "past the wall into the open air meets it, where there is nothing to take"},
     {"NightSoundHigh",
      "as a slab round his feet, the unseen old man sees him on the platform and on some seeds "
      "holds him until the robot checks the ticket 20 to 40 s late, past what the train scripts wait; "
@@ -206,6 +171,9 @@ const std::vector<Pose>& poses() {
         {"moat ring", 40, 0, 44},
         {"nursery", 65, 0, 53},
         {"armoury", 28, 0, 6},
+        // Under the arrow's relay as near as he gets: off the wall east of the shelf, before the shelf.
+        {"armoury, south-east corner", 31.6f, 0, 0.4f},
+        {"armoury, before the explosives shelf", 29.5f, 0, 1.1f},
         {"heli pad", 25, 0, -5},
         // Round the ladders: on the loft's southern half, at each flight's foot and beside it, on the
         // landings and at the ledge's top.

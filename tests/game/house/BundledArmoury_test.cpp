@@ -123,22 +123,26 @@ TEST(BundledArmoury, AStoneOnTheEmitterSetsTheChargeOffFromAfar) {
     fixture::expectNoLogs(w);
 }
 
-// A taser arrow that flies up into the relay over the yard is put back at its rack.
+// An arrow that flies up past the south wall's top over the shelf or in the corner beside it, as the
+// blast throws it, is put back at its rack.
 TEST(BundledArmoury, AnArrowThrownUpIntoTheRelayReturnsToItsRack) {
-    Armoury w;
-    ASSERT_TRUE(w.loaded);
-    auto arrow = fixture::belowShown(w, "Armoury/TaserArrow");
-    const engine::Vec3 rack =
-        fixture::belowShown(w, "Armoury/TaserRack/TaserArrowPoint")->transform().position();
-    arrow->transform().setPosition({28, 3, 5});
-    arrow->get<engine::Rigidbody>()->velocity = engine::Vec3(0, 6, 0);
-    float nearest = 100.0f;
-    for (int i = 0; i < 30; ++i) {
-        w.runFrames(1);
-        nearest = std::min(nearest, engine::math::distance(arrow->transform().position(), rack));
+    for (const float x : {28.5f, 30.2f, 31.5f}) {
+        SCOPED_TRACE(x);
+        Armoury w;
+        ASSERT_TRUE(w.loaded);
+        auto arrow = fixture::belowShown(w, "Armoury/TaserArrow");
+        const engine::Vec3 rack =
+            fixture::belowShown(w, "Armoury/TaserRack/TaserArrowPoint")->transform().position();
+        arrow->transform().setPosition({x, 2.5f, 0.3f});
+        arrow->get<engine::Rigidbody>()->velocity = engine::Vec3(0, 6, 0);
+        float nearest = 100.0f;
+        for (int i = 0; i < 30; ++i) {
+            w.runFrames(1);
+            nearest = std::min(nearest, engine::math::distance(arrow->transform().position(), rack));
+        }
+        EXPECT_LT(nearest, 0.3f);
+        fixture::expectNoLogs(w);
     }
-    EXPECT_LT(nearest, 0.3f);
-    fixture::expectNoLogs(w);
 }
 
 TEST(BundledArmoury, TheTicketRoomWindowBreaksUnderAStoneOrAShot) {
