@@ -150,10 +150,6 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "only a look up at the sky meets it; the player's own rays pass it on its layer"},
     {"NeedToGetOutZone",
      "the slab round his feet on the loft, which a look up from the ground floor meets over the loft's edge"},
-    {"NightSoundHigh",
-     "as a slab round his feet, the unseen old man sees him on the platform and on some seeds "
-     "holds him until the robot checks the ticket 20 to 40 s late, past what the train scripts wait; "
-     "it stops at the train's north side, so the cab and its lever are clear of it"},
 };
 
 struct Pose {
@@ -337,7 +333,6 @@ TEST(RayAudit, EveryRayMeetsSolidGeometryOrWhatItAimsAt) {
 // Left in some ray's way, these at least stay out of the default rays' way, on layer 2; the crow's
 // arrow trigger stays on it inside the crow's grip.
 const std::set<std::string> kRayAuditOnLayer2 = {
-    "NightSoundHigh",
     "CrowParent/CrowArrowTrigger",
 };
 
