@@ -559,6 +559,18 @@ bool Bot::pursue() {
         look = p;
     }
     if (!goTo(x, z, er.near)) return true;
+    // A step's push carries him up to 0.6 m on, so he may come to stand on a small thing he walked
+    // to (the coin on the floor): no look reaches under his feet, so he steps off it first.
+    if (look && look->y < body().y) {
+        const engine::Vec3 me = body();
+        engine::Vec3 off(me.x - look->x, 0.0f, me.z - look->z);
+        const float under = engine::math::magnitude(off);
+        if (under < 0.3f) {
+            off = under > 1e-3f ? off / under : engine::Vec3(1, 0, 0);
+            walkToward(look->x + off.x * 0.7f, look->z + off.z * 0.7f, 0.1f);
+            return true;
+        }
+    }
     if (look && looks_++ < 30 && !lookAt(*look)) return true;
     if (er.controls.empty()) {
         until_ = now() + 0.2;

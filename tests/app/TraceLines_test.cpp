@@ -44,7 +44,7 @@ protected:
             runner::writeFile(noGhost, "DifficultyData=4\nintroOnOff=1\nduskmaidOnOff=1\n");
             const std::string scripts = std::string(HEXHOUSE_CONTENT_DIR) + "/scripts/";
             r.train = run({"--scene", "Scene", "--script", scripts + "train.txt", "--settings",
-                           practice.string(), "--stop", "105"})
+                           practice.string(), "--stop", "111"})
                           .out;
             r.walk = run({"--scene", "Scene", "--script", scripts + "areas.txt", "--settings",
                           noGhost.string(), "--stop", "170", "--filter", "area,position,show"})

@@ -115,10 +115,6 @@ const std::map<std::string, std::string> kRayAuditLeftInTheWay = {
      "it catches the arrow the blast throws up in the south wall's east corner, over the wall's top, "
      "where no player stands under it; on the layer the shots and looks pass, only a take's look up "
      "past the wall into the open air meets it, where there is nothing to take"},
-    {"NightSoundHigh",
-     "as a slab round his feet, the unseen old man sees him on the platform and on some seeds "
-     "holds him until the robot checks the ticket 20 to 40 s late, past what the train scripts wait; "
-     "it stops at the train's north side, so the cab and its lever are clear of it"},
 };
 
 struct Pose {
@@ -305,7 +301,6 @@ TEST(RayAudit, EveryRayMeetsSolidGeometryOrWhatItAimsAt) {
 // Left in some ray's way, these at least stay out of the default rays' way, on layer 2; the crow's
 // arrow trigger stays on it inside the crow's grip.
 const std::set<std::string> kRayAuditOnLayer2 = {
-    "NightSoundHigh",
     "CrowParent/CrowArrowTrigger",
 };
 

@@ -10,8 +10,10 @@
 #include "BundledGame.h"
 #include "Steer.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "game/days/CheckExitDoors.h"
+#include "game/house/FadeNightSound.h"
 #include "game/hunters/TicketRobotScript.h"
 #include "game/items/InventorySystem.h"
 #include "game/shared/SettingsKeys.h"
@@ -62,10 +64,15 @@ TEST(TrainRoute, TheScriptEarnsEveryStepAndTheTrainTakesHimOut) {
     Station g(scenario::bundledFile("scripts/train.txt"));
     ASSERT_TRUE(g.ok);
     double keyIn = -1, green = -1;
+    // Where the night sound was asked to swell: on the platform, crossing its line at x 17.
+    float swellAt = -1;
+    auto night = g.find("NightAmbience")->get<FadeNightSound>();
     const bool started = g.runUntil([&] { return g.count("ending") > 0; }, 90.0,
                                     [&] {
                                         if (keyIn < 0 && g.exits->trainKeyIsOK) keyIn = g.now();
                                         if (green < 0 && g.lamp() == kGreen) green = g.now();
+                                        if (swellAt < 0 && night->soundHigh)
+                                            swellAt = g.find("Player")->transform().position().x;
                                     });
     ASSERT_TRUE(started) << "no ending";
 
@@ -94,6 +101,7 @@ TEST(TrainRoute, TheScriptEarnsEveryStepAndTheTrainTakesHimOut) {
     EXPECT_TRUE(g.robot()->playerOK);
     EXPECT_TRUE(g.exits->trainHasPower);
     EXPECT_TRUE(g.exits->trainEscapeIsOn);
+    EXPECT_NEAR(swellAt, 17.0f, 0.8f) << "the night sound swells as he crosses the platform at x 17";
     EXPECT_TRUE(g.find("Accelerator_Forward"));
     EXPECT_FALSE(g.find("Player"));
 
@@ -128,7 +136,7 @@ TEST(TrainRoute, WithAStepLeftOutTheTrainDoesNotTakeHim) {
         // The key left on its hook: its lock asks for it, and so does the lever.
         {"no key", {"54.6"}, "ItemCanvas/Hints/NeedTrainKeyText", true},
         // The second pair left open.
-        {"a pair open", {"70.9"}, "ItemCanvas/Hints/NeedCloseDoorsText", true},
+        {"a pair open", {"76.9"}, "ItemCanvas/Hints/NeedCloseDoorsText", true},
     };
     for (const Missing& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,10 +186,10 @@ TEST(TrainRoute, TheHuntersFindNoWayIntoTheTrainUntilItsDoorsAreActivated) {
 // player standing right before it: the route up to the lever, then a step west of it and a look.
 TEST(TrainRoute, TheCabsLeverIsOfferedFromBesideItsHook) {
     std::string script = scenario::bundledFile("scripts/train.txt");
-    script.erase(script.find("\n68    press"));
+    script.erase(script.find("\n74    press"));
     Station g(script);
     ASSERT_TRUE(g.ok);
-    g.runTo(68.0);
+    g.runTo(74.0);
     auto lever = g.find("SubwayStation/Train/AcceleratorLever");
     ASSERT_TRUE(lever);
     const engine::Vec3 hook = lever->transform().position();
@@ -193,4 +201,23 @@ TEST(TrainRoute, TheCabsLeverIsOfferedFromBesideItsHook) {
     ASSERT_TRUE(g.onScreen("ItemCanvas/PickUpButton"));
     ASSERT_TRUE(g.press("PickUpButton", 0.3));
     EXPECT_TRUE(g.controller()->get<InventorySystem>()->handaccelerator);
+}
+
+// The robot's ground ray meets the platform wherever it rolls, the strip of the night sound's slab
+// round the feet at x 17 and the spots by the end wall included: were it to meet the slab, the robot
+// would take itself for off its ground there and roll back to its post.
+TEST(TrainRoute, TheRobotsGroundRayMeetsThePlatformUnderTheSlabsRoundTheFeet) {
+    Station g(scenario::bundledFile("scripts/train.txt"));
+    ASSERT_TRUE(g.ok);
+    g.runTo(17.0);
+    auto robot = g.find("SubwayRobotParent");
+    const float rise = robot->get<TicketRobotScript>()->checkGround->transform().position().y -
+                       robot->transform().position().y;
+    for (const float x : {10.0f, 15.5f, 16.6f, 17.0f, 17.4f, 18.5f})
+        for (const float z : {-17.4f, -15.5f, -13.5f}) {
+            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(z));
+            const auto hit = engine::physics::raycast({x, 0.1f + rise, z}, {0, -1, 0}, 5.0f);
+            ASSERT_TRUE(hit && hit->gameObject);
+            EXPECT_EQ(hit->gameObject->name, "Subway_Station");
+        }
 }
