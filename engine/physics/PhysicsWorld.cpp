@@ -1981,15 +1981,18 @@ struct PhysicsWorld::Impl {
         btScalar reach = reachOf(cb);
         for (const btDbvt& tree : broadphase.m_sets) {
             if (!tree.m_root) continue;
-            rayStack.clear();
-            rayStack.push_back(tree.m_root);
-            while (!rayStack.empty()) {
-                const btDbvtNode* node = rayStack.back();
-                rayStack.pop_back();
+            // A walk down a binary tree holds at most one node a level and the one in hand, so room
+            // for every leaf is enough and the walk needs no checks.
+            if (rayStack.size() < static_cast<size_t>(tree.m_leaves) + 2) rayStack.resize(tree.m_leaves + 2);
+            const btDbvtNode** stack = rayStack.data();
+            size_t top = 0;
+            stack[top++] = tree.m_root;
+            while (top > 0) {
+                const btDbvtNode* node = stack[--top];
                 if (!slabs.enters(node->volume.Mins(), node->volume.Maxs(), reach)) continue;
                 if (node->isinternal()) {
-                    rayStack.push_back(node->childs[0]);
-                    rayStack.push_back(node->childs[1]);
+                    stack[top++] = node->childs[0];
+                    stack[top++] = node->childs[1];
                 } else {
                     cb.process(static_cast<const btBroadphaseProxy*>(node->data));
                     reach = reachOf(cb);
