@@ -103,9 +103,10 @@ struct ColliderEntry : Owner {
     bool built = false;
     bool ownerDirty = true;
     bool complained = false;
-    bool dirty = false;      // on the dirty list: its transform, or one above it, was written
-    bool wakeful = false;    // a static or attached collider awake until the step is over
-    bool isMovable = false;  // in `movable`
+    bool dirty = false;        // on the dirty list: its transform, or one above it, was written
+    bool wakeful = false;      // a static or attached collider awake until the step is over
+    bool ignoresSome = false;  // an ignored pair names it: only then is that list looked in
+    bool isMovable = false;    // in `movable`
     // Put where a query found it, ahead of the broadphase: the pose the step had left, and the
     // object it was set on.
     const btCollisionObject* aheadObject = nullptr;
@@ -490,7 +491,8 @@ struct PhysicsWorld::Impl {
     }
 
     bool pairIgnored(const ColliderEntry* a, const ColliderEntry* b) const {
-        return layersIgnored(a->layer(), b->layer()) || ignoredPairs.count(ordered(a->key, b->key)) > 0;
+        return layersIgnored(a->layer(), b->layer()) ||
+               (a->ignoresSome && b->ignoresSome && ignoredPairs.count(ordered(a->key, b->key)) > 0);
     }
 
     static bool isDynamic(const ColliderEntry* e) { return e->body && !e->controller && e->body->dynamic(); }
@@ -596,6 +598,9 @@ struct PhysicsWorld::Impl {
         e->key = keyOf(c);
         e->seq = ++nextSeq;
         e->controller = c.as<CharacterController>() != nullptr;
+        e->ignoresSome = std::any_of(ignoredPairs.begin(), ignoredPairs.end(), [&](const PairKey& k) {
+            return k.first == e->key || k.second == e->key;
+        });
         colliderIndex[&c] = e.get();
         movable.push_back(e.get());
         e->isMovable = true;
@@ -2461,8 +2466,10 @@ void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     else
         impl_->ignoredPairs.erase(k);
     for (Collider* c : {&a, &b})
-        if (auto it = impl_->colliderIndex.find(c); it != impl_->colliderIndex.end())
+        if (auto it = impl_->colliderIndex.find(c); it != impl_->colliderIndex.end()) {
+            it->second->ignoresSome = it->second->ignoresSome || ignore;
             impl_->wake(*it->second);
+        }
 }
 
 bool PhysicsWorld::isCollisionIgnored(const Collider& a, const Collider& b) const {
