@@ -103,9 +103,10 @@ struct ColliderEntry : Owner {
     bool built = false;
     bool ownerDirty = true;
     bool complained = false;
-    bool dirty = false;      // on the dirty list: its transform, or one above it, was written
-    bool wakeful = false;    // a static or attached collider awake until the step is over
-    bool isMovable = false;  // in `movable`
+    bool dirty = false;        // on the dirty list: its transform, or one above it, was written
+    bool wakeful = false;      // a static or attached collider awake until the step is over
+    bool ignoresSome = false;  // an ignored pair names it: only then is that list looked in
+    bool isMovable = false;    // in `movable`
     // Put where a query found it, ahead of the broadphase: the pose the step had left, and the
     // object it was set on.
     const btCollisionObject* aheadObject = nullptr;
@@ -343,7 +344,7 @@ struct PhysicsWorld::Impl {
         const btManifoldPoint* point;  // null for a trigger pair
     };
     std::vector<Found> found;
-    std::vector<std::pair<size_t, size_t>> runs, sortedRuns;  // of `found`, one key each
+    std::vector<std::pair<size_t, size_t>> runs;  // of `found`, one key each
     // The runs' keys as the manifolds gave them, and their order by key, kept from the last step:
     // the manifolds mostly come in the same order step after step.
     std::vector<PairKey> runKeys, lastRunKeys;
@@ -490,7 +491,8 @@ struct PhysicsWorld::Impl {
     }
 
     bool pairIgnored(const ColliderEntry* a, const ColliderEntry* b) const {
-        return layersIgnored(a->layer(), b->layer()) || ignoredPairs.count(ordered(a->key, b->key)) > 0;
+        return layersIgnored(a->layer(), b->layer()) ||
+               (a->ignoresSome && b->ignoresSome && ignoredPairs.count(ordered(a->key, b->key)) > 0);
     }
 
     static bool isDynamic(const ColliderEntry* e) { return e->body && !e->controller && e->body->dynamic(); }
@@ -596,6 +598,9 @@ struct PhysicsWorld::Impl {
         e->key = keyOf(c);
         e->seq = ++nextSeq;
         e->controller = c.as<CharacterController>() != nullptr;
+        e->ignoresSome = std::any_of(ignoredPairs.begin(), ignoredPairs.end(), [&](const PairKey& k) {
+            return k.first == e->key || k.second == e->key;
+        });
         colliderIndex[&c] = e.get();
         movable.push_back(e.get());
         e->isMovable = true;
@@ -1577,13 +1582,14 @@ struct PhysicsWorld::Impl {
         // By pair, each pair's points in the order the manifolds gave them. A pair's points mostly
         // come together, so the runs are sorted rather than the points.
         runs.clear();
-        for (size_t i = 0; i < found.size(); ++i)
-            if (runs.empty() || found[runs.back().second - 1].key != found[i].key)
-                runs.emplace_back(i, i + 1);
-            else
-                runs.back().second = i + 1;
         runKeys.clear();
-        for (const auto& run : runs) runKeys.push_back(found[run.first].key);
+        for (size_t i = 0; i < found.size(); ++i)
+            if (runs.empty() || runKeys.back() != found[i].key) {
+                runs.emplace_back(i, i + 1);
+                runKeys.push_back(found[i].key);
+            } else {
+                runs.back().second = i + 1;
+            }
         if (runKeys != lastRunKeys) {
             runOrder.resize(runs.size());
             for (size_t i = 0; i < runOrder.size(); ++i) runOrder[i] = i;
@@ -1591,23 +1597,25 @@ struct PhysicsWorld::Impl {
                              [&](size_t x, size_t y) { return runKeys[x] < runKeys[y]; });
             lastRunKeys.swap(runKeys);
         }
-        sortedRuns.clear();
-        for (size_t i : runOrder) sortedRuns.push_back(runs[i]);
-        runs.swap(sortedRuns);
-        current.clear();
+        const std::vector<PairKey>& keys = lastRunKeys;  // this step's, by run
+        // The states of two steps ago are written over in place: most pairs go on from step to
+        // step, and building each state afresh cost more than the rest of this walk.
+        size_t used = 0;
         // A pair that goes on takes over its last step's state, and with it the room its points
-        // had (what is not set below is as a new state has it).
+        // had.
         auto last = touching.begin();
-        for (size_t r = 0; r < runs.size();) {
-            const Found& f = found[runs[r].first];
-            for (; last != touching.end() && last->first < f.key; ++last) {
+        for (size_t o = 0; o < runOrder.size();) {
+            const PairKey k = keys[runOrder[o]];
+            const Found& f = found[runs[runOrder[o]].first];
+            for (; last != touching.end() && last->first < k; ++last) {
             }
-            auto& [key, st] = current.emplace_back();
-            key = f.key;
-            if (last != touching.end() && last->first == f.key && !last->second.left) {
+            if (used == current.size()) current.emplace_back();
+            auto& [key, st] = current[used++];
+            key = k;
+            st.left = false;
+            if (last != touching.end() && last->first == k && !last->second.left)
                 st.contacts.swap(last->second.contacts);
-                st.contacts.clear();
-            }
+            st.contacts.clear();
             st.a = f.first->ref;
             st.b = f.second->ref;
             st.aBody = f.first->body ? f.first->body->ref : Ref<Rigidbody>();
@@ -1618,16 +1626,20 @@ struct PhysicsWorld::Impl {
             st.aWants = wantsOf(*f.first);
             st.bWants = wantsOf(*f.second);
             const bool points = !st.trigger && ((st.aWants | st.bWants) & kHearsCollisions);
-            for (; r < runs.size() && found[runs[r].first].key == f.key; ++r)
-                for (size_t i = runs[r].first; i < runs[r].second; ++i) {
+            for (; o < runOrder.size() && keys[runOrder[o]] == k; ++o) {
+                if (!points) continue;
+                const auto [from, to] = runs[runOrder[o]];
+                for (size_t i = from; i < to; ++i) {
                     const btManifoldPoint* pt = found[i].point;
-                    if (!points || !pt) continue;
+                    if (!pt) continue;
                     const Vec3 normal = vec(pt->m_normalWorldOnB);  // toward o0's side
                     st.contacts.push_back(
                         {(vec(pt->getPositionWorldOnA()) + vec(pt->getPositionWorldOnB())) * 0.5f,
                          found[i].swap ? -normal : normal, pt->getDistance()});
                 }
+            }
         }
+        current.resize(used);
 
         enters.clear();
         stays.clear();
@@ -1974,15 +1986,18 @@ struct PhysicsWorld::Impl {
         btScalar reach = reachOf(cb);
         for (const btDbvt& tree : broadphase.m_sets) {
             if (!tree.m_root) continue;
-            rayStack.clear();
-            rayStack.push_back(tree.m_root);
-            while (!rayStack.empty()) {
-                const btDbvtNode* node = rayStack.back();
-                rayStack.pop_back();
+            // A walk down a binary tree holds at most one node a level and the one in hand, so room
+            // for every leaf is enough and the walk needs no checks.
+            if (rayStack.size() < static_cast<size_t>(tree.m_leaves) + 2) rayStack.resize(tree.m_leaves + 2);
+            const btDbvtNode** stack = rayStack.data();
+            size_t top = 0;
+            stack[top++] = tree.m_root;
+            while (top > 0) {
+                const btDbvtNode* node = stack[--top];
                 if (!slabs.enters(node->volume.Mins(), node->volume.Maxs(), reach)) continue;
                 if (node->isinternal()) {
-                    rayStack.push_back(node->childs[0]);
-                    rayStack.push_back(node->childs[1]);
+                    stack[top++] = node->childs[0];
+                    stack[top++] = node->childs[1];
                 } else {
                     cb.process(static_cast<const btBroadphaseProxy*>(node->data));
                     reach = reachOf(cb);
@@ -2451,8 +2466,10 @@ void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     else
         impl_->ignoredPairs.erase(k);
     for (Collider* c : {&a, &b})
-        if (auto it = impl_->colliderIndex.find(c); it != impl_->colliderIndex.end())
+        if (auto it = impl_->colliderIndex.find(c); it != impl_->colliderIndex.end()) {
+            it->second->ignoresSome = it->second->ignoresSome || ignore;
             impl_->wake(*it->second);
+        }
 }
 
 bool PhysicsWorld::isCollisionIgnored(const Collider& a, const Collider& b) const {

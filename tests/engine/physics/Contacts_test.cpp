@@ -255,7 +255,7 @@ TEST(PhysicsContacts, StaticOnlyPairsReportNothing) {
 }
 
 TEST(PhysicsContacts, IgnoredPairsAndLayersReportNothing) {
-    for (int mode = 0; mode < 3; ++mode) {
+    for (int mode = 0; mode < 4; ++mode) {
         SCOPED_TRACE(mode);
         ContactWorld w;
         w.load(kTriggerScene);
@@ -263,6 +263,12 @@ TEST(PhysicsContacts, IgnoredPairsAndLayersReportNothing) {
         auto feeler = w.find("Feeler");
         if (mode == 0)
             world.ignoreCollision(*w.find("Zone")->get<BoxCollider>(), *feeler->get<SphereCollider>());
+        if (mode == 3) {
+            // Ignored while one side is switched off: the pair stays ignored once it is back.
+            feeler->get<SphereCollider>()->setEnabled(false);
+            world.ignoreCollision(*w.find("Zone")->get<BoxCollider>(), *feeler->get<SphereCollider>());
+            feeler->get<SphereCollider>()->setEnabled(true);
+        }
         if (mode == 1) {
             feeler->layer = 9;
             w.find("Zone")->layer = 4;
