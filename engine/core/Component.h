@@ -66,6 +66,14 @@ public:
     // Same-object component lookups, as on the GameObject.
     template <class T>
     Ref<T> get() const;
+    // What get<T>() answers, kept in `slot` while that component lives: one added later comes
+    // after it, so the answer stands until it is gone. For hooks that fetch it every frame. A slot
+    // holding another object's (a copy's, copied with its original's) is fetched again.
+    template <class T>
+    Ref<T> getKept(Ref<T>& slot) const {
+        if (!slot || &slot->gameObject() != owner_) slot = get<T>();
+        return slot;
+    }
 
     const TypeInfo* typeInfo() const { return type_; }
     const std::string& typeName() const;
