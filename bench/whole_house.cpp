@@ -277,7 +277,7 @@ Chase chase(bool twice = false, Doubled* house = nullptr, Doubled* copied = null
 
 // The measured frame, apart so that a profiler can collect it alone (callgrind --toggle-collect);
 // the barrier after the step keeps it from ending in a jump, which the profiler would not see leave.
-[[gnu::noinline]] void chaseStep(engine::Engine& e) {
+[[gnu::noinline, gnu::noipa]] void chaseStep(engine::Engine& e) {
     e.step(kFrame);
     benchmark::ClobberMemory();
 }
@@ -365,6 +365,9 @@ void BM_WholeHouseObjectGrowth(benchmark::State& state) {
     state.counters["once_us"] = once * 1e6;
     state.counters["twice_us"] = twice * 1e6;
     state.counters["growth"] = once > 0.0 ? twice / once : 0.0;
+    // What the idle copy adds, and that over the live house's frame (the goal is at most 0.2).
+    state.counters["idle_us"] = (twice - once) * 1e6;
+    state.counters["idleShare"] = once > 0.0 ? (twice - once) / once : 0.0;
     state.counters["objects"] = static_cast<double>(house.objects);
     state.counters["colliders"] = static_cast<double>(house.colliders);
     state.counters["objectsCopied"] = static_cast<double>(copied.objects);
@@ -372,12 +375,20 @@ void BM_WholeHouseObjectGrowth(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeHouseObjectGrowth)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
+// The same frame with an idle copy of the house beside the live one, apart from chaseStep so that
+// one profiler's run counts both: what this costs over chaseStep is the idle copy's share.
+// The compiler must not fold the two into one, which the profiler would count as one.
+[[gnu::noinline, gnu::noipa]] void idleCopyStep(engine::Engine& e) {
+    e.step(kFrame);
+    benchmark::ClobberMemory();
+}
+
 // The chase frame of the doubled house alone, for a profiler's run beside the chase frame's.
 void BM_WholeHouseDoubledChaseFrame(benchmark::State& state) {
     Chase c = chase(true);
     for (auto _ : state) {
         c.flight.advance(*c.e);
-        chaseStep(*c.e);
+        idleCopyStep(*c.e);
         if (c.flight.over() || c.caught() || !c.bothFollow()) {
             state.PauseTiming();
             c = chase(true);

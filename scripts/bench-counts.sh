@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Instruction counts (callgrind: the machine's load does not move them) beside wall times (which it
-# does) for the default run and for the whole-house chase frame. Uses the Release build in build/
+# does) for the default run, for the whole-house chase frame and for the same frame with an idle
+# copy of the house beside it. Uses the Release build in build/
 # (or $BUILD_DIR) with the runner and bench_whole_house built; FRAMES chase frames are counted
 # (default 1200, as the bench itself). Needs valgrind.
 set -euo pipefail
@@ -27,15 +28,29 @@ awk -v ir="$ir" -v wall="$wall" 'BEGIN {
   printf "default run (120 s simulated): %.3f G instructions, %.3f s wall, %.0f times real time\n",
          ir / 1e9, wall, 120 / wall }'
 
-# The chase frame: only the measured steps are counted (the set-up between chases is not).
-bench=("$BUILD_DIR/bench/bench_whole_house" --benchmark_filter='^BM_WholeHouseChaseFrame')
-line=$(HEXHOUSE_CHASE_FRAMES="$FRAMES" "${bench[@]}" 2> /dev/null | grep '^BM_WholeHouseChaseFrame')
+# The chase frame, and the same frame with an idle copy of the house beside the live one, in one
+# profiler's run: only the measured steps are counted (the set-up between chases is not), each
+# under its own function, chaseStep and idleCopyStep.
+bench=("$BUILD_DIR/bench/bench_whole_house")
+frames=(--benchmark_filter='^BM_WholeHouse(Doubled)?ChaseFrame/')
+out=$(HEXHOUSE_CHASE_FRAMES="$FRAMES" "${bench[@]}" "${frames[@]}" 2> /dev/null)
+line=$(grep '^BM_WholeHouseChaseFrame' <<< "$out")
+idle=$(grep '^BM_WholeHouseDoubledChaseFrame' <<< "$out")
 HEXHOUSE_CHASE_FRAMES="$FRAMES" valgrind --tool=callgrind --callgrind-out-file="$tmp/chase.out" \
-  --collect-atstart=no --toggle-collect='*chaseStep*' "${bench[@]}" > /dev/null 2> "$tmp/chase.err"
-ir=$(instructions "$tmp/chase.out")
-awk -v ir="$ir" -v n="$FRAMES" -v line="$line" 'BEGIN {
-  split(line, f, " ");
-  printf "chase frame (%d frames): %.0f K instructions a frame, %s %s wall a frame\n", n, ir / n / 1e3, f[2], f[3];
+  --collect-atstart=no --toggle-collect='*chaseStep*' --toggle-collect='*idleCopyStep*' \
+  "${bench[@]}" "${frames[@]}" > /dev/null 2> "$tmp/chase.err"
+step() {
+  callgrind_annotate --inclusive=yes --threshold=100 "$tmp/chase.out" 2> /dev/null |
+    awk -v fn="::$1(" 'index($0, fn) && !n++ { gsub(",", "", $1); print $1 }'
+}
+live=$(step chaseStep)
+both=$(step idleCopyStep)
+awk -v live="$live" -v both="$both" -v n="$FRAMES" -v line="$line" -v idle="$idle" 'BEGIN {
+  split(line, f, " "); split(idle, g, " ");
+  printf "chase frame (%d frames): %.0f K instructions a frame, %s %s wall a frame\n", n, live / n / 1e3, f[2], f[3];
   c = line; sub(/^.*iterations:[0-9]+ +[0-9.]+ [a-z]+ +[0-9.]+ [a-z]+ +[0-9]+ */, "", c);
-  printf "  counters: %s\n", c }'
+  printf "  counters: %s\n", c;
+  printf "with an idle copy of the house: %.0f K instructions a frame, %s %s wall a frame\n", both / n / 1e3, g[2], g[3];
+  printf "  the idle copy: %.0f K instructions a frame, %.2f of the live house'"'"'s frame\n",
+         (both - live) / n / 1e3, (both - live) / live }'
 echo "(wall times are the machine's and move with its load; the instruction counts do not)"

@@ -11,19 +11,23 @@
 
 namespace engine {
 
-void AudioModule::add(AudioSource& s) {
-    sources_.emplace_back(&s);
-}
-
-void AudioModule::remove(AudioSource& s) {
-    std::erase_if(sources_, [&](const Ref<AudioSource>& r) { return r.get() == &s || !r; });
+void AudioModule::sounding(AudioSource& s) {
+    if (s.listed_) return;
+    s.listed_ = true;
+    sounding_.emplace_back(&s);
 }
 
 void AudioModule::presentationPhase(float) {
     if (listenerPaused_) return;
     const float dt = engine_.time().unscaledDeltaTime();
-    for (const auto& r : sources_)
-        if (AudioSource* s = r.get()) s->advance(dt);
+    std::erase_if(sounding_, [dt](const Ref<AudioSource>& r) {
+        AudioSource* s = r.get();
+        if (!s) return true;
+        s->advance(dt);
+        if (s->main_ || !s->oneShots_.empty()) return false;
+        s->listed_ = false;
+        return true;
+    });
 }
 
 AudioModule& audio() {

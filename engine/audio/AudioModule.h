@@ -24,11 +24,11 @@ public:
 
 private:
     friend class AudioSource;
-    void add(AudioSource& s);
-    void remove(AudioSource& s);
+    void sounding(AudioSource& s);
 
     Engine& engine_;
-    std::vector<Ref<AudioSource>> sources_;  // in the order they were enabled
+    // Only the sources with something to play run: most of a house stays silent.
+    std::vector<Ref<AudioSource>> sounding_;
     Volume listenerVolume_ = 1.0f;
     bool listenerPaused_ = false;
 };

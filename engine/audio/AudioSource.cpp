@@ -49,6 +49,7 @@ void AudioSource::play() {
     if (!canPlay("\"" + clip.name + "\"")) return;
     main_ = Voice{clip};
     paused_ = false;
+    listen();
     gameObject().engine().trace().emit("sound", clip.name, gameObject().path());
 }
 
@@ -73,6 +74,7 @@ void AudioSource::playOneShot(const AudioClip& c, float volumeScale) {
     }
     if (!canPlay("\"" + c.name + "\"")) return;
     oneShots_.push_back(Voice{c});
+    listen();
     gameObject().engine().trace().emit("sound", c.name, gameObject().path());
 }
 
@@ -106,14 +108,16 @@ void AudioSource::advance(float dt) {
     std::erase_if(oneShots_, [](const Voice& v) { return v.elapsed >= v.clip.length; });
 }
 
+void AudioSource::listen() {
+    if (auto* m = gameObject().engine().module<AudioModule>()) m->sounding(*this);
+}
+
 void AudioSource::onEnable() {
     reported_.erase("disabled");
-    if (auto* m = gameObject().engine().module<AudioModule>()) m->add(*this);
     if (playOnAwake && clip) play();
 }
 
 void AudioSource::onDisable() {
-    if (auto* m = gameObject().engine().module<AudioModule>()) m->remove(*this);
     stop();
 }
 

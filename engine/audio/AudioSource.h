@@ -52,12 +52,14 @@ private:
         bool fresh = true;  // started this frame: runs from the next one
     };
     void advance(float dt);
+    void listen();  // to be run by the audio module while it sounds
     bool canPlay(const std::string& what);
     void reportOnce(const std::string& key, const std::string& line);
 
     std::optional<Voice> main_;
     std::vector<Voice> oneShots_;
     bool paused_ = false;
+    bool listed_ = false;  // among the audio module's sounding sources
     std::set<std::string> reported_;
 };
 

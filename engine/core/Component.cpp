@@ -28,6 +28,7 @@ void Behaviour::skip(Hook h) {
     const auto bit = static_cast<uint32_t>(h);
     if (unwanted_ & bit) return;
     unwanted_ |= bit;
+    if (kinds_) kinds_->skipped |= bit;
     if (owner_) owner_->hooksChanged();
 }
 

@@ -51,6 +51,7 @@ uint32_t typeKey() {
 // What one concrete component class is, by type key: -1 not asked yet, else 0 or 1.
 struct KindTable {
     std::vector<int8_t> isA;
+    uint32_t skipped = 0;  // hooks the class leaves to the base, as one of its own found
 };
 KindTable& kindTableOf(const std::type_info& concrete);
 }  // namespace detail
@@ -66,6 +67,14 @@ public:
     // Same-object component lookups, as on the GameObject.
     template <class T>
     Ref<T> get() const;
+    // What get<T>() answers, kept in `slot` while that component lives: one added later comes
+    // after it, so the answer stands until it is gone. For hooks that fetch it every frame. A slot
+    // holding another object's (a copy's, copied with its original's) is fetched again.
+    template <class T>
+    Ref<T> getKept(Ref<T>& slot) const {
+        if (!slot || &slot->gameObject() != owner_) slot = get<T>();
+        return slot;
+    }
 
     const TypeInfo* typeInfo() const { return type_; }
     const std::string& typeName() const;
@@ -97,6 +106,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Behaviour;
     const TypeInfo* type_ = nullptr;
     detail::KindTable* kinds_ = nullptr;  // of its concrete class, found at the first as<T>
 };
@@ -158,6 +168,11 @@ private:
     friend class SceneBuilder;
     void skip(Hook h);
     bool wants(Hook h) const { return !(unwanted_ & static_cast<uint32_t>(h)); }
+    // For the frame phases' lists: a class found once to leave a hook to the base leaves it in every
+    // one of its components, those never run (an inactive one) included.
+    bool listedFor(Hook h) const {
+        return wants(h) && !(kinds_ && (kinds_->skipped & static_cast<uint32_t>(h)));
+    }
 
     bool enabled_ = true;
     bool awoken_ = false;

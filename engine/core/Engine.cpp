@@ -254,7 +254,7 @@ int Engine::phaseIndex(Hook h) {
 void Engine::enlist(Behaviour* b) {
     behaviours_.push_back(b);
     for (const Hook h : {Hook::FixedUpdate, Hook::Update, Hook::LateUpdate})
-        if (b->wants(h)) phases_[phaseIndex(h)].items.push_back(b);
+        if (b->listedFor(h)) phases_[phaseIndex(h)].items.push_back(b);
 }
 
 void Engine::delist(Behaviour* b) {
@@ -265,10 +265,15 @@ void Engine::delist(Behaviour* b) {
     }
 }
 
+size_t Engine::phaseListed(Hook h) const {
+    const int i = phaseIndex(h);
+    return i < 0 ? 0 : phases_[i].items.size();
+}
+
 void Engine::dispatchPhase(Hook h) {
     PhaseList& list = phases_[phaseIndex(h)];
     if (list.stale && list.walking == 0) {
-        std::erase_if(list.items, [h](const Behaviour* b) { return !b || !b->wants(h); });
+        std::erase_if(list.items, [h](const Behaviour* b) { return !b || !b->listedFor(h); });
         list.stale = false;
     }
     ++dispatching_;
@@ -276,7 +281,12 @@ void Engine::dispatchPhase(Hook h) {
     // Behaviours that come during the walk wait for the next one, as they are listed after `n`.
     for (size_t i = 0, n = list.items.size(); i < n; ++i) {
         Behaviour* b = list.items[i];
-        if (!b || !b->started_ || !b->wants(h) || !b->isActiveAndEnabled()) continue;
+        if (!b) continue;
+        if (!b->listedFor(h)) {
+            list.stale = true;
+            continue;
+        }
+        if (!b->started_ || !b->isActiveAndEnabled()) continue;
         switch (h) {
             case Hook::FixedUpdate:
                 guardedHook(*b, h, [&] { b->fixedUpdate(); });
@@ -291,7 +301,7 @@ void Engine::dispatchPhase(Hook h) {
                 break;
         }
         // Read again: a load in the hook may have let go of it.
-        if (list.items[i] && !list.items[i]->wants(h)) list.stale = true;
+        if (list.items[i] && !list.items[i]->listedFor(h)) list.stale = true;
     }
     --list.walking;
     --dispatching_;

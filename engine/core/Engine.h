@@ -169,6 +169,8 @@ public:
     void takeMovedTransforms(std::vector<Transform*>& into);
     // Rises whenever components are freed: while it stands, every handle that resolved still does.
     uint64_t releases() const { return releases_; }
+    // The behaviours a frame phase (fixed step, frame, late frame) walks: what the walk costs.
+    size_t phaseListed(Hook h) const;
     // Rises whenever objects come or go, are shown or hidden, change parents, or gain or lose
     // components: while it stands, a walk of the hierarchy meets what it met before.
     uint64_t structureVersion() const { return structureVersion_; }

@@ -33,7 +33,7 @@ void DoorWatcher::start() {
 // clip that plays on does nothing more.
 void DoorWatcher::update() {
     const DoorWatcherRow& r = row();
-    auto& anim = *get<engine::Animation>();
+    auto& anim = *getKept(animation_);
     bool& open = this->*r.doorOpen;
     if (!open && anim.isPlaying(r.openClip)) {
         // A hunter forcing a locked door is heard unlocking it.

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/animation/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -113,6 +114,8 @@ private:
     bool alwaysLocked() const;
     // The leaf: the door's own solid collider, beside its trigger volume.
     engine::Collider& leaf() const;
+
+    engine::Ref<engine::Animation> animation_;  // the clips it watches, every frame
 };
 
 }  // namespace game

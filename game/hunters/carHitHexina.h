@@ -10,7 +10,8 @@ public:
     engine::Ref<engine::GameObject> Hexina;
 
     static void describe(engine::Schema<carHitHexina>& s) {
-        s.field("Hexina", &carHitHexina::Hexina).optional("found by name every frame");
+        s.field("Hexina", &carHitHexina::Hexina)
+            .optional("found by name whenever it is not the active root of that name");
     }
 
 protected:

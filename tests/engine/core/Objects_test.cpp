@@ -104,6 +104,26 @@ TEST_F(Objects, ComponentsByTypeAndByNameOnInactiveObjectsToo) {
               root->get<coretest::Counter>().get());
 }
 
+TEST_F(Objects, AKeptComponentAnswersAsAFreshLookupUntilItIsGone) {
+    auto o = w.engine.createObject("Box");
+    auto asker = o->add<coretest::Recorder>();
+    engine::Ref<coretest::Counter> slot;
+    EXPECT_FALSE(asker->getKept(slot));  // none yet, and nothing is kept
+    auto first = o->add<coretest::Counter>();
+    EXPECT_EQ(asker->getKept(slot).get(), first.get());
+    auto second = o->add<coretest::Counter>();
+    EXPECT_EQ(asker->getKept(slot).get(), first.get());  // a later one comes after it
+    engine::destroy(*first);
+    EXPECT_EQ(asker->getKept(slot).get(), first.get());  // still there until the frame ends
+    w.runFrames(1);
+    EXPECT_EQ(asker->getKept(slot).get(), second.get());
+    EXPECT_EQ(asker->getKept(slot).get(), o->get<coretest::Counter>().get());
+    // A copy of the asker carries the slot it was copied with, and asks on its own object.
+    auto other = w.engine.createObject("Other");
+    auto itsOwn = other->add<coretest::Counter>();
+    EXPECT_EQ(other->add<coretest::Recorder>()->getKept(slot).get(), itsOwn.get());
+}
+
 TEST_F(Objects, AStaleHandleStaysEmptyWhenItsSlotIsReused) {
     auto first = w.engine.createObject("First");
     engine::Ref<engine::GameObject> stale = first;

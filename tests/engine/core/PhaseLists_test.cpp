@@ -95,4 +95,25 @@ TEST_F(PhaseLists, OnlyTheHooksAClassHasRunInCreationOrderAndChangesInAHookTakeE
     EXPECT_EQ(frame("update"), (Strings{"A.update", "D(Clone).update"}));
 }
 
+TEST_F(PhaseLists, AClassFoundWithoutAHookLeavesThatListWithItsInactiveOnesAndKeepsItsOthers) {
+    // More of both classes, inactive: none of those has run a hook yet.
+    w.load(R"({ "objects": [
+        { "name": "A", "components": [ { "type": "PhaseListsUpdater" }, { "type": "PhaseListsLate" } ] },
+        { "name": "Off", "active": false, "components": [
+            { "type": "PhaseListsLate" }, { "type": "PhaseListsLate" }, { "type": "PhaseListsUpdater" } ] } ] })");
+    w.runFrames(3);
+    // The late class has no frame hook, so its inactive ones leave that list too; the updater class
+    // has no late hook or fixed step.
+    EXPECT_EQ(w.engine.phaseListed(engine::Hook::Update), 2u);
+    EXPECT_EQ(w.engine.phaseListed(engine::Hook::LateUpdate), 3u);
+    EXPECT_EQ(w.engine.phaseListed(engine::Hook::FixedUpdate), 3u);
+    w.engine.trace().clear();
+    for (const auto& o : w.engine.objects())
+        if (o->name == "Off") o->setActive(true);
+    w.runFrames(2);
+    EXPECT_EQ(hooksOf(w.engine, "update"), (Strings{"A.update", "Off.update", "A.update", "Off.update"}));
+    EXPECT_EQ(hooksOf(w.engine, "lateUpdate"), (Strings{"A.lateUpdate", "Off.lateUpdate", "Off.lateUpdate",
+                                                        "A.lateUpdate", "Off.lateUpdate", "Off.lateUpdate"}));
+}
+
 }  // namespace
