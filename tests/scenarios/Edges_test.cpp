@@ -5,6 +5,9 @@
 #include <string>
 
 #include "BundledGame.h"
+#include "Steer.h"
+#include "WayOut.h"
+#include "game/player/FPSControllerNEW.h"
 #include "game/shared/SettingsKeys.h"
 
 namespace {
@@ -48,5 +51,53 @@ INSTANTIATE_TEST_SUITE_P(
                     Edge{"creaturesSouth", -70, -38.5f, 0, -1}, Edge{"hidingGroundsSouth", 0, -53.5f, 0, -1},
                     Edge{"moatRingNorth", 45, 77.5f, 0, 1}, Edge{"nurseryEast", 67.5f, 55, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// East of the station the grounds end at x 20.1 where the train rides out: a player walked there
+// from the house, along the train's south side or into its track past its east end, standing or
+// crouched, stops at the edge on his feet.
+struct TrackEdge {
+    const char* name;
+    float z;
+    bool crouched;
+};
+
+class TrainsWayOut : public testing::TestWithParam<TrackEdge> {};
+
+TEST_P(TrainsWayOut, StopsAWalkerAtTheEdge) {
+    const TrackEdge& e = GetParam();
+    scenario::PracticeMorning g;
+    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(scenario::leaveTheStartRoom(g));
+    // Round the garden wall, south across the gravel past the shop, east along the train.
+    ASSERT_TRUE(scenario::walkAlong(g, {{6.5f, -2.3f},
+                                        {6.5f, 3.7f},
+                                        {10.3f, 4.8f},
+                                        {10.3f, -11.2f},
+                                        {9.0f, -11.7f},
+                                        {9.0f, -21.6f},
+                                        {18.9f, -21.6f},
+                                        {18.9f, e.z}}))
+        << g.find("Player")->transform().position().x << " " << g.find("Player")->transform().position().z;
+    auto controller = g.find("Player")->get<FPSControllerNEW>();
+    if (e.crouched) {
+        ASSERT_TRUE(g.press("PlayerHukarSigButton", 0.5));
+        ASSERT_TRUE(controller->playerCrouch);
+    }
+    EXPECT_FALSE(scenario::walkTo(g, {23.0f, e.z}, 0.3f, 4.0)) << "he walked off the map";
+    g.runSeconds(1.0);
+    const auto p = g.find("Player")->transform().position();
+    EXPECT_GT(p.y, 0.5f) << "he fell";
+    EXPECT_GT(p.x, 19.4f) << "he never got to the edge";
+    EXPECT_LT(p.x, 20.1f) << "he went past the edge";
+    EXPECT_EQ(controller->playerCrouch, e.crouched);
+    EXPECT_EQ(g.count("capture"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundled, TrainsWayOut,
+                         testing::Values(TrackEdge{"besideTheTrain", -20.3f, false},
+                                         TrackEdge{"besideTheTrainCrouched", -20.3f, true},
+                                         TrackEdge{"onTheTrack", -19.0f, false},
+                                         TrackEdge{"onTheTrackCrouched", -19.0f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
