@@ -39,7 +39,7 @@ std::string trainRouteWithout(std::string script, std::initializer_list<const ch
 // the game scene as `hexhouse --scene Scene` plays it.
 struct Station : BundledGame {
     // `cycle`: where the item-layout cycle stands, as earlier games left it (0: a fresh install).
-    explicit Station(const std::string& script, int cycle = 0) {
+    explicit Station(const std::string& script, int cycle = 0, uint64_t seed = 1) : BundledGame(seed) {
         if (cycle) engine.settings().setInt(keys::kRandomLayout, cycle);
         engine.settings().setInt(keys::kDifficulty, 4);
         engine.settings().setInt(keys::kIntroOnOff, 1);
@@ -110,6 +110,20 @@ TEST(TrainRoute, TheScriptEarnsEveryStepAndTheTrainTakesHimOut) {
     EXPECT_EQ(g.count("capture"), 0u);
     EXPECT_EQ(g.summary(), "1 day played, 0 captures, escaped by train");
     g.expectNoLogs();
+}
+
+// On this seed the unseen old man's touch slab lies under the robot in the very frame it takes the
+// ticket, which stops it; it still rolls to its point and opens the train, and the route escapes.
+TEST(TrainRoute, TheRobotThatTookTheTicketOverTheOldMansTouchStillOpensTheTrain) {
+    Station g(scenario::bundledFile("scripts/train-layout3.txt"), 2, 2);
+    ASSERT_TRUE(g.ok);
+    ASSERT_TRUE(g.runUntil([&] { return g.count("ending") > 0; }, 110.0)) << "no ending";
+    const double checked = g.first("sound", "robotCheckTicket");
+    EXPECT_GT(checked, g.first("sound", "ticketPrint"));
+    EXPECT_GT(g.first("sound", "trainDoorOpen"), checked);
+    EXPECT_TRUE(g.robot()->AfterDoorsActivated);
+    EXPECT_GT(g.first("ending", "trainEscape"), 0.0);
+    EXPECT_EQ(g.summary(), "1 day played, 0 captures, escaped by train (stopped in \"Scene\")");
 }
 
 // Each step left out of the script leaves the train where it stands: what he meets instead, and
