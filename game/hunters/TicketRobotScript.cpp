@@ -264,6 +264,9 @@ engine::Routine TicketRobotScript::playerHaveTicket() {
     switchGuarded(*this, "playerHaveTicket: ticketPic", ticketPic, false);
     navComponent->setDestination(actiDoorsPos->transform().position());
     navComponent->stoppingDistance = 0.0f;
+    // The ground ray of the frame that took the ticket may have stopped it, and no later frame
+    // looks at the ground again: it rolls on at the chase speed, or the train would stay shut.
+    if (!RobotDead) navComponent->speed = kTicketRobotScriptSpeed;
 }
 
 void TicketRobotScript::RobotGetShot() {

@@ -39,7 +39,7 @@ std::string trainRouteWithout(std::string script, std::initializer_list<const ch
 // the game scene as `hexhouse --scene Scene` plays it.
 struct Station : BundledGame {
     // `cycle`: where the item-layout cycle stands, as earlier games left it (0: a fresh install).
-    explicit Station(const std::string& script, int cycle = 0) {
+    explicit Station(const std::string& script, int cycle = 0, uint64_t seed = 1) : BundledGame(seed) {
         if (cycle) engine.settings().setInt(keys::kRandomLayout, cycle);
         engine.settings().setInt(keys::kDifficulty, 4);
         engine.settings().setInt(keys::kIntroOnOff, 1);
@@ -110,6 +110,28 @@ TEST(TrainRoute, TheScriptEarnsEveryStepAndTheTrainTakesHimOut) {
     EXPECT_EQ(g.count("capture"), 0u);
     EXPECT_EQ(g.summary(), "1 day played, 0 captures, escaped by train");
     g.expectNoLogs();
+}
+
+// The robot in the third layout's route, on seeds where the unseen hunters stand in its way: the
+// old man's touch slab under it in the very frame it takes the ticket, which stops it (2 as the
+// play-tester met it, 3 as it is now); the noise maker its alarm dropped, over which it rolled and
+// turned back to its post, where the old woman stood in its eye for 20 s (6). It checks the ticket
+// as he takes it, and opens the train.
+TEST(TrainRoute, TheRobotChecksTheTicketAsHeTakesItAndOpensTheTrainWhereverTheHuntersStand) {
+    for (const uint64_t seed : {2u, 3u, 6u}) {
+        SCOPED_TRACE(seed);
+        Station g(scenario::bundledFile("scripts/train-layout3.txt"), 2, seed);
+        ASSERT_TRUE(g.ok);
+        ASSERT_TRUE(g.runUntil([&] { return g.count("ending") > 0; }, 110.0)) << "no ending";
+        const double taken = g.first("hide", "ItemCanvas/Labels/trainTicketText");
+        const double checked = g.first("sound", "robotCheckTicket");
+        EXPECT_GT(taken, g.first("sound", "ticketPrint"));
+        EXPECT_NEAR(checked - taken, 2.0, 0.1) << "beside him as he takes it: its 2 s look";
+        EXPECT_GT(g.first("sound", "trainDoorOpen"), checked);
+        EXPECT_TRUE(g.robot()->AfterDoorsActivated);
+        EXPECT_GT(g.first("ending", "trainEscape"), 0.0);
+        EXPECT_EQ(g.summary(), "1 day played, 0 captures, escaped by train (stopped in \"Scene\")");
+    }
 }
 
 // Each step left out of the script leaves the train where it stands: what he meets instead, and

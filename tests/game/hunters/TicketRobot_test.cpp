@@ -59,7 +59,9 @@ const char* kRobot = R"(
           { "type": "BoxCollider", "size": [0.3, 0.3, 0.3] }, { "type": "Rigidbody", "isKinematic": true },
           { "type": "OutlineEffect", "enabled": false } ],
         "children": [ { "name": "Noice", "active": false } ] } ] },
-  { "name": "TicketPic" }
+  { "name": "TicketPic" },
+  { "name": "Slab", "active": false, "layer": 8, "components": [
+      { "type": "BoxCollider", "isTrigger": true, "center": [0, 0.15, 0], "size": [1, 0.3, 1] } ] }
 )";
 
 struct RobotWorld : fixture::World {
@@ -205,6 +207,32 @@ TEST(TicketRobot, AnInspectedTicketOpensTheTrainAndTheRobotNeverChasesAgain) {
     EXPECT_FALSE(r.alarm);
     EXPECT_FALSE(r.callThem);
     EXPECT_LT(engine::math::distance(w.find("Robot")->transform().position(), Vec3(0)), 0.5f) << "stays home";
+}
+
+// The frame that takes the ticket may find something else than the floor under the robot (a zone
+// round the feet, a hunter's touch): that stops it, and no later frame looks at the ground again.
+TEST(TicketRobot, ATicketTakenOverSomethingElseThanTheFloorStillOpensTheTrainUnlessShotMeanwhile) {
+    for (const bool shot : {false, true}) {
+        RobotWorld w;
+        auto& r = w.robot();
+        r.noTicket = false;
+        w.runFrames(2);
+        at(w, "Slab").setActive(true);
+        r.SeePlayer = true;
+        w.runFrames(1);
+        ASSERT_TRUE(r.playerOK) << shot;
+        EXPECT_FALSE(r.okGround) << "the ray met the slab";
+        EXPECT_EQ(w.agent().speed, 0.0f);
+        const Vec3 stopped = w.find("Robot")->transform().position();
+        if (shot)
+            for (int hit = 0; hit < 3; ++hit) r.RobotGetShot();
+        w.runSeconds(8);
+        EXPECT_EQ(r.AfterDoorsActivated, !shot) << shot;
+        if (shot) {
+            EXPECT_EQ(w.agent().speed, 0.0f) << "a destroyed robot rolls nowhere";
+            EXPECT_LT(engine::math::distance(w.find("Robot")->transform().position(), stopped), 0.01f);
+        }
+    }
 }
 
 TEST(TicketRobot, ThreeHitsDestroyItAndDropTheActivatorAndTheFourthDoesNothing) {
