@@ -74,6 +74,8 @@ public:
     void stop(const std::string& name);
     bool isPlaying() const;
     bool isPlaying(std::string_view name) const;
+    // Asked by a C string every frame of every idle object: answered before the name is measured.
+    bool isPlaying(const char* name) const { return busy_ && isPlaying(std::string_view(name)); }
 
     // The state of one of this object's clips. An unknown name is a missing reference, as the
     // original platform's null state was.

@@ -1,5 +1,6 @@
 #include "engine/render/AreaTrace.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -39,9 +40,8 @@ void AreaTrace::sceneUnloading() {
 const Area* AreaTrace::areaAt(const Vec3& point) const {
     const Area* best = nullptr;
     float bestVolume = 0.0f;
-    for (const auto& r : areas_) {
-        const Area* a = r.get();
-        if (!a || !a->isActiveAndEnabled() || !a->contains(point)) continue;
+    for (const Area* a : live_) {
+        if (!a->isActiveAndEnabled() || !a->contains(point)) continue;
         const float v = a->volume();
         if (!best || v < bestVolume) {
             best = a;
@@ -52,26 +52,37 @@ const Area* AreaTrace::areaAt(const Vec3& point) const {
 }
 
 bool AreaTrace::areasAsSeen() {
-    bool same = seen_.size() == areas_.size();
-    seen_.resize(areas_.size());
+    // One pass resolves each area once: the gone drop out, the rest are compared with the last look
+    // and kept for this frame's lookups.
+    const size_t seenBefore = seen_.size();
+    seen_.resize(std::max(seenBefore, areas_.size()));
+    live_.clear();
+    bool same = true;
+    size_t kept = 0;
     for (size_t i = 0; i < areas_.size(); ++i) {
-        const Area& a = *areas_[i];
-        Seen& s = seen_[i];
-        const uint64_t stamp = a.transform().worldStamp();
-        const bool on = a.isActiveAndEnabled();
-        if (s.area.handle() == areas_[i].handle() && s.stamp == stamp && s.size == a.size && s.on == on)
-            continue;
+        const Area* a = areas_[i].get();
+        if (!a) continue;
+        if (kept != i) areas_[kept] = areas_[i];
+        live_.push_back(a);
+        Seen& s = seen_[kept];
+        const Ref<Area>& r = areas_[kept++];
+        const uint64_t stamp = a->transform().worldStamp();
+        const bool on = a->isActiveAndEnabled();
+        if (s.area.handle() == r.handle() && s.stamp == stamp && s.size == a->size && s.on == on) continue;
         same = false;
-        s = {areas_[i], stamp, a.size, on};
+        s = {r, stamp, a->size, on};
     }
-    return same;
+    areas_.resize(kept);
+    seen_.resize(kept);
+    return same && seenBefore == kept;
 }
 
 void AreaTrace::presentationPhase(float) {
-    std::erase_if(areas_, [](const Ref<Area>& r) { return !r; });
     std::erase_if(walkers_, [](const Followed& f) { return !f.walker; });
     Trace& trace = engine_.trace();
-    if (trace.wants(kAreaKind)) {
+    if (!trace.wants(kAreaKind)) {
+        std::erase_if(areas_, [](const Ref<Area>& r) { return !r; });
+    } else {
         if (!areasAsSeen()) ++areasVersion_;
         for (auto& f : walkers_) {
             if (!f.walker->isActiveAndEnabled()) continue;

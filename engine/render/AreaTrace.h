@@ -30,7 +30,7 @@ private:
     void add(Area& a);
     void add(AreaWalker& w);
     const Area* areaAt(const Vec3& point) const;
-    // Whether every area is as the last look found them (which this one becomes).
+    // Whether every area is as the last look found them (which this one becomes); drops the gone.
     bool areasAsSeen();
 
     struct Followed {
@@ -51,7 +51,8 @@ private:
     std::vector<Ref<Area>> areas_;
     std::vector<Followed> walkers_;
     std::vector<Seen> seen_;
-    uint64_t areasVersion_ = 1;  // rises whenever an area came, went, moved, resized or switched
+    std::vector<const Area*> live_;  // this frame's areas, resolved once
+    uint64_t areasVersion_ = 1;      // rises whenever an area came, went, moved, resized or switched
     double lastSecond_ = -1.0;
 };
 

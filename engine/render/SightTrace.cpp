@@ -93,22 +93,29 @@ bool SightTrace::sees(const Camera& camera, const CameraView& view, const Render
 }
 
 void SightTrace::presentationPhase(float) {
-    std::erase_if(watched_, [](const Watched& w) { return !w.renderer; });
     const Ref<Camera> camera = engine_.trace().wants(kKind) ? Camera::main() : Ref<Camera>();
-    if (!camera) {
-        forget();
-        return;
-    }
-    const Camera& cam = *camera;  // looked up once, not for every renderer
-    const CameraView view = cam.view();
-    for (auto& w : watched_) {
-        Renderer& r = *w.renderer;
-        const bool inView = sees(cam, view, r, w);
-        std::string look = inView ? looks(r) : std::string();
-        if (inView && (!w.inView || look != w.look)) engine_.trace().emit(kKind, r.gameObject().path(), look);
+    const Camera* cam = camera.get();  // looked up once, not for every renderer
+    const CameraView view = cam ? cam->view() : CameraView{};
+    // One pass resolves each handle once: the gone drop out, the rest are looked at in their order.
+    size_t kept = 0;
+    for (size_t i = 0; i < watched_.size(); ++i) {
+        Renderer* r = watched_[i].renderer.get();
+        if (!r) continue;
+        if (kept != i) watched_[kept] = std::move(watched_[i]);
+        Watched& w = watched_[kept++];
+        if (!cam) {
+            w.inView = false;
+            w.look.clear();
+            continue;
+        }
+        const bool inView = sees(*cam, view, *r, w);
+        std::string look = inView ? looks(*r) : std::string();
+        if (inView && (!w.inView || look != w.look))
+            engine_.trace().emit(kKind, r->gameObject().path(), look);
         w.inView = inView;
         w.look = std::move(look);
     }
+    watched_.resize(kept);
 }
 
 }  // namespace engine

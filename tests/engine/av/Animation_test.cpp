@@ -190,8 +190,11 @@ TEST_P(PlayTable, IsPlayingFollowsTheCalls) {
         s.act(w.anim());
         w.runSeconds(s.seconds);
     }
-    for (const auto& [name, playing] : c.playing)
+    for (const auto& [name, playing] : c.playing) {
+        // The C-string form has a fast path of its own; both must answer alike.
         EXPECT_EQ(w.anim().isPlaying(name), playing) << c.what << ": " << name;
+        EXPECT_EQ(w.anim().isPlaying(std::string_view(name)), playing) << c.what << ": " << name;
+    }
     EXPECT_EQ(w.anim().isPlaying(), c.anyPlaying) << c.what;
 }
 

@@ -88,6 +88,8 @@ TEST(AreaTrace, AWalkerStandingStillIsInWhatTheAreasBecome) {
              nook("Corner");
          },
          "Corner", 9},
+        {"and it gone with nothing in its place", [&] { engine::destroy(w.find("Corner")); }, "The house",
+         10},
     };
     for (const auto& s : steps) {
         s.change();
