@@ -27,6 +27,12 @@ struct BundledDay : fixture::World {
     }
     bool loaded = false;
     EnemyAIHexina& her() { return *find(kHer)->get<EnemyAIHexina>(); }
+    // Frame by frame until `done` holds, for `seconds` at most.
+    template <class Done>
+    bool runUntil(Done done, double seconds, float frameTime = 1.0f / 60.0f) {
+        for (double t = 0; t < seconds && !done(); t += frameTime) runFrames(1, frameTime);
+        return done();
+    }
     // The player `metres` ahead of `eye` on the level, at his own height.
     void playerBefore(const char* eye, float metres) {
         auto player = find("Player");
@@ -44,10 +50,7 @@ TEST(BundledPursuit, SheReachesThePlayerAndHoldsHimForTheCapture) {
     auto player = w.find("Player");
     w.playerBefore(kBundledPursuitEye, 5.0f);
     auto& her = w.her();
-    ASSERT_TRUE([&] {
-        for (int i = 0; i < 300 && !her.playerGetCaught; ++i) w.runFrames(1, 0.02f);
-        return her.playerGetCaught;
-    }());
+    ASSERT_TRUE(w.runUntil([&] { return her.playerGetCaught; }, 6.0, 0.02f));
     EXPECT_TRUE(her.hexinaIsFollow);
     EXPECT_TRUE(her.attackingPlayer);
     // The scene's strike form is the hold: the capture watcher gets the request and a narrower view.
@@ -65,21 +68,17 @@ TEST(BundledPursuit, ATrapDroppedOnTheManSheHoldsDoesNotBite) {
     w.playerBefore(kBundledPursuitEye, 5.0f);
     auto& her = w.her();
     auto dayEnd = w.find("GameController")->get<EndDay>();
-    auto runUntil = [&](auto done, double seconds) {
-        for (double t = 0; t < seconds && !done(); t += 1.0 / 60.0) w.runFrames(1);
-        return done();
-    };
     auto dropOnHim = [&] {
         const engine::Vec3 above = player->transform().position() + engine::Vec3(0.3f, 0.2f, 0.0f);
         return engine::instantiate(her.bearTrap, above, engine::math::identity());
     };
-    ASSERT_TRUE(runUntil([&] { return her.playerGetCaught; }, 6.0));
+    ASSERT_TRUE(w.runUntil([&] { return her.playerGetCaught; }, 6.0));
     w.runSeconds(0.3);
     ASSERT_TRUE(dropOnHim()) << "while she holds him";
-    ASSERT_TRUE(runUntil([&] { return dayEnd->enDayStart; }, 10.0));
+    ASSERT_TRUE(w.runUntil([&] { return dayEnd->enDayStart; }, 10.0));
     ASSERT_TRUE(dropOnHim()) << "as the day begins to end";
-    ASSERT_TRUE(runUntil([&] { return !dayEnd->enDayStart; }, 10.0));
-    EXPECT_TRUE(runUntil([&] { return bool(w.find("Canvas/JoystickParent")); }, 20.0)) << "the morning";
+    ASSERT_TRUE(w.runUntil([&] { return !dayEnd->enDayStart; }, 10.0));
+    EXPECT_TRUE(w.runUntil([&] { return bool(w.find("Canvas/JoystickParent")); }, 20.0)) << "the morning";
     EXPECT_TRUE(w.engine.trace().of("sound", "beartrapSnap").empty());
     EXPECT_TRUE(w.engine.trace().of("show", "TrapCanvas/BloodStuck").empty());
     // The morning gives him his walk back, not a trap's.
