@@ -25,6 +25,13 @@ inline Random& random() {
 inline Ref<GameObject> find(std::string_view name) {
     return current().find(name);
 }
+// What find(name) answers, kept in `slot` while it is still an active object of that name, for
+// hooks that look an object up every frame (a find walks every object). A namesake found earlier
+// in the walk that comes into play later is not noticed while the kept one stands.
+inline Ref<GameObject> findKept(Ref<GameObject>& slot, std::string_view name) {
+    if (!slot || !slot->activeInHierarchy() || slot->destroyed() || slot->name != name) slot = find(name);
+    return slot;
+}
 inline Ref<GameObject> findWithTag(std::string_view tag) {
     return current().findWithTag(tag);
 }

@@ -1,15 +1,11 @@
 #include "game/hunters/carHitHexina.h"
 
-#include "game/shared/Noise.h"
+#include "engine/core/Api.h"
 #include "game/shared/Vocabulary.h"
 
+// The house has one root of that name, and finding it walks every object of the scene.
 void carHitHexina::update() {
-    // The root found last stands while it is still an active one of that name: the house has one,
-    // and finding it walks every object of the scene.
-    if (Hexina && Hexina->activeInHierarchy() && !Hexina->destroyed() &&
-        Hexina->name == game::names::kHexinaParent)
-        return;
-    Hexina = game::findHexinaRoot();
+    engine::findKept(Hexina, game::names::kHexinaParent);
 }
 
 ENGINE_REGISTER(carHitHexina);

@@ -124,6 +124,24 @@ TEST_F(Objects, AKeptComponentAnswersAsAFreshLookupUntilItIsGone) {
     EXPECT_EQ(other->add<coretest::Recorder>()->getKept(slot).get(), itsOwn.get());
 }
 
+TEST_F(Objects, AKeptFindStandsWhileItsObjectIsAnActiveOneOfThatName) {
+    engine::Ref<engine::GameObject> slot;
+    EXPECT_FALSE(engine::findKept(slot, "Root"));  // none yet
+    auto first = w.engine.createObject("Root");
+    EXPECT_EQ(engine::findKept(slot, "Root").get(), first.get());
+    auto second = w.engine.createObject("Root");
+    EXPECT_EQ(engine::findKept(slot, "Root").get(), first.get());
+    first->setActive(false);
+    EXPECT_EQ(engine::findKept(slot, "Root").get(), second.get());
+    second->name = "Renamed";
+    first->setActive(true);
+    EXPECT_EQ(engine::findKept(slot, "Root").get(), first.get());
+    engine::destroy(first);
+    EXPECT_EQ(engine::findKept(slot, "Root").get(), engine::find("Root").get());
+    w.runFrames(1);
+    EXPECT_FALSE(engine::findKept(slot, "Root"));  // gone, and the other renamed
+}
+
 TEST_F(Objects, AStaleHandleStaysEmptyWhenItsSlotIsReused) {
     auto first = w.engine.createObject("First");
     engine::Ref<engine::GameObject> stale = first;
