@@ -350,10 +350,12 @@ void AIfollow::update() {
     }
 }
 
+// What the ray meets matters only to a chaser that already sees the player: otherwise it is not cast.
 void AIfollow::sightRay() {
     const auto& at = yellowRay1->transform();
+    if (!seePlayer) return;
     const auto hit = engine::physics::raycast(at.position(), at.forward(), yellowRayLenght);
-    if (!hit || !seePlayer || !hit->gameObject) return;
+    if (!hit || !hit->gameObject) return;
     if (hit->gameObject->compareTag(game::tags::kPlayer)) {
         DoorClosedVisible = false;
         PlayerVisible = true;

@@ -117,6 +117,33 @@ TEST(AIfollow, AnUnseenPlayerIsForgottenTenSecondsLaterOrFourWhenHeHides) {
     }
 }
 
+// The sight ray counts only for a chaser that already sees the player: before that a player in
+// front of it is not noticed; once it does, the ray holds him and a wall between lets him go.
+TEST(AIfollow, TheSightRayHoldsOnlyAPlayerTheChaserAlreadySees) {
+    ChaserWorld w(R"(, { "name": "Wall", "active": false, "position": [0, 1, 4], "components": [
+          { "type": "BoxCollider", "size": [4, 4, 0.2] } ] })");
+    auto& c = w.chaser();
+    w.runFrames(1);
+    w.find("Player")->transform().setPosition(Vec3(0, 0, 8));
+    w.find("Chaser")->get<engine::NavMeshAgent>()->speed = 0;
+    w.runFrames(2);
+    EXPECT_FALSE(c.seePlayer);
+    EXPECT_FALSE(c.PlayerVisible) << "the ray meets him, but the chaser is not after him";
+
+    c.seePlayer = true;
+    c.DoorClosedVisible = c.DoorOpenVisible = true;
+    w.runFrames(1);
+    EXPECT_TRUE(c.PlayerVisible);
+    EXPECT_EQ(c.playerVisibleTimer, 10.0f);
+    EXPECT_FALSE(c.DoorClosedVisible);
+    EXPECT_FALSE(c.DoorOpenVisible);
+
+    at(w, "Wall").setActive(true);
+    w.runFrames(1);
+    EXPECT_FALSE(c.PlayerVisible) << "the wall is what the ray meets now";
+    EXPECT_LT(c.playerVisibleTimer, 10.0f) << "his memory runs down again";
+}
+
 TEST(AIfollow, AChaserThatFollowsNobodyForFortySecondsMovesOn) {
     ChaserWorld w;
     auto& c = w.chaser();
