@@ -69,8 +69,12 @@ bool SightTrace::sees(const Camera& camera, const CameraView& view, const Render
     const Vec3 target = w.position;
     // Most renderers of the house are far off: the distance rules them out before the view does.
     const Vec3& from = view.position;
-    const float distance = math::distance(target, from);
     const float reach = std::min(camera.farClipPlane, kSightDistance + (wasInView ? kLeaveDistance : 0.0f));
+    // Squared, with room for its rounding, it rules out the far ones without a root.
+    const Vec3 apart = target - from;
+    const float wide = reach * 1.001f + 0.001f;
+    if (glm::dot(apart, apart) > wide * wide) return false;
+    const float distance = math::distance(target, from);
     if (distance > reach) return false;
     const Vec3 v = view.toViewport(target);
     const float margin = wasInView ? kLeaveMargin : 0.0f;
@@ -108,11 +112,14 @@ void SightTrace::presentationPhase(float) {
             w.look.clear();
             continue;
         }
-        const bool inView = sees(*cam, view, *r, w);
-        std::string look = inView ? looks(*r) : std::string();
-        if (inView && (!w.inView || look != w.look))
-            engine_.trace().emit(kKind, r->gameObject().path(), look);
-        w.inView = inView;
+        if (!sees(*cam, view, *r, w)) {
+            w.inView = false;
+            w.look.clear();
+            continue;
+        }
+        std::string look = looks(*r);
+        if (!w.inView || look != w.look) engine_.trace().emit(kKind, r->gameObject().path(), look);
+        w.inView = true;
         w.look = std::move(look);
     }
     watched_.resize(kept);
