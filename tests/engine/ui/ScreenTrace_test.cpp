@@ -36,7 +36,8 @@ using Lines = std::vector<std::string>;
 Lines screenOf(const uikit::World& w) {
     Lines out;
     for (const auto& e : w.engine.trace().events())
-        if (e.kind == "show" || e.kind == "hide") out.push_back(e.kind + " " + e.name);
+        if (e.kind == "show" || e.kind == "hide" || e.kind == "image")
+            out.push_back(e.kind + " " + e.name + (e.detail.empty() ? "" : " " + e.detail));
     return out;
 }
 
@@ -127,43 +128,44 @@ TEST(ScreenTrace, TextChangesAreTracedOnce) {
 }
 
 // Changes in one frame are said canvas by canvas in drawing order, as that order stands then: a
-// sorting order is a plain field, written with no change to the hierarchy.
+// sorting order is a plain field, and a picture changes with no change to the hierarchy.
 TEST(ScreenTrace, ChangesAreSaidInTheCanvasesDrawingOrderAsItStands) {
     uikit::World w;
     w.load(R"({ "objects": [
   { "name": "Back", "components": [ { "type": "Canvas", "sortingOrder": 0 } ], "children": [
-    { "name": "a", "active": false } ] },
+    { "name": "a", "components": [ { "type": "Image" } ] } ] },
   { "name": "Front", "components": [ { "type": "Canvas", "sortingOrder": 1 } ], "children": [
-    { "name": "b", "active": false } ] } ] })");
+    { "name": "b", "components": [ { "type": "Image" } ] } ] } ] })");
     auto order = [&](const char* canvas, int to) {
         w.find(canvas)->get<engine::Canvas>()->sortingOrder = to;
     };
-    auto show = [&](bool on) {
-        w.any("a")->setActive(on);
-        w.any("b")->setActive(on);
+    auto picture = [&](const char* sprite) {
+        for (const char* name : {"a", "b"})
+            w.any(name)->get<engine::Image>()->sprite = engine::Sprite{sprite};
     };
     const struct {
         const char* what;
         std::function<void()> change;
         Lines said;
     } rows[] = {
-        {"as they load", [&] { show(true); }, {"show Back/a", "show Front/b"}},
+        {"as they load", [&] { picture("one"); }, {"image Back/a one", "image Front/b one"}},
         {"the back one brought forward",
          [&] {
              order("Back", 2);
-             show(false);
+             picture("two");
          },
-         {"hide Front/b", "hide Back/a"}},
+         {"image Front/b two", "image Back/a two"}},
         {"the front one put over it again",
          [&] {
              order("Front", 3);
-             show(true);
+             picture("three");
          },
-         {"show Back/a", "show Front/b"}},
+         {"image Back/a three", "image Front/b three"}},
         {"a canvas added under both",
          [&] {
              w.engine.createObject("Top")->add<engine::Canvas>()->sortingOrder = -1;
-             show(false);
+             w.any("a")->setActive(false);
+             w.any("b")->setActive(false);
          },
          {"show Top", "hide Back/a", "hide Front/b"}},
     };
