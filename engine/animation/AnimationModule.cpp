@@ -19,29 +19,42 @@ void removeFrom(std::vector<Ref<T>>& list, T& item) {
 }
 }  // namespace
 
+template <class T>
+template <class Fn>
+void AnimationModule::WalkedList<T>::walk(Fn&& fn) {
+    walking = true;
+    copied = false;
+    for (size_t i = 0, n = items.size(); i < n; ++i) fn((copied ? asBegun[i] : items[i]).get());
+    walking = false;
+    asBegun.clear();
+}
+
 void AnimationModule::add(Animation& a) {
-    animations_.emplace_back(&a);
+    animations_.aboutToChange();
+    animations_.items.emplace_back(&a);
 }
 void AnimationModule::remove(Animation& a) {
-    removeFrom(animations_, a);
+    animations_.aboutToChange();
+    removeFrom(animations_.items, a);
 }
 void AnimationModule::add(LookAtMotor& m) {
-    motors_.emplace_back(&m);
+    motors_.aboutToChange();
+    motors_.items.emplace_back(&m);
 }
 void AnimationModule::remove(LookAtMotor& m) {
-    removeFrom(motors_, m);
+    motors_.aboutToChange();
+    removeFrom(motors_.items, m);
 }
 
 void AnimationModule::presentationPhase(float dt) {
     // Clip events may enable or disable animations; this frame works on the list as it began.
-    const std::vector<Ref<Animation>> animations = animations_;
-    for (const auto& r : animations)
-        if (Animation* a = r.get(); a && a->busy_ && a->isActiveAndEnabled())
+    animations_.walk([&](Animation* a) {
+        if (a && a->busy_ && a->isActiveAndEnabled())
             engine_.guarded(a, "animation", [&] { a->advance(dt); });
-    const std::vector<Ref<LookAtMotor>> motors = motors_;
-    for (const auto& r : motors)
-        if (LookAtMotor* m = r.get(); m && m->isActiveAndEnabled())
-            engine_.guarded(m, "look-at", [&] { m->apply(); });
+    });
+    motors_.walk([&](LookAtMotor* m) {
+        if (m && m->isActiveAndEnabled()) engine_.guarded(m, "look-at", [&] { m->apply(); });
+    });
 }
 
 void installAnimationAndAudio(Engine& e) {

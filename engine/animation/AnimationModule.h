@@ -23,9 +23,26 @@ private:
     void add(LookAtMotor& m);
     void remove(LookAtMotor& m);
 
+    // A list walked as it was when the walk began, though the calls of the walk add to it or take
+    // from it: the first change in a walk copies it as it began, for the rest of that walk.
+    template <class T>
+    struct WalkedList {
+        std::vector<Ref<T>> items;
+        std::vector<Ref<T>> asBegun;
+        bool walking = false;
+        bool copied = false;
+        void aboutToChange() {
+            if (!walking || copied) return;
+            asBegun = items;
+            copied = true;
+        }
+        template <class Fn>
+        void walk(Fn&& fn);
+    };
+
     Engine& engine_;
-    std::vector<Ref<Animation>> animations_;  // in the order they were enabled
-    std::vector<Ref<LookAtMotor>> motors_;
+    WalkedList<Animation> animations_;  // in the order they were enabled
+    WalkedList<LookAtMotor> motors_;
 };
 
 // Adds the animation and audio modules and registers their component types.

@@ -271,40 +271,50 @@ size_t Engine::phaseListed(Hook h) const {
 }
 
 void Engine::dispatchPhase(Hook h) {
-    PhaseList& list = phases_[phaseIndex(h)];
-    if (list.stale && list.walking == 0) {
-        std::erase_if(list.items, [h](const Behaviour* b) { return !b || !b->listedFor(h); });
-        list.stale = false;
-    }
-    ++dispatching_;
-    ++list.walking;
-    // Behaviours that come during the walk wait for the next one, as they are listed after `n`.
-    for (size_t i = 0, n = list.items.size(); i < n; ++i) {
-        Behaviour* b = list.items[i];
-        if (!b) continue;
-        if (!b->listedFor(h)) {
-            list.stale = true;
-            continue;
+    // One walk a phase, its hook known when compiled: the loop asks nothing of it per behaviour.
+    const auto walk = [this]<Hook H>() {
+        PhaseList& list = phases_[phaseIndex(H)];
+        if (list.stale && list.walking == 0) {
+            std::erase_if(list.items, [](const Behaviour* b) { return !b || !b->listedFor(H); });
+            list.stale = false;
         }
-        if (!b->started_ || !b->isActiveAndEnabled()) continue;
-        switch (h) {
-            case Hook::FixedUpdate:
-                guardedHook(*b, h, [&] { b->fixedUpdate(); });
-                break;
-            case Hook::Update:
-                guardedHook(*b, h, [&] { b->update(); });
-                break;
-            case Hook::LateUpdate:
-                guardedHook(*b, h, [&] { b->lateUpdate(); });
-                break;
-            default:
-                break;
+        ++dispatching_;
+        ++list.walking;
+        const char* name = hookName(H);
+        // Behaviours that come during the walk wait for the next one, as they are listed after `n`.
+        for (size_t i = 0, n = list.items.size(); i < n; ++i) {
+            Behaviour* b = list.items[i];
+            if (!b) continue;
+            if (!b->listedFor(H)) {
+                list.stale = true;
+                continue;
+            }
+            if (!b->started_ || !b->isActiveAndEnabled()) continue;
+            // Listed for it just now, so it wants it: the guard needs no second look.
+            guarded(b, name, [b] {
+                if constexpr (H == Hook::FixedUpdate)
+                    b->fixedUpdate();
+                else if constexpr (H == Hook::Update)
+                    b->update();
+                else
+                    b->lateUpdate();
+            });
+            // Read again: a load in the hook may have let go of it.
+            if (list.items[i] && !list.items[i]->listedFor(H)) list.stale = true;
         }
-        // Read again: a load in the hook may have let go of it.
-        if (list.items[i] && !list.items[i]->listedFor(h)) list.stale = true;
+        --list.walking;
+        --dispatching_;
+    };
+    switch (h) {
+        case Hook::FixedUpdate:
+            return walk.template operator()<Hook::FixedUpdate>();
+        case Hook::Update:
+            return walk.template operator()<Hook::Update>();
+        case Hook::LateUpdate:
+            return walk.template operator()<Hook::LateUpdate>();
+        default:
+            return;
     }
-    --list.walking;
-    --dispatching_;
 }
 
 void Engine::broadcast(Hook h) {

@@ -15,10 +15,6 @@ namespace engine {
 
 namespace detail {
 namespace {
-struct Slot {
-    Object* obj = nullptr;
-    uint32_t generation = 1;
-};
 // The handle table: the one engine-wide registry of live objects.
 struct SlotTable {
     std::vector<Slot> slots{Slot{}};  // index 0 is never used
@@ -39,6 +35,7 @@ Handle acquireSlot(Object* obj) {
     } else {
         index = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back({});
+        slotView = {t.slots.data(), static_cast<uint32_t>(t.slots.size())};
     }
     t.slots[index].obj = obj;
     return {index, t.slots[index].generation};
@@ -54,13 +51,6 @@ void releaseSlot(Handle h) {
     t.free.push_back(h.index);
 }
 
-Object* resolveSlot(Handle h) {
-    if (h.index == 0) return nullptr;
-    auto& t = table();
-    if (h.index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[h.index];
-    return s.generation == h.generation ? s.obj : nullptr;
-}
 const char* internLabel(std::string_view text) {
     // Node-based, so that a label handed out stays where it is as the set grows.
     static std::unordered_set<std::string> labels;

@@ -20,7 +20,22 @@ struct Handle {
 };
 Handle acquireSlot(Object* obj);
 void releaseSlot(Handle h);
-Object* resolveSlot(Handle h);
+// The handle table as a Ref reads it: every Ref::get goes through here, so it is read inline.
+struct Slot {
+    Object* obj = nullptr;
+    uint32_t generation = 1;
+};
+struct SlotView {
+    const Slot* slots = nullptr;
+    uint32_t count = 0;
+};
+inline constinit SlotView slotView{};
+inline Object* resolveSlot(Handle h) {
+    // Slot 0 is never handed out and holds nothing, so the empty handle needs no test of its own.
+    if (h.index >= slotView.count) return nullptr;
+    const Slot& s = slotView.slots[h.index];
+    return s.generation == h.generation ? s.obj : nullptr;
+}
 // A lasting copy of a label made at run time (a looked-up name), for Ref::setLabel.
 const char* internLabel(std::string_view text);
 }  // namespace detail

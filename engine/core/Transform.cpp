@@ -55,12 +55,6 @@ uint64_t Transform::lastStamp() {
     return g_stamp;
 }
 
-uint64_t Transform::worldStamp() const {
-    uint64_t s = stamp_;
-    for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->stamp_);
-    return s;
-}
-
 Vec3 Transform::localEulerAngles() const {
     return math::eulerAngles(localRotation_);
 }

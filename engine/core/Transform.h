@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -71,7 +72,11 @@ public:
     bool isChildOf(const Transform& other) const;  // itself counts
 
     // Rises whenever this transform or one of its ancestors is written.
-    uint64_t worldStamp() const;
+    uint64_t worldStamp() const {
+        uint64_t s = stamp_;
+        for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->stamp_);
+        return s;
+    }
     // Rises whenever any transform is written: the highest stamp given so far.
     static uint64_t lastStamp();
 

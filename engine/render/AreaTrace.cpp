@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
@@ -17,6 +18,21 @@ Vec3 walkerAt(const AreaWalker& w) {
     if (auto body = w.gameObject().get<CharacterController>())
         return w.transform().transformPoint(body->center.get());
     return w.transform().position();
+}
+// The corners of its box in the world, widened by far more than the rounding of the exact test.
+void worldBox(const Area& a, Vec3& low, Vec3& high) {
+    const Vec3 half = a.size * 0.5f;
+    low = Vec3(std::numeric_limits<float>::max());
+    high = -low;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
+        const Vec3 p = a.transform().transformPoint(corner);
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    const Vec3 pad = 0.01f + 1e-4f * glm::max(glm::abs(low), glm::abs(high));
+    low -= pad;
+    high += pad;
 }
 }  // namespace
 
@@ -40,8 +56,12 @@ void AreaTrace::sceneUnloading() {
 const Area* AreaTrace::areaAt(const Vec3& point) const {
     const Area* best = nullptr;
     float bestVolume = 0.0f;
-    for (const Area* a : live_) {
-        if (!a->isActiveAndEnabled() || !a->contains(point)) continue;
+    for (size_t i = 0; i < live_.size(); ++i) {
+        const Area* a = live_[i];
+        const Seen& s = seen_[i];
+        if (!s.on || glm::any(glm::lessThan(point, s.low)) || glm::any(glm::greaterThan(point, s.high)))
+            continue;
+        if (!a->contains(point)) continue;
         const float v = a->volume();
         if (!best || v < bestVolume) {
             best = a;
@@ -71,6 +91,7 @@ bool AreaTrace::areasAsSeen() {
         if (s.area.handle() == r.handle() && s.stamp == stamp && s.size == a->size && s.on == on) continue;
         same = false;
         s = {r, stamp, a->size, on};
+        worldBox(*a, s.low, s.high);
     }
     areas_.resize(kept);
     seen_.resize(kept);

@@ -46,6 +46,9 @@ private:
         uint64_t stamp = 0;
         Vec3 size{0.0f};
         bool on = false;
+        // A world box round its turned box, a little wider: what lies outside needs no exact test.
+        Vec3 low{0.0f};
+        Vec3 high{0.0f};
     };
     Engine& engine_;
     std::vector<Ref<Area>> areas_;

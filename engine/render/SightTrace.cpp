@@ -39,6 +39,10 @@ bool isAncestorOrSelf(const GameObject& ancestor, const GameObject* o) {
 
 }  // namespace
 
+float SightTrace::reachOf(const Camera& camera, bool wasInView) {
+    return std::min(camera.farClipPlane, kSightDistance + (wasInView ? kLeaveDistance : 0.0f));
+}
+
 void SightTrace::add(Renderer& r) {
     for (const auto& w : watched_)
         if (w.renderer.get() == &r) return;
@@ -57,8 +61,8 @@ void SightTrace::sceneUnloading() {
     forget();
 }
 
-bool SightTrace::sees(const Camera& camera, const CameraView& view, const Renderer& r, Watched& w) {
-    const bool wasInView = w.inView;
+inline bool SightTrace::mayBeSeen(const Camera& camera, const CameraView& view, const Renderer& r,
+                                  Watched& w) {
     const GameObject& o = r.gameObject();
     if (o.destroyed() || !r.isActiveAndEnabled()) return false;
     const Transform& t = o.transform();
@@ -66,11 +70,20 @@ bool SightTrace::sees(const Camera& camera, const CameraView& view, const Render
         w.position = t.position();
         w.stamp = stamp;
     }
-    const Vec3 target = w.position;
     // Most renderers of the house are far off: the distance rules them out before the view does.
+    // Squared, with room for its rounding, it needs no root.
+    const Vec3 apart = w.position - view.position;
+    const float wide = reachOf(camera, w.inView) * 1.001f + 0.001f;
+    return !(glm::dot(apart, apart) > wide * wide);  // a place not a number goes on to the exact test
+}
+
+bool SightTrace::sees(const Camera& camera, const CameraView& view, const Renderer& r, Watched& w) {
+    const bool wasInView = w.inView;
+    const GameObject& o = r.gameObject();
+    const Vec3 target = w.position;
     const Vec3& from = view.position;
+    const float reach = reachOf(camera, wasInView);
     const float distance = math::distance(target, from);
-    const float reach = std::min(camera.farClipPlane, kSightDistance + (wasInView ? kLeaveDistance : 0.0f));
     if (distance > reach) return false;
     const Vec3 v = view.toViewport(target);
     const float margin = wasInView ? kLeaveMargin : 0.0f;
@@ -108,11 +121,14 @@ void SightTrace::presentationPhase(float) {
             w.look.clear();
             continue;
         }
-        const bool inView = sees(*cam, view, *r, w);
-        std::string look = inView ? looks(*r) : std::string();
-        if (inView && (!w.inView || look != w.look))
-            engine_.trace().emit(kKind, r->gameObject().path(), look);
-        w.inView = inView;
+        if (!mayBeSeen(*cam, view, *r, w) || !sees(*cam, view, *r, w)) {
+            w.inView = false;
+            w.look.clear();
+            continue;
+        }
+        std::string look = looks(*r);
+        if (!w.inView || look != w.look) engine_.trace().emit(kKind, r->gameObject().path(), look);
+        w.inView = true;
         w.look = std::move(look);
     }
     watched_.resize(kept);

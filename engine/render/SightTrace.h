@@ -47,6 +47,9 @@ private:
         uint64_t stamp = ~uint64_t{0};
         Vec3 position{0.0f};
     };
+    static float reachOf(const Camera& camera, bool wasInView);
+    // The cheap tests that most renderers fail (gone, switched off, far), kept out of a call.
+    bool mayBeSeen(const Camera& camera, const CameraView& view, const Renderer& r, Watched& w);
     bool sees(const Camera& camera, const CameraView& view, const Renderer& r, Watched& w);
     void forget();
 

@@ -186,6 +186,7 @@ void UiModule::presentationPhase(float dt) {
 }
 
 void UiModule::sceneUnloading() {
+    orderedVersion_ = ~uint64_t{0};
     seen_.clear();
     pictured_.clear();
     walkedVersion_ = ~uint64_t{0};
@@ -263,9 +264,27 @@ void UiModule::walk(GameObject& o, uint64_t parent, bool parentChanged, bool rep
     for (Transform* c : o.transform().children()) walk(c->gameObject(), key, changed, report);
 }
 
+const std::vector<Canvas*>& UiModule::canvasesInOrder() {
+    const auto stands = [&] {
+        if (orderedVersion_ != engine_.structureVersion() || orderedFrom_.size() != canvases_.size())
+            return false;
+        for (size_t i = 0; i < canvases_.size(); ++i) {
+            const Canvas* c = canvases_[i].get();
+            if (c != orderedFrom_[i].first || c->sortingOrder != orderedFrom_[i].second) return false;
+        }
+        return true;
+    };
+    if (stands()) return ordered_;
+    ordered_ = orderedCanvases();
+    orderedVersion_ = engine_.structureVersion();
+    orderedFrom_.clear();
+    for (const auto& r : canvases_) orderedFrom_.emplace_back(r.get(), r->sortingOrder);
+    return ordered_;
+}
+
 void UiModule::track(bool report) {
     std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
-    std::vector<Canvas*> canvases = orderedCanvases();
+    const std::vector<Canvas*>& canvases = canvasesInOrder();
     if (report && engine_.structureVersion() == walkedVersion_ && canvases == walkedCanvases_ &&
         picturesAsSeen())
         return;
@@ -273,7 +292,7 @@ void UiModule::track(bool report) {
     pictured_.clear();
     for (Canvas* c : canvases) walk(c->gameObject(), 0, false, report);
     walkedVersion_ = engine_.structureVersion();
-    walkedCanvases_ = std::move(canvases);
+    walkedCanvases_ = canvases;
     // What was shown and has gone (destroyed, or moved out of every canvas) is hidden now; only the
     // highest of a vanished tree is reported.
     std::vector<std::string> gone;

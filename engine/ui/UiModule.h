@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -91,6 +92,12 @@ private:
         const Seen* seen;
     };
     bool picturesAsSeen() const;
+    // The canvases in drawing order change only with the hierarchy, the canvases listed and their
+    // sorting orders: while those stand, the order worked out last is still the order.
+    const std::vector<Canvas*>& canvasesInOrder();
+    uint64_t orderedVersion_ = ~uint64_t{0};
+    std::vector<std::pair<const Canvas*, int>> orderedFrom_;
+    std::vector<Canvas*> ordered_;
     uint64_t walkedVersion_ = ~uint64_t{0};
     std::vector<Canvas*> walkedCanvases_;
     std::vector<Pictured> pictured_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 
 #include "engine/animation/Animation.h"
@@ -375,6 +376,65 @@ TEST(Animation, AnEventMayStopItsOwnClip) {
     w.runSeconds(1);
     EXPECT_EQ(w.probe().marks, 0);
     EXPECT_FALSE(w.anim().isPlaying());
+}
+
+// Switches animations from a clip event: its own, or the one on the object it names.
+class Switcher : public engine::Behaviour {
+public:
+    std::string other;
+    void selfOff() { get<Animation>()->setEnabled(false); }
+    void selfOffAndOn() {
+        selfOff();
+        get<Animation>()->setEnabled(true);
+    }
+    void otherOff() { gameObject().engine().find(other)->get<Animation>()->setEnabled(false); }
+    static void describe(engine::Schema<Switcher>& s) {
+        s.field("other", &Switcher::other)
+            .op("selfOff", &Switcher::selfOff)
+            .op("selfOffAndOn", &Switcher::selfOffAndOn)
+            .op("otherOff", &Switcher::otherOff);
+    }
+};
+
+// A frame advances the animations listed as it began, whatever a clip event there switches: the
+// others each once, none left out, none twice; one switched off before its turn not at all.
+TEST(Animation, AFrameAdvancesTheAnimationsListedAsItBegan) {
+    const struct {
+        const char* op;
+        std::vector<const char*> advanced;  // of B and C, in the frame the event fires
+    } rows[] = {
+        {"selfOff", {"B", "C"}},
+        {"selfOffAndOn", {"B", "C"}},
+        {"otherOff", {"C"}},
+    };
+    for (const auto& row : rows) {
+        fixture::World w;
+        w.engine.registry().add<Switcher>("Switcher");
+        w.put("assets.json", std::string(R"({ "clips": { "spin": { "length": 0.5, "wrap": "loop" },
+            "switch": { "length": 1.0, "events": [ { "time": 0.1, "op": ")") +
+                                 row.op + R"(" } ] } } })");
+        w.load(R"({ "objects": [
+            { "name": "A", "components": [ { "type": "Animation", "clips": ["switch"] },
+                                           { "type": "Switcher", "other": "B" } ] },
+            { "name": "B", "components": [ { "type": "Animation", "clips": ["spin"] } ] },
+            { "name": "C", "components": [ { "type": "Animation", "clips": ["spin"] } ] } ] })");
+        auto spin = [&](const char* name) -> float& {
+            return w.find(name)->get<Animation>()->state("spin").time;
+        };
+        w.find("A")->get<Animation>()->play("switch");
+        for (const char* name : {"B", "C"}) w.find(name)->get<Animation>()->play("spin");
+        w.runFrames(1);
+        spin("B") = spin("C") = 0.0f;
+        w.runFrames(1, 0.2f);  // passes the event at 0.1
+        std::vector<const char*> advanced;
+        for (const char* name : {"B", "C"}) {
+            EXPECT_TRUE(spin(name) == 0.0f || std::abs(spin(name) - 0.2f) < 1e-4f) << row.op << " " << name;
+            if (spin(name) > 0.0f) advanced.push_back(name);
+        }
+        EXPECT_EQ(std::vector<std::string>(advanced.begin(), advanced.end()),
+                  std::vector<std::string>(row.advanced.begin(), row.advanced.end()))
+            << row.op;
+    }
 }
 
 TEST(Animation, AnEventWithNoReceiverIsLoggedOnce) {

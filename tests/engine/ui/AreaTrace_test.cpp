@@ -75,21 +75,30 @@ TEST(AreaTrace, AWalkerStandingStillIsInWhatTheAreasBecome) {
         {"and wide again", [&] { room()->get<engine::Area>()->size = Vec3(4); }, "Room", 4},
         {"the room switched off", [&] { room()->get<engine::Area>()->setEnabled(false); }, "The house", 5},
         {"and on", [&] { room()->get<engine::Area>()->setEnabled(true); }, "Room", 6},
+        {"the room made long and thin beside him", [&] { room()->get<engine::Area>()->size = Vec3(1, 4, 8); },
+         "The house", 7},
+        {"and turned across him",
+         [&] {
+             room()->transform().setEulerAngles({0, 90, 0});
+         },
+         "Room", 8},
+        {"and shrunk away from him", [&] { room()->transform().setLocalScale(Vec3(0.25f)); }, "The house", 9},
+        {"and grown round him again", [&] { room()->transform().setLocalScale(Vec3(1)); }, "Room", 10},
         {"the areas' holder moved",
          [&] {
              w.find("Areas")->transform().setPosition({0, 0, -3});
          },
-         "The house", 7},
-        {"an area added round him", [&] { nook("Nook"); }, "Nook", 8},
+         "The house", 11},
+        {"an area added round him", [&] { nook("Nook"); }, "Nook", 12},
         {"it gone and another come in its place",
          [&] {
              engine::destroy(w.find("Nook"));
              w.runFrames(1);
              nook("Corner");
          },
-         "Corner", 9},
+         "Corner", 13},
         {"and it gone with nothing in its place", [&] { engine::destroy(w.find("Corner")); }, "The house",
-         10},
+         14},
     };
     for (const auto& s : steps) {
         s.change();

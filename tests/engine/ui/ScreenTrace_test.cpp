@@ -1,8 +1,11 @@
 // What the player sees, in the trace: elements shown and hidden, text changes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiKit.h"
 #include "engine/core/Api.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -29,6 +32,14 @@ struct TraceWorld : uikit::World {
 };
 
 using Lines = std::vector<std::string>;
+
+Lines screenOf(const uikit::World& w) {
+    Lines out;
+    for (const auto& e : w.engine.trace().events())
+        if (e.kind == "show" || e.kind == "hide" || e.kind == "image")
+            out.push_back(e.kind + " " + e.name + (e.detail.empty() ? "" : " " + e.detail));
+    return out;
+}
 
 TEST(ScreenTrace, TheLoadedPictureIsNotTraced) {
     TraceWorld w;
@@ -114,6 +125,58 @@ TEST(ScreenTrace, TextChangesAreTracedOnce) {
     EXPECT_EQ(w.screen(), (Lines{"text Canvas/Hints/NeedKey \"You need a key\"",
                                  "text Canvas/Hints/NeedKey \"Say \\\"hi\\\"\""}));
     EXPECT_EQ(text->text(), "Say \"hi\"");
+}
+
+// Changes in one frame are said canvas by canvas in drawing order, as that order stands then: a
+// sorting order is a plain field, and a picture changes with no change to the hierarchy.
+TEST(ScreenTrace, ChangesAreSaidInTheCanvasesDrawingOrderAsItStands) {
+    uikit::World w;
+    w.load(R"({ "objects": [
+  { "name": "Back", "components": [ { "type": "Canvas", "sortingOrder": 0 } ], "children": [
+    { "name": "a", "components": [ { "type": "Image" } ] } ] },
+  { "name": "Front", "components": [ { "type": "Canvas", "sortingOrder": 1 } ], "children": [
+    { "name": "b", "components": [ { "type": "Image" } ] } ] } ] })");
+    auto order = [&](const char* canvas, int to) {
+        w.find(canvas)->get<engine::Canvas>()->sortingOrder = to;
+    };
+    auto picture = [&](const char* sprite) {
+        for (const char* name : {"a", "b"})
+            w.any(name)->get<engine::Image>()->sprite = engine::Sprite{sprite};
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Lines said;
+    } rows[] = {
+        {"as they load", [&] { picture("one"); }, {"image Back/a one", "image Front/b one"}},
+        {"the back one brought forward",
+         [&] {
+             order("Back", 2);
+             picture("two");
+         },
+         {"image Front/b two", "image Back/a two"}},
+        {"the front one put over it again",
+         [&] {
+             order("Front", 3);
+             picture("three");
+         },
+         {"image Back/a three", "image Front/b three"}},
+        {"a canvas added under both",
+         [&] {
+             w.engine.createObject("Top")->add<engine::Canvas>()->sortingOrder = -1;
+             w.any("a")->setActive(false);
+             w.any("b")->setActive(false);
+         },
+         {"show Top", "hide Back/a", "hide Front/b"}},
+    };
+    size_t before = 0;
+    for (const auto& r : rows) {
+        r.change();
+        w.runFrames(1);
+        const Lines all = screenOf(w);
+        EXPECT_EQ(Lines(all.begin() + static_cast<long>(before), all.end()), r.said) << r.what;
+        before = all.size();
+    }
 }
 
 }  // namespace
