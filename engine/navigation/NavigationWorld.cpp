@@ -915,9 +915,23 @@ void NavigationWorld::findCorners(NavAgentState& s) {
         std::equal(c.path.begin(), c.path.end(), k.getPath()))
         return;
     ++cornerSearches_;
-    dtPolyRef polys[kMaxCorners];
-    c.count =
-        s.corridor.findCorners(c.verts, c.flags, polys, kMaxCorners, mesh_->query.get(), &mesh_->filter);
+    // The turns kept describe the mesh they were found on.
+    if (!c.valid || c.meshVersion != version_) c.funnel.forget();
+    const uint64_t resumedBefore = c.funnel.resumed;
+    c.count = c.funnel.corners(*mesh_->query, k.getPos(), k.getTarget(), k.getPath(), k.getPathCount(),
+                               c.verts, c.flags, kMaxCorners);
+    cornerResumes_ += c.funnel.resumed - resumedBefore;
+    if (checkCorners) {
+        float verts[kMaxCorners * 3];
+        unsigned char flags[kMaxCorners];
+        dtPolyRef polys[kMaxCorners];
+        const int count =
+            s.corridor.findCorners(verts, flags, polys, kMaxCorners, mesh_->query.get(), &mesh_->filter);
+        if (count != c.count ||
+            std::memcmp(verts, c.verts, sizeof(float) * 3 * static_cast<size_t>(count)) != 0 ||
+            std::memcmp(flags, c.flags, static_cast<size_t>(count)) != 0)
+            ++cornerMismatches_;
+    }
     c.valid = true;
     c.meshVersion = version_;
     std::memcpy(c.pos, k.getPos(), sizeof c.pos);

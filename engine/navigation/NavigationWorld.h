@@ -63,6 +63,12 @@ public:
     uint64_t pathSearches() const { return searches_; }
     // Corner searches made so far: measuring a corridor unchanged since its last search costs none.
     uint64_t cornerSearches() const { return cornerSearches_; }
+    // Those that went on from a turn the agent's last search found, rather than walk its corridor.
+    uint64_t cornerResumes() const { return cornerResumes_; }
+    // Tests: every corner search is made by Detour as well, and those whose corners differ by a bit
+    // are counted.
+    bool checkCorners = false;
+    uint64_t cornerMismatches() const { return cornerMismatches_; }
 
     // The nearest mesh point within `radius` of `point`, over all areas.
     std::optional<NavMeshHit> samplePosition(const Vec3& point, float radius) const;
@@ -131,6 +137,8 @@ private:
     uint64_t version_ = 0;
     uint64_t searches_ = 0;
     uint64_t cornerSearches_ = 0;
+    uint64_t cornerMismatches_ = 0;
+    uint64_t cornerResumes_ = 0;
 };
 
 }  // namespace engine
