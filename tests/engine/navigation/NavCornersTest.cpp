@@ -146,15 +146,40 @@ TEST(NavCorners, KeptTurnsGiveDetoursCornersFromAnyStartToAnyGoal) {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 36.0f - 18.0f;
     };
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 100; ++round) {
         if (round % 2 == 0) hunter.warp({next(), 0, next()});
         Vec3 goal{next(), 0, next()};
         for (int i = 0; i < 12; ++i) {
             goal.z += 0.05f;
+            // A short jump now and then: the first turn from there may be on the other side of
+            // the same portal as the last search's.
+            if (i == 6) hunter.warp(hunter.transform().position() + Vec3(next() / 12, 0, next() / 12));
             hunter.setDestination(goal);
             w.runFrames(1);
         }
     }
     EXPECT_EQ(nav.cornerMismatches(), 0u);
     EXPECT_GT(nav.cornerResumes(), nav.cornerSearches() / 3);
+}
+
+// Through a doorway the way turns round one jamb or the other as the agent stands; past the door a
+// post stands in the way from one jamb only. A search from across the room turns at the other jamb
+// of the same door, over the same corridor beyond it, and must not take the last search's way on.
+TEST(NavCorners, ATurnAtTheOtherJambOfTheSameDoorIsNotTheLastSearchsTurn) {
+    fixture::World w;
+    w.load(scene({floorBox("Floor", -12, 12, -12, 12), wall("Left", -12, -1, -0.2f, 0.2f),
+                  wall("Right", 1, 12, -0.2f, 0.2f), navtest::box("Post", {-1, 1, 5}, {1, 2, 1}),
+                  agent("Hunter", {6, 0, -4})}));
+    auto& nav = *w.engine.module<NavigationWorld>();
+    nav.checkCorners = true;
+    auto& hunter = *w.find("Hunter")->get<NavMeshAgent>();
+    const Vec3 starts[] = {{6, 0, -4}, {-6, 0, -4}, {5, 0, -2}, {-5, 0, -2}, {8, 0, -6}, {-8, 0, -6}};
+    for (int round = 0; round < 4; ++round)
+        for (const Vec3& s : starts) {
+            ASSERT_TRUE(hunter.warp(s));
+            ASSERT_TRUE(hunter.setDestination({0, 0, 10}));
+            w.runFrames(2);
+        }
+    EXPECT_EQ(nav.cornerMismatches(), 0u);
+    EXPECT_GT(nav.cornerResumes(), 0u);
 }
