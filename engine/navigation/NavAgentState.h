@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/navigation/NavStraightPath.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ struct NavAgentState {
         int count = 0;
         float verts[kMaxCorners * 3]{};
         unsigned char flags[kMaxCorners]{};
+        NavStraightPath funnel;  // the turns of the searches, for the next one
     };
 
     NavAgentState() { corridor.init(kMaxPath); }

@@ -34,6 +34,7 @@ constexpr int kRequestBatch = 8;
 constexpr float kArrived = 1e-3f;  // metres from the path's end that count as there
 constexpr float kStill = 1e-5f;    // a step that moves less than this stands still
 constexpr int kMaxNeighbours = 6;
+constexpr float kAvoidRange = 12.0f;  // agent radii: what avoidance steers round
 // A path whose end is walked after a moving goal is searched anew once the goal has gone, in all,
 // further than this or than this share of the way still to go (a single move that far is a
 // jump): the walked end keeps to the goal's own track, which a search may cut short by at most
@@ -188,6 +189,10 @@ struct NavigationWorld::Blocker {
     Vec3 half;
     float cosYaw, sinYaw;
     const GameObject* owner;  // an agent is never held out of an obstacle on its own object
+    // How far across the vertical from its centre a point can be and still be held out (the shape
+    // grown by the agent radius), and the reach avoidance gives it beyond its range.
+    float holdReach;
+    float avoidReach;
 
     Vec3 toLocal(const Vec3& p) const {
         const Vec3 d = p - center;
@@ -533,63 +538,111 @@ void NavigationWorld::flush() {
 
 void NavigationWorld::gatherBlockers() {
     blockers_.clear();
-    for (const auto& r : obstacles_) {
-        NavMeshObstacle* o = r.get();
+    const float r = settings_.agentRadius;
+    for (const auto& ref : obstacles_) {
+        NavMeshObstacle* o = ref.get();
         if (!o || o->carving) continue;
         const auto& w = placedShape(*o);
-        blockers_.push_back({w.cylinder, w.worldCenter, w.half, w.cosYaw, w.sinYaw, &o->gameObject()});
+        const float hold = w.cylinder ? w.half.x + r : (w.half.x + r) + (w.half.z + r);
+        blockers_.push_back({w.cylinder, w.worldCenter, w.half, w.cosYaw, w.sinYaw, &o->gameObject(), hold,
+                             std::max(w.half.x, w.half.z) * 1.5f});
     }
 }
 
-Vec3 NavigationWorld::holdOutside(const GameObject& self, const Vec3& from, const Vec3& to) const {
-    Vec3 p = to;
-    const float r = settings_.agentRadius;
-    for (const Blocker& k : blockers_) {
-        if (k.owner == &self || !k.overlapsHeight(p.y, settings_.agentHeight)) continue;
-        if (k.cylinder) {
-            const float reach = k.half.x + r;
-            Vec3 d = flat(p - k.center);
-            float len = math::magnitude(d);
-            if (len >= reach) continue;
-            if (len < 1e-6f) {
-                d = flat(from - k.center);
-                len = math::magnitude(d);
-                if (len < 1e-6f) d = math::kRight, len = 1.0f;
-            }
-            p = Vec3(k.center.x, p.y, k.center.z) + d * (reach / len);
-            continue;
-        }
-        const float ex = k.half.x + r, ez = k.half.z + r;
-        Vec3 q = k.toLocal(p);
-        if (std::abs(q.x) >= ex || std::abs(q.z) >= ez) continue;
-        // Back out through the side it came in by; from inside, through the nearest side.
-        const Vec3 o = k.toLocal(from);
-        if (std::abs(o.x) >= ex)
-            q.x = std::copysign(ex, o.x);
-        else if (std::abs(o.z) >= ez)
-            q.z = std::copysign(ez, o.z);
-        else if (ex - std::abs(q.x) < ez - std::abs(q.z))
-            q.x = std::copysign(ex, q.x);
-        else
-            q.z = std::copysign(ez, q.z);
-        p = k.toWorld(q, p.y);
+namespace {
+// An agent's step tests points this close to where it stood (across the vertical, on each axis);
+// a point further out is tested against every blocker.
+constexpr float kLocal = 2.0f;
+// Far more than the rounding of the exact tests a bounds test stands in front of.
+constexpr float kCullSlack = 0.01f;
+}  // namespace
+
+void NavigationWorld::gatherNear(const GameObject& self, const Vec3& at, float avoidRange) {
+    near_.clear();
+    nearAt_ = at;
+    for (size_t i = 0; i < blockers_.size(); ++i) {
+        const Blocker& k = blockers_[i];
+        if (k.owner == &self) continue;
+        const float reach = std::max(avoidRange + k.avoidReach, kLocal + k.holdReach) + kCullSlack;
+        if (std::abs(k.center.x - at.x) > reach || std::abs(k.center.z - at.z) > reach) continue;
+        near_.push_back(static_cast<uint32_t>(i));
     }
+}
+
+bool NavigationWorld::local(const Vec3& p) const {
+    return std::abs(p.x - nearAt_.x) <= kLocal && std::abs(p.z - nearAt_.z) <= kLocal;
+}
+
+// Held out of each blocker in turn; only the near ones are looked at while every point the
+// pushes lead to stays local, or it starts again over all of them.
+Vec3 NavigationWorld::holdOutside(const GameObject& self, const Vec3& from, const Vec3& to) const {
+    if (local(to)) {
+        Vec3 p = to;
+        bool stayed = true;
+        for (const uint32_t i : near_) {
+            p = holdOutsideOf(blockers_[i], self, from, p);
+            if (!local(p)) {
+                stayed = false;
+                break;
+            }
+        }
+        if (stayed) return p;
+    }
+    Vec3 p = to;
+    for (const Blocker& k : blockers_) p = holdOutsideOf(k, self, from, p);
     return p;
 }
 
+Vec3 NavigationWorld::holdOutsideOf(const Blocker& k, const GameObject& self, const Vec3& from,
+                                    Vec3 p) const {
+    const float r = settings_.agentRadius;
+    if (k.owner == &self || !k.overlapsHeight(p.y, settings_.agentHeight)) return p;
+    if (k.cylinder) {
+        const float reach = k.half.x + r;
+        Vec3 d = flat(p - k.center);
+        float len = math::magnitude(d);
+        if (len >= reach) return p;
+        if (len < 1e-6f) {
+            d = flat(from - k.center);
+            len = math::magnitude(d);
+            if (len < 1e-6f) d = math::kRight, len = 1.0f;
+        }
+        return Vec3(k.center.x, p.y, k.center.z) + d * (reach / len);
+    }
+    const float ex = k.half.x + r, ez = k.half.z + r;
+    Vec3 q = k.toLocal(p);
+    if (std::abs(q.x) >= ex || std::abs(q.z) >= ez) return p;
+    // Back out through the side it came in by; from inside, through the nearest side.
+    const Vec3 o = k.toLocal(from);
+    if (std::abs(o.x) >= ex)
+        q.x = std::copysign(ex, o.x);
+    else if (std::abs(o.z) >= ez)
+        q.z = std::copysign(ez, o.z);
+    else if (ex - std::abs(q.x) < ez - std::abs(q.z))
+        q.x = std::copysign(ex, q.x);
+    else
+        q.z = std::copysign(ez, q.z);
+    return k.toWorld(q, p.y);
+}
+
 bool NavigationWorld::insideBlocker(const GameObject& self, const Vec3& p) const {
+    if (local(p)) {
+        for (const uint32_t i : near_)
+            if (insideOf(blockers_[i], self, p)) return true;
+        return false;
+    }
+    for (const Blocker& k : blockers_)
+        if (insideOf(k, self, p)) return true;
+    return false;
+}
+
+bool NavigationWorld::insideOf(const Blocker& k, const GameObject& self, const Vec3& p) const {
     constexpr float slack = 1e-3f;
     const float r = settings_.agentRadius;
-    for (const Blocker& k : blockers_) {
-        if (k.owner == &self || !k.overlapsHeight(p.y, settings_.agentHeight)) continue;
-        if (k.cylinder) {
-            if (math::magnitude(flat(p - k.center)) < k.half.x + r - slack) return true;
-        } else {
-            const Vec3 q = k.toLocal(p);
-            if (std::abs(q.x) < k.half.x + r - slack && std::abs(q.z) < k.half.z + r - slack) return true;
-        }
-    }
-    return false;
+    if (k.owner == &self || !k.overlapsHeight(p.y, settings_.agentHeight)) return false;
+    if (k.cylinder) return math::magnitude(flat(p - k.center)) < k.half.x + r - slack;
+    const Vec3 q = k.toLocal(p);
+    return std::abs(q.x) < k.half.x + r - slack && std::abs(q.z) < k.half.z + r - slack;
 }
 
 // --- agents ----------------------------------------------------------------------------------------
@@ -862,9 +915,23 @@ void NavigationWorld::findCorners(NavAgentState& s) {
         std::equal(c.path.begin(), c.path.end(), k.getPath()))
         return;
     ++cornerSearches_;
-    dtPolyRef polys[kMaxCorners];
-    c.count =
-        s.corridor.findCorners(c.verts, c.flags, polys, kMaxCorners, mesh_->query.get(), &mesh_->filter);
+    // The turns kept describe the mesh they were found on.
+    if (!c.valid || c.meshVersion != version_) c.funnel.forget();
+    const uint64_t resumedBefore = c.funnel.resumed;
+    c.count = c.funnel.corners(*mesh_->query, k.getPos(), k.getTarget(), k.getPath(), k.getPathCount(),
+                               c.verts, c.flags, kMaxCorners);
+    cornerResumes_ += c.funnel.resumed - resumedBefore;
+    if (checkCorners) {
+        float verts[kMaxCorners * 3];
+        unsigned char flags[kMaxCorners];
+        dtPolyRef polys[kMaxCorners];
+        const int count =
+            s.corridor.findCorners(verts, flags, polys, kMaxCorners, mesh_->query.get(), &mesh_->filter);
+        if (count != c.count ||
+            std::memcmp(verts, c.verts, sizeof(float) * 3 * static_cast<size_t>(count)) != 0 ||
+            std::memcmp(flags, c.flags, static_cast<size_t>(count)) != 0)
+            ++cornerMismatches_;
+    }
     c.valid = true;
     c.meshVersion = version_;
     std::memcpy(c.pos, k.getPos(), sizeof c.pos);
@@ -928,6 +995,7 @@ void NavigationWorld::stepAgent(NavMeshAgent& a, float dt) {
     // Brakes in time to stand still at the stop point.
     const float want = std::min(a.speed, std::sqrt(2.0f * accel * toStop));
     s.desired = dir * want;
+    gatherNear(a.gameObject(), s.pos, kAvoidRange * settings_.agentRadius);
     const Vec3 aim = a.obstacleAvoidance ? avoid(a, s.desired, want) : s.desired;
     const Vec3 vel = math::moveTowards(flat(a.velocity), aim, accel * dt);
     Vec3 stepBy = vel * dt;
@@ -958,7 +1026,7 @@ Vec3 NavigationWorld::avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed
     q.reset();
     const float r = settings_.agentRadius;
     const float h = settings_.agentHeight;
-    const float range = 12.0f * r;
+    const float range = kAvoidRange * r;
 
     std::vector<Neighbour>& near = mesh_->near;
     near.clear();
@@ -979,7 +1047,8 @@ Vec3 NavigationWorld::avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed
         q.addCircle(f3(n.agent->state_->pos), r, f3(v), f3(n.agent->state_->desired));
     }
     const Vec3 zero(0.0f);
-    for (const Blocker& k : blockers_) {
+    for (const uint32_t i : near_) {
+        const Blocker& k = blockers_[i];
         if (k.owner == &a.gameObject() || !k.overlapsHeight(s.pos.y, h)) continue;
         if (math::magnitude(flat(k.center - s.pos)) > range + std::max(k.half.x, k.half.z) * 1.5f) continue;
         if (k.cylinder) {

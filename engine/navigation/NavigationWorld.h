@@ -63,6 +63,12 @@ public:
     uint64_t pathSearches() const { return searches_; }
     // Corner searches made so far: measuring a corridor unchanged since its last search costs none.
     uint64_t cornerSearches() const { return cornerSearches_; }
+    // Those that went on from a turn the agent's last search found, rather than walk its corridor.
+    uint64_t cornerResumes() const { return cornerResumes_; }
+    // Tests: every corner search is made by Detour as well, and those whose corners differ by a bit
+    // are counted.
+    bool checkCorners = false;
+    uint64_t cornerMismatches() const { return cornerMismatches_; }
 
     // The nearest mesh point within `radius` of `point`, over all areas.
     std::optional<NavMeshHit> samplePosition(const Vec3& point, float radius) const;
@@ -96,8 +102,12 @@ private:
     float measure(NavMeshAgent& a, Vec3* steer);
     void stepAgent(NavMeshAgent& a, float dt);
     Vec3 avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed);
+    void gatherNear(const GameObject& self, const Vec3& at, float avoidRange);
+    bool local(const Vec3& p) const;
     Vec3 holdOutside(const GameObject& self, const Vec3& from, const Vec3& to) const;
+    Vec3 holdOutsideOf(const Blocker& k, const GameObject& self, const Vec3& from, Vec3 p) const;
     bool insideBlocker(const GameObject& self, const Vec3& p) const;
+    bool insideOf(const Blocker& k, const GameObject& self, const Vec3& p) const;
     void writeTransform(NavMeshAgent& a, const Vec3& facing, float dt);
     void clearPath(NavMeshAgent& a);
     void complain(NavMeshAgent& a, const std::string& what);
@@ -116,13 +126,19 @@ private:
     std::vector<Ref<NavMeshAgent>> agents_;        // active and enabled, in the order they came
     std::vector<Ref<NavMeshObstacle>> obstacles_;  // likewise
     std::vector<Blocker> blockers_;                // the non-carving obstacles of this step
-    std::vector<std::shared_ptr<NavBake>> kept_;   // the most recently used last
-    std::shared_ptr<const NavBake> current_;       // the layers of the mesh in use
+    // The blockers whose bounds reach near the agent stepping, and where it stood: a bounds test
+    // before the exact ones, so an obstacle across the house costs that test alone.
+    std::vector<uint32_t> near_;
+    Vec3 nearAt_{0.0f};
+    std::vector<std::shared_ptr<NavBake>> kept_;  // the most recently used last
+    std::shared_ptr<const NavBake> current_;      // the layers of the mesh in use
     uint64_t layerBuilds_ = 0;
     uint64_t bakesUsed_ = 0;
     uint64_t version_ = 0;
     uint64_t searches_ = 0;
     uint64_t cornerSearches_ = 0;
+    uint64_t cornerMismatches_ = 0;
+    uint64_t cornerResumes_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // again as soon as the agent, its goal or the mesh under it has changed.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "NavScenes.h"
 #include "engine/navigation/Navigation.h"
 #include "support/Fixture.h"
@@ -70,4 +72,114 @@ TEST(NavCorners, ASearchIsReusedUntilTheAgentItsGoalOrTheMeshChanges) {
     step();
     EXPECT_EQ(searches(), 1u);
     EXPECT_LT(hunter.remainingDistance, walked);
+}
+
+// A search goes on from the turns the agent's last search found (to a goal that moved, from where
+// it has walked to) and gives Detour's own corners bit for bit; what the turns depend on changing
+// lets them go: the mesh carved or whole again or built anew, the agent warped, a new goal.
+TEST(NavCorners, TurnsKeptFromTheLastSearchGiveDetoursOwnCorners) {
+    fixture::World w;
+    // Small tiles, so that the way crosses many tile edges; walls staggered so that it turns often.
+    w.load(
+        scene({floorBox("Floor", -20, 20, -20, 20), wall("W1", -20, 12, -12.2f, -11.8f),
+               wall("W2", -12, 20, -6.2f, -5.8f), wall("W3", -20, 12, -0.2f, 0.2f),
+               wall("W4", -12, 20, 5.8f, 6.2f), wall("W5", -20, 12, 11.8f, 12.2f),
+               R"({"name": "Post", "position": [15, 1, 3], "components": [{"type": "NavMeshObstacle", )"
+               R"("shape": "cylinder", "radius": 0.6, "height": 2, "carving": false}]})",
+               agent("Hunter", {-16, 0, -16}, R"("speed": 4)"), agent("Other", {16, 0, 16}, R"("speed": 3)")},
+              R"({"tileSize": 24})"));
+    auto& nav = *w.engine.module<NavigationWorld>();
+    nav.checkCorners = true;
+    auto& hunter = *w.find("Hunter")->get<NavMeshAgent>();
+    auto& other = *w.find("Other")->get<NavMeshAgent>();
+    auto& post = *w.find("Post")->get<engine::NavMeshObstacle>();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    Vec3 goal{-16, 0, 16};
+    const Case cases[] = {
+        {"the goal moves a little every frame", [] {}},
+        {"the post carves the way", [&] { post.carving = true; }},
+        {"the post is whole again", [&] { post.carving = false; }},
+        {"the hunter is warped",
+         [&] {
+             ASSERT_TRUE(hunter.warp({16, 0, -16}));
+         }},
+        {"a new goal far off",
+         [&] {
+             goal = {16, 0, 16};
+         }},
+        {"the mesh is built anew", [&] { nav.rebuild(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const uint64_t searches = nav.cornerSearches(), resumes = nav.cornerResumes();
+        for (int i = 0; i < 90; ++i) {
+            goal.x += i % 30 < 15 ? 0.02f : -0.02f;
+            ASSERT_TRUE(hunter.setDestination(goal));
+            ASSERT_TRUE(other.setDestination(hunter.transform().position()));
+            w.runFrames(1);
+        }
+        EXPECT_EQ(nav.cornerMismatches(), 0u);
+        EXPECT_GT(nav.cornerSearches() - searches, 150u);
+        EXPECT_GT(nav.cornerResumes() - resumes, (nav.cornerSearches() - searches) / 2);
+    }
+}
+
+// Starts and goals all over a mesh of rooms, posts and tile edges, each kept a while and walked
+// on: whatever the last search's turns were, the corners are Detour's own.
+TEST(NavCorners, KeptTurnsGiveDetoursCornersFromAnyStartToAnyGoal) {
+    fixture::World w;
+    w.load(scene(
+        {floorBox("Floor", -20, 20, -20, 20), wall("W1", -20, 10, -10.2f, -9.8f),
+         wall("W2", -10, 20, -0.2f, 0.2f), wall("W3", -20, 10, 9.8f, 10.2f),
+         navtest::box("P1", {5, 1, -5}, {1, 2, 1}, 30), navtest::box("P2", {-5, 1, 5}, {1.5f, 2, 0.6f}, 60),
+         navtest::box("P3", {12, 1, 15}, {2, 2, 2}, 45), agent("Hunter", {-16, 0, -16}, R"("speed": 5)")},
+        R"({"tileSize": 20})"));
+    auto& nav = *w.engine.module<NavigationWorld>();
+    nav.checkCorners = true;
+    auto& hunter = *w.find("Hunter")->get<NavMeshAgent>();
+    uint32_t seed = 12345;
+    const auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 36.0f - 18.0f;
+    };
+    for (int round = 0; round < 100; ++round) {
+        if (round % 2 == 0) hunter.warp({next(), 0, next()});
+        Vec3 goal{next(), 0, next()};
+        for (int i = 0; i < 12; ++i) {
+            goal.z += 0.05f;
+            // A short jump now and then: the first turn from there may be on the other side of
+            // the same portal as the last search's.
+            if (i == 6) hunter.warp(hunter.transform().position() + Vec3(next() / 12, 0, next() / 12));
+            hunter.setDestination(goal);
+            w.runFrames(1);
+        }
+    }
+    EXPECT_EQ(nav.cornerMismatches(), 0u);
+    EXPECT_GT(nav.cornerResumes(), nav.cornerSearches() / 3);
+}
+
+// Through a doorway the way turns round one jamb or the other as the agent stands; past the door a
+// post stands in the way from one jamb only. A search from across the room turns at the other jamb
+// of the same door, over the same corridor beyond it, and must not take the last search's way on.
+TEST(NavCorners, ATurnAtTheOtherJambOfTheSameDoorIsNotTheLastSearchsTurn) {
+    fixture::World w;
+    w.load(scene({floorBox("Floor", -12, 12, -12, 12), wall("Left", -12, -1, -0.2f, 0.2f),
+                  wall("Right", 1, 12, -0.2f, 0.2f), navtest::box("Post", {-1, 1, 5}, {1, 2, 1}),
+                  agent("Hunter", {6, 0, -4})}));
+    auto& nav = *w.engine.module<NavigationWorld>();
+    nav.checkCorners = true;
+    auto& hunter = *w.find("Hunter")->get<NavMeshAgent>();
+    const Vec3 starts[] = {{6, 0, -4}, {-6, 0, -4}, {5, 0, -2}, {-5, 0, -2}, {8, 0, -6}, {-8, 0, -6}};
+    for (int round = 0; round < 4; ++round)
+        for (const Vec3& s : starts) {
+            ASSERT_TRUE(hunter.warp(s));
+            ASSERT_TRUE(hunter.setDestination({0, 0, 10}));
+            w.runFrames(2);
+        }
+    EXPECT_EQ(nav.cornerMismatches(), 0u);
+    EXPECT_GT(nav.cornerResumes(), 0u);
 }

@@ -1,0 +1,62 @@
+#pragma once
+// The corners of an agent's corridor, found by the funnel Detour's straight-path search walks (no
+// crossings asked for), float for float, with each turn of the funnel kept. The next search of
+// the same agent goes on from a kept turn rather than walking the corridor again: to an end that
+// moved, from the last turn found before the end was looked at; from a start that moved, once
+// the walk from there turns where a kept turn stood over the same tail of the corridor. Internal
+// to the navigation module.
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class NavStraightPath {
+public:
+    // As dtPathCorridor::findCorners for a corridor standing at `pos` with `target` over `path`:
+    // at most `maxCorners` corners, those within a centimetre of `pos` at its start left out.
+    int corners(const dtNavMeshQuery& query, const float* pos, const float* target, const dtPolyRef* path,
+                int n, float* verts, unsigned char* flags, int maxCorners);
+    // What is kept describes a mesh that changed.
+    void forget() { cur_.valid = false; }
+
+    // Searches that went on from a kept turn. For tests and profiling.
+    uint64_t resumed = 0;
+
+private:
+    struct Turn {
+        float apex[3];
+        int index;  // in the path searched
+        int reach;  // the furthest portal read before it
+        int count;  // vertices out after it
+        bool appended;
+        unsigned char lastFlag;  // the last vertex's flag and polygon right after it
+        dtPolyRef lastRef;
+    };
+    // A search: what it was asked, what it found, and the funnel's turns on the way.
+    struct Record {
+        bool valid = false;
+        int max = 0;
+        float pos[3]{}, target[3]{}, start[3]{}, end[3]{};
+        std::vector<dtPolyRef> path;
+        std::vector<float> verts;
+        std::vector<unsigned char> flags;
+        std::vector<dtPolyRef> refs;
+        int count = 0;
+        std::vector<Turn> turns;
+        int reach = -1;
+    };
+    enum class Walk { Done, Turned, Failed };
+
+    bool search(const dtNavMeshQuery& query, const float* pos, const float* target, const dtPolyRef* path,
+                int n, int maxCorners);
+    Walk walk(const dtNavMesh& nav, const float* from, int apexIndex, int first, bool stopAtTurn);
+    bool append(const float* p, unsigned char flag, dtPolyRef ref, bool& appended);
+    bool splice(int n);
+
+    Record cur_, old_;
+};
+
+}  // namespace engine
