@@ -8,6 +8,8 @@
 #define HEXHOUSE_RAY_SLABS_SSE 1
 #include <emmintrin.h>
 #else
+#include <algorithm>
+
 #include <LinearMath/btAabbUtil2.h>
 #endif
 
@@ -26,6 +28,13 @@ public:
 
     // Enters [mins, maxs] somewhere along (0, reach) of the ray's parameter.
     bool enters(const btVector3& mins, const btVector3& maxs, float reach) const {
+        float in;
+        return meets(mins, maxs, in) && in < reach;
+    }
+
+    // Meets [mins, maxs] somewhere after its origin, entering it at `in`: `enters` but for the
+    // reach, which a walk compares only once it gets to the box, with the reach as it stands then.
+    bool meets(const btVector3& mins, const btVector3& maxs, float& in) const {
         const __m128 a = _mm_mul_ps(_mm_sub_ps(load(mins), from_), inverse_);
         const __m128 b = _mm_mul_ps(_mm_sub_ps(load(maxs), from_), inverse_);
         // The fourth lane takes no part: its entry is made the lowest and its exit the highest.
@@ -38,8 +47,34 @@ public:
         enter = _mm_max_ps(enter, _mm_shuffle_ps(enter, enter, _MM_SHUFFLE(1, 0, 3, 2)));
         leave = _mm_min_ps(leave, _mm_shuffle_ps(leave, leave, _MM_SHUFFLE(2, 3, 0, 1)));
         leave = _mm_min_ps(leave, _mm_shuffle_ps(leave, leave, _MM_SHUFFLE(1, 0, 3, 2)));
-        const float in = _mm_cvtss_f32(enter), out = _mm_cvtss_f32(leave);
-        return !(in > out) && in < reach && out > 0.0f;
+        in = _mm_cvtss_f32(enter);
+        const float out = _mm_cvtss_f32(leave);
+        return !(in > out) && out > 0.0f;
+    }
+
+    // `meets` for two boxes at once, as a walk asks it of a node's two children: bit k of the
+    // answer is box k's, its entry in `in[k]`. Each entry and exit is the same float as `meets`
+    // finds (the lanes take the one highest entry and lowest exit; only a zero's sign may differ,
+    // which no comparison sees).
+    unsigned meetsBoth(const btVector3& mins0, const btVector3& maxs0, const btVector3& mins1,
+                       const btVector3& maxs1, float in[2]) const {
+        const __m128 a0 = _mm_mul_ps(_mm_sub_ps(load(mins0), from_), inverse_);
+        const __m128 b0 = _mm_mul_ps(_mm_sub_ps(load(maxs0), from_), inverse_);
+        const __m128 a1 = _mm_mul_ps(_mm_sub_ps(load(mins1), from_), inverse_);
+        const __m128 b1 = _mm_mul_ps(_mm_sub_ps(load(maxs1), from_), inverse_);
+        // Exits negated, so that one highest across the axes gives both entries and both exits.
+        const __m128 sign = _mm_set1_ps(-0.0f);
+        __m128 x = _mm_min_ps(a0, b0), y = _mm_min_ps(a1, b1);
+        __m128 z = _mm_xor_ps(_mm_max_ps(a0, b0), sign), w = _mm_xor_ps(_mm_max_ps(a1, b1), sign);
+        _MM_TRANSPOSE4_PS(x, y, z, w);  // now one axis a vector; `w` holds the unused fourth lanes
+        const __m128 most = _mm_max_ps(_mm_max_ps(_mm_max_ps(x, y), z), _mm_set1_ps(-kHuge));
+        alignas(16) float v[4];
+        _mm_store_ps(v, most);
+        in[0] = v[0];
+        in[1] = v[1];
+        const float out0 = -v[2], out1 = -v[3];
+        return static_cast<unsigned>(!(v[0] > out0) && out0 > 0.0f) |
+               static_cast<unsigned>(!(v[1] > out1) && out1 > 0.0f) << 1;
     }
 
 private:
@@ -60,8 +95,24 @@ public:
         btScalar tmin = 1.0f;
         return btRayAabb2(from_, inverse_, signs_, bounds, tmin, 0.0f, reach);
     }
+    bool meets(const btVector3& mins, const btVector3& maxs, float& in) const {
+        float enter = -kHuge, leave = kHuge;
+        for (int k = 0; k < 3; ++k) {
+            const float a = (mins[k] - from_[k]) * inverse_[k], b = (maxs[k] - from_[k]) * inverse_[k];
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        }
+        in = enter;
+        return !(enter > leave) && leave > 0.0f;
+    }
+    unsigned meetsBoth(const btVector3& mins0, const btVector3& maxs0, const btVector3& mins1,
+                       const btVector3& maxs1, float in[2]) const {
+        return static_cast<unsigned>(meets(mins0, maxs0, in[0])) |
+               static_cast<unsigned>(meets(mins1, maxs1, in[1])) << 1;
+    }
 
 private:
+    static constexpr float kHuge = 3.0e38f;
     btVector3 from_, inverse_;
     unsigned signs_[3];
 };

@@ -72,6 +72,7 @@ TEST(RaySlabs, AgreesWithTheScalarTestOnManyRaysAndBoxes) {
     std::uniform_int_distribution<int> zeroed(0, 5);
     int entered = 0;
     std::uniform_real_distribution<float> aim(-0.3f, 1.3f);
+    btVector3 lastMins(0, 0, 0), lastMaxs(1, 1, 1);
     for (int i = 0; i < 20000; ++i) {
         const btVector3 from(coord(rng), coord(rng), coord(rng));
         btVector3 mins(coord(rng), coord(rng), coord(rng));
@@ -98,6 +99,26 @@ TEST(RaySlabs, AgreesWithTheScalarTestOnManyRaysAndBoxes) {
         const bool bullet = bulletSays(r, mins, maxs, far);
         ASSERT_EQ(slabsSay(r, mins, maxs, far), bullet) << "case " << i;
         entered += bullet;
+        // A walk asks a node's two children at once and their reach later: the same answers,
+        // with this box as either child and the last one as the other.
+        const RaySlabs slabs(r.from, r.inverse);
+        float in = 0.0f;
+        const bool met = slabs.meets(mins, maxs, in);
+        ASSERT_EQ(met && in < far, bullet) << "case " << i;
+        float lastIn = 0.0f;
+        const bool lastMet = slabs.meets(lastMins, lastMaxs, lastIn);
+        float both[2];
+        ASSERT_EQ(slabs.meetsBoth(mins, maxs, lastMins, lastMaxs, both),
+                  (met ? 1u : 0u) | (lastMet ? 2u : 0u))
+            << "case " << i;
+        if (met) ASSERT_EQ(both[0], in) << "case " << i;
+        if (lastMet) ASSERT_EQ(both[1], lastIn) << "case " << i;
+        ASSERT_EQ(slabs.meetsBoth(lastMins, lastMaxs, mins, maxs, both),
+                  (lastMet ? 1u : 0u) | (met ? 2u : 0u))
+            << "case " << i;
+        if (met) ASSERT_EQ(both[1], in) << "case " << i;
+        lastMins = mins;
+        lastMaxs = maxs;
     }
     // The table above would be easy to pass with a test that never or always enters.
     EXPECT_GT(entered, 1000);
