@@ -53,28 +53,25 @@ public:
     }
 
     // `meets` for two boxes at once, as a walk asks it of a node's two children: bit k of the
-    // answer is box k's, its entry in `in[k]`. Each entry and exit is the same float as `meets`
-    // finds (the lanes take the one highest entry and lowest exit; only a zero's sign may differ,
-    // which no comparison sees).
+    // answer is box k's, its entry in `in[k]`. The lanes take each highest entry and lowest exit
+    // in the very order `meets` does (an exit as the negated highest of the negated), so that
+    // each comes out the same float, a not-a-number from an overflowing inverse included.
     unsigned meetsBoth(const btVector3& mins0, const btVector3& maxs0, const btVector3& mins1,
                        const btVector3& maxs1, float in[2]) const {
         const __m128 a0 = _mm_mul_ps(_mm_sub_ps(load(mins0), from_), inverse_);
         const __m128 b0 = _mm_mul_ps(_mm_sub_ps(load(maxs0), from_), inverse_);
         const __m128 a1 = _mm_mul_ps(_mm_sub_ps(load(mins1), from_), inverse_);
         const __m128 b1 = _mm_mul_ps(_mm_sub_ps(load(maxs1), from_), inverse_);
-        // Exits negated, so that one highest across the axes gives both entries and both exits.
         const __m128 sign = _mm_set1_ps(-0.0f);
         __m128 x = _mm_min_ps(a0, b0), y = _mm_min_ps(a1, b1);
         __m128 z = _mm_xor_ps(_mm_max_ps(a0, b0), sign), w = _mm_xor_ps(_mm_max_ps(a1, b1), sign);
         _MM_TRANSPOSE4_PS(x, y, z, w);  // now one axis a vector; `w` holds the unused fourth lanes
-        const __m128 most = _mm_max_ps(_mm_max_ps(_mm_max_ps(x, y), z), _mm_set1_ps(-kHuge));
-        alignas(16) float v[4];
-        _mm_store_ps(v, most);
-        in[0] = v[0];
-        in[1] = v[1];
-        const float out0 = -v[2], out1 = -v[3];
-        return static_cast<unsigned>(!(v[0] > out0) && out0 > 0.0f) |
-               static_cast<unsigned>(!(v[1] > out1) && out1 > 0.0f) << 1;
+        // (in0, in1, -out0, -out1)
+        const __m128 most = _mm_max_ps(_mm_max_ps(x, y), _mm_max_ps(z, _mm_set1_ps(-kHuge)));
+        const __m128 out = _mm_xor_ps(_mm_movehl_ps(most, most), sign);
+        const __m128 met = _mm_andnot_ps(_mm_cmpgt_ps(most, out), _mm_cmpgt_ps(out, _mm_setzero_ps()));
+        _mm_storel_pi(reinterpret_cast<__m64*>(in), most);
+        return static_cast<unsigned>(_mm_movemask_ps(met)) & 3u;
     }
 
 private:

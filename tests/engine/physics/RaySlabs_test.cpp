@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include <LinearMath/btAabbUtil2.h>
@@ -36,6 +37,24 @@ bool bulletSays(const Ray& r, const btVector3& mins, const btVector3& maxs, floa
 
 bool slabsSay(const Ray& r, const btVector3& mins, const btVector3& maxs, float reach) {
     return RaySlabs(r.from, r.inverse).enters(mins, maxs, reach);
+}
+
+bool sameFloat(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// `meetsBoth` gives, for each box of the pair in either order, the very answer and entry `meets` does.
+bool bothAsEach(const Ray& r, const btVector3& mins0, const btVector3& maxs0, const btVector3& mins1,
+                const btVector3& maxs1) {
+    const RaySlabs slabs(r.from, r.inverse);
+    float in0 = 0.0f, in1 = 0.0f, both[2];
+    const unsigned met =
+        (slabs.meets(mins0, maxs0, in0) ? 1u : 0u) | (slabs.meets(mins1, maxs1, in1) ? 2u : 0u);
+    if (slabs.meetsBoth(mins0, maxs0, mins1, maxs1, both) != met) return false;
+    if (!sameFloat(both[0], in0) || !sameFloat(both[1], in1)) return false;
+    const unsigned swapped = ((met & 1u) << 1) | (met >> 1);
+    return slabs.meetsBoth(mins1, maxs1, mins0, maxs0, both) == swapped && sameFloat(both[0], in1) &&
+           sameFloat(both[1], in0);
 }
 
 TEST(RaySlabs, AnswersAsTheScalarTestInTheCasesThatDecideAWalk) {
@@ -101,22 +120,19 @@ TEST(RaySlabs, AgreesWithTheScalarTestOnManyRaysAndBoxes) {
         entered += bullet;
         // A walk asks a node's two children at once and their reach later: the same answers,
         // with this box as either child and the last one as the other.
-        const RaySlabs slabs(r.from, r.inverse);
         float in = 0.0f;
-        const bool met = slabs.meets(mins, maxs, in);
-        ASSERT_EQ(met && in < far, bullet) << "case " << i;
-        float lastIn = 0.0f;
-        const bool lastMet = slabs.meets(lastMins, lastMaxs, lastIn);
-        float both[2];
-        ASSERT_EQ(slabs.meetsBoth(mins, maxs, lastMins, lastMaxs, both),
-                  (met ? 1u : 0u) | (lastMet ? 2u : 0u))
-            << "case " << i;
-        if (met) ASSERT_EQ(both[0], in) << "case " << i;
-        if (lastMet) ASSERT_EQ(both[1], lastIn) << "case " << i;
-        ASSERT_EQ(slabs.meetsBoth(lastMins, lastMaxs, mins, maxs, both),
-                  (lastMet ? 1u : 0u) | (met ? 2u : 0u))
-            << "case " << i;
-        if (met) ASSERT_EQ(both[1], in) << "case " << i;
+        ASSERT_EQ(RaySlabs(r.from, r.inverse).meets(mins, maxs, in) && in < far, bullet) << "case " << i;
+        ASSERT_TRUE(bothAsEach(r, mins, maxs, lastMins, lastMaxs)) << "case " << i;
+        // A component too small to invert overflows to an infinite inverse, and a face through
+        // the origin then gives a not-a-number: the pair still answers as each alone.
+        Ray tiny = r;
+        const int axis = i % 3;
+        tiny.inverse[axis] = 1.0f / (r.inverse[axis] < 0.0f ? -1e-40f : 1e-40f);
+        btVector3 low = mins, high = maxs;
+        high[axis] = r.from[axis];
+        low[axis] = high[axis] - 1.0f;
+        ASSERT_TRUE(bothAsEach(tiny, mins, maxs, lastMins, lastMaxs)) << "case " << i;
+        ASSERT_TRUE(bothAsEach(tiny, low, high, lastMins, lastMaxs)) << "case " << i;
         lastMins = mins;
         lastMaxs = maxs;
     }
