@@ -8,8 +8,6 @@
 #define HEXHOUSE_RAY_SLABS_SSE 1
 #include <emmintrin.h>
 #else
-#include <algorithm>
-
 #include <LinearMath/btAabbUtil2.h>
 #endif
 
@@ -92,15 +90,23 @@ public:
         btScalar tmin = 1.0f;
         return btRayAabb2(from_, inverse_, signs_, bounds, tmin, 0.0f, reach);
     }
+    // The scalar test's own steps, but for the reach.
     bool meets(const btVector3& mins, const btVector3& maxs, float& in) const {
-        float enter = -kHuge, leave = kHuge;
-        for (int k = 0; k < 3; ++k) {
-            const float a = (mins[k] - from_[k]) * inverse_[k], b = (maxs[k] - from_[k]) * inverse_[k];
-            enter = std::max(enter, std::min(a, b));
-            leave = std::min(leave, std::max(a, b));
-        }
-        in = enter;
-        return !(enter > leave) && leave > 0.0f;
+        const btVector3 bounds[2] = {mins, maxs};
+        btScalar tmin = (bounds[signs_[0]].x() - from_.x()) * inverse_.x();
+        btScalar tmax = (bounds[1 - signs_[0]].x() - from_.x()) * inverse_.x();
+        const btScalar tymin = (bounds[signs_[1]].y() - from_.y()) * inverse_.y();
+        const btScalar tymax = (bounds[1 - signs_[1]].y() - from_.y()) * inverse_.y();
+        if (tmin > tymax || tymin > tmax) return false;
+        if (tymin > tmin) tmin = tymin;
+        if (tymax < tmax) tmax = tymax;
+        const btScalar tzmin = (bounds[signs_[2]].z() - from_.z()) * inverse_.z();
+        const btScalar tzmax = (bounds[1 - signs_[2]].z() - from_.z()) * inverse_.z();
+        if (tmin > tzmax || tzmin > tmax) return false;
+        if (tzmin > tmin) tmin = tzmin;
+        if (tzmax < tmax) tmax = tzmax;
+        in = tmin;
+        return tmax > 0.0f;
     }
     unsigned meetsBoth(const btVector3& mins0, const btVector3& maxs0, const btVector3& mins1,
                        const btVector3& maxs1, float in[2]) const {
@@ -109,7 +115,6 @@ public:
     }
 
 private:
-    static constexpr float kHuge = 3.0e38f;
     btVector3 from_, inverse_;
     unsigned signs_[3];
 };

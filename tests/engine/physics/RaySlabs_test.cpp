@@ -50,11 +50,12 @@ bool bothAsEach(const Ray& r, const btVector3& mins0, const btVector3& maxs0, co
     float in0 = 0.0f, in1 = 0.0f, both[2];
     const unsigned met =
         (slabs.meets(mins0, maxs0, in0) ? 1u : 0u) | (slabs.meets(mins1, maxs1, in1) ? 2u : 0u);
+    // An entry counts only for a box met.
     if (slabs.meetsBoth(mins0, maxs0, mins1, maxs1, both) != met) return false;
-    if (!sameFloat(both[0], in0) || !sameFloat(both[1], in1)) return false;
+    if (((met & 1u) && !sameFloat(both[0], in0)) || ((met & 2u) && !sameFloat(both[1], in1))) return false;
     const unsigned swapped = ((met & 1u) << 1) | (met >> 1);
-    return slabs.meetsBoth(mins1, maxs1, mins0, maxs0, both) == swapped && sameFloat(both[0], in1) &&
-           sameFloat(both[1], in0);
+    if (slabs.meetsBoth(mins1, maxs1, mins0, maxs0, both) != swapped) return false;
+    return !(((met & 2u) && !sameFloat(both[0], in1)) || ((met & 1u) && !sameFloat(both[1], in0)));
 }
 
 TEST(RaySlabs, AnswersAsTheScalarTestInTheCasesThatDecideAWalk) {
