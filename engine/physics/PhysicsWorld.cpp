@@ -329,7 +329,11 @@ struct PhysicsWorld::Impl {
     std::vector<btCollisionObject*> aheadMet;  // a contact test's, reused
     size_t uncoveredAhead = 0;                 // of those, not `aheadCovered`
     std::vector<Transform*> moved;             // reused between syncs
-    std::vector<const btDbvtNode*> rayStack;
+    struct RayStep {
+        const btDbvtNode* node;
+        btScalar in;  // where the ray enters its bounds
+    };
+    std::vector<RayStep> rayStack;
 
     std::array<uint32_t, 32> layerIgnore{};
     std::set<PairKey> ignoredPairs;
@@ -1989,15 +1993,24 @@ struct PhysicsWorld::Impl {
             // A walk down a binary tree holds at most one node a level and the one in hand, so room
             // for every leaf is enough and the walk needs no checks.
             if (rayStack.size() < static_cast<size_t>(tree.m_leaves) + 2) rayStack.resize(tree.m_leaves + 2);
-            const btDbvtNode** stack = rayStack.data();
+            RayStep* stack = rayStack.data();
             size_t top = 0;
-            stack[top++] = tree.m_root;
+            if (btScalar in; slabs.meets(tree.m_root->volume.Mins(), tree.m_root->volume.Maxs(), in))
+                stack[top++] = {tree.m_root, in};
             while (top > 0) {
-                const btDbvtNode* node = stack[--top];
-                if (!slabs.enters(node->volume.Mins(), node->volume.Maxs(), reach)) continue;
+                // A node's two children are met or not as one; whether the one in hand starts
+                // within reach is asked now, with the reach as the leaves before it left it.
+                const RayStep step = stack[--top];
+                if (!(step.in < reach)) continue;
+                const btDbvtNode* node = step.node;
                 if (node->isinternal()) {
-                    stack[top++] = node->childs[0];
-                    stack[top++] = node->childs[1];
+                    const btDbvtNode* first = node->childs[0];
+                    const btDbvtNode* second = node->childs[1];
+                    btScalar in[2];
+                    const unsigned met = slabs.meetsBoth(first->volume.Mins(), first->volume.Maxs(),
+                                                         second->volume.Mins(), second->volume.Maxs(), in);
+                    if (met & 1u) stack[top++] = {first, in[0]};
+                    if (met & 2u) stack[top++] = {second, in[1]};
                 } else {
                     cb.process(static_cast<const btBroadphaseProxy*>(node->data));
                     reach = reachOf(cb);

@@ -26,6 +26,13 @@ public:
 
     // Enters [mins, maxs] somewhere along (0, reach) of the ray's parameter.
     bool enters(const btVector3& mins, const btVector3& maxs, float reach) const {
+        float in;
+        return meets(mins, maxs, in) && in < reach;
+    }
+
+    // Meets [mins, maxs] somewhere after its origin, entering it at `in`: `enters` but for the
+    // reach, which a walk compares only once it gets to the box, with the reach as it stands then.
+    bool meets(const btVector3& mins, const btVector3& maxs, float& in) const {
         const __m128 a = _mm_mul_ps(_mm_sub_ps(load(mins), from_), inverse_);
         const __m128 b = _mm_mul_ps(_mm_sub_ps(load(maxs), from_), inverse_);
         // The fourth lane takes no part: its entry is made the lowest and its exit the highest.
@@ -38,8 +45,31 @@ public:
         enter = _mm_max_ps(enter, _mm_shuffle_ps(enter, enter, _MM_SHUFFLE(1, 0, 3, 2)));
         leave = _mm_min_ps(leave, _mm_shuffle_ps(leave, leave, _MM_SHUFFLE(2, 3, 0, 1)));
         leave = _mm_min_ps(leave, _mm_shuffle_ps(leave, leave, _MM_SHUFFLE(1, 0, 3, 2)));
-        const float in = _mm_cvtss_f32(enter), out = _mm_cvtss_f32(leave);
-        return !(in > out) && in < reach && out > 0.0f;
+        in = _mm_cvtss_f32(enter);
+        const float out = _mm_cvtss_f32(leave);
+        return !(in > out) && out > 0.0f;
+    }
+
+    // `meets` for two boxes at once, as a walk asks it of a node's two children: bit k of the
+    // answer is box k's, its entry in `in[k]`. The lanes take each highest entry and lowest exit
+    // in the very order `meets` does (an exit as the negated highest of the negated), so that
+    // each comes out the same float, a not-a-number from an overflowing inverse included.
+    unsigned meetsBoth(const btVector3& mins0, const btVector3& maxs0, const btVector3& mins1,
+                       const btVector3& maxs1, float in[2]) const {
+        const __m128 a0 = _mm_mul_ps(_mm_sub_ps(load(mins0), from_), inverse_);
+        const __m128 b0 = _mm_mul_ps(_mm_sub_ps(load(maxs0), from_), inverse_);
+        const __m128 a1 = _mm_mul_ps(_mm_sub_ps(load(mins1), from_), inverse_);
+        const __m128 b1 = _mm_mul_ps(_mm_sub_ps(load(maxs1), from_), inverse_);
+        const __m128 sign = _mm_set1_ps(-0.0f);
+        __m128 x = _mm_min_ps(a0, b0), y = _mm_min_ps(a1, b1);
+        __m128 z = _mm_xor_ps(_mm_max_ps(a0, b0), sign), w = _mm_xor_ps(_mm_max_ps(a1, b1), sign);
+        _MM_TRANSPOSE4_PS(x, y, z, w);  // now one axis a vector; `w` holds the unused fourth lanes
+        // (in0, in1, -out0, -out1)
+        const __m128 most = _mm_max_ps(_mm_max_ps(x, y), _mm_max_ps(z, _mm_set1_ps(-kHuge)));
+        const __m128 out = _mm_xor_ps(_mm_movehl_ps(most, most), sign);
+        const __m128 met = _mm_andnot_ps(_mm_cmpgt_ps(most, out), _mm_cmpgt_ps(out, _mm_setzero_ps()));
+        _mm_storel_pi(reinterpret_cast<__m64*>(in), most);
+        return static_cast<unsigned>(_mm_movemask_ps(met)) & 3u;
     }
 
 private:
@@ -59,6 +89,29 @@ public:
         const btVector3 bounds[2] = {mins, maxs};
         btScalar tmin = 1.0f;
         return btRayAabb2(from_, inverse_, signs_, bounds, tmin, 0.0f, reach);
+    }
+    // The scalar test's own steps, but for the reach.
+    bool meets(const btVector3& mins, const btVector3& maxs, float& in) const {
+        const btVector3 bounds[2] = {mins, maxs};
+        btScalar tmin = (bounds[signs_[0]].x() - from_.x()) * inverse_.x();
+        btScalar tmax = (bounds[1 - signs_[0]].x() - from_.x()) * inverse_.x();
+        const btScalar tymin = (bounds[signs_[1]].y() - from_.y()) * inverse_.y();
+        const btScalar tymax = (bounds[1 - signs_[1]].y() - from_.y()) * inverse_.y();
+        if (tmin > tymax || tymin > tmax) return false;
+        if (tymin > tmin) tmin = tymin;
+        if (tymax < tmax) tmax = tymax;
+        const btScalar tzmin = (bounds[signs_[2]].z() - from_.z()) * inverse_.z();
+        const btScalar tzmax = (bounds[1 - signs_[2]].z() - from_.z()) * inverse_.z();
+        if (tmin > tzmax || tzmin > tmax) return false;
+        if (tzmin > tmin) tmin = tzmin;
+        if (tzmax < tmax) tmax = tzmax;
+        in = tmin;
+        return tmax > 0.0f;
+    }
+    unsigned meetsBoth(const btVector3& mins0, const btVector3& maxs0, const btVector3& mins1,
+                       const btVector3& maxs1, float in[2]) const {
+        return static_cast<unsigned>(meets(mins0, maxs0, in[0])) |
+               static_cast<unsigned>(meets(mins1, maxs1, in[1])) << 1;
     }
 
 private:

@@ -382,3 +382,38 @@ TEST(PhysicsQueries, FreeFunctionsUseTheCurrentEngine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Boxes whose near faces lie in one plane across the ray's path, at z 4.5, some static and some
+// not (the broadphase keeps them in two trees), and behind them a wall.
+constexpr const char* kTiedScene = R"({ "objects": [
+    { "name": "T0", "static": true, "position": [-0.35, 0, 5], "components": [ { "type": "BoxCollider" } ] },
+    { "name": "T1", "position": [-0.25, 0.1, 5], "components": [ { "type": "BoxCollider" } ] },
+    { "name": "T2", "static": true, "position": [-0.15, -0.1, 5], "components": [ { "type": "BoxCollider" } ] },
+    { "name": "T3", "position": [-0.05, 0.2, 5], "components": [ { "type": "BoxCollider" } ] },
+    { "name": "T4", "static": true, "position": [0.05, -0.2, 5], "components": [ { "type": "BoxCollider" } ] },
+    { "name": "T5", "position": [0.15, 0.3, 5], "components": [ { "type": "BoxCollider" } ] },
+    { "name": "T6", "static": true, "position": [0.25, -0.3, 5], "components": [ { "type": "BoxCollider" } ] },
+    { "name": "T7", "position": [0.35, 0.05, 5], "components": [ { "type": "BoxCollider" } ] },
+    { "name": "Back", "static": true, "position": [0, 0, 8], "components": [
+        { "type": "BoxCollider", "size": [4, 4, 1] } ] }
+] })";
+
+}  // namespace
+
+// Hits at one distance go to the collider the broadphase walk meets first, as they always have:
+// the rays below pin which one that is, from the front and from the back.
+TEST(PhysicsQueries, ATieGoesToTheColliderTheWalkMeetsFirst) {
+    fixture::World w;
+    w.load(kTiedScene);
+    w.runFrames(2);
+    auto* world = w.engine.module<PhysicsWorld>();
+    auto front = world->raycast({0, 0, 0}, {0, 0, 1}, 20);
+    auto back = world->raycast({0.05f, 0.05f, 7}, {0, 0, -1}, 20);
+    ASSERT_TRUE(front && back);
+    EXPECT_EQ(front->gameObject->name, "T7");
+    EXPECT_FLOAT_EQ(front->distance, 4.5f);
+    EXPECT_EQ(back->gameObject->name, "T7");
+    EXPECT_FLOAT_EQ(back->distance, 1.5f);
+}

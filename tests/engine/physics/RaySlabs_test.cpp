@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include <LinearMath/btAabbUtil2.h>
@@ -36,6 +37,25 @@ bool bulletSays(const Ray& r, const btVector3& mins, const btVector3& maxs, floa
 
 bool slabsSay(const Ray& r, const btVector3& mins, const btVector3& maxs, float reach) {
     return RaySlabs(r.from, r.inverse).enters(mins, maxs, reach);
+}
+
+bool sameFloat(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// `meetsBoth` gives, for each box of the pair in either order, the very answer and entry `meets` does.
+bool bothAsEach(const Ray& r, const btVector3& mins0, const btVector3& maxs0, const btVector3& mins1,
+                const btVector3& maxs1) {
+    const RaySlabs slabs(r.from, r.inverse);
+    float in0 = 0.0f, in1 = 0.0f, both[2];
+    const unsigned met =
+        (slabs.meets(mins0, maxs0, in0) ? 1u : 0u) | (slabs.meets(mins1, maxs1, in1) ? 2u : 0u);
+    // An entry counts only for a box met.
+    if (slabs.meetsBoth(mins0, maxs0, mins1, maxs1, both) != met) return false;
+    if (((met & 1u) && !sameFloat(both[0], in0)) || ((met & 2u) && !sameFloat(both[1], in1))) return false;
+    const unsigned swapped = ((met & 1u) << 1) | (met >> 1);
+    if (slabs.meetsBoth(mins1, maxs1, mins0, maxs0, both) != swapped) return false;
+    return !(((met & 2u) && !sameFloat(both[0], in1)) || ((met & 1u) && !sameFloat(both[1], in0)));
 }
 
 TEST(RaySlabs, AnswersAsTheScalarTestInTheCasesThatDecideAWalk) {
@@ -72,6 +92,7 @@ TEST(RaySlabs, AgreesWithTheScalarTestOnManyRaysAndBoxes) {
     std::uniform_int_distribution<int> zeroed(0, 5);
     int entered = 0;
     std::uniform_real_distribution<float> aim(-0.3f, 1.3f);
+    btVector3 lastMins(0, 0, 0), lastMaxs(1, 1, 1);
     for (int i = 0; i < 20000; ++i) {
         const btVector3 from(coord(rng), coord(rng), coord(rng));
         btVector3 mins(coord(rng), coord(rng), coord(rng));
@@ -98,6 +119,23 @@ TEST(RaySlabs, AgreesWithTheScalarTestOnManyRaysAndBoxes) {
         const bool bullet = bulletSays(r, mins, maxs, far);
         ASSERT_EQ(slabsSay(r, mins, maxs, far), bullet) << "case " << i;
         entered += bullet;
+        // A walk asks a node's two children at once and their reach later: the same answers,
+        // with this box as either child and the last one as the other.
+        float in = 0.0f;
+        ASSERT_EQ(RaySlabs(r.from, r.inverse).meets(mins, maxs, in) && in < far, bullet) << "case " << i;
+        ASSERT_TRUE(bothAsEach(r, mins, maxs, lastMins, lastMaxs)) << "case " << i;
+        // A component too small to invert overflows to an infinite inverse, and a face through
+        // the origin then gives a not-a-number: the pair still answers as each alone.
+        Ray tiny = r;
+        const int axis = i % 3;
+        tiny.inverse[axis] = 1.0f / (r.inverse[axis] < 0.0f ? -1e-40f : 1e-40f);
+        btVector3 low = mins, high = maxs;
+        high[axis] = r.from[axis];
+        low[axis] = high[axis] - 1.0f;
+        ASSERT_TRUE(bothAsEach(tiny, mins, maxs, lastMins, lastMaxs)) << "case " << i;
+        ASSERT_TRUE(bothAsEach(tiny, low, high, lastMins, lastMaxs)) << "case " << i;
+        lastMins = mins;
+        lastMaxs = maxs;
     }
     // The table above would be easy to pass with a test that never or always enters.
     EXPECT_GT(entered, 1000);
