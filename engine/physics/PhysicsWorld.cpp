@@ -1681,40 +1681,59 @@ struct PhysicsWorld::Impl {
         }
         const std::vector<PairKey>& keys = lastRunKeys;  // this step's, by run
         // The states of two steps ago are written over in place: most pairs go on from step to
-        // step, and building each state afresh cost more than the rest of this walk.
+        // step, and building each state afresh cost more than the rest of this walk. Room for all
+        // first: the report lists point into it.
+        current.reserve(touching.size() + runs.size());
         size_t used = 0;
         auto slot = [&]() -> std::pair<PairKey, PairState>& {
             if (used == current.size()) current.emplace_back();
             return current[used++];
         };
-        // A pair that goes on takes over its last step's state, and with it the room its points
-        // had. The carried ones and the rebuilt ones are each in key order, and never share a key.
-        auto last = touching.begin();
-        size_t c = 0;
-        for (size_t o = 0; o < runOrder.size() || c < carried.size();) {
-            if (c < carried.size() &&
-                (o == runOrder.size() || touching[carried[c]].first < keys[runOrder[o]])) {
-                auto& [carriedKey, was] = touching[carried[c++]];
-                auto& [key, st] = slot();
-                key = carriedKey;
-                static_cast<PairSides&>(st) = was;
-                st.contacts.swap(was.contacts);
-                // Only a collision tells of velocities.
-                if (!st.trigger) {
-                    st.aVelocity = velocityOf(st.first);
-                    st.bVelocity = velocityOf(st.second);
+        enters.clear();
+        stays.clear();
+        exits.clear();
+        // Told to no side, a stay does nothing.
+        auto stayed = [&](const PairState& st) {
+            const Hook stay = st.trigger ? Hook::TriggerStay : Hook::CollisionStay;
+            if ((st.aWants | st.bWants) & static_cast<uint32_t>(stay)) stays.push_back(&st);
+        };
+        // Last step's pairs and this step's runs, both in key order: one walk carries pairs over,
+        // builds the others, and finds the new pairs and the ended ones. A delisted pair is
+        // neither: it waits in `suspended`. A pair that goes on takes over its last step's state,
+        // and with it the room its points had; a carried one never shares a key with a run.
+        size_t t = 0, c = 0;
+        for (size_t o = 0; o < runOrder.size() || t < touching.size();) {
+            if (t < touching.size() && (o == runOrder.size() || touching[t].first < keys[runOrder[o]])) {
+                auto& [wasKey, was] = touching[t];
+                if (c < carried.size() && carried[c] == t) {
+                    ++c;
+                    auto& [key, st] = slot();
+                    key = wasKey;
+                    static_cast<PairSides&>(st) = was;
+                    st.contacts.swap(was.contacts);
+                    // Only a collision tells of velocities.
+                    if (!st.trigger) {
+                        st.aVelocity = velocityOf(st.first);
+                        st.bVelocity = velocityOf(st.second);
+                    }
+                    stayed(st);
+                } else if (!was.left && registered(was.a) && registered(was.b) && !keyIgnored(was)) {
+                    exits.push_back(was);
                 }
+                ++t;
                 continue;
             }
             const PairKey k = keys[runOrder[o]];
             const Found& f = found[runs[runOrder[o]].first];
-            for (; last != touching.end() && last->first < k; ++last) {
-            }
             auto& [key, st] = slot();
             key = k;
             st.left = false;
-            if (last != touching.end() && last->first == k && !last->second.left)
-                st.contacts.swap(last->second.contacts);
+            const bool wentOn = t < touching.size() && touching[t].first == k && !touching[t].second.left;
+            if (wentOn) st.contacts.swap(touching[t].second.contacts);
+            if (t < touching.size() && touching[t].first == k) {
+                if (c < carried.size() && carried[c] == t) ++c;
+                ++t;
+            }
             st.contacts.clear();
             st.a = f.first->ref;
             st.b = f.second->ref;
@@ -1745,30 +1764,10 @@ struct PhysicsWorld::Impl {
                          found[i].swap ? -normal : normal, pt->getDistance()});
                 }
             }
+            if (!wentOn) enters.push_back(&st);
+            stayed(st);
         }
         current.resize(used);
-
-        enters.clear();
-        stays.clear();
-        exits.clear();
-        std::erase_if(touching, [](const auto& p) { return p.second.left; });
-        // Both in key order: one walk finds the new pairs and the ended ones.
-        auto was = touching.begin();
-        for (const auto& [k, st] : current) {
-            for (; was != touching.end() && was->first < k; ++was)
-                if (registered(was->second.a) && registered(was->second.b) && !keyIgnored(was->second))
-                    exits.push_back(was->second);
-            if (was != touching.end() && was->first == k)
-                ++was;
-            else
-                enters.push_back(&st);
-            // Told to no side, a stay does nothing.
-            const Hook stay = st.trigger ? Hook::TriggerStay : Hook::CollisionStay;
-            if ((st.aWants | st.bWants) & static_cast<uint32_t>(stay)) stays.push_back(&st);
-        }
-        for (; was != touching.end(); ++was)
-            if (registered(was->second.a) && registered(was->second.b) && !keyIgnored(was->second))
-                exits.push_back(was->second);
         for (auto it = suspended.begin(); it != suspended.end();) {
             PairState& st = it->second;
             if (!st.a.get() || !st.b.get()) {

@@ -94,6 +94,21 @@ TEST(PhysicsCarriedPairs, PairsAtRestAreLetGoWhenWhatTheyHangOnChanges) {
         {"a side's collider disabled",
          [](RestWorld& w) { w.box("Zone").setEnabled(false); },
          {{"Zone", {}}, {"Crate", times(zoneGone, 3)}}},
+        {"a side's collider switched off and on again between two steps",
+         [](RestWorld& w) {
+             w.box("Zone").setEnabled(false);
+             w.box("Zone").setEnabled(true);
+         },
+         {{"Zone", Events{"enter Crate"} + times({"stay Crate"}, 3)},
+          {"Crate", Events{"enter Zone"} + times(resting, 3)}}},
+        {"a side's collider switched off, moved away and on again between two steps",
+         [](RestWorld& w) {
+             w.box("Zone").setEnabled(false);
+             w.find("Zone")->transform().setPosition({10, 0.5f, 0});
+             w.box("Zone").setEnabled(true);
+         },
+         {{"Zone", {"exit Crate"}},
+          {"Crate", Events{"cstay Floor", "stay Quiet", "exit Zone"} + times(zoneGone, 2)}}},
         {"a listener added on a side nobody heard",
          [](RestWorld& w) { w.find("Quiet")->add<ContactProbe>(); },
          {{"Quiet", times({"stay Crate"}, 3)}, {"Crate", times(resting, 3)}}},
@@ -175,6 +190,37 @@ TEST(PhysicsCarriedPairs, AnIdleTriggerPairIsLetGoAsWell) {
         auto quiet = w.find("Quiet")->get<ContactProbe>();
         EXPECT_EQ(quiet ? quiet->events : Events{}, row.quiet);
     }
+}
+
+// A body of two colliders at rest in a zone: one of them ignored and let back again while all
+// sleep leaves the other's pair going on, and is found again.
+TEST(PhysicsCarriedPairs, AColliderOfARestingBodyIgnoredAndLetBack) {
+    fixture::World w;
+    physics_test::registerProbe(w.engine);
+    w.load(R"({ "objects": [
+        { "name": "Floor", "static": true, "position": [0, -0.5, 0], "components": [
+            { "type": "BoxCollider", "size": [20, 1, 20] } ] },
+        { "name": "Zone", "static": true, "layer": 3, "position": [0, 0.5, 0], "components": [
+            { "type": "BoxCollider", "isTrigger": true, "size": [4, 3, 4] }, { "type": "ContactProbe" } ] },
+        { "name": "Pair", "position": [0, 0.6, 0], "components": [ { "type": "Rigidbody", "mass": 2 } ],
+          "children": [
+            { "name": "Left", "position": [-0.6, 0, 0], "components": [ { "type": "BoxCollider", "size": [1, 1, 1] } ] },
+            { "name": "Right", "position": [0.6, 0, 0], "components": [ { "type": "BoxCollider", "size": [1, 1, 1] } ] } ] } ] })");
+    w.engine.module<PhysicsWorld>()->ignoreLayerCollision(3, 5);
+    w.runSeconds(4.0);
+    ASSERT_TRUE(w.find("Pair")->get<Rigidbody>()->isSleeping());
+    auto& zone = *w.find("Zone")->get<ContactProbe>().get();
+    auto steps = [&](int n) {
+        zone.clear();
+        for (int i = 0; i < n; ++i) w.engine.step(0.02f);
+        return zone.events;
+    };
+    EXPECT_EQ(steps(2), (Events{"stay Left", "stay Right", "stay Left", "stay Right"}));
+    w.find("Pair/Right")->layer = 5;
+    EXPECT_EQ(steps(2), (Events{"stay Left", "stay Left"}));
+    w.find("Pair/Right")->layer = 0;
+    EXPECT_EQ(steps(2), (Events{"enter Right", "stay Left", "stay Right", "stay Left", "stay Right"}));
+    EXPECT_TRUE(w.find("Pair")->get<Rigidbody>()->isSleeping());
 }
 
 // A collision at rest goes on with the points, normals and velocities it was built with.
