@@ -1611,7 +1611,9 @@ struct PhysicsWorld::Impl {
             return false;
         ColliderEntry* a = st.first;
         ColliderEntry* b = st.second;
-        return pairAllowed(a, b) && wantsOf(*a) == st.aWants && wantsOf(*b) == st.bWants;
+        // Of the pair's rules only the ignored ones can have changed: a side's body, kind or
+        // shape changes with its object, and so with the manifold.
+        return !pairIgnored(a, b) && wantsOf(*a) == st.aWants && wantsOf(*b) == st.bWants;
     }
 
     void reportContacts() {

@@ -150,7 +150,7 @@ TEST(PhysicsCarriedPairs, AnIdleTriggerPairIsLetGoAsWell) {
     struct Row {
         const char* what;
         std::function<void(fixture::World&)> change;
-        Events zone, quiet;  // over the change and three steps
+        Events zone, quiet, walker;  // over the change and three steps
     };
     const Events stays = {"stay Walker", "stay Walker", "stay Walker"};
     const Row rows[] = {
@@ -160,6 +160,11 @@ TEST(PhysicsCarriedPairs, AnIdleTriggerPairIsLetGoAsWell) {
          {},
          {}},
         {"a listener added", [](fixture::World& w) { w.find("Quiet")->add<ContactProbe>(); }, stays, stays},
+        {"a listener added on the walker's side",
+         [](fixture::World& w) { w.find("Walker")->add<ContactProbe>(); },
+         stays,
+         {},
+         {"stay Zone", "stay Quiet", "stay Zone", "stay Quiet", "stay Zone", "stay Quiet"}},
         {"the walker stepped out by a hair for a frame",
          [](fixture::World& w) {
              w.find("Walker")->transform().setPosition({1.83f, 0, 0});
@@ -189,6 +194,8 @@ TEST(PhysicsCarriedPairs, AnIdleTriggerPairIsLetGoAsWell) {
         EXPECT_EQ(zone->events, row.zone);
         auto quiet = w.find("Quiet")->get<ContactProbe>();
         EXPECT_EQ(quiet ? quiet->events : Events{}, row.quiet);
+        auto walker = w.find("Walker")->get<ContactProbe>();
+        EXPECT_EQ(walker ? walker->events : Events{}, row.walker);
     }
 }
 
