@@ -23,8 +23,14 @@ protected:
     void onCollisionStay(const Collision& c) override { stays.push_back(c); }
 };
 
+constexpr const char* kCrate = R"(
+    { "name": "Crate", "position": [0, 0.6, 0], "components": [
+        { "type": "BoxCollider", "size": [1, 1, 1] }, { "type": "Rigidbody", "mass": 2 },
+        { "type": "ContactProbe" } ] })";
+
+// A floor, a zone listened to and a quiet one over it, and `resting` (the crate), settled.
 struct RestWorld : fixture::World {
-    RestWorld() {
+    explicit RestWorld(const std::string& resting = kCrate) {
         physics_test::registerProbe(engine);
         engine.registry().add<KeepsStays>("KeepsStays");
         load(R"({ "objects": [
@@ -33,12 +39,10 @@ struct RestWorld : fixture::World {
             { "name": "Zone", "static": true, "layer": 3, "position": [0, 0.5, 0], "components": [
                 { "type": "BoxCollider", "isTrigger": true, "size": [3, 3, 3] }, { "type": "ContactProbe" } ] },
             { "name": "Quiet", "static": true, "position": [0, 0.5, 0], "components": [
-                { "type": "BoxCollider", "isTrigger": true, "size": [3, 3, 3] } ] },
-            { "name": "Crate", "position": [0, 0.6, 0], "components": [
-                { "type": "BoxCollider", "size": [1, 1, 1] }, { "type": "Rigidbody", "mass": 2 },
-                { "type": "ContactProbe" } ] } ] })");
+                { "type": "BoxCollider", "isTrigger": true, "size": [3, 3, 3] } ] },)" +
+             resting + "] }");
         engine.module<PhysicsWorld>()->ignoreLayerCollision(3, 5);
-        runSeconds(4.0);  // the crate settles and sleeps
+        runSeconds(4.0);  // the body settles and sleeps
         steps(3);         // and its pairs rest
     }
     ContactProbe* probe(const char* name) { return find(name)->get<ContactProbe>().get(); }
@@ -202,24 +206,16 @@ TEST(PhysicsCarriedPairs, AnIdleTriggerPairIsLetGoAsWell) {
 // A body of two colliders at rest in a zone: one of them ignored and let back again while all
 // sleep leaves the other's pair going on, and is found again.
 TEST(PhysicsCarriedPairs, AColliderOfARestingBodyIgnoredAndLetBack) {
-    fixture::World w;
-    physics_test::registerProbe(w.engine);
-    w.load(R"({ "objects": [
-        { "name": "Floor", "static": true, "position": [0, -0.5, 0], "components": [
-            { "type": "BoxCollider", "size": [20, 1, 20] } ] },
-        { "name": "Zone", "static": true, "layer": 3, "position": [0, 0.5, 0], "components": [
-            { "type": "BoxCollider", "isTrigger": true, "size": [4, 3, 4] }, { "type": "ContactProbe" } ] },
+    RestWorld w(R"(
         { "name": "Pair", "position": [0, 0.6, 0], "components": [ { "type": "Rigidbody", "mass": 2 } ],
           "children": [
             { "name": "Left", "position": [-0.6, 0, 0], "components": [ { "type": "BoxCollider", "size": [1, 1, 1] } ] },
-            { "name": "Right", "position": [0.6, 0, 0], "components": [ { "type": "BoxCollider", "size": [1, 1, 1] } ] } ] } ] })");
-    w.engine.module<PhysicsWorld>()->ignoreLayerCollision(3, 5);
-    w.runSeconds(4.0);
+            { "name": "Right", "position": [0.6, 0, 0], "components": [ { "type": "BoxCollider", "size": [1, 1, 1] } ] } ] })");
     ASSERT_TRUE(w.find("Pair")->get<Rigidbody>()->isSleeping());
     auto& zone = *w.find("Zone")->get<ContactProbe>().get();
     auto steps = [&](int n) {
         zone.clear();
-        for (int i = 0; i < n; ++i) w.engine.step(0.02f);
+        w.steps(n);
         return zone.events;
     };
     EXPECT_EQ(steps(2), (Events{"stay Left", "stay Right", "stay Left", "stay Right"}));
