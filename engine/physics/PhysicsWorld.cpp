@@ -72,6 +72,7 @@ enum class ShapeType { None, Box, Sphere, Capsule, ConvexMesh, ConcaveMesh, Cont
 struct Owner {
     PhysicsWorld::Impl* impl = nullptr;
     bool isBody = false;
+    uint64_t asleepAt = 0;  // a step whose narrow phase passed over a pair of it with both asleep
 };
 
 struct BodyEntry;
@@ -173,14 +174,31 @@ struct BodyEntry : Owner {
     bool dynamic() const { return body && !kinematic; }
 };
 
-struct PairState {
+struct PairSides {
     Ref<Collider> a, b;  // a has the smaller key
     Ref<Rigidbody> aBody, bBody;
     bool trigger = false;
     Vec3 aVelocity{0.0f}, bVelocity{0.0f};
-    std::vector<ContactPoint> contacts;   // as seen by a; only when a side hears collisions
     bool left = false;                    // a side was delisted: the pair waits in `suspended`
     uint32_t aWants = ~0u, bWants = ~0u;  // what each side heard of as the step's reports began
+    // Where the state was built from: the entries of a and b, and the one manifold that gave all
+    // its points and no other pair's, if so (`carryable`). Looked at only while that manifold
+    // lives on untouched, which keeps both sides' objects, and so their entries, in the world.
+    ColliderEntry *first = nullptr, *second = nullptr;
+    const btPersistentManifold* source = nullptr;
+    size_t sourceIndex = 0;
+    bool carryable = false;
+};
+
+struct PairState : PairSides {
+    std::vector<ContactPoint> contacts;  // as seen by a; only when a side hears collisions
+};
+
+// A manifold whose trigger pair the step's narrow phase passed over as idle, and the step that did;
+// and the step whose reports took its pair over from the last without walking it.
+struct RestingMark {
+    const btPersistentManifold* manifold = nullptr;
+    uint64_t step = 0, carried = 0;
 };
 
 // A trigger pair's last narrow phase: while neither side has moved, its manifold still holds the
@@ -346,6 +364,9 @@ struct PhysicsWorld::Impl {
         ColliderEntry *first, *second;
         bool swap;
         const btManifoldPoint* point;  // null for a trigger pair
+        const btPersistentManifold* manifold;
+        size_t index;  // the manifold's
+        bool clean;    // the manifold gave this pair alone, and no point it left out
     };
     std::vector<Found> found;
     std::vector<std::pair<size_t, size_t>> runs;  // of `found`, one key each
@@ -355,6 +376,12 @@ struct PhysicsWorld::Impl {
     std::vector<size_t> runOrder;
     std::vector<const PairState*> enters, stays;
     std::vector<PairState> exits;
+    // Pairs whose manifold the narrow phase did not touch, with sides and listeners as they were:
+    // their states go on as the last step left them (indices into `touching`).
+    std::vector<size_t> carried;
+    std::vector<RestingMark> resting;  // by manifold index
+    btManifoldArray restingScratch;
+    uint64_t stepCount = 0;
     // Only ever lets a step skip work: a pair without its record is computed afresh.
     std::unordered_map<std::pair<const btCollisionObject*, const btCollisionObject*>, IdlePair,
                        ObjectPairHash>
@@ -525,8 +552,11 @@ struct PhysicsWorld::Impl {
         auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
         // Both sides asleep: nothing has moved, and the pair keeps what it last found. (One filtered
         // out meanwhile is left out of the reports, and let go here once a side wakes.)
-        if (!o0->isActive() && !o1->isActive()) return;
         Owner* a = ownerOf(o0);
+        if (!o0->isActive() && !o1->isActive()) {
+            if (Owner* b = ownerOf(o1); a && b) a->asleepAt = b->asleepAt = a->impl->stepCount;
+            return;
+        }
         if (a && ownerOf(o1) && !a->impl->objectsAllowed(o0, o1)) {
             // Filtered now (ignored, kinematic, ...): drop what the pair had, or the solver would use it.
             if (pair.m_algorithm) {
@@ -538,7 +568,10 @@ struct PhysicsWorld::Impl {
         }
         const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
         Impl* impl = a ? a->impl : nullptr;
-        if (trigger && impl && pair.m_algorithm && impl->idle(pair, o0, o1, d)) return;
+        if (trigger && impl && pair.m_algorithm && impl->idle(pair, o0, o1, d)) {
+            impl->markResting(pair);
+            return;
+        }
         if (pair.m_algorithm && trigger) {
             // A trigger pair touches only if this step's narrow phase says so. Bullet keeps a
             // contact point for as long as it only sinks deeper along its normal, which is what a
@@ -551,6 +584,20 @@ struct PhysicsWorld::Impl {
         }
         btCollisionDispatcher::defaultNearCallback(pair, d, info);
         if (trigger && impl) impl->rememberIdle(pair, o0, o1, d);
+    }
+
+    // The pair's manifolds keep what the last step's reports saw in them.
+    void markResting(const btBroadphasePair& pair) {
+        restingScratch.resize(0);
+        pair.m_algorithm->getAllContactManifolds(restingScratch);
+        for (int i = 0; i < restingScratch.size(); ++i) {
+            const btPersistentManifold* m = restingScratch[i];
+            if (m->m_index1a < 0) continue;
+            const auto at = static_cast<size_t>(m->m_index1a);
+            if (at >= resting.size()) resting.resize(at + 1);
+            resting[at].manifold = m;
+            resting[at].step = stepCount;
+        }
     }
 
     static uint64_t childMovesOf(const btCollisionObject* o) {
@@ -1477,6 +1524,7 @@ struct PhysicsWorld::Impl {
             drainPending(*b, dt);
             b->preStepVelocity = vec(b->body->getLinearVelocity());
         }
+        ++stepCount;
         world.stepSimulation(dt, 0, dt);
         sleepStill();
         writeBack();
@@ -1552,36 +1600,72 @@ struct PhysicsWorld::Impl {
         return e.wants;
     }
 
+    // A pair of last step goes on as it was when its one manifold was passed over by this step's
+    // narrow phase (so holds the points the last reports read), and both sides would still be
+    // paired and hear what they heard.
+    // (Both sides asleep in the narrow phase: no manifold of theirs was made in it.)
+    bool carriesOver(const PairState& st, int manifolds) {
+        if (!st.carryable || st.left || st.sourceIndex >= static_cast<size_t>(manifolds)) return false;
+        const btPersistentManifold* m =
+            dispatcher.getManifoldByIndexInternal(static_cast<int>(st.sourceIndex));
+        if (m != st.source) return false;
+        const RestingMark& r = resting[st.sourceIndex];
+        if (!(r.step == stepCount && r.manifold == m) &&
+            !(ownerOf(m->getBody0())->asleepAt == stepCount && ownerOf(m->getBody1())->asleepAt == stepCount))
+            return false;
+        ColliderEntry* a = st.first;
+        ColliderEntry* b = st.second;
+        // Of the pair's rules only the ignored ones can have changed: a side's body, kind or
+        // shape changes with its object, and so with the manifold.
+        return !pairIgnored(a, b) && wantsOf(*a) == st.aWants && wantsOf(*b) == st.bWants;
+    }
+
     void reportContacts() {
-        found.clear();
         const int n = dispatcher.getNumManifolds();
+        if (resting.size() < static_cast<size_t>(n)) resting.resize(n);
+        carried.clear();
+        for (size_t i = 0; i < touching.size(); ++i)
+            if (carriesOver(touching[i].second, n)) {
+                resting[touching[i].second.sourceIndex].carried = stepCount;
+                carried.push_back(i);
+            }
+        found.clear();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            if (resting[i].carried == stepCount) continue;
             const btCollisionObject* o0 = m->getBody0();
             const btCollisionObject* o1 = m->getBody1();
             // A trigger pair's further points of the same two colliders add nothing; where neither
             // side is a body's compound, every point is of the same two.
             const ColliderEntry *lastA = nullptr, *lastB = nullptr;
             const bool onePair = !isCompound(o0) && !isCompound(o1);
+            const size_t from = found.size();
+            bool clean = true;
             for (int j = 0; j < m->getNumContacts(); ++j) {
                 const btManifoldPoint& pt = m->getContactPoint(j);
                 if (pt.getDistance() > kContactOffset) continue;
                 ColliderEntry* ca = colliderAt(o0, pt.m_index0);
                 ColliderEntry* cb = colliderAt(o1, pt.m_index1);
                 if (ca == lastA && cb == lastB) continue;
-                if (!ca || !cb || !pairAllowed(ca, cb)) continue;
+                if (!ca || !cb || !pairAllowed(ca, cb)) {
+                    clean = false;
+                    continue;
+                }
                 const bool swap = cb->key < ca->key;
                 ColliderEntry* first = swap ? cb : ca;
                 ColliderEntry* second = swap ? ca : cb;
                 const bool trigger = first->trigger() || second->trigger();
-                found.push_back(
-                    {PairKey{first->key, second->key}, first, second, swap, trigger ? nullptr : &pt});
+                found.push_back({PairKey{first->key, second->key}, first, second, swap,
+                                 trigger ? nullptr : &pt, m, static_cast<size_t>(i), true});
+                if (found.back().key != found[from].key) clean = false;
                 if (trigger) {
                     if (onePair) break;
                     lastA = ca;
                     lastB = cb;
                 }
             }
+            if (!clean)
+                for (size_t k = from; k < found.size(); ++k) found[k].clean = false;
         }
         // By pair, each pair's points in the order the manifolds gave them. A pair's points mostly
         // come together, so the runs are sorted rather than the points.
@@ -1603,22 +1687,59 @@ struct PhysicsWorld::Impl {
         }
         const std::vector<PairKey>& keys = lastRunKeys;  // this step's, by run
         // The states of two steps ago are written over in place: most pairs go on from step to
-        // step, and building each state afresh cost more than the rest of this walk.
+        // step, and building each state afresh cost more than the rest of this walk. Room for all
+        // first: the report lists point into it.
+        current.reserve(touching.size() + runs.size());
         size_t used = 0;
-        // A pair that goes on takes over its last step's state, and with it the room its points
-        // had.
-        auto last = touching.begin();
-        for (size_t o = 0; o < runOrder.size();) {
+        auto slot = [&]() -> std::pair<PairKey, PairState>& {
+            if (used == current.size()) current.emplace_back();
+            return current[used++];
+        };
+        enters.clear();
+        stays.clear();
+        exits.clear();
+        // Told to no side, a stay does nothing.
+        auto stayed = [&](const PairState& st) {
+            const Hook stay = st.trigger ? Hook::TriggerStay : Hook::CollisionStay;
+            if ((st.aWants | st.bWants) & static_cast<uint32_t>(stay)) stays.push_back(&st);
+        };
+        // Last step's pairs and this step's runs, both in key order: one walk carries pairs over,
+        // builds the others, and finds the new pairs and the ended ones. A delisted pair is
+        // neither: it waits in `suspended`. A pair that goes on takes over its last step's state,
+        // and with it the room its points had; a carried one never shares a key with a run.
+        size_t t = 0, c = 0;
+        for (size_t o = 0; o < runOrder.size() || t < touching.size();) {
+            if (t < touching.size() && (o == runOrder.size() || touching[t].first < keys[runOrder[o]])) {
+                auto& [wasKey, was] = touching[t];
+                if (c < carried.size() && carried[c] == t) {
+                    ++c;
+                    auto& [key, st] = slot();
+                    key = wasKey;
+                    static_cast<PairSides&>(st) = was;
+                    st.contacts.swap(was.contacts);
+                    // Only a collision tells of velocities.
+                    if (!st.trigger) {
+                        st.aVelocity = velocityOf(st.first);
+                        st.bVelocity = velocityOf(st.second);
+                    }
+                    stayed(st);
+                } else if (!was.left && registered(was.a) && registered(was.b) && !keyIgnored(was)) {
+                    exits.push_back(was);
+                }
+                ++t;
+                continue;
+            }
             const PairKey k = keys[runOrder[o]];
             const Found& f = found[runs[runOrder[o]].first];
-            for (; last != touching.end() && last->first < k; ++last) {
-            }
-            if (used == current.size()) current.emplace_back();
-            auto& [key, st] = current[used++];
+            auto& [key, st] = slot();
             key = k;
             st.left = false;
-            if (last != touching.end() && last->first == k && !last->second.left)
-                st.contacts.swap(last->second.contacts);
+            const bool wentOn = t < touching.size() && touching[t].first == k && !touching[t].second.left;
+            if (wentOn) st.contacts.swap(touching[t].second.contacts);
+            if (t < touching.size() && touching[t].first == k) {
+                if (c < carried.size() && carried[c] == t) ++c;
+                ++t;
+            }
             st.contacts.clear();
             st.a = f.first->ref;
             st.b = f.second->ref;
@@ -1629,10 +1750,17 @@ struct PhysicsWorld::Impl {
             st.bVelocity = velocityOf(f.second);
             st.aWants = wantsOf(*f.first);
             st.bWants = wantsOf(*f.second);
+            st.first = f.first;
+            st.second = f.second;
+            st.source = f.manifold;
+            st.sourceIndex = f.index;
+            st.carryable = f.clean;
             const bool points = !st.trigger && ((st.aWants | st.bWants) & kHearsCollisions);
             for (; o < runOrder.size() && keys[runOrder[o]] == k; ++o) {
-                if (!points) continue;
                 const auto [from, to] = runs[runOrder[o]];
+                if (found[from].manifold != st.source || found[to - 1].manifold != st.source)
+                    st.carryable = false;
+                if (!points) continue;
                 for (size_t i = from; i < to; ++i) {
                     const btManifoldPoint* pt = found[i].point;
                     if (!pt) continue;
@@ -1642,30 +1770,10 @@ struct PhysicsWorld::Impl {
                          found[i].swap ? -normal : normal, pt->getDistance()});
                 }
             }
+            if (!wentOn) enters.push_back(&st);
+            stayed(st);
         }
         current.resize(used);
-
-        enters.clear();
-        stays.clear();
-        exits.clear();
-        std::erase_if(touching, [](const auto& p) { return p.second.left; });
-        // Both in key order: one walk finds the new pairs and the ended ones.
-        auto was = touching.begin();
-        for (const auto& [k, st] : current) {
-            for (; was != touching.end() && was->first < k; ++was)
-                if (registered(was->second.a) && registered(was->second.b) && !keyIgnored(was->second))
-                    exits.push_back(was->second);
-            if (was != touching.end() && was->first == k)
-                ++was;
-            else
-                enters.push_back(&st);
-            // Told to no side, a stay does nothing.
-            const Hook stay = st.trigger ? Hook::TriggerStay : Hook::CollisionStay;
-            if ((st.aWants | st.bWants) & static_cast<uint32_t>(stay)) stays.push_back(&st);
-        }
-        for (; was != touching.end(); ++was)
-            if (registered(was->second.a) && registered(was->second.b) && !keyIgnored(was->second))
-                exits.push_back(was->second);
         for (auto it = suspended.begin(); it != suspended.end();) {
             PairState& st = it->second;
             if (!st.a.get() || !st.b.get()) {
