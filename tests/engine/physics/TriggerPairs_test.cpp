@@ -288,6 +288,35 @@ TEST(PhysicsTriggerPairs, InsideByKeepsItsRoomFromEveryShapesSurface) {
     EXPECT_FALSE(engine::physics::insideBy(*hull, pose, pose.getOrigin(), 0.01f, nullptr));
 }
 
+// A point at or a little beyond a shape's surface is brought inside it with the room asked for;
+// one deep inside stays where it is.
+TEST(PhysicsTriggerPairs, TowardsInsideBringsAPointWithinEachShape) {
+    struct Case {
+        const char* what;
+        Kind kind;
+        btVector3 local;
+    };
+    const Case cases[] = {
+        {"box, on a face", Box, {0.6f, 0.1f, 0}},
+        {"box, past a corner", Box, {0.7f, 0.5f, -0.6f}},
+        {"sphere, on its surface", Sphere, {0, 0, 0.45f}},
+        {"capsule, past its end", Capsule, {0.1f, 0.95f, 0}},
+        {"hull, on its top", Hull, {0.2f, 0.5f, 0.1f}},
+        {"hull, just off a side", Hull, {0.75f, 0, 0.3f}},
+    };
+    const btTransform pose(btQuaternion(0.5f, -0.3f, 0.2f), btVector3(-4, 1, 7));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto shape = make(c.kind);
+        const btVector3 moved = engine::physics::towardsInside(*shape, pose, pose(c.local), 0.02f, &planesOf);
+        EXPECT_TRUE(engine::physics::insideBy(*shape, pose, moved, 0.015f, &planesOf));
+        EXPECT_LT((moved - pose(c.local)).length(), 0.3f);
+        const btVector3 deep = pose(btVector3(0.01f, -0.02f, 0.03f));
+        EXPECT_LT((engine::physics::towardsInside(*shape, pose, deep, 0.02f, &planesOf) - deep).length(),
+                  1e-5f);
+    }
+}
+
 // In a world: a flat eight-sided trigger disc (a convex mesh, top at 0.5 and 1 mm of margin over
 // it) and a body's ball of radius 0.4 let down onto it, through its top and back up. The zone hears
 // one enter, a stay for each step within 1 cm, and one exit.
