@@ -22,6 +22,7 @@
 #include "engine/physics/RaySlabs.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
+#include "engine/physics/TriggerPairs.h"
 
 namespace engine {
 
@@ -403,6 +404,13 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     Filter filter;
     TriggerBoxSphere::CreateFunc boxSphere, sphereBox;
+    physics::TriggerPairs triggerPairs;
+
+    // Every hull shape is a collider entry's.
+    static const btAlignedObjectArray<btVector3>* hullPlanes(const btCollisionShape* s) {
+        const auto* e = static_cast<const ColliderEntry*>(s->getUserPointer());
+        return e && e->shape.get() == s && e->type == ShapeType::ConvexMesh ? &e->planes : nullptr;
+    }
 
     Impl(Engine& e, PhysicsWorld& w) : engine(e), self(w) {
         boxSphere.general =
@@ -412,6 +420,7 @@ struct PhysicsWorld::Impl {
         sphereBox.m_swapped = true;
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
         dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+        triggerPairs.registerOn(dispatcher, config, &hullPlanes);
         world.setGravity(bt(gravity));
         // Bounds are redone for what moves (every push here updates its own), not for everything.
         world.setForceUpdateAllAabbs(false);
