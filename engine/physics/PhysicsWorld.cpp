@@ -137,6 +137,7 @@ struct ColliderEntry : Owner {
     uint32_t wants = 0;
     const GameObject* wantsBody = nullptr;
     uint64_t wantsOwnVersion = ~uint64_t{0}, wantsBodyVersion = 0;
+    uint64_t wantsStep = 0;  // the step whose reports last asked: no game code runs before they are sent
 
     bool trigger() const { return sig.trigger && !controller; }
     int layer() const { return std::clamp(c->gameObject().layer, 0, 31); }
@@ -1595,6 +1596,8 @@ struct PhysicsWorld::Impl {
                                                  static_cast<uint32_t>(Hook::CollisionStay) |
                                                  static_cast<uint32_t>(Hook::CollisionExit);
     uint32_t wantsOf(ColliderEntry& e) const {
+        if (e.wantsStep == stepCount) return e.wants;
+        e.wantsStep = stepCount;
         const GameObject& own = e.c->gameObject();
         const GameObject* body =
             e.body && &e.body->rb->gameObject() != &own ? &e.body->rb->gameObject() : nullptr;

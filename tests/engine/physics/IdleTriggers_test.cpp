@@ -70,6 +70,54 @@ TEST(PhysicsIdleTriggers, AnIdlePairStaysEveryStepUntilEitherSideMoves) {
     }
 }
 
+// What an idle pair kept is let go with the pair, or when its rules change while nothing moves: the
+// pair goes quiet, and once let back is found afresh, never from what the old pair kept.
+TEST(PhysicsIdleTriggers, AnIdlePairLetGoAndLetBackIsFoundAfresh) {
+    struct Case {
+        const char* what;
+        void (*letGo)(IdleWorld&);
+        void (*letBack)(IdleWorld&);
+    };
+    static auto hand = [](IdleWorld& w) -> Collider& {
+        return *w.find("Arm/Hand")->get<BoxCollider>().get();
+    };
+    static auto zone = [](IdleWorld& w) -> Collider& { return *w.find("Zone")->get<BoxCollider>().get(); };
+    const Case cases[] = {
+        // The pair removed, and a new one made at the same two objects, standing where they stood.
+        {"the hand's collider disabled and enabled", [](IdleWorld& w) { hand(w).setEnabled(false); },
+         [](IdleWorld& w) { hand(w).setEnabled(true); }},
+        {"the pair ignored and let back",
+         [](IdleWorld& w) { w.engine.module<PhysicsWorld>()->ignoreCollision(hand(w), zone(w)); },
+         [](IdleWorld& w) { w.engine.module<PhysicsWorld>()->ignoreCollision(hand(w), zone(w), false); }},
+        {"the hand's layer one the zone's ignores, and back",
+         [](IdleWorld& w) {
+             w.engine.module<PhysicsWorld>()->ignoreLayerCollision(0, 5);
+             w.find("Arm/Hand")->layer = 5;
+         },
+         [](IdleWorld& w) { w.find("Arm/Hand")->layer = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IdleWorld w;
+        w.find("Arm/Hand")->transform().setLocalPosition({3, 0, 0});
+        w.stepFrames(3);
+        ASSERT_EQ(w.zone().count("stay Hand"), 3);
+        c.letGo(w);
+        w.zone().clear();
+        w.stepFrames(2);
+        EXPECT_TRUE(w.zone().events.empty()) << "a pair let go is told nothing more";
+        c.letBack(w);
+        w.zone().clear();
+        w.stepFrames(2);
+        EXPECT_EQ(w.zone().events, (std::vector<std::string>{"enter Hand", "stay Hand", "stay Hand"}));
+        // Then the hand leaves: the new pair's answer follows it.
+        w.find("Arm")->transform().setPosition({-1.72f, 0, 0});
+        w.zone().clear();
+        w.stepFrames(2);
+        EXPECT_EQ(w.zone().events, (std::vector<std::string>{"exit Hand"}));
+    }
+}
+
 }  // namespace
 
 // A solid pair's report carries every point of its manifold, not just the first.

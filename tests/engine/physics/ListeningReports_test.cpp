@@ -91,6 +91,27 @@ TEST(PhysicsListeningReports, WhatASideHearsFollowsItsBodyAndItsListeners) {
     EXPECT_EQ(listening.count("stay Zone"), 1);
 }
 
+// A side found deaf to trigger reports costs none, and is heard from the step after a listener
+// comes to it, on the collider's object or on its body's: what a side hears is kept for a step only.
+TEST(PhysicsListeningReports, ASideNobodyHeardIsHeardTheStepAfterAListenerComes) {
+    for (const char* on : {"Zone", "Arm", "Arm/Feeler"}) {
+        SCOPED_TRACE(on);
+        fixture::World w;
+        physics_test::registerProbe(w.engine);
+        w.load(R"({ "objects": [
+            { "name": "Zone", "static": true, "components": [
+                { "type": "BoxCollider", "isTrigger": true, "size": [4, 4, 4] } ] },
+            { "name": "Arm", "components": [ { "type": "Rigidbody", "isKinematic": true } ], "children": [
+                { "name": "Feeler", "components": [ { "type": "SphereCollider", "radius": 0.2 } ] } ] } ] })");
+        // Long enough for the colliders and the body to be found deaf to trigger reports.
+        for (int i = 0; i < 30; ++i) w.engine.step(0.02f);
+        auto probe = w.find(on)->add<ContactProbe>();
+        w.engine.step(0.02f);
+        w.engine.step(0.02f);
+        EXPECT_EQ(probe->count(std::string(on) == "Zone" ? "stay Feeler" : "stay Zone"), 2);
+    }
+}
+
 }  // namespace
 
 namespace {
