@@ -2112,25 +2112,44 @@ struct PhysicsWorld::Impl {
             if (rayStack.size() < static_cast<size_t>(tree.m_leaves) + 2) rayStack.resize(tree.m_leaves + 2);
             RayStep* stack = rayStack.data();
             size_t top = 0;
-            if (btScalar in; slabs.meets(tree.m_root->volume.Mins(), tree.m_root->volume.Maxs(), in))
-                stack[top++] = {tree.m_root, in};
-            while (top > 0) {
-                // A node's two children are met or not as one; whether the one in hand starts
-                // within reach is asked now, with the reach as the leaves before it left it.
-                const RayStep step = stack[--top];
-                if (!(step.in < reach)) continue;
-                const btDbvtNode* node = step.node;
+            // The reach only shrinks, so a child that starts beyond it now is never walked: it is
+            // left out at once. The walk goes on with the child it would pop next in hand, and
+            // stacks the other, so the leaves come in the same order as from a stack of both.
+            const btDbvtNode* node = nullptr;
+            if (btScalar in;
+                slabs.meets(tree.m_root->volume.Mins(), tree.m_root->volume.Maxs(), in) && in < reach)
+                node = tree.m_root;
+            while (node) {
                 if (node->isinternal()) {
                     const btDbvtNode* first = node->childs[0];
                     const btDbvtNode* second = node->childs[1];
                     btScalar in[2];
                     const unsigned met = slabs.meetsBoth(first->volume.Mins(), first->volume.Maxs(),
                                                          second->volume.Mins(), second->volume.Maxs(), in);
-                    if (met & 1u) stack[top++] = {first, in[0]};
-                    if (met & 2u) stack[top++] = {second, in[1]};
+                    const bool takeFirst = (met & 1u) && in[0] < reach;
+                    const bool takeSecond = (met & 2u) && in[1] < reach;
+                    if (takeSecond) {
+                        if (takeFirst) stack[top++] = {first, in[0]};
+                        node = second;
+                        continue;
+                    }
+                    if (takeFirst) {
+                        node = first;
+                        continue;
+                    }
                 } else {
                     cb.process(static_cast<const btBroadphaseProxy*>(node->data));
                     reach = reachOf(cb);
+                }
+                // Whether a stacked node still starts within reach is asked now, with the reach as
+                // the leaves after it was stacked left it.
+                node = nullptr;
+                while (top > 0) {
+                    const RayStep step = stack[--top];
+                    if (step.in < reach) {
+                        node = step.node;
+                        break;
+                    }
                 }
             }
         }
