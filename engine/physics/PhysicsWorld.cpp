@@ -165,6 +165,7 @@ struct BodyEntry : Owner {
     Vec3 preStepVelocity{0.0f};
     bool movedThisStep = false;
     bool dirty = false;
+    bool touchedForQuery = false;  // on the world's `touchedBodies`
     uint64_t stamp = ~uint64_t{0};
     const btCollisionObject* aheadObject = nullptr;  // as on a collider entry
     btTransform aheadFrom;
@@ -338,8 +339,9 @@ struct PhysicsWorld::Impl {
     // only look at what went on the dirty list since.
     std::vector<ColliderEntry*> waitingColliders;
     std::vector<ColliderEntry*> wakefulStill;
-    bool bodiesTouched = true;          // some body is dirty or to be rebuilt since the last step's sync
-    bool bodiesTouchedForQuery = true;  // the same, since the last sync of any kind
+    bool bodiesTouched = true;  // some body is dirty or to be rebuilt since the last step's sync
+    // Dirtied or to be rebuilt since the last sync of any kind: all a query's sync looks at.
+    std::vector<BodyEntry*> touchedBodies;
     // Moved since the step and placed by a query where they stand, their broadphase bounds left
     // as the step had them: the broadphase is written only by the step (and a controller's own
     // move), so that its tree, and so the order of the pairs the step finds, never depends on
@@ -694,7 +696,17 @@ struct PhysicsWorld::Impl {
     }
     void markDirty(BodyEntry& b) {
         b.dirty = true;
-        bodiesTouched = bodiesTouchedForQuery = true;
+        touch(b);
+    }
+    void touch(BodyEntry& b) {
+        bodiesTouched = true;
+        if (b.touchedForQuery) return;
+        b.touchedForQuery = true;
+        touchedBodies.push_back(&b);
+    }
+    void forgetTouched() {
+        for (BodyEntry* b : touchedBodies) b->touchedForQuery = false;
+        touchedBodies.clear();
     }
 
     // Every entry on or below a transform written since the last sync goes on the dirty lists.
@@ -734,7 +746,7 @@ struct PhysicsWorld::Impl {
             auto& ch = e->body->children;
             ch.erase(std::remove(ch.begin(), ch.end(), e), ch.end());
             e->body->structureDirty = true;
-            bodiesTouched = bodiesTouchedForQuery = true;
+            touch(*e->body);
         }
         e->kind = Kind::Static;
         e->childIndex = -1;
@@ -795,6 +807,7 @@ struct PhysicsWorld::Impl {
         bodyIndex.erase(b->rb);
         if (auto it = bodyObjects.find(b->object); it != bodyObjects.end() && --it->second == 0)
             bodyObjects.erase(it);
+        if (b->touchedForQuery) touchedBodies.erase(std::find(touchedBodies.begin(), touchedBodies.end(), b));
         bodies.erase(std::find_if(bodies.begin(), bodies.end(), [&](auto& p) { return p.get() == b; }));
     }
 
@@ -1011,7 +1024,7 @@ struct PhysicsWorld::Impl {
             e.kind = Kind::Child;
             owner->children.push_back(&e);
             owner->structureDirty = true;
-            bodiesTouched = bodiesTouchedForQuery = true;
+            touch(*owner);
             return;
         } else {
             e.kind = owner ? Kind::Attached : Kind::Static;
@@ -1316,9 +1329,14 @@ struct PhysicsWorld::Impl {
         }
         if (walkDirty) walkDirtyColliders(full, shapesAsLeft);
 
-        // A query's sync has nothing to do for bodies none of which was written or changed shape.
-        for (size_t i = 0, n = full ? bodies.size() : bodiesTouchedForQuery ? bodies.size() : 0; i < n; ++i) {
-            BodyEntry& b = *bodies[i];
+        // A query's sync looks only at the bodies written or changed in shape since the last sync,
+        // in the order they were registered, as the step does; one dirtied before then has been
+        // put where it stands already.
+        if (!full)
+            std::sort(touchedBodies.begin(), touchedBodies.end(),
+                      [](const BodyEntry* x, const BodyEntry* y) { return x->seq < y->seq; });
+        for (size_t i = 0, n = full ? bodies.size() : touchedBodies.size(); i < n; ++i) {
+            BodyEntry& b = full ? *bodies[i] : *touchedBodies[i];
             const bool dirty = b.dirty;
             if (b.structureDirty || !b.body) {
                 b.dirty = false;
@@ -1360,7 +1378,7 @@ struct PhysicsWorld::Impl {
                 }
             }
         }
-        bodiesTouchedForQuery = false;
+        forgetTouched();
         if (!full) return;
         // Only the step has looked at every collider: a query's sync leaves the static ones'
         // changes for it to find.
@@ -2115,25 +2133,44 @@ struct PhysicsWorld::Impl {
             if (rayStack.size() < static_cast<size_t>(tree.m_leaves) + 2) rayStack.resize(tree.m_leaves + 2);
             RayStep* stack = rayStack.data();
             size_t top = 0;
-            if (btScalar in; slabs.meets(tree.m_root->volume.Mins(), tree.m_root->volume.Maxs(), in))
-                stack[top++] = {tree.m_root, in};
-            while (top > 0) {
-                // A node's two children are met or not as one; whether the one in hand starts
-                // within reach is asked now, with the reach as the leaves before it left it.
-                const RayStep step = stack[--top];
-                if (!(step.in < reach)) continue;
-                const btDbvtNode* node = step.node;
+            // The reach only shrinks, so a child that starts beyond it now is never walked: it is
+            // left out at once. The walk goes on with the child it would pop next in hand, and
+            // stacks the other, so the leaves come in the same order as from a stack of both.
+            const btDbvtNode* node = nullptr;
+            if (btScalar in;
+                slabs.meets(tree.m_root->volume.Mins(), tree.m_root->volume.Maxs(), in) && in < reach)
+                node = tree.m_root;
+            while (node) {
                 if (node->isinternal()) {
                     const btDbvtNode* first = node->childs[0];
                     const btDbvtNode* second = node->childs[1];
                     btScalar in[2];
                     const unsigned met = slabs.meetsBoth(first->volume.Mins(), first->volume.Maxs(),
                                                          second->volume.Mins(), second->volume.Maxs(), in);
-                    if (met & 1u) stack[top++] = {first, in[0]};
-                    if (met & 2u) stack[top++] = {second, in[1]};
+                    const bool takeFirst = (met & 1u) && in[0] < reach;
+                    const bool takeSecond = (met & 2u) && in[1] < reach;
+                    if (takeSecond) {
+                        if (takeFirst) stack[top++] = {first, in[0]};
+                        node = second;
+                        continue;
+                    }
+                    if (takeFirst) {
+                        node = first;
+                        continue;
+                    }
                 } else {
                     cb.process(static_cast<const btBroadphaseProxy*>(node->data));
                     reach = reachOf(cb);
+                }
+                // Whether a stacked node still starts within reach is asked now, with the reach as
+                // the leaves after it was stacked left it.
+                node = nullptr;
+                while (top > 0) {
+                    const RayStep step = stack[--top];
+                    if (step.in < reach) {
+                        node = step.node;
+                        break;
+                    }
                 }
             }
         }

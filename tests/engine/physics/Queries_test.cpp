@@ -355,6 +355,47 @@ TEST(PhysicsQueries, TransformWritesAreSeenByTheNextQuery) {
     EXPECT_TRUE(w.world->raycast({0, 0, 11}, {0, 0, 1}, 3.0f));
 }
 
+// Between steps each query places only the bodies written since the query before it; the ones
+// placed earlier stay where that query put them.
+TEST(PhysicsQueries, BodiesWrittenBetweenQueriesAreEachSeenWhereTheyNowStand) {
+    QueryWorld w;
+    auto ball = w.find("Ball");
+    auto other = w.engine.createObject("Other");
+    other->transform().setPosition({3, 0, 15});
+    other->add<SphereCollider>();
+    other->add<Rigidbody>()->useGravity = false;
+    w.runFrames(1);
+    auto hits = [&](const Vec3& from, const char* name, float distance) {
+        auto hit = w.world->raycast(from, {0, 0, 1}, 5.0f);
+        return hit && hit->gameObject->name == name && std::abs(hit->distance - distance) < 1e-3f;
+    };
+    ball->transform().setPosition({0, 0, 12});
+    EXPECT_TRUE(hits({0, 0, 11}, "Ball", 0.5f));
+    other->transform().setPosition({3, 0, 13});
+    EXPECT_TRUE(hits({3, 0, 11}, "Other", 1.5f));
+    EXPECT_TRUE(hits({0, 0, 11}, "Ball", 0.5f));
+    // Nothing written since: both stay put.
+    EXPECT_TRUE(hits({3, 0, 11}, "Other", 1.5f));
+    ball->transform().setPosition({0, 0, 13});
+    EXPECT_TRUE(hits({0, 0, 11}, "Ball", 1.5f));
+    EXPECT_TRUE(hits({3, 0, 11}, "Other", 1.5f));
+    // A collider joining a body between queries is met with it, where the body now stands.
+    auto part = w.engine.createObject("Part");
+    part->transform().setParent(&other->transform(), false);
+    part->transform().setLocalPosition({0, 0, -1});
+    part->add<BoxCollider>();
+    EXPECT_TRUE(hits({3, 0, 11}, "Part", 0.5f));
+    // And after a step, as before it.
+    w.runFrames(1);
+    EXPECT_TRUE(hits({3, 0, 11}, "Part", 0.5f));
+    EXPECT_TRUE(hits({0, 0, 11}, "Ball", 1.5f));
+    // A body let go after a write leaves nothing behind for the next query.
+    other->transform().setPosition({3, 0, 14});
+    other->get<Rigidbody>()->setEnabled(false);
+    ball->transform().setPosition({0, 0, 12});
+    EXPECT_TRUE(hits({0, 0, 11}, "Ball", 0.5f));
+}
+
 TEST(PhysicsQueries, ScaleWritesAreSeenByTheNextQuery) {
     QueryWorld w;
     auto wall = w.find("Wall");
