@@ -339,7 +339,6 @@ struct PhysicsWorld::Impl {
     // only look at what went on the dirty list since.
     std::vector<ColliderEntry*> waitingColliders;
     std::vector<ColliderEntry*> wakefulStill;
-    bool bodiesTouched = true;  // some body is dirty or to be rebuilt since the last step's sync
     // Dirtied or to be rebuilt since the last sync of any kind: all a query's sync looks at.
     std::vector<BodyEntry*> touchedBodies;
     // Moved since the step and placed by a query where they stand, their broadphase bounds left
@@ -699,7 +698,6 @@ struct PhysicsWorld::Impl {
         touch(b);
     }
     void touch(BodyEntry& b) {
-        bodiesTouched = true;
         if (b.touchedForQuery) return;
         b.touchedForQuery = true;
         touchedBodies.push_back(&b);
@@ -1382,7 +1380,6 @@ struct PhysicsWorld::Impl {
         if (!full) return;
         // Only the step has looked at every collider: a query's sync leaves the static ones'
         // changes for it to find.
-        bodiesTouched = false;
         syncedColliderWrites = queriedColliderWrites = colliderWrites;
         syncedEntryChanges = queriedEntryChanges = entryChanges;
     }

@@ -154,7 +154,7 @@ TEST(PhysicsCarriedPairs, AnIdleTriggerPairIsLetGoAsWell) {
     struct Row {
         const char* what;
         std::function<void(fixture::World&)> change;
-        Events zone, quiet, walker;  // over the change and three steps
+        Events zone, quiet, walker = {};  // over the change and three steps
     };
     const Events stays = {"stay Walker", "stay Walker", "stay Walker"};
     const Row rows[] = {
