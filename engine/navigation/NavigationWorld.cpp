@@ -1050,7 +1050,7 @@ Vec3 NavigationWorld::avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed
     for (const uint32_t i : near_) {
         const Blocker& k = blockers_[i];
         if (k.owner == &a.gameObject() || !k.overlapsHeight(s.pos.y, h)) continue;
-        if (math::magnitude(flat(k.center - s.pos)) > range + std::max(k.half.x, k.half.z) * 1.5f) continue;
+        if (math::magnitude(flat(k.center - s.pos)) > range + k.avoidReach) continue;
         if (k.cylinder) {
             const Vec3 c{k.center.x, s.pos.y, k.center.z};
             q.addCircle(f3(c), k.half.x, f3(zero), f3(zero));

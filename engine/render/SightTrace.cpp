@@ -116,12 +116,7 @@ void SightTrace::presentationPhase(float) {
         if (!r) continue;
         if (kept != i) watched_[kept] = std::move(watched_[i]);
         Watched& w = watched_[kept++];
-        if (!cam) {
-            w.inView = false;
-            w.look.clear();
-            continue;
-        }
-        if (!mayBeSeen(*cam, view, *r, w) || !sees(*cam, view, *r, w)) {
+        if (!cam || !mayBeSeen(*cam, view, *r, w) || !sees(*cam, view, *r, w)) {
             w.inView = false;
             w.look.clear();
             continue;
