@@ -83,11 +83,23 @@ void Transform::setLocalEulerAngles(const Vec3& d) {
 }
 
 Vec3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    const uint64_t stamp = worldStamp();
+    if (positionStamp_ != stamp) {
+        worldPosition_ = parent_->transformPoint(localPosition_);
+        positionStamp_ = stamp;
+    }
+    return worldPosition_;
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    const uint64_t stamp = worldStamp();
+    if (rotationStamp_ != stamp) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        rotationStamp_ = stamp;
+    }
+    return worldRotation_;
 }
 
 Vec3 Transform::eulerAngles() const {

@@ -111,6 +111,13 @@ private:
     int64_t watches_ = 0;
     int64_t watchedBelow_ = 0;  // watches on this transform and every one below it
     bool moved_ = false;        // on the engine's moved list
+    // The world pose as last worked out, and the world stamp it was worked out at: it is read again
+    // and again between writes. (The friends that set fields directly do so on objects not yet in
+    // play, and touch them, or on objects going away.)
+    static constexpr uint64_t kNotWorkedOut = ~uint64_t{0};
+    mutable Vec3 worldPosition_{0.0f};
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable uint64_t positionStamp_ = kNotWorkedOut, rotationStamp_ = kNotWorkedOut;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Transforms and the engine's rotation conventions.
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,87 @@ TEST_F(Transforms, TheWorldStampRisesWhenAnAncestorMoves) {
     EXPECT_EQ(leaf->transform().worldStamp(), before);
     root->transform().setPosition({0, 1, 0});
     EXPECT_GT(leaf->transform().worldStamp(), before);
+}
+
+// The world pose worked out from the chain's local poses, top down, in the setters' own order.
+Vec3 composedPosition(const Transform& t) {
+    Vec3 p = t.localPosition();
+    for (const Transform* a = t.parent(); a; a = a->parent())
+        p = a->localRotation() * (a->localScale() * p) + a->localPosition();
+    return p;
+}
+Quat composedRotation(const Transform& t) {
+    return t.parent() ? composedRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+
+// World poses are kept between writes: each row writes somewhere in a chain read just before,
+// and the leaf's pose must be the chain's as it now stands, to the bit.
+TEST_F(Transforms, AWorldPoseReadAgainFollowsEveryWriteAboveIt) {
+    auto root = e.createObject("Root");
+    auto mid = e.createObject("Mid", &root->transform());
+    auto leaf = e.createObject("Leaf", &mid->transform());
+    auto other = e.createObject("Other");
+    other->transform().setPosition({5, 0, -2});
+    other->transform().setEulerAngles({0, 90, 0});
+    mid->transform().setLocalPosition({0, 1, 0});
+    leaf->transform().setLocalPosition({0.25f, 0, 1});
+    Transform& r = root->transform();
+    Transform& m = mid->transform();
+    Transform& l = leaf->transform();
+    const struct {
+        const char* name;
+        std::function<void()> write;
+    } rows[] = {
+        {"root moved",
+         [&] {
+             r.setPosition({1, 2, 3});
+         }},
+        {"root turned",
+         [&] {
+             r.setEulerAngles({0, 30, 0});
+         }},
+        {"root scaled",
+         [&] {
+             r.setLocalScale({2, 1, 0.5f});
+         }},
+        {"mid moved",
+         [&] {
+             m.setLocalPosition({0, 0.5f, 2});
+         }},
+        {"mid turned",
+         [&] {
+             m.setLocalEulerAngles({10, 0, 45});
+         }},
+        {"leaf moved",
+         [&] {
+             l.setLocalPosition({-1, 0, 0});
+         }},
+        {"leaf turned",
+         [&] {
+             l.setLocalEulerAngles({0, 0, 90});
+         }},
+        {"mid put under another, pose kept", [&] { m.setParent(&other->transform()); }},
+        {"the other moved",
+         [&] {
+             other->transform().setPosition({-3, 1, 0});
+         }},
+        {"mid put back, local pose kept", [&] { m.setParent(&r, false); }},
+        {"leaf taken out", [&] { l.setParent(nullptr, false); }},
+        {"leaf put back", [&] { l.setParent(&m, false); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        (void)l.position();
+        (void)l.rotation();
+        (void)m.position();
+        row.write();
+        const Vec3 p = composedPosition(l);
+        const Quat q = composedRotation(l);
+        EXPECT_EQ(l.position(), p);
+        EXPECT_EQ(l.rotation(), q);
+        EXPECT_EQ(l.position(), p) << "read twice";
+        EXPECT_EQ(m.position(), composedPosition(m));
+    }
 }
 
 }  // namespace
