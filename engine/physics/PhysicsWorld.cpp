@@ -620,7 +620,9 @@ struct PhysicsWorld::Impl {
             // point taken on entering does as the other side passes on through and out; and the
             // broad phase lets go of pairs that no longer overlap only a few at a time, while
             // something moves, so a stale point could outlive the overlap for good.
-            btManifoldArray manifolds;
+            btManifoldArray own;  // the kept list spares an allocation a pair a step
+            btManifoldArray& manifolds = impl ? impl->restingScratch : own;
+            manifolds.resize(0);
             pair.m_algorithm->getAllContactManifolds(manifolds);
             for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
         }
