@@ -12,25 +12,17 @@
 
 using namespace engine;
 using physics_test::ContactProbe;
+using physics_test::KeepsStays;
 
 namespace pair_walk {
 
 using Events = std::vector<std::string>;
-
-// Keeps each collision stay it hears, with its velocity.
-struct KeepsStays : Behaviour {
-    std::vector<Collision> stays;
-
-protected:
-    void onCollisionStay(const Collision& c) override { stays.push_back(c); }
-};
 
 // Two crates side by side on a floor, a third on the left one, all in a zone; a quiet zone and a
 // switched-off one round the right crate, a zone aside. Everything settles and sleeps.
 struct StackWorld : fixture::World {
     StackWorld() {
         physics_test::registerProbe(engine);
-        engine.registry().add<KeepsStays>("KeepsStays");
         load(R"({ "objects": [
             { "name": "Floor", "static": true, "position": [0, -0.5, 0], "components": [
                 { "type": "BoxCollider", "size": [20, 1, 20] } ] },
