@@ -399,8 +399,32 @@ struct PhysicsWorld::Impl {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
     };
 
+    // The step's walk over the overlapping pairs. Most of a house at rest is pairs asleep on both
+    // sides, which the near callback only stamps: they are stamped here in the loop, and every
+    // other pair goes to the near callback as the library's own walk hands it on, in the same order.
+    struct PairWalk : btCollisionDispatcher {
+        PairWalk(btCollisionConfiguration* c, const uint64_t& s) : btCollisionDispatcher(c), step(s) {}
+        void dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& info,
+                                       btDispatcher* d) override {
+            // Only the plain walk is ours: a sorted one, or another near callback, is the library's.
+            if (info.m_deterministicOverlappingPairs || d != this ||
+                getNearCallback() != &Impl::nearCallback) {
+                btCollisionDispatcher::dispatchAllCollisionPairs(cache, info, d);
+                return;
+            }
+            btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+            // The size is read each time round, as the library's walk does; its near-callback
+            // walk never removes a pair.
+            for (int i = 0; i < pairs.size(); ++i) {
+                btBroadphasePair& pair = pairs[i];
+                if (!stampAsleep(pair, step)) nearCallback(pair, *this, info);
+            }
+        }
+        const uint64_t& step;
+    };
+
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    PairWalk dispatcher{&config, stepCount};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -558,16 +582,23 @@ struct PhysicsWorld::Impl {
         return any;
     }
 
+    // Both sides asleep: nothing has moved, and the pair keeps what it last found. (One filtered
+    // out meanwhile is left out of the reports, and let go by the near callback once a side wakes.)
+    static bool stampAsleep(const btBroadphasePair& pair, uint64_t step) {
+        const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (o0->isActive() || o1->isActive()) return false;
+        Owner* a = ownerOf(o0);
+        Owner* b = ownerOf(o1);
+        if (a && b) a->asleepAt = b->asleepAt = step;
+        return true;
+    }
+
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
         auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-        // Both sides asleep: nothing has moved, and the pair keeps what it last found. (One filtered
-        // out meanwhile is left out of the reports, and let go here once a side wakes.)
         Owner* a = ownerOf(o0);
-        if (!o0->isActive() && !o1->isActive()) {
-            if (Owner* b = ownerOf(o1); a && b) a->asleepAt = b->asleepAt = a->impl->stepCount;
-            return;
-        }
+        if (stampAsleep(pair, a ? a->impl->stepCount : 0)) return;
         if (a && ownerOf(o1) && !a->impl->objectsAllowed(o0, o1)) {
             // Filtered now (ignored, kinematic, ...): drop what the pair had, or the solver would use it.
             if (pair.m_algorithm) {
@@ -589,7 +620,9 @@ struct PhysicsWorld::Impl {
             // point taken on entering does as the other side passes on through and out; and the
             // broad phase lets go of pairs that no longer overlap only a few at a time, while
             // something moves, so a stale point could outlive the overlap for good.
-            btManifoldArray manifolds;
+            btManifoldArray own;  // the kept list spares an allocation a pair a step
+            btManifoldArray& manifolds = impl ? impl->restingScratch : own;
+            manifolds.resize(0);
             pair.m_algorithm->getAllContactManifolds(manifolds);
             for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
         }

@@ -12,16 +12,9 @@
 
 using namespace engine;
 using physics_test::ContactProbe;
+using physics_test::KeepsStays;
 
 namespace {
-
-// Keeps each collision stay it hears, points and all.
-struct KeepsStays : Behaviour {
-    std::vector<Collision> stays;
-
-protected:
-    void onCollisionStay(const Collision& c) override { stays.push_back(c); }
-};
 
 constexpr const char* kCrate = R"(
     { "name": "Crate", "position": [0, 0.6, 0], "components": [
@@ -32,7 +25,6 @@ constexpr const char* kCrate = R"(
 struct RestWorld : fixture::World {
     explicit RestWorld(const std::string& resting = kCrate) {
         physics_test::registerProbe(engine);
-        engine.registry().add<KeepsStays>("KeepsStays");
         load(R"({ "objects": [
             { "name": "Floor", "static": true, "position": [0, -0.5, 0], "components": [
                 { "type": "BoxCollider", "size": [20, 1, 20] } ] },

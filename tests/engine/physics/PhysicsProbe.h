@@ -46,8 +46,18 @@ protected:
     }
 };
 
+// Keeps each collision stay it hears, points, normals and velocity.
+class KeepsStays : public engine::Behaviour {
+public:
+    std::vector<engine::Collision> stays;
+
+protected:
+    void onCollisionStay(const engine::Collision& c) override { stays.push_back(c); }
+};
+
 inline void registerProbe(engine::Engine& e) {
     e.registry().add<ContactProbe>("ContactProbe");
+    e.registry().add<KeepsStays>("KeepsStays");
 }
 
 }  // namespace physics_test
