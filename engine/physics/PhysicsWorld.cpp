@@ -1713,15 +1713,6 @@ struct PhysicsWorld::Impl {
             lastRunKeys.swap(runKeys);
         }
         const std::vector<PairKey>& keys = lastRunKeys;  // this step's, by run
-        // The states of two steps ago are written over in place: most pairs go on from step to
-        // step, and building each state afresh cost more than the rest of this walk. Room for all
-        // first: the report lists point into it.
-        current.reserve(touching.size() + runs.size());
-        size_t used = 0;
-        auto slot = [&]() -> std::pair<PairKey, PairState>& {
-            if (used == current.size()) current.emplace_back();
-            return current[used++];
-        };
         enters.clear();
         stays.clear();
         exits.clear();
@@ -1730,10 +1721,124 @@ struct PhysicsWorld::Impl {
             const Hook stay = st.trigger ? Hook::TriggerStay : Hook::CollisionStay;
             if ((st.aWants | st.bWants) & static_cast<uint32_t>(stay)) stays.push_back(&st);
         };
-        // Last step's pairs and this step's runs, both in key order: one walk carries pairs over,
-        // builds the others, and finds the new pairs and the ended ones. A delisted pair is
-        // neither: it waits in `suspended`. A pair that goes on takes over its last step's state,
-        // and with it the room its points had; a carried one never shares a key with a run.
+        if (samePairs(keys)) {
+            // The usual step: no pair came, went or was delisted. Each state is carried on or
+            // rebuilt where it stands, in key order, as the walk below would have.
+            size_t c = 0, o = 0;
+            for (size_t t = 0; t < touching.size(); ++t) {
+                PairState& st = touching[t].second;
+                if (c < carried.size() && carried[c] == t) {
+                    ++c;
+                    carryOn(st);
+                } else {
+                    rebuild(st, keys, o);
+                }
+                stayed(st);
+            }
+        } else {
+            mergePairs(keys, stayed);
+        }
+        for (auto it = suspended.begin(); it != suspended.end();) {
+            PairState& st = it->second;
+            if (!st.a.get() || !st.b.get()) {
+                it = suspended.erase(it);
+            } else if (registered(st.a) && registered(st.b)) {
+                const bool still = std::binary_search(
+                    touching.begin(), touching.end(), it->first,
+                    [](const auto& x, const auto& y) { return keyOfEntry(x) < keyOfEntry(y); });
+                if (!still && !keyIgnored(st)) exits.push_back(st);
+                it = suspended.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        // The reports below may take pairs out of `touching` (a side disabled, which only marks
+        // them): nothing else changes the list until the next step.
+        for (const PairState* st : enters) report(*st, 0);
+        for (const PairState* st : stays) report(*st, 1);
+        for (auto& st : exits) {
+            st.contacts.clear();
+            st.aWants = st.bWants = ~0u;  // taken a step ago or more: looked at afresh
+            report(st, 2);
+        }
+    }
+
+    // Whether this step's pairs are exactly last step's, none delisted: each of `touching` is
+    // carried or has runs of its key, and no run has another key.
+    bool samePairs(const std::vector<PairKey>& keys) const {
+        size_t c = 0, o = 0;
+        for (size_t t = 0; t < touching.size(); ++t) {
+            if (c < carried.size() && carried[c] == t) {
+                ++c;
+                continue;
+            }
+            const PairKey& k = touching[t].first;
+            if (touching[t].second.left || o == runOrder.size() || keys[runOrder[o]] != k) return false;
+            while (o < runOrder.size() && keys[runOrder[o]] == k) ++o;
+        }
+        return o == runOrder.size();
+    }
+
+    // A carried pair goes on as it was; only a collision tells of velocities, read afresh.
+    void carryOn(PairState& st) const {
+        if (st.trigger) return;
+        st.aVelocity = velocityOf(st.first);
+        st.bVelocity = velocityOf(st.second);
+    }
+
+    // Builds a pair's state from this step's runs of its key, from runOrder[o] on, and moves `o`
+    // past them. The state's points are cleared, their room kept.
+    void rebuild(PairState& st, const std::vector<PairKey>& keys, size_t& o) {
+        const PairKey k = keys[runOrder[o]];
+        const Found& f = found[runs[runOrder[o]].first];
+        st.left = false;
+        st.contacts.clear();
+        st.a = f.first->ref;
+        st.b = f.second->ref;
+        st.aBody = f.first->body ? f.first->body->ref : Ref<Rigidbody>();
+        st.bBody = f.second->body ? f.second->body->ref : Ref<Rigidbody>();
+        st.trigger = f.first->trigger() || f.second->trigger();
+        st.aVelocity = velocityOf(f.first);
+        st.bVelocity = velocityOf(f.second);
+        st.aWants = wantsOf(*f.first);
+        st.bWants = wantsOf(*f.second);
+        st.first = f.first;
+        st.second = f.second;
+        st.source = f.manifold;
+        st.sourceIndex = f.index;
+        st.carryable = f.clean;
+        const bool points = !st.trigger && ((st.aWants | st.bWants) & kHearsCollisions);
+        for (; o < runOrder.size() && keys[runOrder[o]] == k; ++o) {
+            const auto [from, to] = runs[runOrder[o]];
+            if (found[from].manifold != st.source || found[to - 1].manifold != st.source)
+                st.carryable = false;
+            if (!points) continue;
+            for (size_t i = from; i < to; ++i) {
+                const btManifoldPoint* pt = found[i].point;
+                if (!pt) continue;
+                const Vec3 normal = vec(pt->m_normalWorldOnB);  // toward o0's side
+                st.contacts.push_back(
+                    {(vec(pt->getPositionWorldOnA()) + vec(pt->getPositionWorldOnB())) * 0.5f,
+                     found[i].swap ? -normal : normal, pt->getDistance()});
+            }
+        }
+    }
+
+    // Last step's pairs and this step's runs, both in key order: one walk carries pairs over,
+    // builds the others, and finds the new pairs and the ended ones. A delisted pair is neither:
+    // it waits in `suspended`. A pair that goes on takes over its last step's state, and with it
+    // the room its points had; a carried one never shares a key with a run. The new list, built
+    // over the states of two steps ago (building each afresh cost more than the rest of this
+    // walk), becomes `touching`.
+    template <class Stayed>
+    void mergePairs(const std::vector<PairKey>& keys, Stayed& stayed) {
+        // Room for all first: the report lists point into it.
+        current.reserve(touching.size() + runs.size());
+        size_t used = 0;
+        auto slot = [&]() -> std::pair<PairKey, PairState>& {
+            if (used == current.size()) current.emplace_back();
+            return current[used++];
+        };
         size_t t = 0, c = 0;
         for (size_t o = 0; o < runOrder.size() || t < touching.size();) {
             if (t < touching.size() && (o == runOrder.size() || touching[t].first < keys[runOrder[o]])) {
@@ -1744,11 +1849,7 @@ struct PhysicsWorld::Impl {
                     key = wasKey;
                     static_cast<PairSides&>(st) = was;
                     st.contacts.swap(was.contacts);
-                    // Only a collision tells of velocities.
-                    if (!st.trigger) {
-                        st.aVelocity = velocityOf(st.first);
-                        st.bVelocity = velocityOf(st.second);
-                    }
+                    carryOn(st);
                     stayed(st);
                 } else if (!was.left && registered(was.a) && registered(was.b) && !keyIgnored(was)) {
                     exits.push_back(was);
@@ -1757,74 +1858,20 @@ struct PhysicsWorld::Impl {
                 continue;
             }
             const PairKey k = keys[runOrder[o]];
-            const Found& f = found[runs[runOrder[o]].first];
             auto& [key, st] = slot();
             key = k;
-            st.left = false;
             const bool wentOn = t < touching.size() && touching[t].first == k && !touching[t].second.left;
             if (wentOn) st.contacts.swap(touching[t].second.contacts);
             if (t < touching.size() && touching[t].first == k) {
                 if (c < carried.size() && carried[c] == t) ++c;
                 ++t;
             }
-            st.contacts.clear();
-            st.a = f.first->ref;
-            st.b = f.second->ref;
-            st.aBody = f.first->body ? f.first->body->ref : Ref<Rigidbody>();
-            st.bBody = f.second->body ? f.second->body->ref : Ref<Rigidbody>();
-            st.trigger = f.first->trigger() || f.second->trigger();
-            st.aVelocity = velocityOf(f.first);
-            st.bVelocity = velocityOf(f.second);
-            st.aWants = wantsOf(*f.first);
-            st.bWants = wantsOf(*f.second);
-            st.first = f.first;
-            st.second = f.second;
-            st.source = f.manifold;
-            st.sourceIndex = f.index;
-            st.carryable = f.clean;
-            const bool points = !st.trigger && ((st.aWants | st.bWants) & kHearsCollisions);
-            for (; o < runOrder.size() && keys[runOrder[o]] == k; ++o) {
-                const auto [from, to] = runs[runOrder[o]];
-                if (found[from].manifold != st.source || found[to - 1].manifold != st.source)
-                    st.carryable = false;
-                if (!points) continue;
-                for (size_t i = from; i < to; ++i) {
-                    const btManifoldPoint* pt = found[i].point;
-                    if (!pt) continue;
-                    const Vec3 normal = vec(pt->m_normalWorldOnB);  // toward o0's side
-                    st.contacts.push_back(
-                        {(vec(pt->getPositionWorldOnA()) + vec(pt->getPositionWorldOnB())) * 0.5f,
-                         found[i].swap ? -normal : normal, pt->getDistance()});
-                }
-            }
+            rebuild(st, keys, o);
             if (!wentOn) enters.push_back(&st);
             stayed(st);
         }
         current.resize(used);
-        for (auto it = suspended.begin(); it != suspended.end();) {
-            PairState& st = it->second;
-            if (!st.a.get() || !st.b.get()) {
-                it = suspended.erase(it);
-            } else if (registered(st.a) && registered(st.b)) {
-                const bool still = std::binary_search(
-                    current.begin(), current.end(), it->first,
-                    [](const auto& x, const auto& y) { return keyOfEntry(x) < keyOfEntry(y); });
-                if (!still && !keyIgnored(st)) exits.push_back(st);
-                it = suspended.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        // The reports below may take pairs out of `touching` (a side disabled): they read the
-        // step's own list, which nothing changes until the next step.
         touching.swap(current);
-        for (const PairState* st : enters) report(*st, 0);
-        for (const PairState* st : stays) report(*st, 1);
-        for (auto& st : exits) {
-            st.contacts.clear();
-            st.aWants = st.bWants = ~0u;  // taken a step ago or more: looked at afresh
-            report(st, 2);
-        }
     }
 
     static const PairKey& keyOfEntry(const PairKey& k) { return k; }
