@@ -138,6 +138,11 @@ struct ColliderEntry : Owner {
     const GameObject* wantsBody = nullptr;
     uint64_t wantsOwnVersion = ~uint64_t{0}, wantsBodyVersion = 0;
     uint64_t wantsStep = 0;  // the step whose reports last asked: no game code runs before they are sent
+    // Its layer then, and the last step whose look found the layer or `wants` other than the look
+    // before. Every side of a pair still touching is looked at each step, so a pair carried or
+    // built last step goes on under the same rules while neither side's mark is this step.
+    int seenLayer = -1;
+    uint64_t rulesMoved = 0;
 
     bool trigger() const { return sig.trigger && !controller; }
     int layer() const { return std::clamp(c->gameObject().layer, 0, 31); }
@@ -358,6 +363,10 @@ struct PhysicsWorld::Impl {
 
     std::array<uint32_t, 32> layerIgnore{};
     std::set<PairKey> ignoredPairs;
+    // Rises at each write of either; while it stands still from step to step, a pair that was
+    // not ignored is not.
+    uint64_t ignoreChanges = 0, reportedIgnoreChanges = 0;
+    bool ignoresAsBefore = false;
     // By key. Both, and the step's report lists, are kept from step to step to spare allocations.
     using PairList = std::vector<std::pair<PairKey, PairState>>;
     PairList touching, current;
@@ -492,6 +501,7 @@ struct PhysicsWorld::Impl {
     }
 
     void setLayerIgnore(int a, int b, bool ignore) {
+        ++ignoreChanges;
         if (ignore) {
             layerIgnore[a] |= 1u << b;
             layerIgnore[b] |= 1u << a;
@@ -1611,20 +1621,28 @@ struct PhysicsWorld::Impl {
                                                  static_cast<uint32_t>(Hook::CollisionStay) |
                                                  static_cast<uint32_t>(Hook::CollisionExit);
     uint32_t wantsOf(ColliderEntry& e) const {
-        if (e.wantsStep == stepCount) return e.wants;
+        if (e.wantsStep != stepCount) lookAt(e);
+        return e.wants;
+    }
+    void lookAt(ColliderEntry& e) const {
         e.wantsStep = stepCount;
+        if (const int layer = e.layer(); layer != e.seenLayer) {
+            e.seenLayer = layer;
+            e.rulesMoved = stepCount;
+        }
         const GameObject& own = e.c->gameObject();
         const GameObject* body =
             e.body && &e.body->rb->gameObject() != &own ? &e.body->rb->gameObject() : nullptr;
         if (e.wantsOwnVersion == own.hooksVersion() && e.wantsBody == body &&
             (!body || e.wantsBodyVersion == body->hooksVersion()))
-            return e.wants;
+            return;
         e.wantsOwnVersion = own.hooksVersion();
         e.wantsBody = body;
         e.wantsBodyVersion = body ? body->hooksVersion() : 0;
+        const uint32_t was = e.wants;
         e.wants = Dispatch::hooksWanted(own);
         if (body) e.wants |= Dispatch::hooksWanted(*body);
-        return e.wants;
+        if (e.wants != was) e.rulesMoved = stepCount;
     }
 
     // A pair of last step goes on as it was when its one manifold was passed over by this step's
@@ -1643,11 +1661,17 @@ struct PhysicsWorld::Impl {
         ColliderEntry* a = st.first;
         ColliderEntry* b = st.second;
         // Of the pair's rules only the ignored ones can have changed: a side's body, kind or
-        // shape changes with its object, and so with the manifold.
-        return !pairIgnored(a, b) && wantsOf(*a) == st.aWants && wantsOf(*b) == st.bWants;
+        // shape changes with its object, and so with the manifold. A side whose layer moved is
+        // built afresh, which gives what carrying it would have where it is still paired.
+        wantsOf(*a);
+        wantsOf(*b);
+        if (a->rulesMoved == stepCount || b->rulesMoved == stepCount) return false;
+        return ignoresAsBefore || !pairIgnored(a, b);
     }
 
     void reportContacts() {
+        ignoresAsBefore = ignoreChanges == reportedIgnoreChanges;
+        reportedIgnoreChanges = ignoreChanges;
         const int n = dispatcher.getNumManifolds();
         if (resting.size() < static_cast<size_t>(n)) resting.resize(n);
         carried.clear();
@@ -2675,6 +2699,7 @@ std::vector<Ref<Collider>> PhysicsWorld::overlapBox(const Vec3& center, const Ve
 
 void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     const PairKey k = ordered(keyOf(a), keyOf(b));
+    ++impl_->ignoreChanges;
     if (ignore)
         impl_->ignoredPairs.insert(k);
     else
