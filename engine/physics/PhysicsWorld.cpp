@@ -1738,29 +1738,33 @@ struct PhysicsWorld::Impl {
         }
         const std::vector<PairKey>& keys = lastRunKeys;  // this step's, by run
         enters.clear();
-        stays.clear();
         exits.clear();
-        // Told to no side, a stay does nothing.
-        auto stayed = [&](const PairState& st) {
-            const Hook stay = st.trigger ? Hook::TriggerStay : Hook::CollisionStay;
-            if ((st.aWants | st.bWants) & static_cast<uint32_t>(stay)) stays.push_back(&st);
-        };
         if (samePairs(keys)) {
             // The usual step: no pair came, went or was delisted. Each state is carried on or
-            // rebuilt where it stands, in key order, as the walk below would have.
+            // rebuilt where it stands, in key order, as the walk below would have. Last step's
+            // stays point into the same list and stand while no rebuilt pair changed whether
+            // its stay is told (a carried one hears what it heard).
             size_t c = 0, o = 0;
+            bool staysHold = true;
             for (size_t t = 0; t < touching.size(); ++t) {
                 PairState& st = touching[t].second;
                 if (c < carried.size() && carried[c] == t) {
                     ++c;
                     carryOn(st);
                 } else {
+                    const bool told = staysTold(st);
                     rebuild(st, keys, o);
+                    staysHold = staysHold && staysTold(st) == told;
                 }
-                stayed(st);
+            }
+            if (!staysHold) {
+                stays.clear();
+                for (const auto& [key, st] : touching)
+                    if (staysTold(st)) stays.push_back(&st);
             }
         } else {
-            mergePairs(keys, stayed);
+            stays.clear();
+            mergePairs(keys);
         }
         for (auto it = suspended.begin(); it != suspended.end();) {
             PairState& st = it->second;
@@ -1801,6 +1805,12 @@ struct PhysicsWorld::Impl {
             while (o < runOrder.size() && keys[runOrder[o]] == k) ++o;
         }
         return o == runOrder.size();
+    }
+
+    // Told to no side, a stay does nothing.
+    static bool staysTold(const PairState& st) {
+        const Hook stay = st.trigger ? Hook::TriggerStay : Hook::CollisionStay;
+        return (st.aWants | st.bWants) & static_cast<uint32_t>(stay);
     }
 
     // A carried pair goes on as it was; only a collision tells of velocities, read afresh.
@@ -1854,8 +1864,7 @@ struct PhysicsWorld::Impl {
     // the room its points had; a carried one never shares a key with a run. The new list, built
     // over the states of two steps ago (building each afresh cost more than the rest of this
     // walk), becomes `touching`.
-    template <class Stayed>
-    void mergePairs(const std::vector<PairKey>& keys, Stayed& stayed) {
+    void mergePairs(const std::vector<PairKey>& keys) {
         // Room for all first: the report lists point into it.
         current.reserve(touching.size() + runs.size());
         size_t used = 0;
@@ -1874,7 +1883,7 @@ struct PhysicsWorld::Impl {
                     static_cast<PairSides&>(st) = was;
                     st.contacts.swap(was.contacts);
                     carryOn(st);
-                    stayed(st);
+                    if (staysTold(st)) stays.push_back(&st);
                 } else if (!was.left && registered(was.a) && registered(was.b) && !keyIgnored(was)) {
                     exits.push_back(was);
                 }
@@ -1892,7 +1901,7 @@ struct PhysicsWorld::Impl {
             }
             rebuild(st, keys, o);
             if (!wentOn) enters.push_back(&st);
-            stayed(st);
+            if (staysTold(st)) stays.push_back(&st);
         }
         current.resize(used);
         touching.swap(current);

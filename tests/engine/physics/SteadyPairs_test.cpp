@@ -63,7 +63,8 @@ private:
     bool done = false;
 };
 
-// A crate asleep on the floor in a zone listened to and a quiet one; a kinematic slider moved
+// A crate asleep on the floor in a zone listened to and a quiet one, which alone holds a mute
+// kinematic body; a kinematic slider moved
 // within the zone every step; a ball rolling on the floor; a visitor standing outside the zone;
 // a flicker that, when asked, goes in and out of a far zone every step.
 struct SteadyWorld : fixture::World {
@@ -78,7 +79,9 @@ struct SteadyWorld : fixture::World {
             { "name": "Zone", "static": true, "layer": 3, "position": [0, 0.5, 0], "components": [
                 { "type": "BoxCollider", "isTrigger": true, "size": [3, 3, 3] }, { "type": "Recorder" } ] },
             { "name": "Quiet", "static": true, "position": [0, 0.5, 0], "components": [
-                { "type": "BoxCollider", "isTrigger": true, "size": [3, 3, 3] } ] },
+                { "type": "BoxCollider", "isTrigger": true, "size": [3, 3, 7] } ] },
+            { "name": "Mute", "position": [0, 0.5, 3], "components": [
+                { "type": "BoxCollider", "size": [0.4, 0.4, 0.4] }, { "type": "Rigidbody", "isKinematic": true } ] },
             { "name": "Crate", "position": [0, 0.6, 0], "components": [
                 { "type": "BoxCollider", "size": [1, 1, 1] }, { "type": "Rigidbody", "mass": 2 },
                 { "type": "Recorder" } ] },
@@ -135,6 +138,9 @@ TEST(PhysicsSteadyPairs, StepsInPlaceReportAsMergedStepsDo) {
         {"a carried pair's listener added",
          [](SteadyWorld& w) { w.find("Quiet")->add<Recorder>(); },
          {"Quiet stay Crate", "Quiet stay Slider"}},
+        {"a listener added on a pair nobody heard",
+         [](SteadyWorld& w) { w.find("Quiet")->add<Recorder>(); },
+         {"Quiet stay Mute", "Quiet stay Crate"}},
         {"a carried pair's listener removed",
          [](SteadyWorld& w) { engine::destroy(*w.find("Zone")->get<Recorder>()); },
          {"Crate stay Zone"}},
