@@ -138,6 +138,11 @@ struct ColliderEntry : Owner {
     const GameObject* wantsBody = nullptr;
     uint64_t wantsOwnVersion = ~uint64_t{0}, wantsBodyVersion = 0;
     uint64_t wantsStep = 0;  // the step whose reports last asked: no game code runs before they are sent
+    // Its layer then, and the last step whose look found the layer or `wants` other than the look
+    // before. Every side of a pair still touching is looked at each step, so a pair carried or
+    // built last step goes on under the same rules while neither side's mark is this step.
+    int seenLayer = -1;
+    uint64_t rulesMoved = 0;
 
     bool trigger() const { return sig.trigger && !controller; }
     int layer() const { return std::clamp(c->gameObject().layer, 0, 31); }
@@ -358,6 +363,10 @@ struct PhysicsWorld::Impl {
 
     std::array<uint32_t, 32> layerIgnore{};
     std::set<PairKey> ignoredPairs;
+    // Rises at each write of either; while it stands still from step to step, a pair that was
+    // not ignored is not.
+    uint64_t ignoreChanges = 0, reportedIgnoreChanges = 0;
+    bool ignoresAsBefore = false;
     // By key. Both, and the step's report lists, are kept from step to step to spare allocations.
     using PairList = std::vector<std::pair<PairKey, PairState>>;
     PairList touching, current;
@@ -516,6 +525,7 @@ struct PhysicsWorld::Impl {
     }
 
     void setLayerIgnore(int a, int b, bool ignore) {
+        ++ignoreChanges;
         if (ignore) {
             layerIgnore[a] |= 1u << b;
             layerIgnore[b] |= 1u << a;
@@ -1644,20 +1654,28 @@ struct PhysicsWorld::Impl {
                                                  static_cast<uint32_t>(Hook::CollisionStay) |
                                                  static_cast<uint32_t>(Hook::CollisionExit);
     uint32_t wantsOf(ColliderEntry& e) const {
-        if (e.wantsStep == stepCount) return e.wants;
+        if (e.wantsStep != stepCount) lookAt(e);
+        return e.wants;
+    }
+    void lookAt(ColliderEntry& e) const {
         e.wantsStep = stepCount;
+        if (const int layer = e.layer(); layer != e.seenLayer) {
+            e.seenLayer = layer;
+            e.rulesMoved = stepCount;
+        }
         const GameObject& own = e.c->gameObject();
         const GameObject* body =
             e.body && &e.body->rb->gameObject() != &own ? &e.body->rb->gameObject() : nullptr;
         if (e.wantsOwnVersion == own.hooksVersion() && e.wantsBody == body &&
             (!body || e.wantsBodyVersion == body->hooksVersion()))
-            return e.wants;
+            return;
         e.wantsOwnVersion = own.hooksVersion();
         e.wantsBody = body;
         e.wantsBodyVersion = body ? body->hooksVersion() : 0;
+        const uint32_t was = e.wants;
         e.wants = Dispatch::hooksWanted(own);
         if (body) e.wants |= Dispatch::hooksWanted(*body);
-        return e.wants;
+        if (e.wants != was) e.rulesMoved = stepCount;
     }
 
     // A pair of last step goes on as it was when its one manifold was passed over by this step's
@@ -1676,11 +1694,17 @@ struct PhysicsWorld::Impl {
         ColliderEntry* a = st.first;
         ColliderEntry* b = st.second;
         // Of the pair's rules only the ignored ones can have changed: a side's body, kind or
-        // shape changes with its object, and so with the manifold.
-        return !pairIgnored(a, b) && wantsOf(*a) == st.aWants && wantsOf(*b) == st.bWants;
+        // shape changes with its object, and so with the manifold. A side whose layer moved is
+        // built afresh, which gives what carrying it would have where it is still paired.
+        wantsOf(*a);
+        wantsOf(*b);
+        if (a->rulesMoved == stepCount || b->rulesMoved == stepCount) return false;
+        return ignoresAsBefore || !pairIgnored(a, b);
     }
 
     void reportContacts() {
+        ignoresAsBefore = ignoreChanges == reportedIgnoreChanges;
+        reportedIgnoreChanges = ignoreChanges;
         const int n = dispatcher.getNumManifolds();
         if (resting.size() < static_cast<size_t>(n)) resting.resize(n);
         carried.clear();
@@ -1746,27 +1770,141 @@ struct PhysicsWorld::Impl {
             lastRunKeys.swap(runKeys);
         }
         const std::vector<PairKey>& keys = lastRunKeys;  // this step's, by run
-        // The states of two steps ago are written over in place: most pairs go on from step to
-        // step, and building each state afresh cost more than the rest of this walk. Room for all
-        // first: the report lists point into it.
+        enters.clear();
+        exits.clear();
+        if (samePairs(keys)) {
+            // The usual step: no pair came, went or was delisted. Each state is carried on or
+            // rebuilt where it stands, in key order, as the walk below would have. Last step's
+            // stays point into the same list and stand while no rebuilt pair changed whether
+            // its stay is told (a carried one hears what it heard).
+            size_t c = 0, o = 0;
+            bool staysHold = true;
+            for (size_t t = 0; t < touching.size(); ++t) {
+                PairState& st = touching[t].second;
+                if (c < carried.size() && carried[c] == t) {
+                    ++c;
+                    carryOn(st);
+                } else {
+                    const bool told = staysTold(st);
+                    rebuild(st, keys, o);
+                    staysHold = staysHold && staysTold(st) == told;
+                }
+            }
+            if (!staysHold) {
+                stays.clear();
+                for (const auto& [key, st] : touching)
+                    if (staysTold(st)) stays.push_back(&st);
+            }
+        } else {
+            stays.clear();
+            mergePairs(keys);
+        }
+        for (auto it = suspended.begin(); it != suspended.end();) {
+            PairState& st = it->second;
+            if (!st.a.get() || !st.b.get()) {
+                it = suspended.erase(it);
+            } else if (registered(st.a) && registered(st.b)) {
+                const bool still = std::binary_search(
+                    touching.begin(), touching.end(), it->first,
+                    [](const auto& x, const auto& y) { return keyOfEntry(x) < keyOfEntry(y); });
+                if (!still && !keyIgnored(st)) exits.push_back(st);
+                it = suspended.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        // The reports below may take pairs out of `touching` (a side disabled, which only marks
+        // them): nothing else changes the list until the next step.
+        for (const PairState* st : enters) report(*st, 0);
+        for (const PairState* st : stays) report(*st, 1);
+        for (auto& st : exits) {
+            st.contacts.clear();
+            st.aWants = st.bWants = ~0u;  // taken a step ago or more: looked at afresh
+            report(st, 2);
+        }
+    }
+
+    // Whether this step's pairs are exactly last step's, none delisted: each of `touching` is
+    // carried or has runs of its key, and no run has another key.
+    bool samePairs(const std::vector<PairKey>& keys) const {
+        size_t c = 0, o = 0;
+        for (size_t t = 0; t < touching.size(); ++t) {
+            if (c < carried.size() && carried[c] == t) {
+                ++c;
+                continue;
+            }
+            const PairKey& k = touching[t].first;
+            if (touching[t].second.left || o == runOrder.size() || keys[runOrder[o]] != k) return false;
+            while (o < runOrder.size() && keys[runOrder[o]] == k) ++o;
+        }
+        return o == runOrder.size();
+    }
+
+    // Told to no side, a stay does nothing.
+    static bool staysTold(const PairState& st) {
+        const Hook stay = st.trigger ? Hook::TriggerStay : Hook::CollisionStay;
+        return (st.aWants | st.bWants) & static_cast<uint32_t>(stay);
+    }
+
+    // A carried pair goes on as it was; only a collision tells of velocities, read afresh.
+    void carryOn(PairState& st) const {
+        if (st.trigger) return;
+        st.aVelocity = velocityOf(st.first);
+        st.bVelocity = velocityOf(st.second);
+    }
+
+    // Builds a pair's state from this step's runs of its key, from runOrder[o] on, and moves `o`
+    // past them. The state's points are cleared, their room kept.
+    void rebuild(PairState& st, const std::vector<PairKey>& keys, size_t& o) {
+        const PairKey k = keys[runOrder[o]];
+        const Found& f = found[runs[runOrder[o]].first];
+        st.left = false;
+        st.contacts.clear();
+        st.a = f.first->ref;
+        st.b = f.second->ref;
+        st.aBody = f.first->body ? f.first->body->ref : Ref<Rigidbody>();
+        st.bBody = f.second->body ? f.second->body->ref : Ref<Rigidbody>();
+        st.trigger = f.first->trigger() || f.second->trigger();
+        st.aVelocity = velocityOf(f.first);
+        st.bVelocity = velocityOf(f.second);
+        st.aWants = wantsOf(*f.first);
+        st.bWants = wantsOf(*f.second);
+        st.first = f.first;
+        st.second = f.second;
+        st.source = f.manifold;
+        st.sourceIndex = f.index;
+        st.carryable = f.clean;
+        const bool points = !st.trigger && ((st.aWants | st.bWants) & kHearsCollisions);
+        for (; o < runOrder.size() && keys[runOrder[o]] == k; ++o) {
+            const auto [from, to] = runs[runOrder[o]];
+            if (found[from].manifold != st.source || found[to - 1].manifold != st.source)
+                st.carryable = false;
+            if (!points) continue;
+            for (size_t i = from; i < to; ++i) {
+                const btManifoldPoint* pt = found[i].point;
+                if (!pt) continue;
+                const Vec3 normal = vec(pt->m_normalWorldOnB);  // toward o0's side
+                st.contacts.push_back(
+                    {(vec(pt->getPositionWorldOnA()) + vec(pt->getPositionWorldOnB())) * 0.5f,
+                     found[i].swap ? -normal : normal, pt->getDistance()});
+            }
+        }
+    }
+
+    // Last step's pairs and this step's runs, both in key order: one walk carries pairs over,
+    // builds the others, and finds the new pairs and the ended ones. A delisted pair is neither:
+    // it waits in `suspended`. A pair that goes on takes over its last step's state, and with it
+    // the room its points had; a carried one never shares a key with a run. The new list, built
+    // over the states of two steps ago (building each afresh cost more than the rest of this
+    // walk), becomes `touching`.
+    void mergePairs(const std::vector<PairKey>& keys) {
+        // Room for all first: the report lists point into it.
         current.reserve(touching.size() + runs.size());
         size_t used = 0;
         auto slot = [&]() -> std::pair<PairKey, PairState>& {
             if (used == current.size()) current.emplace_back();
             return current[used++];
         };
-        enters.clear();
-        stays.clear();
-        exits.clear();
-        // Told to no side, a stay does nothing.
-        auto stayed = [&](const PairState& st) {
-            const Hook stay = st.trigger ? Hook::TriggerStay : Hook::CollisionStay;
-            if ((st.aWants | st.bWants) & static_cast<uint32_t>(stay)) stays.push_back(&st);
-        };
-        // Last step's pairs and this step's runs, both in key order: one walk carries pairs over,
-        // builds the others, and finds the new pairs and the ended ones. A delisted pair is
-        // neither: it waits in `suspended`. A pair that goes on takes over its last step's state,
-        // and with it the room its points had; a carried one never shares a key with a run.
         size_t t = 0, c = 0;
         for (size_t o = 0; o < runOrder.size() || t < touching.size();) {
             if (t < touching.size() && (o == runOrder.size() || touching[t].first < keys[runOrder[o]])) {
@@ -1777,12 +1915,8 @@ struct PhysicsWorld::Impl {
                     key = wasKey;
                     static_cast<PairSides&>(st) = was;
                     st.contacts.swap(was.contacts);
-                    // Only a collision tells of velocities.
-                    if (!st.trigger) {
-                        st.aVelocity = velocityOf(st.first);
-                        st.bVelocity = velocityOf(st.second);
-                    }
-                    stayed(st);
+                    carryOn(st);
+                    if (staysTold(st)) stays.push_back(&st);
                 } else if (!was.left && registered(was.a) && registered(was.b) && !keyIgnored(was)) {
                     exits.push_back(was);
                 }
@@ -1790,74 +1924,20 @@ struct PhysicsWorld::Impl {
                 continue;
             }
             const PairKey k = keys[runOrder[o]];
-            const Found& f = found[runs[runOrder[o]].first];
             auto& [key, st] = slot();
             key = k;
-            st.left = false;
             const bool wentOn = t < touching.size() && touching[t].first == k && !touching[t].second.left;
             if (wentOn) st.contacts.swap(touching[t].second.contacts);
             if (t < touching.size() && touching[t].first == k) {
                 if (c < carried.size() && carried[c] == t) ++c;
                 ++t;
             }
-            st.contacts.clear();
-            st.a = f.first->ref;
-            st.b = f.second->ref;
-            st.aBody = f.first->body ? f.first->body->ref : Ref<Rigidbody>();
-            st.bBody = f.second->body ? f.second->body->ref : Ref<Rigidbody>();
-            st.trigger = f.first->trigger() || f.second->trigger();
-            st.aVelocity = velocityOf(f.first);
-            st.bVelocity = velocityOf(f.second);
-            st.aWants = wantsOf(*f.first);
-            st.bWants = wantsOf(*f.second);
-            st.first = f.first;
-            st.second = f.second;
-            st.source = f.manifold;
-            st.sourceIndex = f.index;
-            st.carryable = f.clean;
-            const bool points = !st.trigger && ((st.aWants | st.bWants) & kHearsCollisions);
-            for (; o < runOrder.size() && keys[runOrder[o]] == k; ++o) {
-                const auto [from, to] = runs[runOrder[o]];
-                if (found[from].manifold != st.source || found[to - 1].manifold != st.source)
-                    st.carryable = false;
-                if (!points) continue;
-                for (size_t i = from; i < to; ++i) {
-                    const btManifoldPoint* pt = found[i].point;
-                    if (!pt) continue;
-                    const Vec3 normal = vec(pt->m_normalWorldOnB);  // toward o0's side
-                    st.contacts.push_back(
-                        {(vec(pt->getPositionWorldOnA()) + vec(pt->getPositionWorldOnB())) * 0.5f,
-                         found[i].swap ? -normal : normal, pt->getDistance()});
-                }
-            }
+            rebuild(st, keys, o);
             if (!wentOn) enters.push_back(&st);
-            stayed(st);
+            if (staysTold(st)) stays.push_back(&st);
         }
         current.resize(used);
-        for (auto it = suspended.begin(); it != suspended.end();) {
-            PairState& st = it->second;
-            if (!st.a.get() || !st.b.get()) {
-                it = suspended.erase(it);
-            } else if (registered(st.a) && registered(st.b)) {
-                const bool still = std::binary_search(
-                    current.begin(), current.end(), it->first,
-                    [](const auto& x, const auto& y) { return keyOfEntry(x) < keyOfEntry(y); });
-                if (!still && !keyIgnored(st)) exits.push_back(st);
-                it = suspended.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        // The reports below may take pairs out of `touching` (a side disabled): they read the
-        // step's own list, which nothing changes until the next step.
         touching.swap(current);
-        for (const PairState* st : enters) report(*st, 0);
-        for (const PairState* st : stays) report(*st, 1);
-        for (auto& st : exits) {
-            st.contacts.clear();
-            st.aWants = st.bWants = ~0u;  // taken a step ago or more: looked at afresh
-            report(st, 2);
-        }
     }
 
     static const PairKey& keyOfEntry(const PairKey& k) { return k; }
@@ -2661,6 +2741,7 @@ std::vector<Ref<Collider>> PhysicsWorld::overlapBox(const Vec3& center, const Ve
 
 void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     const PairKey k = ordered(keyOf(a), keyOf(b));
+    ++impl_->ignoreChanges;
     if (ignore)
         impl_->ignoredPairs.insert(k);
     else

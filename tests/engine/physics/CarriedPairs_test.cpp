@@ -82,6 +82,33 @@ TEST(PhysicsCarriedPairs, PairsAtRestAreLetGoWhenWhatTheyHangOnChanges) {
         {"a side's layer written to one the other's ignores",
          [](RestWorld& w) { w.find("Crate")->layer = 5; },
          {{"Zone", {}}, {"Crate", times(zoneGone, 3)}}},
+        {"a side's layer written to an ignored one for a step, and back",
+         [](RestWorld& w) {
+             w.find("Crate")->layer = 5;
+             w.steps(1);
+             w.find("Crate")->layer = 0;
+         },
+         {{"Zone", Events{"enter Crate"} + times({"stay Crate"}, 3)},
+          {"Crate", Events{"cstay Floor", "stay Quiet", "enter Zone"} + times(resting, 3)}}},
+        {"a side's layer written to another it is still paired under",
+         [](RestWorld& w) { w.find("Crate")->layer = 4; },
+         {{"Zone", times({"stay Crate"}, 3)}, {"Crate", times(resting, 3)}}},
+        {"the layers ignored and let back between two steps",
+         [](RestWorld& w) {
+             auto* physics = w.engine.module<PhysicsWorld>();
+             physics->ignoreLayerCollision(0, 3);
+             physics->ignoreLayerCollision(0, 3, false);
+         },
+         {{"Zone", times({"stay Crate"}, 3)}, {"Crate", times(resting, 3)}}},
+        {"the layers ignored for a step",
+         [](RestWorld& w) {
+             auto* physics = w.engine.module<PhysicsWorld>();
+             physics->ignoreLayerCollision(0, 3);
+             w.steps(1);
+             physics->ignoreLayerCollision(0, 3, false);
+         },
+         {{"Zone", Events{"enter Crate"} + times({"stay Crate"}, 3)},
+          {"Crate", Events{"cstay Floor", "stay Quiet", "enter Zone"} + times(resting, 3)}}},
         {"the pair ignored",
          [](RestWorld& w) {
              w.engine.module<PhysicsWorld>()->ignoreCollision(w.box("Zone"), w.box("Crate"));
@@ -108,6 +135,13 @@ TEST(PhysicsCarriedPairs, PairsAtRestAreLetGoWhenWhatTheyHangOnChanges) {
         {"a listener added on a side nobody heard",
          [](RestWorld& w) { w.find("Quiet")->add<ContactProbe>(); },
          {{"Quiet", times({"stay Crate"}, 3)}, {"Crate", times(resting, 3)}}},
+        {"a listener added on a quiet side for a step",
+         [](RestWorld& w) {
+             w.find("Quiet")->add<ContactProbe>();
+             w.steps(1);
+             engine::destroy(*w.find("Quiet")->get<ContactProbe>());
+         },
+         {{"Zone", times({"stay Crate"}, 4)}, {"Crate", times(resting, 4)}}},
         {"a listener gone",
          [](RestWorld& w) { engine::destroy(*w.probe("Zone")); },
          {{"Crate", times(resting, 3)}}},
@@ -153,6 +187,17 @@ TEST(PhysicsCarriedPairs, AnIdleTriggerPairIsLetGoAsWell) {
         {"nothing changes", [](fixture::World&) {}, stays, {}},
         {"a side's layer written to one the other's ignores",
          [](fixture::World& w) { w.find("Walker")->layer = 5; },
+         {},
+         {}},
+        {"the pair ignored",
+         [](fixture::World& w) {
+             w.engine.module<PhysicsWorld>()->ignoreCollision(*w.find("Zone")->get<Collider>(),
+                                                              *w.find("Walker")->get<Collider>());
+         },
+         {},
+         {}},
+        {"the layers ignored",
+         [](fixture::World& w) { w.engine.module<PhysicsWorld>()->ignoreLayerCollision(0, 3); },
          {},
          {}},
         {"a listener added", [](fixture::World& w) { w.find("Quiet")->add<ContactProbe>(); }, stays, stays},
