@@ -1546,7 +1546,7 @@ struct PhysicsWorld::Impl {
         sync(true);
         for (auto& b : bodies) {
             if (!b->body) continue;
-            drainPending(*b, dt);
+            if (b->rb->pending.queued) drainPending(*b, dt);
             b->preStepVelocity = vec(b->body->getLinearVelocity());
         }
         ++stepCount;
