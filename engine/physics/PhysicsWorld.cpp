@@ -175,6 +175,11 @@ struct BodyEntry : Owner {
     uint64_t childMoves = 0;  // rises when a child shape moves within the compound
 
     bool dynamic() const { return body && !kinematic; }
+    // The compares applySettings makes, in line: most steps find every body's settings as they were.
+    bool settingsAsApplied() const {
+        return rb->isKinematic == kinematic && std::max(rb->mass, 1e-3f) == mass &&
+               rb->useGravity == gravity && rb->drag == drag && rb->freezeRotation == freeze;
+    }
 };
 
 struct PairSides {
@@ -1294,6 +1299,10 @@ struct PhysicsWorld::Impl {
         gatherMoved();
         anyAsleep = -1;
         const uint64_t colliderWrites = physics::colliderWrites();
+        // Nothing moved, touched or written since a query's sync left everything right.
+        if (!full && !dirtyChanged && touchedBodies.empty() && colliderWrites == queriedColliderWrites &&
+            entryChanges == queriedEntryChanges)
+            return;
         // No setting written and nothing enlisted since: a collider's shape can only have changed
         // with its scale, which moves its stamp.
         const bool shapesAsLeft =
@@ -1351,7 +1360,7 @@ struct PhysicsWorld::Impl {
             }
             b.dirty = false;
             // A query needs only poses; settings and velocities wait for the step.
-            if (full || dirty) applySettings(b, false);
+            if ((full || dirty) && !b.settingsAsApplied()) applySettings(b, false);
             const uint64_t stamp = dirty ? b.t->worldStamp() : b.stamp;
             if (stamp != b.stamp) {
                 // Written by game code or animation: a kinematic body moves (Bullet derives its
