@@ -1417,6 +1417,12 @@ struct PhysicsWorld::Impl {
             }
             // Put ahead where it stands now already: nothing to do till it moves again.
             const uint64_t now = e->t->worldStamp();
+            // Stood where it was put last (a child its body's write-back carried): no setting or
+            // owner in question, nothing syncCollider would do.
+            if (now == e->stamp && shapesAsLeft && e->built && !e->ownerDirty) {
+                e->dirty = false;
+                continue;
+            }
             const bool ahead = !full && e->built && e->aheadStamp == now && now != e->stamp;
             if (ahead || ((!full || shapesAsLeft) && !syncCollider(*e, shapesAsLeft, !full))) {
                 wait(*e);
