@@ -180,6 +180,11 @@ struct BodyEntry : Owner {
     uint64_t childMoves = 0;  // rises when a child shape moves within the compound
 
     bool dynamic() const { return body && !kinematic; }
+    // The compares applySettings makes, in line: most steps find every body's settings as they were.
+    bool settingsAsApplied() const {
+        return rb->isKinematic == kinematic && std::max(rb->mass, 1e-3f) == mass &&
+               rb->useGravity == gravity && rb->drag == drag && rb->freezeRotation == freeze;
+    }
 };
 
 struct PairSides {
@@ -1337,6 +1342,10 @@ struct PhysicsWorld::Impl {
         gatherMoved();
         anyAsleep = -1;
         const uint64_t colliderWrites = physics::colliderWrites();
+        // Nothing moved, touched or written since a query's sync left everything right.
+        if (!full && !dirtyChanged && touchedBodies.empty() && colliderWrites == queriedColliderWrites &&
+            entryChanges == queriedEntryChanges)
+            return;
         // No setting written and nothing enlisted since: a collider's shape can only have changed
         // with its scale, which moves its stamp.
         const bool shapesAsLeft =
@@ -1394,7 +1403,7 @@ struct PhysicsWorld::Impl {
             }
             b.dirty = false;
             // A query needs only poses; settings and velocities wait for the step.
-            if (full || dirty) applySettings(b, false);
+            if ((full || dirty) && !b.settingsAsApplied()) applySettings(b, false);
             const uint64_t stamp = dirty ? b.t->worldStamp() : b.stamp;
             if (stamp != b.stamp) {
                 // Written by game code or animation: a kinematic body moves (Bullet derives its
@@ -1451,6 +1460,12 @@ struct PhysicsWorld::Impl {
             }
             // Put ahead where it stands now already: nothing to do till it moves again.
             const uint64_t now = e->t->worldStamp();
+            // Stood where it was put last (a child its body's write-back carried): no setting or
+            // owner in question, nothing syncCollider would do.
+            if (now == e->stamp && shapesAsLeft && e->built && !e->ownerDirty) {
+                e->dirty = false;
+                continue;
+            }
             const bool ahead = !full && e->built && e->aheadStamp == now && now != e->stamp;
             if (ahead || ((!full || shapesAsLeft) && !syncCollider(*e, shapesAsLeft, !full))) {
                 wait(*e);
@@ -1589,7 +1604,7 @@ struct PhysicsWorld::Impl {
         sync(true);
         for (auto& b : bodies) {
             if (!b->body) continue;
-            drainPending(*b, dt);
+            if (b->rb->pending.queued) drainPending(*b, dt);
             b->preStepVelocity = vec(b->body->getLinearVelocity());
         }
         ++stepCount;

@@ -16,6 +16,7 @@ bool refuse(const Rigidbody& rb, const char* what) {
 }  // namespace
 
 void Rigidbody::Pending::addLinear(const Vec3& v, ForceMode mode) {
+    queued = true;
     switch (mode) {
         case ForceMode::Force:
             force += v;
@@ -33,6 +34,7 @@ void Rigidbody::Pending::addLinear(const Vec3& v, ForceMode mode) {
 }
 
 void Rigidbody::Pending::addAngular(const Vec3& v, ForceMode mode) {
+    queued = true;
     switch (mode) {
         case ForceMode::Force:
             torque += v;
@@ -49,12 +51,29 @@ void Rigidbody::Pending::addAngular(const Vec3& v, ForceMode mode) {
     }
 }
 
+void Rigidbody::Pending::addExplosion(const Explosion& x) {
+    queued = true;
+    explosions.push_back(x);
+}
+
+void Rigidbody::Pending::setMove(const Vec3& position) {
+    queued = true;
+    hasMove = true;
+    move = position;
+}
+
+void Rigidbody::Pending::setWake() {
+    queued = true;
+    wake = true;
+}
+
 void Rigidbody::Pending::clear() {
     force = acceleration = impulse = velocityChange = Vec3(0.0f);
     torque = angularAcceleration = angularImpulse = angularVelocityChange = Vec3(0.0f);
     explosions.clear();
     hasMove = false;
     wake = false;
+    queued = false;
 }
 
 void Rigidbody::addForce(const Vec3& f, ForceMode mode) {
@@ -84,17 +103,16 @@ void Rigidbody::addExplosionForce(float power, const Vec3& position, float radiu
          !std::isfinite(upwardsModifier)) &&
         !refuse(*this, "explosion"))
         return;
-    pending.explosions.push_back({power, radius, upwardsModifier, position, mode});
+    pending.addExplosion({power, radius, upwardsModifier, position, mode});
 }
 
 void Rigidbody::movePosition(const Vec3& position) {
     if (!math::isFinite(position) && !refuse(*this, "position")) return;
-    pending.hasMove = true;
-    pending.move = position;
+    pending.setMove(position);
 }
 
 void Rigidbody::wakeUp() {
-    pending.wake = true;
+    pending.setWake();
 }
 
 bool Rigidbody::isSleeping() const {

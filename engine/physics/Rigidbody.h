@@ -69,12 +69,17 @@ public:
         bool hasMove = false;
         Vec3 move{0.0f};
         bool wake = false;
+        // Something was added since the last drain: a body with nothing added is passed over.
+        bool queued = false;
 
         Pending() = default;
         Pending(const Pending&) {}
         Pending& operator=(const Pending&) { return *this; }
         void addLinear(const Vec3& v, ForceMode mode);
         void addAngular(const Vec3& v, ForceMode mode);
+        void addExplosion(const Explosion& x);
+        void setMove(const Vec3& position);
+        void setWake();
         void clear();
     };
     Pending pending;

@@ -240,3 +240,28 @@ TEST(PhysicsQuerySync, QueriesWithNothingChangedAgree) {
 }
 
 }  // namespace
+
+// A child of a body moving step after step stands where the step's write-back carried it until
+// game code moves it within the body: the next query, and the next step, meet it there.
+TEST(PhysicsQuerySync, AChildCarriedByItsMovingBodyAndThenMovedIsMetWhereItStands) {
+    fixture::World w;
+    w.load(R"({ "objects": [
+        { "name": "Cart", "position": [0, 0, 15], "components": [
+            { "type": "Rigidbody", "useGravity": false, "velocity": [0.05, 0, 0] } ], "children": [
+            { "name": "Load", "components": [ { "type": "BoxCollider" } ] } ] } ] })");
+    auto* world = w.engine.module<PhysicsWorld>();
+    auto nearest = [&] {
+        auto hit = world->raycast({0, 0, 0}, {0, 0, 1}, 100, physics::kAllLayers, QueryTriggers::Ignore);
+        return hit ? hit->distance : -1.0f;
+    };
+    for (int i = 0; i < 5; ++i) {
+        w.engine.step(0.02f);
+        EXPECT_NEAR(nearest(), 14.5f, 1e-3f);
+    }
+    w.find("Load")->transform().setLocalPosition({0, 0, -3});
+    EXPECT_NEAR(nearest(), 11.5f, 1e-3f);
+    w.engine.step(0.02f);
+    EXPECT_NEAR(nearest(), 11.5f, 1e-3f);
+    w.engine.step(0.02f);
+    EXPECT_NEAR(nearest(), 11.5f, 1e-3f);
+}
