@@ -62,19 +62,16 @@ std::vector<glm::dvec4> hullFaces(const btAlignedObjectArray<btVector3>& points)
         const double length = glm::length(n);
         if (!(length > 0.0)) return {};
         n /= length;
-        double high = -INFINITY, low = INFINITY;
+        double high = -INFINITY, low = INFINITY;  // of the points along the normal
         for (int i = 0; i < points.size(); ++i) {
             const double d = glm::dot(n, glm::dvec3(points[i].x(), points[i].y(), points[i].z()));
             high = std::max(high, d);
             low = std::min(low, d);
         }
-        // Each face bounds the points on one side: whichever side its corner lies on.
+        // A face's loop runs counter-clockwise seen from outside: its corner is on the points'
+        // far side. A hull with no depth, or one that breaks this, has no faces to go by.
         const double c = glm::dot(n, corner);
-        if (!(high - low > 1e-6 * (std::abs(high) + std::abs(low) + 1.0))) return {};
-        if (high - c > c - low) {
-            n = -n;
-            high = -low;
-        }
+        if (!(high - low > 1e-6 * (std::abs(high) + std::abs(low) + 1.0)) || high - c > c - low) return {};
         out.emplace_back(n, -high);
     }
     return out;

@@ -247,8 +247,23 @@ TEST(HullRay, FacesAreTheHullsOwnAndAFlatHullHasNone) {
     EXPECT_FALSE(physics::withinFaces({0.0, 0.0, 0.0}, {}, 1.0));
 }
 
-// The faces are the shape's: a hull scaled or given new points answers for its new shape at once.
-TEST(HullRay, AHullReshapedIsAnsweredForItsNewShape) {
+// In the hull's own frame a ray can run exactly along a face: clear only beyond the slack.
+TEST(HullRay, ARayAlongAFaceIsClearOnlyBeyondTheSlack) {
+    const Hull slab("slab", hull_ray_test::slab());
+    const double slack = physics::hullRaySlack(0.001, 10.0);
+    const glm::dvec3 along(6.0, 0.0, 0.0);
+    EXPECT_TRUE(physics::rayClearOfHull({-3.0, 0.05, 0.0}, along, slab.planes, slack, 1.0));
+    EXPECT_FALSE(physics::rayClearOfHull({-3.0, 0.03, 0.0}, along, slab.planes, slack, 1.0));
+    EXPECT_FALSE(physics::rayClearOfHull({-3.0, 0.0, 0.0}, along, slab.planes, slack, 1.0));
+    // Into its edge at a third of the way: clear only for a reach short of the slack before it.
+    EXPECT_TRUE(physics::rayClearOfHull({-3.0, 0.0, 0.0}, along, slab.planes, slack, 0.32));
+    EXPECT_FALSE(physics::rayClearOfHull({-3.0, 0.0, 0.0}, along, slab.planes, slack, 0.33));
+    EXPECT_FALSE(physics::rayClearOfHull({-3.0, 0.05, 0.0}, along, {}, slack, 1.0));  // no planes: ask
+}
+
+// Through the world: a ray ends just past a hull or short of it, and a hull scaled or given new
+// points is answered for its new shape at once (its faces go with the shape).
+TEST(HullRay, TheWorldsRaysMeetAHullAsItStandsReshapedOrNot) {
     fixture::World w;
     w.load(R"({ "objects": [ { "name": "Block", "position": [3, 0, 2], "static": true, "components": [
         { "type": "MeshCollider", "convex": true,
@@ -263,6 +278,14 @@ TEST(HullRay, AHullReshapedIsAnsweredForItsNewShape) {
     // From its top face it meets nothing; a metre beside, nothing.
     EXPECT_FALSE(physics.raycast(onTop, down, 5, physics::kAllLayers));
     EXPECT_FALSE(physics.raycast(beside, down, 5, physics::kAllLayers));
+
+    // A ray that ends just past its top meets it, one and all; one that ends short of it, not.
+    const Vec3 over(3.0f, 2.5f, 2.0f);
+    auto reached = physics.raycast(over, down, 2.05f, physics::kAllLayers);
+    ASSERT_TRUE(reached);
+    EXPECT_NEAR(reached->distance, 2.0f, 1e-2f);
+    EXPECT_EQ(physics.raycastAll(over, down, 2.05f, physics::kAllLayers).size(), 1u);
+    EXPECT_FALSE(physics.raycast(over, down, 1.95f, physics::kAllLayers));
 
     // Half as high: that start is 25 cm over its top now.
     block->transform().setLocalScale(Vec3(1, 0.5f, 1));
