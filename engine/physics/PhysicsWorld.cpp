@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/HullRay.h"
 #include "engine/physics/RayEntry.h"
 #include "engine/physics/RaySlabs.h"
 #include "engine/physics/Rigidbody.h"
@@ -127,6 +128,7 @@ struct ColliderEntry : Owner {
     physics::CapsuleDims capsule;
     Vec3 half{0.0f};
     btAlignedObjectArray<btVector3> planes;  // of a convex hull, for "is the ray's origin inside"
+    std::vector<glm::dvec4> faces;           // of a convex hull, exact: "does the ray start on it"
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // standalone kinds only
@@ -954,6 +956,7 @@ struct PhysicsWorld::Impl {
         e.shape.reset();
         e.triangles.reset();
         e.planes.clear();
+        e.faces.clear();
         e.type = e.sig.type;
         const Collider& c = *e.c;
         switch (e.sig.type) {
@@ -1012,6 +1015,7 @@ struct PhysicsWorld::Impl {
                     hull->recalcLocalAabb();
                     hull->setMargin(0.001f);
                     btGeometryUtil::getPlaneEquationsFromVertices(points, e.planes);
+                    e.faces = physics::hullFaces(points);
                     e.shape = std::move(hull);
                 } else {
                     if (tris.empty()) {
@@ -2170,6 +2174,15 @@ struct PhysicsWorld::Impl {
                     entry = physics::rayEnterCapsule(start, run, e.capsule.axis, e.capsule.halfSegment,
                                                      e.capsule.radius, closest);
                     break;
+                case ShapeType::ConvexMesh: {
+                    // Most rays pass a hull by, meet it beyond what they already hit, or start on
+                    // it (an eye on its own disc): the library's cast finds nothing for those.
+                    const double scale = from.getOrigin().length() + at.getOrigin().length();
+                    if (physics::hullRayFindsNothing(start, run, e.planes, e.faces, e.shape->getMargin(),
+                                                     scale, closest))
+                        return;
+                    [[fallthrough]];
+                }
                 default:
                     if (!impl.contains(e, origin)) bulletTest(e, object, at);
                     return;
