@@ -74,6 +74,9 @@ Vec3 v3(const float* p) {
 Vec3 flat(const Vec3& v) {
     return {v.x, 0.0f, v.z};
 }
+bool sameBits(const Vec3& a, const Vec3& b) {
+    return std::memcmp(&a.x, &b.x, sizeof(float) * 3) == 0;
+}
 
 std::string describe(const Vec3& v) {
     char buf[96];
@@ -663,6 +666,7 @@ void NavigationWorld::add(NavMeshAgent& a) {
 void NavigationWorld::remove(NavMeshAgent& a) {
     if (!a.state_ || !a.state_->registered) return;
     clearPath(a);
+    a.state_->asked.valid = false;
     a.state_->registered = false;
     a.state_->placed = false;
     a.velocity = Vec3(0.0f);
@@ -707,6 +711,7 @@ bool NavigationWorld::place(NavMeshAgent& a, const Vec3& near) {
     }
     s.placed = true;
     s.warned = false;
+    s.asked.valid = false;
     s.pos = at;
     s.corridor.reset(ref, f3(at));
     s.boundaryValid = false;
@@ -869,11 +874,38 @@ bool NavigationWorld::plan(NavMeshAgent& a, const Vec3& goal) {
     if (a.hasPath && s.meshVersion == version_ && goal == s.goal) return true;
     dtPolyRef ref = 0;
     Vec3 at;
-    if (!snapGoal(*mesh_->query, mesh_->filter, goal, placeExtents(settings_), ref, at)) {
+    NavAgentState::Asked& asked = s.asked;
+    const bool fresh = !a.hasPath;
+    if (fresh && asked.valid && asked.meshVersion == version_ && asked.start == s.corridor.getFirstPoly() &&
+        sameBits(asked.pos, s.pos) && sameBits(asked.goal, goal)) {
+        // The very question of the last plan from no path: its answer, as the search gave it.
+        ref = asked.goalRef;
+        at = asked.at;
+        s.travel = 0.0f;
+        s.complete = asked.complete;
+        s.corridor.reset(asked.start, f3(s.pos));
+        s.corridor.setCorridor(asked.target, asked.path.data(), static_cast<int>(asked.path.size()));
+    } else if (!snapGoal(*mesh_->query, mesh_->filter, goal, placeExtents(settings_), ref, at)) {
         complain(a, "setDestination to " + describe(goal) + ", which is nowhere near the navigation mesh");
         return false;
-    }
-    if (a.hasPath && ref == s.goalRef) {
+    } else if (fresh) {
+        const dtPolyRef start = s.corridor.getFirstPoly();
+        const Vec3 from = s.pos;
+        if (!fullPlan(a, ref, at)) {
+            a.pathComplete = false;
+            return false;
+        }
+        asked.valid = true;
+        asked.meshVersion = version_;
+        asked.start = start;
+        asked.pos = from;
+        asked.goal = goal;
+        asked.goalRef = ref;
+        asked.at = at;
+        asked.complete = s.complete;
+        std::memcpy(asked.target, s.corridor.getTarget(), sizeof asked.target);
+        asked.path.assign(s.corridor.getPath(), s.corridor.getPath() + s.corridor.getPathCount());
+    } else if (ref == s.goalRef) {
         // Still in the same polygon (a goal that moves a little each step): the polygon path
         // stands, only its end point moves.
         Vec3 target = at;
@@ -881,7 +913,7 @@ bool NavigationWorld::plan(NavMeshAgent& a, const Vec3& goal) {
             mesh_->query->closestPointOnPoly(s.corridor.getLastPoly(), f3(at), f3(target), nullptr);
         s.travel += math::distance(v3(s.corridor.getTarget()), target);
         s.corridor.moveTargetPosition(f3(target), mesh_->query.get(), &mesh_->filter);
-    } else if (!(a.hasPath && s.complete && follow(a, ref, at)) && !fullPlan(a, ref, at)) {
+    } else if (!(s.complete && follow(a, ref, at)) && !fullPlan(a, ref, at)) {
         a.pathComplete = false;
         return false;
     }
@@ -902,6 +934,7 @@ bool NavigationWorld::warp(NavMeshAgent& a, const Vec3& position) {
 void NavigationWorld::resetPath(NavMeshAgent& a) {
     if (!a.state_) return;
     clearPath(a);
+    a.state_->asked.valid = false;
     a.velocity = Vec3(0.0f);
 }
 
