@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavAgentState.h"
+#include "engine/navigation/NavSampleReach.h"
 
 namespace engine {
 
@@ -1080,6 +1081,10 @@ Vec3 NavigationWorld::avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed
         q.addCircle(f3(n.agent->state_->pos), r, f3(v), f3(n.agent->state_->desired));
     }
     const Vec3 zero(0.0f);
+    int walls = 0;  // the blockers' sides, those out of the sampler's reach included
+    const auto wall = [&](const float* from, const float* to) {
+        if (sampleReaches(f3(s.pos), from, to, maxSpeed)) q.addSegment(from, to);
+    };
     for (const uint32_t i : near_) {
         const Blocker& k = blockers_[i];
         if (k.owner == &a.gameObject() || !k.overlapsHeight(s.pos.y, h)) continue;
@@ -1093,10 +1098,11 @@ Vec3 NavigationWorld::avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed
         const float ex = k.half.x + r, ez = k.half.z + r;
         const Vec3 corners[4] = {k.toWorld({-ex, 0, -ez}, s.pos.y), k.toWorld({ex, 0, -ez}, s.pos.y),
                                  k.toWorld({ex, 0, ez}, s.pos.y), k.toWorld({-ex, 0, ez}, s.pos.y)};
-        for (int i = 0; i < 4; ++i) q.addSegment(f3(corners[i]), f3(corners[(i + 1) % 4]));
+        for (int i = 0; i < 4; ++i) wall(f3(corners[i]), f3(corners[(i + 1) % 4]));
+        walls += 4;
     }
     // Nothing to steer round: walk as planned (the velocity samples are coarser than the plan).
-    if (q.getObstacleCircleCount() == 0 && q.getObstacleSegmentCount() == 0) return desired;
+    if (q.getObstacleCircleCount() == 0 && walls == 0) return desired;
 
     const auto onMesh = [&] {
         if (!s.boundaryChecked || s.boundaryCheckedAt != version_) {
@@ -1115,7 +1121,7 @@ Vec3 NavigationWorld::avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed
     for (int i = 0; i < s.boundary.getSegmentCount(); ++i) {
         const float* seg = s.boundary.getSegment(i);
         if (dtTriArea2D(f3(s.pos), seg, seg + 3) < 0.0f) continue;
-        q.addSegment(seg, seg + 3);
+        wall(seg, seg + 3);
     }
     const Vec3 vel = flat(a.velocity);
     Vec3 out(0.0f);
