@@ -197,6 +197,7 @@ struct NavigationWorld::Blocker {
     // grown by the agent radius), and the reach avoidance gives it beyond its range.
     float holdReach;
     float avoidReach;
+    float cullReach;  // how far across each axis from its centre an agent can stand and feel it
 
     Vec3 toLocal(const Vec3& p) const {
         const Vec3 d = p - center;
@@ -540,19 +541,6 @@ void NavigationWorld::flush() {
     ++version_;
 }
 
-void NavigationWorld::gatherBlockers() {
-    blockers_.clear();
-    const float r = settings_.agentRadius;
-    for (const auto& ref : obstacles_) {
-        NavMeshObstacle* o = ref.get();
-        if (!o || o->carving) continue;
-        const auto& w = placedShape(*o);
-        const float hold = w.cylinder ? w.half.x + r : (w.half.x + r) + (w.half.z + r);
-        blockers_.push_back({w.cylinder, w.worldCenter, w.half, w.cosYaw, w.sinYaw, &o->gameObject(), hold,
-                             std::max(w.half.x, w.half.z) * 1.5f});
-    }
-}
-
 namespace {
 // An agent's step tests points this close to where it stood (across the vertical, on each axis);
 // a point further out is tested against every blocker.
@@ -561,16 +549,80 @@ constexpr float kLocal = 2.0f;
 constexpr float kCullSlack = 0.01f;
 }  // namespace
 
-void NavigationWorld::gatherNear(const GameObject& self, const Vec3& at, float avoidRange) {
+void NavigationWorld::gatherBlockers() {
+    blockers_.clear();
+    const float r = settings_.agentRadius;
+    const float avoidRange = kAvoidRange * r;
+    for (const auto& ref : obstacles_) {
+        NavMeshObstacle* o = ref.get();
+        if (!o || o->carving) continue;
+        const auto& w = placedShape(*o);
+        const float hold = w.cylinder ? w.half.x + r : (w.half.x + r) + (w.half.z + r);
+        const float avoidReach = std::max(w.half.x, w.half.z) * 1.5f;
+        blockers_.push_back({w.cylinder, w.worldCenter, w.half, w.cosYaw, w.sinYaw, &o->gameObject(), hold,
+                             avoidReach, std::max(avoidRange + avoidReach, kLocal + hold) + kCullSlack});
+    }
+    sortBlockers();
+}
+
+// The blockers by the x of their centres, starting from last step's order, which is nearly always
+// still sorted (few obstacles move). Those a window on x cannot find are kept apart.
+void NavigationWorld::sortBlockers() {
+    const auto n = static_cast<uint32_t>(blockers_.size());
+    odd_.clear();
+    maxCull_ = 0.0f;
+    for (uint32_t i = 0; i < n; ++i) {
+        const Blocker& k = blockers_[i];
+        if (std::isnan(k.center.x) || std::isnan(k.cullReach))
+            odd_.push_back(i);
+        else
+            maxCull_ = std::max(maxCull_, k.cullReach);
+    }
+    if (!odd_.empty() || byX_.size() != n) {
+        byX_.clear();
+        for (uint32_t i = 0, o = 0; i < n; ++i) {
+            if (o < odd_.size() && odd_[o] == i) {
+                ++o;
+                continue;
+            }
+            byX_.push_back(i);
+        }
+    }
+    const auto before = [&](uint32_t a, uint32_t b) {
+        const float xa = blockers_[a].center.x, xb = blockers_[b].center.x;
+        return xa < xb || (xa == xb && a < b);
+    };
+    for (size_t i = 1; i < byX_.size(); ++i) {
+        const uint32_t key = byX_[i];
+        size_t j = i;
+        for (; j > 0 && before(key, byX_[j - 1]); --j) byX_[j] = byX_[j - 1];
+        byX_[j] = key;
+    }
+}
+
+void NavigationWorld::gatherNear(const GameObject& self, const Vec3& at) {
     near_.clear();
     nearAt_ = at;
-    for (size_t i = 0; i < blockers_.size(); ++i) {
+    const auto consider = [&](uint32_t i) {
         const Blocker& k = blockers_[i];
-        if (k.owner == &self) continue;
-        const float reach = std::max(avoidRange + k.avoidReach, kLocal + k.holdReach) + kCullSlack;
-        if (std::abs(k.center.x - at.x) > reach || std::abs(k.center.z - at.z) > reach) continue;
-        near_.push_back(static_cast<uint32_t>(i));
+        if (k.owner == &self) return;
+        const float reach = k.cullReach;
+        if (std::abs(k.center.x - at.x) > reach || std::abs(k.center.z - at.z) > reach) return;
+        near_.push_back(i);
+    };
+    // A window on x holding every centre within the largest reach, with room for rounding.
+    const float slack = 1.0f + std::abs(at.x) * 1e-5f;
+    const float lo = at.x - maxCull_ - slack, hi = at.x + maxCull_ + slack;
+    if (!(lo <= hi) || std::isinf(lo) || std::isinf(hi)) {
+        for (uint32_t i = 0; i < blockers_.size(); ++i) consider(i);
+        return;
     }
+    auto it = std::lower_bound(byX_.begin(), byX_.end(), lo,
+                               [&](uint32_t i, float x) { return blockers_[i].center.x < x; });
+    for (; it != byX_.end() && blockers_[*it].center.x <= hi; ++it) consider(*it);
+    for (const uint32_t i : odd_) consider(i);
+    // In the blockers' own order, as every test after this one walks them.
+    std::sort(near_.begin(), near_.end());
 }
 
 bool NavigationWorld::local(const Vec3& p) const {
@@ -1029,7 +1081,7 @@ void NavigationWorld::stepAgent(NavMeshAgent& a, float dt) {
     // Brakes in time to stand still at the stop point.
     const float want = std::min(a.speed, std::sqrt(2.0f * accel * toStop));
     s.desired = dir * want;
-    gatherNear(a.gameObject(), s.pos, kAvoidRange * settings_.agentRadius);
+    gatherNear(a.gameObject(), s.pos);
     const Vec3 aim = a.obstacleAvoidance ? avoid(a, s.desired, want) : s.desired;
     const Vec3 vel = math::moveTowards(flat(a.velocity), aim, accel * dt);
     Vec3 stepBy = vel * dt;

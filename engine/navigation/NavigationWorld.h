@@ -102,7 +102,7 @@ private:
     float measure(NavMeshAgent& a, Vec3* steer);
     void stepAgent(NavMeshAgent& a, float dt);
     Vec3 avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed);
-    void gatherNear(const GameObject& self, const Vec3& at, float avoidRange);
+    void gatherNear(const GameObject& self, const Vec3& at);
     bool local(const Vec3& p) const;
     Vec3 holdOutside(const GameObject& self, const Vec3& from, const Vec3& to) const;
     Vec3 holdOutsideOf(const Blocker& k, const GameObject& self, const Vec3& from, Vec3 p) const;
@@ -115,6 +115,7 @@ private:
     static const NavMeshObstacle::Placed& placedShape(NavMeshObstacle& o);
     void syncObstacles();
     void gatherBlockers();
+    void sortBlockers();
     void carve(NavMeshObstacle& o);
     void uncarve(NavMeshObstacle& o);
     void beforeRequest();
@@ -130,6 +131,10 @@ private:
     // before the exact ones, so an obstacle across the house costs that test alone.
     std::vector<uint32_t> near_;
     Vec3 nearAt_{0.0f};
+    // The blockers by their centres' x (those a window on x cannot find apart) and the largest reach.
+    std::vector<uint32_t> byX_;
+    std::vector<uint32_t> odd_;
+    float maxCull_ = 0.0f;
     std::vector<std::shared_ptr<NavBake>> kept_;  // the most recently used last
     std::shared_ptr<const NavBake> current_;      // the layers of the mesh in use
     uint64_t layerBuilds_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -51,6 +52,26 @@ TEST(NavBlockerCull, AnObstacleThatComesWithinReachHoldsTheAgentOut) {
              w.find("Near")->transform().setPosition({2, 1, 0});
          },
          outsidePillar({2, 0, 0})},
+        // Found by where its centre lies across x: it passes "Far" on its way in.
+        {"an obstacle from beyond the others is moved into the way",
+         {-6, 0, 0},
+         {6, 0, 0},
+         blockerCullObstacle("Near", {1900, 1, 0}, kBlockerCullPillar),
+         30,
+         [](fixture::World& w, NavMeshAgent&) {
+             w.find("Near")->transform().setPosition({2, 1, 0});
+         },
+         outsidePillar({2, 0, 0})},
+        {"one obstacle leaves as another is moved into the way",
+         {-6, 0, 0},
+         {6, 0, 0},
+         blockerCullObstacle("Near", {1900, 1, 0}, kBlockerCullPillar),
+         30,
+         [](fixture::World& w, NavMeshAgent&) {
+             w.find("Far")->get<NavMeshObstacle>()->setEnabled(false);
+             w.find("Near")->transform().setPosition({2, 1, 0});
+         },
+         outsidePillar({2, 0, 0})},
         {"the agent is warped beside an obstacle it was far from",
          {-15, 0, -15},
          {-15, 0, -10},
@@ -78,6 +99,14 @@ TEST(NavBlockerCull, AnObstacleThatComesWithinReachHoldsTheAgentOut) {
          0,
          [](fixture::World&, NavMeshAgent&) {},
          [](const Vec3& p) { return p.x <= 3 - 0.2f - 0.5f + 1e-3f; }},
+        // Its middle lies 16 m along x from the agent, its near end across the way.
+        {"a long wall along x whose middle is far from the way",
+         {-6, 0, 0},
+         {6, 0, 0},
+         blockerCullObstacle("Near", {14, 1, 0}, R"("shape": "box", "size": [30, 2, 0.4])"),
+         0,
+         [](fixture::World&, NavMeshAgent&) {},
+         [](const Vec3& p) { return p.x <= -1 - 0.5f + 1e-3f || std::abs(p.z) >= 0.2f + 0.5f - 1e-3f; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
