@@ -123,12 +123,13 @@ WorldShape worldShape(const NavMeshObstacle& o) {
 }  // namespace
 
 // The obstacle's world shape, from what was worked out last while nothing it depends on changed.
-const NavMeshObstacle::Placed& NavigationWorld::placedShape(NavMeshObstacle& o) {
+const NavMeshObstacle::Placed& NavigationWorld::placedShape(NavMeshObstacle& o, bool* worked) {
     auto& p = o.placed_;
     const uint64_t stamp = o.transform().worldStamp();
     if (p.valid && p.stamp == stamp && p.shape == o.shape && p.center == o.center && p.size == o.size &&
         p.radius == o.radius && p.height == o.height)
         return p;
+    if (worked) *worked = true;
     const WorldShape w = worldShape(o);
     p = {true,       stamp,    o.shape, o.center, o.size,          o.radius,       o.height,
          w.cylinder, w.center, w.half,  w.yaw,    std::cos(w.yaw), std::sin(w.yaw)};
@@ -198,6 +199,7 @@ struct NavigationWorld::Blocker {
     float holdReach;
     float avoidReach;
     float cullReach;  // how far across each axis from its centre an agent can stand and feel it
+    const NavMeshObstacle* obstacle;  // compared only: it may be gone
 
     Vec3 toLocal(const Vec3& p) const {
         const Vec3 d = p - center;
@@ -550,18 +552,34 @@ constexpr float kCullSlack = 0.01f;
 }  // namespace
 
 void NavigationWorld::gatherBlockers() {
-    blockers_.clear();
     const float r = settings_.agentRadius;
     const float avoidRange = kAvoidRange * r;
+    // Last step's blockers stand while each comes from the same obstacle, in the same place in the
+    // list, with its shape as it was: they are made from nothing else (and the agent radius).
+    bool changed = r != blockersRadius_;
+    size_t kept = 0;
+    if (changed) blockers_.clear();
     for (const auto& ref : obstacles_) {
         NavMeshObstacle* o = ref.get();
         if (!o || o->carving) continue;
-        const auto& w = placedShape(*o);
+        bool worked = false;
+        const auto& w = placedShape(*o, &worked);
+        if (!changed && !worked && kept < blockers_.size() && blockers_[kept].obstacle == o) {
+            ++kept;
+            continue;
+        }
+        if (!changed) {
+            changed = true;
+            blockers_.resize(kept);
+        }
         const float hold = w.cylinder ? w.half.x + r : (w.half.x + r) + (w.half.z + r);
         const float avoidReach = std::max(w.half.x, w.half.z) * 1.5f;
         blockers_.push_back({w.cylinder, w.worldCenter, w.half, w.cosYaw, w.sinYaw, &o->gameObject(), hold,
-                             avoidReach, std::max(avoidRange + avoidReach, kLocal + hold) + kCullSlack});
+                             avoidReach, std::max(avoidRange + avoidReach, kLocal + hold) + kCullSlack, o});
     }
+    if (!changed && kept == blockers_.size()) return;
+    blockers_.resize(changed ? blockers_.size() : kept);
+    blockersRadius_ = r;
     sortBlockers();
 }
 

@@ -112,7 +112,8 @@ private:
     void clearPath(NavMeshAgent& a);
     void complain(NavMeshAgent& a, const std::string& what);
 
-    static const NavMeshObstacle::Placed& placedShape(NavMeshObstacle& o);
+    // The obstacle's world shape; `worked` is set when it had to be worked out afresh.
+    static const NavMeshObstacle::Placed& placedShape(NavMeshObstacle& o, bool* worked = nullptr);
     void syncObstacles();
     void gatherBlockers();
     void sortBlockers();
@@ -135,6 +136,7 @@ private:
     std::vector<uint32_t> byX_;
     std::vector<uint32_t> odd_;
     float maxCull_ = 0.0f;
+    float blockersRadius_ = -1.0f;                // the agent radius the blockers were made for
     std::vector<std::shared_ptr<NavBake>> kept_;  // the most recently used last
     std::shared_ptr<const NavBake> current_;      // the layers of the mesh in use
     uint64_t layerBuilds_ = 0;
