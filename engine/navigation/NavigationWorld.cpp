@@ -577,8 +577,10 @@ void NavigationWorld::gatherBlockers() {
         blockers_.push_back({w.cylinder, w.worldCenter, w.half, w.cosYaw, w.sinYaw, &o->gameObject(), hold,
                              avoidReach, std::max(avoidRange + avoidReach, kLocal + hold) + kCullSlack, o});
     }
-    if (!changed && kept == blockers_.size()) return;
-    blockers_.resize(changed ? blockers_.size() : kept);
+    if (!changed) {
+        if (kept == blockers_.size()) return;
+        blockers_.resize(kept);  // the last ones are gone
+    }
     blockersRadius_ = r;
     sortBlockers();
 }

@@ -146,3 +146,22 @@ TEST(NavBlockerCull, APushFarOutOfOneObstacleIsHeldOutOfTheNextOne) {
     EXPECT_LT(closest, 1.5f) << "pushed out by the big box's near side";
     EXPECT_GE(closest, 0.3f + 0.5f - 1e-3f);
 }
+
+// An obstacle switched off (the last of the list, all else as it was) holds no one out any more.
+TEST(NavBlockerCull, AnObstacleSwitchedOffLetsTheAgentThrough) {
+    fixture::World w;
+    w.load(scene({floorBox("Floor", -20, 20, -20, 20), agent("Walker", {-6, 0, 0}),
+                  blockerCullObstacle("Far", {1000, 1, 1000}, kBlockerCullPillar),
+                  blockerCullObstacle("Near", {0, 1, 0}, kBlockerCullPillar)}));
+    auto& a = *w.find("Walker")->get<NavMeshAgent>();
+    ASSERT_TRUE(a.setDestination({6, 0, 0}));
+    w.runFrames(10);
+    w.find("Near")->get<NavMeshObstacle>()->setEnabled(false);
+    float closest = 1e9f;
+    for (int i = 0; i < 6 * 60 && a.hasPath; ++i) {
+        w.runFrames(1);
+        closest = std::min(closest, flatDistance(a.transform().position(), {0, 0, 0}));
+    }
+    EXPECT_LT(closest, 0.1f) << "walks straight over where it stood";
+    EXPECT_FALSE(a.hasPath);
+}
