@@ -29,6 +29,21 @@ struct NavAgentState {
         NavStraightPath funnel;  // the turns of the searches, for the next one
     };
 
+    // The last plan made while the agent had no path, and its answer: the goal's snap and the
+    // search read the mesh, the start polygon, where the agent stands and the goal alone, so the
+    // same question on the same mesh gets this answer (an agent asked again for the spot it reached).
+    struct Asked {
+        bool valid = false;
+        uint64_t meshVersion = 0;
+        dtPolyRef start = 0;
+        Vec3 pos{0.0f}, goal{0.0f};
+        dtPolyRef goalRef = 0;
+        Vec3 at{0.0f};
+        bool complete = false;
+        float target[3]{};
+        std::vector<dtPolyRef> path;
+    };
+
     NavAgentState() { corridor.init(kMaxPath); }
 
     dtPathCorridor corridor;
@@ -54,6 +69,7 @@ struct NavAgentState {
     float travel = 0.0f;    // how far the goal has moved since the path was last searched for
     Vec3 desired{0.0f};     // desired velocity, for the others' avoidance
     Corners corners;
+    Asked asked;
 };
 
 }  // namespace engine

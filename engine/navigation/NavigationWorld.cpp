@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavAgentState.h"
+#include "engine/navigation/NavSampleReach.h"
 
 namespace engine {
 
@@ -74,6 +75,9 @@ Vec3 v3(const float* p) {
 Vec3 flat(const Vec3& v) {
     return {v.x, 0.0f, v.z};
 }
+bool sameBits(const Vec3& a, const Vec3& b) {
+    return std::memcmp(&a.x, &b.x, sizeof(float) * 3) == 0;
+}
 
 std::string describe(const Vec3& v) {
     char buf[96];
@@ -119,12 +123,13 @@ WorldShape worldShape(const NavMeshObstacle& o) {
 }  // namespace
 
 // The obstacle's world shape, from what was worked out last while nothing it depends on changed.
-const NavMeshObstacle::Placed& NavigationWorld::placedShape(NavMeshObstacle& o) {
+const NavMeshObstacle::Placed& NavigationWorld::placedShape(NavMeshObstacle& o, bool* worked) {
     auto& p = o.placed_;
     const uint64_t stamp = o.transform().worldStamp();
     if (p.valid && p.stamp == stamp && p.shape == o.shape && p.center == o.center && p.size == o.size &&
         p.radius == o.radius && p.height == o.height)
         return p;
+    if (worked) *worked = true;
     const WorldShape w = worldShape(o);
     p = {true,       stamp,    o.shape, o.center, o.size,          o.radius,       o.height,
          w.cylinder, w.center, w.half,  w.yaw,    std::cos(w.yaw), std::sin(w.yaw)};
@@ -193,6 +198,8 @@ struct NavigationWorld::Blocker {
     // grown by the agent radius), and the reach avoidance gives it beyond its range.
     float holdReach;
     float avoidReach;
+    float cullReach;  // how far across each axis from its centre an agent can stand and feel it
+    const NavMeshObstacle* obstacle;  // compared only: it may be gone
 
     Vec3 toLocal(const Vec3& p) const {
         const Vec3 d = p - center;
@@ -536,19 +543,6 @@ void NavigationWorld::flush() {
     ++version_;
 }
 
-void NavigationWorld::gatherBlockers() {
-    blockers_.clear();
-    const float r = settings_.agentRadius;
-    for (const auto& ref : obstacles_) {
-        NavMeshObstacle* o = ref.get();
-        if (!o || o->carving) continue;
-        const auto& w = placedShape(*o);
-        const float hold = w.cylinder ? w.half.x + r : (w.half.x + r) + (w.half.z + r);
-        blockers_.push_back({w.cylinder, w.worldCenter, w.half, w.cosYaw, w.sinYaw, &o->gameObject(), hold,
-                             std::max(w.half.x, w.half.z) * 1.5f});
-    }
-}
-
 namespace {
 // An agent's step tests points this close to where it stood (across the vertical, on each axis);
 // a point further out is tested against every blocker.
@@ -557,16 +551,98 @@ constexpr float kLocal = 2.0f;
 constexpr float kCullSlack = 0.01f;
 }  // namespace
 
-void NavigationWorld::gatherNear(const GameObject& self, const Vec3& at, float avoidRange) {
+void NavigationWorld::gatherBlockers() {
+    const float r = settings_.agentRadius;
+    const float avoidRange = kAvoidRange * r;
+    // Last step's blockers stand while each comes from the same obstacle, in the same place in the
+    // list, with its shape as it was: they are made from nothing else (and the agent radius).
+    bool changed = r != blockersRadius_;
+    size_t kept = 0;
+    if (changed) blockers_.clear();
+    for (const auto& ref : obstacles_) {
+        NavMeshObstacle* o = ref.get();
+        if (!o || o->carving) continue;
+        bool worked = false;
+        const auto& w = placedShape(*o, &worked);
+        if (!changed && !worked && kept < blockers_.size() && blockers_[kept].obstacle == o) {
+            ++kept;
+            continue;
+        }
+        if (!changed) {
+            changed = true;
+            blockers_.resize(kept);
+        }
+        const float hold = w.cylinder ? w.half.x + r : (w.half.x + r) + (w.half.z + r);
+        const float avoidReach = std::max(w.half.x, w.half.z) * 1.5f;
+        blockers_.push_back({w.cylinder, w.worldCenter, w.half, w.cosYaw, w.sinYaw, &o->gameObject(), hold,
+                             avoidReach, std::max(avoidRange + avoidReach, kLocal + hold) + kCullSlack, o});
+    }
+    if (!changed) {
+        if (kept == blockers_.size()) return;
+        blockers_.resize(kept);  // the last ones are gone
+    }
+    blockersRadius_ = r;
+    sortBlockers();
+}
+
+// The blockers by the x of their centres, starting from last step's order, which is nearly always
+// still sorted (few obstacles move). Those a window on x cannot find are kept apart.
+void NavigationWorld::sortBlockers() {
+    const auto n = static_cast<uint32_t>(blockers_.size());
+    odd_.clear();
+    maxCull_ = 0.0f;
+    for (uint32_t i = 0; i < n; ++i) {
+        const Blocker& k = blockers_[i];
+        if (std::isnan(k.center.x) || std::isnan(k.cullReach))
+            odd_.push_back(i);
+        else
+            maxCull_ = std::max(maxCull_, k.cullReach);
+    }
+    if (!odd_.empty() || byX_.size() != n) {
+        byX_.clear();
+        for (uint32_t i = 0, o = 0; i < n; ++i) {
+            if (o < odd_.size() && odd_[o] == i) {
+                ++o;
+                continue;
+            }
+            byX_.push_back(i);
+        }
+    }
+    const auto before = [&](uint32_t a, uint32_t b) {
+        const float xa = blockers_[a].center.x, xb = blockers_[b].center.x;
+        return xa < xb || (xa == xb && a < b);
+    };
+    for (size_t i = 1; i < byX_.size(); ++i) {
+        const uint32_t key = byX_[i];
+        size_t j = i;
+        for (; j > 0 && before(key, byX_[j - 1]); --j) byX_[j] = byX_[j - 1];
+        byX_[j] = key;
+    }
+}
+
+void NavigationWorld::gatherNear(const GameObject& self, const Vec3& at) {
     near_.clear();
     nearAt_ = at;
-    for (size_t i = 0; i < blockers_.size(); ++i) {
+    const auto consider = [&](uint32_t i) {
         const Blocker& k = blockers_[i];
-        if (k.owner == &self) continue;
-        const float reach = std::max(avoidRange + k.avoidReach, kLocal + k.holdReach) + kCullSlack;
-        if (std::abs(k.center.x - at.x) > reach || std::abs(k.center.z - at.z) > reach) continue;
-        near_.push_back(static_cast<uint32_t>(i));
+        if (k.owner == &self) return;
+        const float reach = k.cullReach;
+        if (std::abs(k.center.x - at.x) > reach || std::abs(k.center.z - at.z) > reach) return;
+        near_.push_back(i);
+    };
+    // A window on x holding every centre within the largest reach, with room for rounding.
+    const float slack = 1.0f + std::abs(at.x) * 1e-5f;
+    const float lo = at.x - maxCull_ - slack, hi = at.x + maxCull_ + slack;
+    if (!(lo <= hi) || std::isinf(lo) || std::isinf(hi)) {
+        for (uint32_t i = 0; i < blockers_.size(); ++i) consider(i);
+        return;
     }
+    auto it = std::lower_bound(byX_.begin(), byX_.end(), lo,
+                               [&](uint32_t i, float x) { return blockers_[i].center.x < x; });
+    for (; it != byX_.end() && blockers_[*it].center.x <= hi; ++it) consider(*it);
+    for (const uint32_t i : odd_) consider(i);
+    // In the blockers' own order, as every test after this one walks them.
+    std::sort(near_.begin(), near_.end());
 }
 
 bool NavigationWorld::local(const Vec3& p) const {
@@ -663,6 +739,7 @@ void NavigationWorld::add(NavMeshAgent& a) {
 void NavigationWorld::remove(NavMeshAgent& a) {
     if (!a.state_ || !a.state_->registered) return;
     clearPath(a);
+    a.state_->asked.valid = false;
     a.state_->registered = false;
     a.state_->placed = false;
     a.velocity = Vec3(0.0f);
@@ -707,6 +784,7 @@ bool NavigationWorld::place(NavMeshAgent& a, const Vec3& near) {
     }
     s.placed = true;
     s.warned = false;
+    s.asked.valid = false;
     s.pos = at;
     s.corridor.reset(ref, f3(at));
     s.boundaryValid = false;
@@ -869,11 +947,38 @@ bool NavigationWorld::plan(NavMeshAgent& a, const Vec3& goal) {
     if (a.hasPath && s.meshVersion == version_ && goal == s.goal) return true;
     dtPolyRef ref = 0;
     Vec3 at;
-    if (!snapGoal(*mesh_->query, mesh_->filter, goal, placeExtents(settings_), ref, at)) {
+    NavAgentState::Asked& asked = s.asked;
+    const bool fresh = !a.hasPath;
+    if (fresh && asked.valid && asked.meshVersion == version_ && asked.start == s.corridor.getFirstPoly() &&
+        sameBits(asked.pos, s.pos) && sameBits(asked.goal, goal)) {
+        // The very question of the last plan from no path: its answer, as the search gave it.
+        ref = asked.goalRef;
+        at = asked.at;
+        s.travel = 0.0f;
+        s.complete = asked.complete;
+        s.corridor.reset(asked.start, f3(s.pos));
+        s.corridor.setCorridor(asked.target, asked.path.data(), static_cast<int>(asked.path.size()));
+    } else if (!snapGoal(*mesh_->query, mesh_->filter, goal, placeExtents(settings_), ref, at)) {
         complain(a, "setDestination to " + describe(goal) + ", which is nowhere near the navigation mesh");
         return false;
-    }
-    if (a.hasPath && ref == s.goalRef) {
+    } else if (fresh) {
+        const dtPolyRef start = s.corridor.getFirstPoly();
+        const Vec3 from = s.pos;
+        if (!fullPlan(a, ref, at)) {
+            a.pathComplete = false;
+            return false;
+        }
+        asked.valid = true;
+        asked.meshVersion = version_;
+        asked.start = start;
+        asked.pos = from;
+        asked.goal = goal;
+        asked.goalRef = ref;
+        asked.at = at;
+        asked.complete = s.complete;
+        std::memcpy(asked.target, s.corridor.getTarget(), sizeof asked.target);
+        asked.path.assign(s.corridor.getPath(), s.corridor.getPath() + s.corridor.getPathCount());
+    } else if (ref == s.goalRef) {
         // Still in the same polygon (a goal that moves a little each step): the polygon path
         // stands, only its end point moves.
         Vec3 target = at;
@@ -881,7 +986,7 @@ bool NavigationWorld::plan(NavMeshAgent& a, const Vec3& goal) {
             mesh_->query->closestPointOnPoly(s.corridor.getLastPoly(), f3(at), f3(target), nullptr);
         s.travel += math::distance(v3(s.corridor.getTarget()), target);
         s.corridor.moveTargetPosition(f3(target), mesh_->query.get(), &mesh_->filter);
-    } else if (!(a.hasPath && s.complete && follow(a, ref, at)) && !fullPlan(a, ref, at)) {
+    } else if (!(s.complete && follow(a, ref, at)) && !fullPlan(a, ref, at)) {
         a.pathComplete = false;
         return false;
     }
@@ -902,6 +1007,7 @@ bool NavigationWorld::warp(NavMeshAgent& a, const Vec3& position) {
 void NavigationWorld::resetPath(NavMeshAgent& a) {
     if (!a.state_) return;
     clearPath(a);
+    a.state_->asked.valid = false;
     a.velocity = Vec3(0.0f);
 }
 
@@ -995,7 +1101,7 @@ void NavigationWorld::stepAgent(NavMeshAgent& a, float dt) {
     // Brakes in time to stand still at the stop point.
     const float want = std::min(a.speed, std::sqrt(2.0f * accel * toStop));
     s.desired = dir * want;
-    gatherNear(a.gameObject(), s.pos, kAvoidRange * settings_.agentRadius);
+    gatherNear(a.gameObject(), s.pos);
     const Vec3 aim = a.obstacleAvoidance ? avoid(a, s.desired, want) : s.desired;
     const Vec3 vel = math::moveTowards(flat(a.velocity), aim, accel * dt);
     Vec3 stepBy = vel * dt;
@@ -1047,6 +1153,10 @@ Vec3 NavigationWorld::avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed
         q.addCircle(f3(n.agent->state_->pos), r, f3(v), f3(n.agent->state_->desired));
     }
     const Vec3 zero(0.0f);
+    int walls = 0;  // the blockers' sides, those out of the sampler's reach included
+    const auto wall = [&](const float* from, const float* to) {
+        if (sampleReaches(f3(s.pos), from, to, maxSpeed)) q.addSegment(from, to);
+    };
     for (const uint32_t i : near_) {
         const Blocker& k = blockers_[i];
         if (k.owner == &a.gameObject() || !k.overlapsHeight(s.pos.y, h)) continue;
@@ -1060,10 +1170,11 @@ Vec3 NavigationWorld::avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed
         const float ex = k.half.x + r, ez = k.half.z + r;
         const Vec3 corners[4] = {k.toWorld({-ex, 0, -ez}, s.pos.y), k.toWorld({ex, 0, -ez}, s.pos.y),
                                  k.toWorld({ex, 0, ez}, s.pos.y), k.toWorld({-ex, 0, ez}, s.pos.y)};
-        for (int i = 0; i < 4; ++i) q.addSegment(f3(corners[i]), f3(corners[(i + 1) % 4]));
+        for (int i = 0; i < 4; ++i) wall(f3(corners[i]), f3(corners[(i + 1) % 4]));
+        walls += 4;
     }
     // Nothing to steer round: walk as planned (the velocity samples are coarser than the plan).
-    if (q.getObstacleCircleCount() == 0 && q.getObstacleSegmentCount() == 0) return desired;
+    if (q.getObstacleCircleCount() == 0 && walls == 0) return desired;
 
     const auto onMesh = [&] {
         if (!s.boundaryChecked || s.boundaryCheckedAt != version_) {
@@ -1082,7 +1193,7 @@ Vec3 NavigationWorld::avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed
     for (int i = 0; i < s.boundary.getSegmentCount(); ++i) {
         const float* seg = s.boundary.getSegment(i);
         if (dtTriArea2D(f3(s.pos), seg, seg + 3) < 0.0f) continue;
-        q.addSegment(seg, seg + 3);
+        wall(seg, seg + 3);
     }
     const Vec3 vel = flat(a.velocity);
     Vec3 out(0.0f);

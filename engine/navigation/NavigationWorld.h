@@ -102,7 +102,7 @@ private:
     float measure(NavMeshAgent& a, Vec3* steer);
     void stepAgent(NavMeshAgent& a, float dt);
     Vec3 avoid(NavMeshAgent& a, const Vec3& desired, float maxSpeed);
-    void gatherNear(const GameObject& self, const Vec3& at, float avoidRange);
+    void gatherNear(const GameObject& self, const Vec3& at);
     bool local(const Vec3& p) const;
     Vec3 holdOutside(const GameObject& self, const Vec3& from, const Vec3& to) const;
     Vec3 holdOutsideOf(const Blocker& k, const GameObject& self, const Vec3& from, Vec3 p) const;
@@ -112,9 +112,11 @@ private:
     void clearPath(NavMeshAgent& a);
     void complain(NavMeshAgent& a, const std::string& what);
 
-    static const NavMeshObstacle::Placed& placedShape(NavMeshObstacle& o);
+    // The obstacle's world shape; `worked` is set when it had to be worked out afresh.
+    static const NavMeshObstacle::Placed& placedShape(NavMeshObstacle& o, bool* worked = nullptr);
     void syncObstacles();
     void gatherBlockers();
+    void sortBlockers();
     void carve(NavMeshObstacle& o);
     void uncarve(NavMeshObstacle& o);
     void beforeRequest();
@@ -130,6 +132,11 @@ private:
     // before the exact ones, so an obstacle across the house costs that test alone.
     std::vector<uint32_t> near_;
     Vec3 nearAt_{0.0f};
+    // The blockers by their centres' x (those a window on x cannot find apart) and the largest reach.
+    std::vector<uint32_t> byX_;
+    std::vector<uint32_t> odd_;
+    float maxCull_ = 0.0f;
+    float blockersRadius_ = -1.0f;                // the agent radius the blockers were made for
     std::vector<std::shared_ptr<NavBake>> kept_;  // the most recently used last
     std::shared_ptr<const NavBake> current_;      // the layers of the mesh in use
     uint64_t layerBuilds_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -51,6 +52,26 @@ TEST(NavBlockerCull, AnObstacleThatComesWithinReachHoldsTheAgentOut) {
              w.find("Near")->transform().setPosition({2, 1, 0});
          },
          outsidePillar({2, 0, 0})},
+        // Found by where its centre lies across x: it passes "Far" on its way in.
+        {"an obstacle from beyond the others is moved into the way",
+         {-6, 0, 0},
+         {6, 0, 0},
+         blockerCullObstacle("Near", {1900, 1, 0}, kBlockerCullPillar),
+         30,
+         [](fixture::World& w, NavMeshAgent&) {
+             w.find("Near")->transform().setPosition({2, 1, 0});
+         },
+         outsidePillar({2, 0, 0})},
+        {"one obstacle leaves as another is moved into the way",
+         {-6, 0, 0},
+         {6, 0, 0},
+         blockerCullObstacle("Near", {1900, 1, 0}, kBlockerCullPillar),
+         30,
+         [](fixture::World& w, NavMeshAgent&) {
+             w.find("Far")->get<NavMeshObstacle>()->setEnabled(false);
+             w.find("Near")->transform().setPosition({2, 1, 0});
+         },
+         outsidePillar({2, 0, 0})},
         {"the agent is warped beside an obstacle it was far from",
          {-15, 0, -15},
          {-15, 0, -10},
@@ -78,6 +99,14 @@ TEST(NavBlockerCull, AnObstacleThatComesWithinReachHoldsTheAgentOut) {
          0,
          [](fixture::World&, NavMeshAgent&) {},
          [](const Vec3& p) { return p.x <= 3 - 0.2f - 0.5f + 1e-3f; }},
+        // Its middle lies 16 m along x from the agent, its near end across the way.
+        {"a long wall along x whose middle is far from the way",
+         {-6, 0, 0},
+         {6, 0, 0},
+         blockerCullObstacle("Near", {14, 1, 0}, R"("shape": "box", "size": [30, 2, 0.4])"),
+         0,
+         [](fixture::World&, NavMeshAgent&) {},
+         [](const Vec3& p) { return p.x <= -1 - 0.5f + 1e-3f || std::abs(p.z) >= 0.2f + 0.5f - 1e-3f; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,4 +145,23 @@ TEST(NavBlockerCull, APushFarOutOfOneObstacleIsHeldOutOfTheNextOne) {
     }
     EXPECT_LT(closest, 1.5f) << "pushed out by the big box's near side";
     EXPECT_GE(closest, 0.3f + 0.5f - 1e-3f);
+}
+
+// An obstacle switched off (the last of the list, all else as it was) holds no one out any more.
+TEST(NavBlockerCull, AnObstacleSwitchedOffLetsTheAgentThrough) {
+    fixture::World w;
+    w.load(scene({floorBox("Floor", -20, 20, -20, 20), agent("Walker", {-6, 0, 0}),
+                  blockerCullObstacle("Far", {1000, 1, 1000}, kBlockerCullPillar),
+                  blockerCullObstacle("Near", {0, 1, 0}, kBlockerCullPillar)}));
+    auto& a = *w.find("Walker")->get<NavMeshAgent>();
+    ASSERT_TRUE(a.setDestination({6, 0, 0}));
+    w.runFrames(10);
+    w.find("Near")->get<NavMeshObstacle>()->setEnabled(false);
+    float closest = 1e9f;
+    for (int i = 0; i < 6 * 60 && a.hasPath; ++i) {
+        w.runFrames(1);
+        closest = std::min(closest, flatDistance(a.transform().position(), {0, 0, 0}));
+    }
+    EXPECT_LT(closest, 0.1f) << "walks straight over where it stood";
+    EXPECT_FALSE(a.hasPath);
 }
