@@ -1,8 +1,25 @@
 #pragma once
-// How near a wall must be for the avoidance sampler to feel it.
+// The avoidance sampler's settings, and how near a wall must be for it to feel it.
 #include <DetourCommon.h>
+#include <DetourObstacleAvoidance.h>
 
 namespace engine {
+
+// The agents' own sampler settings.
+inline dtObstacleAvoidanceParams avoidanceParams() {
+    dtObstacleAvoidanceParams p{};
+    p.velBias = 0.4f;
+    p.weightDesVel = 2.0f;
+    p.weightCurVel = 0.75f;
+    p.weightSide = 0.75f;
+    p.weightToi = 2.5f;
+    p.horizTime = 2.5f;
+    p.gridSize = 33;
+    p.adaptiveDivs = 7;
+    p.adaptiveRings = 2;
+    p.adaptiveDepth = 5;
+    return p;
+}
 
 // The sampler meets a wall segment only along one second of a candidate velocity (or when it all
 // but touches it), and no candidate is faster than the top speed and a millimetre; a segment

@@ -143,21 +143,6 @@ bool sameShape(const WorldShape& w, const Vec3& center, const Vec3& half, float 
            math::distance(w.half, half) < 1e-3f && std::abs(w.yaw - yaw) < 1e-3f;
 }
 
-dtObstacleAvoidanceParams avoidanceParams() {
-    dtObstacleAvoidanceParams p{};
-    p.velBias = 0.4f;
-    p.weightDesVel = 2.0f;
-    p.weightCurVel = 0.75f;
-    p.weightSide = 0.75f;
-    p.weightToi = 2.5f;
-    p.horizTime = 2.5f;
-    p.gridSize = 33;
-    p.adaptiveDivs = 7;
-    p.adaptiveRings = 2;
-    p.adaptiveDepth = 5;
-    return p;
-}
-
 }  // namespace
 
 // Another agent within avoidance range, with its place in the agent list.

@@ -19,22 +19,6 @@ struct Circle {
     float pos[3], vel[3], dvel[3];
 };
 
-// The agents' own settings.
-dtObstacleAvoidanceParams params() {
-    dtObstacleAvoidanceParams p{};
-    p.velBias = 0.4f;
-    p.weightDesVel = 2.0f;
-    p.weightCurVel = 0.75f;
-    p.weightSide = 0.75f;
-    p.weightToi = 2.5f;
-    p.horizTime = 2.5f;
-    p.gridSize = 33;
-    p.adaptiveDivs = 7;
-    p.adaptiveRings = 2;
-    p.adaptiveDepth = 5;
-    return p;
-}
-
 struct Ask {
     float pos[3]{}, vel[3]{}, dvel[3]{};
     float rad = 0.4f, vmax = 3.5f;
@@ -49,7 +33,7 @@ std::vector<float> sample(dtObstacleAvoidanceQuery& q, const Ask& a, Keep keep) 
     for (const Circle& c : a.circles) q.addCircle(c.pos, a.rad, c.vel, c.dvel);
     for (const Seg& s : a.segs)
         if (keep(s)) q.addSegment(s.p, s.q);
-    const dtObstacleAvoidanceParams p = params();
+    const dtObstacleAvoidanceParams p = engine::avoidanceParams();
     float out[3] = {};
     q.sampleVelocityAdaptive(a.pos, a.rad, a.vmax, a.vel, a.dvel, out, &p);
     return {out[0], out[1], out[2]};
