@@ -329,15 +329,17 @@ void Animation::writePose() {
             if (it == blends.end()) it = blends.insert(blends.end(), Blend{t, c.property});
             const Vec3 v = c.sample(s.sampleAt_);
             const float w = s.sampleWeight_;
+            // Only a turn needs its angles as a rotation, and once.
+            const bool turns = c.property == ClipCurve::Property::LocalEulerAngles;
+            Quat q = turns ? math::euler(v) : Quat{1, 0, 0, 0};
             if (it->count == 0) {
                 it->first = v;
-                it->firstRotation = math::euler(v);
+                it->firstRotation = q;
             }
             ++it->count;
             it->weight += w;
             it->sum += v * w;
-            if (c.property == ClipCurve::Property::LocalEulerAngles) {
-                Quat q = math::euler(v);
+            if (turns) {
                 if (glm::dot(q, it->firstRotation) < 0) q = -q;
                 it->rotation += q * w;
             }

@@ -64,17 +64,41 @@ void SightTrace::sceneUnloading() {
 inline bool SightTrace::mayBeSeen(const Camera& camera, const CameraView& view, const Renderer& r,
                                   Watched& w) {
     const GameObject& o = r.gameObject();
-    if (o.destroyed() || !r.isActiveAndEnabled()) return false;
+    if (o.destroyed()) return false;
     const Transform& t = o.transform();
     if (const uint64_t stamp = t.worldStamp(); stamp != w.stamp) {
         w.position = t.position();
         w.stamp = stamp;
     }
-    // Most renderers of the house are far off: the distance rules them out before the view does.
-    // Squared, with room for its rounding, it needs no root.
+    // Most renderers of the house are far off: the distance rules them out before the view does
+    // (and before being switched on matters). Squared, with room for its rounding, it needs no root.
     const Vec3 apart = w.position - view.position;
     const float wide = reachOf(camera, w.inView) * 1.001f + 0.001f;
-    return !(glm::dot(apart, apart) > wide * wide);  // a place not a number goes on to the exact test
+    const float apart2 = glm::dot(apart, apart);
+    if (apart2 > wide * wide) {  // a place not a number goes on to the exact test
+        // The camera can walk this far before it could come within reach, with room for rounding.
+        const double slack = std::sqrt(double(apart2)) * (1.0 - 1e-5) - (double(wide) * 1.01 + 0.01);
+        if (slack > 0.0) {
+            w.epoch = epoch_;
+            w.farUntil = travelled_ + slack;
+            w.transform = &t;
+        }
+        return false;
+    }
+    return r.isActiveAndEnabled();
+}
+
+void SightTrace::walkCamera(const Camera* camera, const CameraView& view) {
+    const float reach = camera ? reachOf(*camera, false) : 0.0f;
+    if (!camera || engine_.releases() != lastReleases_ || !(reach == lastReach_)) {
+        ++epoch_;
+        travelled_ = 0.0;
+        lastReleases_ = engine_.releases();
+        lastReach_ = reach;
+    } else {
+        travelled_ += double(math::distance(view.position, lastFrom_)) * (1.0 + 1e-5);
+    }
+    lastFrom_ = view.position;
 }
 
 bool SightTrace::sees(const Camera& camera, const CameraView& view, const Renderer& r, Watched& w) {
@@ -109,13 +133,20 @@ void SightTrace::presentationPhase(float) {
     const Ref<Camera> camera = engine_.trace().wants(kKind) ? Camera::main() : Ref<Camera>();
     const Camera* cam = camera.get();  // looked up once, not for every renderer
     const CameraView view = cam ? cam->view() : CameraView{};
+    walkCamera(cam, view);
     // One pass resolves each handle once: the gone drop out, the rest are looked at in their order.
+    // One still out of reach needs no handle: in this epoch none was freed.
     size_t kept = 0;
     for (size_t i = 0; i < watched_.size(); ++i) {
-        Renderer* r = watched_[i].renderer.get();
-        if (!r) continue;
-        if (kept != i) watched_[kept] = std::move(watched_[i]);
+        Watched& at = watched_[i];
+        const bool stillFar =
+            cam && at.epoch == epoch_ && travelled_ < at.farUntil && at.transform->worldStamp() == at.stamp;
+        Renderer* r = stillFar ? nullptr : at.renderer.get();
+        if (!stillFar && !r) continue;
+        if (kept != i) watched_[kept] = std::move(at);
         Watched& w = watched_[kept++];
+        if (stillFar) continue;  // not in view, as when last looked at
+        w.epoch = 0;             // looked at afresh: far again only if found so now
         if (!cam || !mayBeSeen(*cam, view, *r, w) || !sees(*cam, view, *r, w)) {
             w.inView = false;
             w.look.clear();

@@ -46,15 +46,28 @@ private:
         // Its world position as of its transform's stamp: most of the house never moves.
         uint64_t stamp = ~uint64_t{0};
         Vec3 position{0.0f};
+        // Found out of reach, it stays so while the reach and every handle stand (the epoch), it
+        // does not move and the camera (whichever is main) has not walked `farUntil` yet.
+        uint64_t epoch = 0;
+        double farUntil = 0.0;
+        const Transform* transform = nullptr;
     };
     static float reachOf(const Camera& camera, bool wasInView);
     // The cheap tests that most renderers fail (gone, switched off, far), kept out of a call.
     bool mayBeSeen(const Camera& camera, const CameraView& view, const Renderer& r, Watched& w);
     bool sees(const Camera& camera, const CameraView& view, const Renderer& r, Watched& w);
     void forget();
+    void walkCamera(const Camera* camera, const CameraView& view);
 
     Engine& engine_;
     std::vector<Watched> watched_;
+    // How far the camera has walked in this epoch, summed frame by frame: no farther from where it
+    // was than that.
+    uint64_t epoch_ = 1;
+    double travelled_ = 0.0;
+    Vec3 lastFrom_{0.0f};
+    uint64_t lastReleases_ = 0;
+    float lastReach_ = 0.0f;
     uint64_t raysCast_ = 0;
 };
 

@@ -321,6 +321,28 @@ TEST(Animation, KeyframesSwingADoorLeafColliderThatRaysThenFind) {
     EXPECT_NEAR(engine::math::angle(facing, closedDir), 90.0f, 0.1f);
 }
 
+// Two clips turning one part at once meet the short way round: 170 and -170 degrees blend to 180,
+// not to 0, whichever sign each turn's rotation comes out with.
+TEST(Animation, TwoTurnsOfOnePartBlendTheShortWayRound) {
+    fixture::World w;
+    w.put("assets.json", R"({ "clips": {
+        "left":  { "length": 1.0, "wrap": "hold", "curves": [
+            { "path": "Leaf", "property": "localEulerAngles", "keys": [[0, 0, 170, 0], [1, 0, 170, 0]] } ] },
+        "right": { "length": 1.0, "wrap": "hold", "layer": 1, "curves": [
+            { "path": "Leaf", "property": "localEulerAngles", "keys": [[0, 0, -170, 0], [1, 0, -170, 0]] },
+            { "path": "Leaf", "property": "localPosition", "keys": [[0, 0, 0, 1], [1, 0, 0, 1]] } ] } } })");
+    w.load(R"({ "objects": [ { "name": "Door", "components": [
+        { "type": "Animation", "clips": ["left", "right"], "playAutomatically": false } ],
+        "children": [ { "name": "Leaf" } ] } ] })");
+    Animation& anim = *w.find("Door")->get<Animation>();
+    anim.play("left");
+    anim.play("right");
+    w.runFrames(3);
+    const engine::Transform& leaf = *w.find("Door")->transform().find("Leaf");
+    EXPECT_LT(engine::math::angle(leaf.localRotation(), engine::math::euler(engine::Vec3(0, 180, 0))), 0.5f);
+    EXPECT_EQ(leaf.localPosition(), engine::Vec3(0, 0, 1)) << "a moving curve beside the turns";
+}
+
 TEST(Animation, BackwardsKeyframesReturnToTheStartPose) {
     AnimationWorld w;
     w.anim().play("swing");

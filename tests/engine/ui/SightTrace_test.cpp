@@ -250,3 +250,119 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// A thing found beyond the sight's reach is looked at again only when it, a parent of it, its place
+// in the tree, the camera's place, the camera or its reach changes, or handles are freed: each row
+// brings a thing 30 m ahead into view in one of those ways.
+struct FarCase {
+    const char* name;
+    void (*before)(SightWorld& w, engine::GameObject& load);  // while it is far
+    void (*bring)(SightWorld& w, engine::GameObject& cart, engine::GameObject& load,
+                  engine::GameObject& shelf);
+};
+
+class SightFar : public ::testing::TestWithParam<FarCase> {};
+
+TEST_P(SightFar, AThingOutOfReachIsSeenOnceItComesIntoReach) {
+    const FarCase& c = GetParam();
+    SightWorld w;
+    auto cart = w.engine.createObject("Cart");
+    cart->transform().setPosition(Vec3(0.4f, 1, 30));
+    auto shelf = w.engine.createObject("Shelf");
+    shelf->transform().setPosition(Vec3(0.4f, 1, 3));
+    auto load = w.engine.createObject("Load", &cart->transform());
+    load->add<engine::Renderer>();
+    auto twin = w.engine.createObject("Twin");
+    twin->transform().setPosition(Vec3(-0.4f, 1, 30));
+    twin->add<engine::Renderer>();
+    if (c.before) c.before(w, *load);
+    w.runFrames(2);
+    w.engine.trace().clear();
+    w.runFrames(2);
+    ASSERT_TRUE(w.sights().empty()) << "out of reach";
+    c.bring(w, *cart, *load, *shelf);
+    EXPECT_EQ(w.said("Cart/Load") + w.said("Shelf/Load"), 1u) << c.name;
+}
+
+void walkTo(SightWorld& w, float z, float step) {
+    for (float at = step; at < z; at += step) {
+        w.camera().setPosition(Vec3(0, 1, at));
+        w.runFrames(1);
+    }
+    w.camera().setPosition(Vec3(0, 1, z));
+    w.runFrames(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SightTrace, SightFar,
+    ::testing::Values(
+        FarCase{"ItsParentBringsItNear", nullptr,
+                [](SightWorld& w, auto& cart, auto&, auto&) {
+                    cart.transform().setPosition(Vec3(0.4f, 1, 3));
+                    w.runFrames(1);
+                }},
+        FarCase{"ItIsHungNear", nullptr,
+                [](SightWorld& w, auto&, auto& load, auto& shelf) {
+                    load.transform().setParent(&shelf.transform(), false);
+                    w.runFrames(1);
+                }},
+        FarCase{"TheCameraWalksUpToIt", nullptr,
+                [](SightWorld& w, auto&, auto&, auto&) { walkTo(w, 27, 0.25f); }},
+        FarCase{"TheCameraJumpsToIt", nullptr,
+                [](SightWorld& w, auto&, auto&, auto&) { walkTo(w, 27, 100); }},
+        FarCase{"TheCameraWalksBackAndForthThenUp", nullptr,
+                [](SightWorld& w, auto&, auto&, auto&) {
+                    for (int i = 0; i < 20; ++i)
+                        walkTo(w, i % 2 ? 0.0f : 2.0f, 1);  // 40 m walked, 2 m from home
+                    walkTo(w, 27, 2);
+                }},
+        FarCase{"ItIsSwitchedOnFarThenComesNear",
+                [](SightWorld&, auto& load) { load.template get<engine::Renderer>()->setEnabled(false); },
+                [](SightWorld& w, auto& cart, auto& load, auto&) {
+                    load.template get<engine::Renderer>()->setEnabled(true);
+                    w.runFrames(1);
+                    cart.transform().setPosition(Vec3(0.4f, 1, 3));
+                    w.runFrames(1);
+                }},
+        FarCase{"ItComesNearSwitchedOffThenIsSwitchedOn",
+                [](SightWorld&, auto& load) { load.template get<engine::Renderer>()->setEnabled(false); },
+                [](SightWorld& w, auto& cart, auto& load, auto&) {
+                    cart.transform().setPosition(Vec3(0.4f, 1, 3));
+                    w.runFrames(1);
+                    load.template get<engine::Renderer>()->setEnabled(true);
+                    w.runFrames(1);
+                }},
+        FarCase{"ItComesNearHiddenThenIsShown", [](SightWorld&, auto& load) { load.setActive(false); },
+                [](SightWorld& w, auto& cart, auto& load, auto&) {
+                    cart.transform().setPosition(Vec3(0.4f, 1, 3));
+                    w.runFrames(1);
+                    load.setActive(true);
+                    w.runFrames(1);
+                }},
+        FarCase{"TheFarPlaneIsPushedOut",
+                [](SightWorld& w, auto& load) {
+                    w.find("Main Camera")->template get<engine::Camera>()->farClipPlane = 1;
+                    load.transform().parent()->setPosition(Vec3(0.4f, 1, 3));
+                },
+                [](SightWorld& w, auto&, auto&, auto&) {
+                    w.find("Main Camera")->template get<engine::Camera>()->farClipPlane = 1000;
+                    w.runFrames(1);
+                }},
+        FarCase{"ACameraBesideItBecomesMain", nullptr,
+                [](SightWorld& w, auto&, auto&, auto&) {
+                    auto eye = w.engine.createObject("Eye");
+                    eye->tag = "MainCamera";
+                    eye->transform().setPosition(Vec3(0, 1, 27));
+                    w.find("Main Camera")->template get<engine::Camera>()->setEnabled(false);
+                    eye->template add<engine::Camera>();
+                    w.runFrames(1);
+                }},
+        FarCase{"AnotherFarOneIsDestroyedAsItComesNear", nullptr,
+                [](SightWorld& w, auto& cart, auto&, auto&) {
+                    w.engine.destroy(*w.find("Twin"));
+                    w.runFrames(1);
+                    cart.transform().setPosition(Vec3(0.4f, 1, 3));
+                    w.runFrames(1);
+                    EXPECT_EQ(w.said("Twin"), 0u);
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
