@@ -106,10 +106,12 @@ struct ColliderEntry : Owner {
     bool built = false;
     bool ownerDirty = true;
     bool complained = false;
-    bool dirty = false;        // on the dirty list: its transform, or one above it, was written
-    bool wakeful = false;      // a static or attached collider awake until the step is over
-    bool ignoresSome = false;  // an ignored pair names it: only then is that list looked in
-    bool isMovable = false;    // in `movable`
+    bool dirty = false;         // on the dirty list: its transform, or one above it, was written
+    bool wakeful = false;       // a static or attached collider awake until the step is over
+    bool ignoresSome = false;   // an ignored pair names it: only then is that list looked in
+    bool isMovable = false;     // in `movable`
+    bool changed = false;       // in `changedColliders`
+    uint64_t movableOrder = 0;  // where it stands in `movable`: rises with each entry put there
     // Put where a query found it, ahead of the broadphase: the pose the step had left, and the
     // object it was set on.
     const btCollisionObject* aheadObject = nullptr;
@@ -331,6 +333,11 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const GameObject*, int> bodyObjects;  // objects holding enlisted bodies, how many
     // What a query's sync looks at when settings changed: colliders that may have moved since the step.
     std::vector<ColliderEntry*> movable;
+    uint64_t nextMovableOrder = 0;
+    // Enlisted, or given an owner to find, since the step's sync: with the dirty and waiting lists,
+    // all a registration change can have left to sync while no collider setting was written.
+    std::vector<ColliderEntry*> changedColliders;
+    std::vector<ColliderEntry*> toSync;  // scratch of the sync's walk over those
     uint64_t nextSeq = 0;
     // While no collider setting or registration has changed since the last sync, only the
     // entries whose transforms were written (the dirty lists) can differ from the Bullet side.
@@ -714,9 +721,9 @@ struct PhysicsWorld::Impl {
             return k.first == e->key || k.second == e->key;
         });
         colliderIndex[&c] = e.get();
-        movable.push_back(e.get());
-        e->isMovable = true;
         ++entryChanges;
+        addMovable(*e);
+        noteChanged(*e);
         startWatching(c.transform()).colliders.push_back(e.get());
         markDirty(*e);
         colliders.push_back(std::move(e));
@@ -809,6 +816,8 @@ struct PhysicsWorld::Impl {
             waitingColliders.erase(std::remove(waitingColliders.begin(), waitingColliders.end(), e));
         if (e->wakeful) wakefulStill.erase(std::remove(wakefulStill.begin(), wakefulStill.end(), e));
         colliderIndex.erase(e->c);
+        if (e->changed)
+            changedColliders.erase(std::remove(changedColliders.begin(), changedColliders.end(), e));
         movable.erase(std::remove(movable.begin(), movable.end(), e), movable.end());
         colliders.erase(
             std::find_if(colliders.begin(), colliders.end(), [&](auto& p) { return p.get() == e; }));
@@ -871,8 +880,34 @@ struct PhysicsWorld::Impl {
 
     void watch(ColliderEntry* e) {
         ++entryChanges;
-        if (!e->isMovable) movable.push_back(e);
-        e->isMovable = true;
+        if (!e->isMovable) addMovable(*e);
+        noteChanged(*e);
+    }
+    void addMovable(ColliderEntry& e) {
+        movable.push_back(&e);
+        e.isMovable = true;
+        e.movableOrder = ++nextMovableOrder;
+    }
+    void noteChanged(ColliderEntry& e) {
+        if (e.changed) return;
+        e.changed = true;
+        changedColliders.push_back(&e);
+    }
+    // The entries a walk of every collider (or every movable one) could find anything to do for
+    // while no setting was written: any other stands where it was put, built, its owner known.
+    void gatherToSync(bool movableOnly) {
+        toSync.clear();
+        for (auto* list : {&dirtyColliders, &waitingColliders, &changedColliders})
+            for (ColliderEntry* e : *list)
+                if (!movableOnly || e->isMovable) toSync.push_back(e);
+        if (movableOnly)
+            std::sort(toSync.begin(), toSync.end(), [](const ColliderEntry* a, const ColliderEntry* b) {
+                return a->movableOrder < b->movableOrder;
+            });
+        else
+            std::sort(toSync.begin(), toSync.end(),
+                      [](const ColliderEntry* a, const ColliderEntry* b) { return a->seq < b->seq; });
+        toSync.erase(std::unique(toSync.begin(), toSync.end()), toSync.end());
     }
 
     BodyEntry* resolveOwner(const ColliderEntry& e) const {
@@ -1369,17 +1404,33 @@ struct PhysicsWorld::Impl {
                 if (!colliders[i]->ref.get()) removeCollider(colliders[i].get());
         }
         if (full ? !shapesAsLeft : !queried) {
-            if (full) movable.clear();
-            const size_t count = full ? colliders.size() : movable.size();
-            for (size_t i = 0; i < count; ++i) {
-                ColliderEntry& e = full ? *colliders[i] : *movable[i];
-                syncCollider(e, false, !full);
-                if (!full) continue;
-                e.isMovable = e.controller || e.body || !e.c->gameObject().isStatic;
-                if (e.isMovable) movable.push_back(&e);
+            // Only registrations changed: the entries they name, and what moved, are all a walk
+            // over every collider would sync, in the order it would meet them.
+            const bool narrow = colliderWrites == (full ? syncedColliderWrites : queriedColliderWrites);
+            if (narrow) {
+                gatherToSync(!full);
+                for (ColliderEntry* e : toSync) syncCollider(*e, false, !full);
+            }
+            if (full) {
+                movable.clear();
+                for (auto& up : colliders) {
+                    ColliderEntry& e = *up;
+                    if (!narrow) syncCollider(e, false, false);
+                    e.isMovable = e.controller || e.body || !e.c->gameObject().isStatic;
+                    if (e.isMovable) {
+                        movable.push_back(&e);
+                        e.movableOrder = ++nextMovableOrder;
+                    }
+                }
+            } else if (!narrow) {
+                for (size_t i = 0; i < movable.size(); ++i) syncCollider(*movable[i], false, true);
             }
             queriedColliderWrites = colliderWrites;
             queriedEntryChanges = entryChanges;
+        }
+        if (full) {
+            for (ColliderEntry* e : changedColliders) e->changed = false;
+            changedColliders.clear();
         }
         if (walkDirty) walkDirtyColliders(full, shapesAsLeft);
 

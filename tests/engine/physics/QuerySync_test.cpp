@@ -265,3 +265,161 @@ TEST(PhysicsQuerySync, AChildCarriedByItsMovingBodyAndThenMovedIsMetWhereItStand
     w.engine.step(0.02f);
     EXPECT_NEAR(nearest(), 11.5f, 1e-3f);
 }
+
+namespace {
+
+// A registration change in the frame, with what else moved: the next query and the next steps
+// meet every collider where it stands.
+TEST(PhysicsQuerySync, ARegistrationChangeLeavesEveryColliderWhereItStands) {
+    const ChangeCase cases[] = {
+        {"moved and queried, then another enlisted",
+         [](SyncWorld& w) {
+             w.at("Ball").setPosition({0, 0, 3});
+             w.seen();
+             w.find("Spare")->get<BoxCollider>()->setEnabled(true);
+         },
+         "ray Ball@2.50 | all Ball@2.50 Target@4.50 Spare@6.50 Load@14.50 | near Target | box Load"},
+        {"moved as another enlisted, stepped before any query",
+         [](SyncWorld& w) {
+             w.at("Ball").setPosition({0, 0, 3});
+             w.find("Spare")->get<BoxCollider>()->setEnabled(true);
+             w.world->sync();
+         },
+         "ray Ball@2.50 | all Ball@2.50 Target@4.50 Spare@6.50 Load@14.50 | near Target | box Load"},
+        {"enlisted between two queries, then moved",
+         [](SyncWorld& w) {
+             w.find("Spare")->get<BoxCollider>()->setEnabled(true);
+             w.seen();
+             w.at("Spare").setPosition({0, 0, 2});
+         },
+         "ray Spare@1.50 | all Spare@1.50 Target@4.50 Ball@9.50 Load@14.50 | near Target | box Load"},
+        {"moved and queried, then another delisted",
+         [](SyncWorld& w) {
+             w.at("Ball").setPosition({0, 0, 3});
+             w.seen();
+             w.find("Target")->get<BoxCollider>()->setEnabled(false);
+         },
+         "ray Ball@2.50 | all Ball@2.50 Load@14.50 | near | box Load"},
+        {"delisted after a step, another moved",
+         [](SyncWorld& w) {
+             w.find("Target")->get<BoxCollider>()->setEnabled(false);
+             w.world->sync();
+             w.seen();
+             w.at("Ball").setPosition({0, 0, 3});
+         },
+         "ray Ball@2.50 | all Ball@2.50 Load@14.50 | near | box Load"},
+        {"a body's child delisted, the body moved",
+         [](SyncWorld& w) {
+             auto o = w.engine.createObject("Second");
+             o->transform().setParent(&w.at("Cart"));
+             o->transform().setLocalPosition({0, 0, 2});
+             o->add<BoxCollider>();
+             w.seen();
+             w.find("Load")->get<BoxCollider>()->setEnabled(false);
+             w.at("Cart").setPosition({0, 0, 20});
+         },
+         "ray Target@4.50 | all Target@4.50 Ball@9.50 Second@21.50 | near Target | box"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncWorld w;
+        w.world->sync();  // every setting the load wrote is taken: what changes now is the registrations
+        EXPECT_EQ(w.seen(), kUntouched);
+        c.change(w);
+        EXPECT_EQ(w.seen(), c.expect);
+        for (int i = 0; i < 2; ++i) {
+            w.world->sync();
+            EXPECT_EQ(w.seen(), c.expect);
+        }
+    }
+}
+
+// Static objects along +z: Wall (under Frame) at z 5, Post switched off at z 7; Far at z 10 moves.
+constexpr const char* kStaticScene = R"({ "objects": [
+    { "name": "Frame", "static": true, "children": [
+        { "name": "Wall", "static": true, "position": [0, 0, 5], "components": [ { "type": "BoxCollider" } ] } ] },
+    { "name": "Post", "static": true, "position": [0, 0, 7],
+      "components": [ { "type": "BoxCollider", "enabled": false } ] },
+    { "name": "Far", "position": [0, 0, 10], "components": [ { "type": "BoxCollider" } ] }
+] })";
+
+struct StaticCase {
+    const char* name;
+    std::function<void(fixture::World&)> change;
+    const char* query;  // what the next query meets
+    const char* step;   // and the next steps
+};
+
+TEST(PhysicsQuerySync, AStaticOrMovableChangeIsMetWhereItStands) {
+    auto enablePost = [](fixture::World& w) { w.find("Post")->get<BoxCollider>()->setEnabled(true); };
+    const StaticCase cases[] = {
+        // Till the step looks at it, a collider just enlisted counts as movable.
+        {"enlisted on a static object, then moved",
+         [&](fixture::World& w) {
+             enablePost(w);
+             w.find("Post")->transform().setPosition({0, 0, 2});
+         },
+         "Post@1.50 Wall@4.50 Far@9.50", "Post@1.50 Wall@4.50 Far@9.50"},
+        {"a body added above a static collider, then moved",
+         [](fixture::World& w) {
+             auto rb = w.find("Frame")->add<Rigidbody>();
+             rb->isKinematic = true;
+             rb->useGravity = false;
+             w.find("Frame")->transform().setPosition({0, 0, -2});
+         },
+         "Wall@2.50 Far@9.50", "Wall@2.50 Far@9.50"},
+        {"a body added above a static collider, moved after a step",
+         [](fixture::World& w) {
+             auto rb = w.find("Frame")->add<Rigidbody>();
+             rb->isKinematic = true;
+             rb->useGravity = false;
+             w.engine.module<PhysicsWorld>()->sync();
+             w.find("Frame")->transform().setPosition({0, 0, -2});
+         },
+         "Wall@2.50 Far@9.50", "Wall@2.50 Far@9.50"},
+        // Which objects are static is looked at again when the registrations change.
+        {"made static, then moved",
+         [&](fixture::World& w) {
+             w.find("Far")->isStatic = true;
+             enablePost(w);
+             w.engine.module<PhysicsWorld>()->sync();
+             w.find("Far")->transform().setPosition({0, 0, 3});
+         },
+         "Wall@4.50 Post@6.50 Far@9.50", "Far@2.50 Wall@4.50 Post@6.50"},
+        {"made movable, then moved",
+         [&](fixture::World& w) {
+             w.find("Wall")->isStatic = false;
+             enablePost(w);
+             w.engine.module<PhysicsWorld>()->sync();
+             w.find("Wall")->transform().setPosition({0, 0, 8});
+         },
+         "Post@6.50 Wall@7.50 Far@9.50", "Post@6.50 Wall@7.50 Far@9.50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture::World w;
+        w.load(kStaticScene);
+        w.runFrames(2);
+        auto* world = w.engine.module<PhysicsWorld>();
+        auto all = [&] {
+            std::string out;
+            char buf[64];
+            for (const auto& hit :
+                 world->raycastAll({0, 0, 0}, {0, 0, 1}, 100, physics::kAllLayers, QueryTriggers::Ignore)) {
+                std::snprintf(buf, sizeof buf, "%s%s@%.2f", out.empty() ? "" : " ",
+                              hit.gameObject->name.c_str(), hit.distance);
+                out += buf;
+            }
+            return out;
+        };
+        EXPECT_EQ(all(), "Wall@4.50 Far@9.50");
+        c.change(w);
+        EXPECT_EQ(all(), c.query);
+        for (int i = 0; i < 2; ++i) {
+            world->sync();
+            EXPECT_EQ(all(), c.step);
+        }
+    }
+}
+
+}  // namespace
