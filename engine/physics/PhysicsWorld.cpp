@@ -105,6 +105,7 @@ struct ColliderEntry : Owner {
     BodyEntry* body = nullptr;
     bool built = false;
     bool ownerDirty = true;
+    uint64_t ownerAt = ~uint64_t{0};  // the engine's structure version its owner was found at
     bool complained = false;
     bool dirty = false;         // on the dirty list: its transform, or one above it, was written
     bool wakeful = false;       // a static or attached collider awake until the step is over
@@ -1545,7 +1546,13 @@ struct PhysicsWorld::Impl {
         bool rebuild = !e.built || ((moved || !shapesAsLeft) && !sameShape(e, c, moved));
         BodyEntry* owner = e.body;
         if (moved || e.ownerDirty || !e.built) {
-            owner = resolveOwner(e);
+            // A move alone keeps the owner found last while no object has changed parents, come,
+            // gone or been shown or hidden since; a body coming or going marks its colliders.
+            const uint64_t structure = engine.structureVersion();
+            if (e.ownerDirty || !e.built || e.ownerAt != structure) {
+                owner = resolveOwner(e);
+                e.ownerAt = structure;
+            }
             e.ownerDirty = false;
             if (owner != e.body) rebuild = true;
         }

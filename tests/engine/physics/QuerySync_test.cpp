@@ -266,6 +266,38 @@ TEST(PhysicsQuerySync, AChildCarriedByItsMovingBodyAndThenMovedIsMetWhereItStand
     EXPECT_NEAR(nearest(), 11.5f, 1e-3f);
 }
 
+// A collider that moves because it, or an object above it, changed parents belongs to the body it
+// now stands under, and to none once it leaves: the owner is found again, not kept from before.
+TEST(PhysicsQuerySync, AColliderMovedUnderOrAwayFromABodyHasItsNewOwner) {
+    const struct {
+        const char* name;
+        const char* moves;  // the object put under the cart, and back
+    } rows[] = {{"the collider's own object", "Target"}, {"the object above it", "Holder"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SyncWorld w;
+        auto owner = [&]() -> std::string {
+            auto hit =
+                w.world->raycast({0, 0, 0}, {0, 0, 1}, 100, physics::kAllLayers, QueryTriggers::Ignore);
+            if (!hit || hit->gameObject->name != "Target") return "missed";
+            return hit->rigidbody ? hit->rigidbody->gameObject().name : "none";
+        };
+        w.engine.step(0.02f);
+        ASSERT_EQ(owner(), "none");
+        Transform& moved = w.find(row.moves)->transform();
+        moved.setParent(&w.find("Cart")->transform(), true);
+        moved.setPosition(moved.position() + Vec3(0, 0, 0.5f));
+        EXPECT_EQ(owner(), "Cart") << "at the next query";
+        w.engine.step(0.02f);
+        EXPECT_EQ(owner(), "Cart") << "after a step";
+        moved.setParent(nullptr, true);
+        moved.setPosition(moved.position() - Vec3(0, 0, 0.5f));
+        EXPECT_EQ(owner(), "none") << "taken away, at the next query";
+        w.engine.step(0.02f);
+        EXPECT_EQ(owner(), "none") << "taken away, after a step";
+    }
+}
+
 namespace {
 
 // A registration change in the frame, with what else moved: the next query and the next steps
