@@ -398,6 +398,7 @@ struct PhysicsWorld::Impl {
     // Pairs whose manifold the narrow phase did not touch, with sides and listeners as they were:
     // their states go on as the last step left them (indices into `touching`).
     std::vector<size_t> carried;
+    std::vector<size_t> uncarried;     // the others, also by index: all a steady step walks
     std::vector<RestingMark> resting;  // by manifold index
     btManifoldArray restingScratch;
     uint64_t stepCount = 0;
@@ -1726,12 +1727,20 @@ struct PhysicsWorld::Impl {
         reportedIgnoreChanges = ignoreChanges;
         const int n = dispatcher.getNumManifolds();
         if (resting.size() < static_cast<size_t>(n)) resting.resize(n);
+        // A carried pair's velocities are taken here: no game code runs before either path below
+        // would have taken them.
         carried.clear();
-        for (size_t i = 0; i < touching.size(); ++i)
-            if (carriesOver(touching[i].second, n)) {
-                resting[touching[i].second.sourceIndex].carried = stepCount;
+        uncarried.clear();
+        for (size_t i = 0; i < touching.size(); ++i) {
+            PairState& st = touching[i].second;
+            if (carriesOver(st, n)) {
+                resting[st.sourceIndex].carried = stepCount;
                 carried.push_back(i);
+                carryOn(st);
+            } else {
+                uncarried.push_back(i);
             }
+        }
         found.clear();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -1792,22 +1801,17 @@ struct PhysicsWorld::Impl {
         enters.clear();
         exits.clear();
         if (samePairs(keys)) {
-            // The usual step: no pair came, went or was delisted. Each state is carried on or
-            // rebuilt where it stands, in key order, as the walk below would have. Last step's
-            // stays point into the same list and stand while no rebuilt pair changed whether
-            // its stay is told (a carried one hears what it heard).
-            size_t c = 0, o = 0;
+            // The usual step: no pair came, went or was delisted. The others are rebuilt where
+            // they stand, in key order, as the walk below would have. Last step's stays point
+            // into the same list and stand while no rebuilt pair changed whether its stay is
+            // told (a carried one hears what it heard).
+            size_t o = 0;
             bool staysHold = true;
-            for (size_t t = 0; t < touching.size(); ++t) {
+            for (const size_t t : uncarried) {
                 PairState& st = touching[t].second;
-                if (c < carried.size() && carried[c] == t) {
-                    ++c;
-                    carryOn(st);
-                } else {
-                    const bool told = staysTold(st);
-                    rebuild(st, keys, o);
-                    staysHold = staysHold && staysTold(st) == told;
-                }
+                const bool told = staysTold(st);
+                rebuild(st, keys, o);
+                staysHold = staysHold && staysTold(st) == told;
             }
             if (!staysHold) {
                 stays.clear();
@@ -1846,12 +1850,8 @@ struct PhysicsWorld::Impl {
     // Whether this step's pairs are exactly last step's, none delisted: each of `touching` is
     // carried or has runs of its key, and no run has another key.
     bool samePairs(const std::vector<PairKey>& keys) const {
-        size_t c = 0, o = 0;
-        for (size_t t = 0; t < touching.size(); ++t) {
-            if (c < carried.size() && carried[c] == t) {
-                ++c;
-                continue;
-            }
+        size_t o = 0;
+        for (const size_t t : uncarried) {
             const PairKey& k = touching[t].first;
             if (touching[t].second.left || o == runOrder.size() || keys[runOrder[o]] != k) return false;
             while (o < runOrder.size() && keys[runOrder[o]] == k) ++o;
@@ -1934,7 +1934,6 @@ struct PhysicsWorld::Impl {
                     key = wasKey;
                     static_cast<PairSides&>(st) = was;
                     st.contacts.swap(was.contacts);
-                    carryOn(st);
                     if (staysTold(st)) stays.push_back(&st);
                 } else if (!was.left && registered(was.a) && registered(was.b) && !keyIgnored(was)) {
                     exits.push_back(was);
