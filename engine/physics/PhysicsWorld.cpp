@@ -139,6 +139,9 @@ struct ColliderEntry : Owner {
     uint32_t wants = 0;
     const GameObject* wantsBody = nullptr;
     uint64_t wantsOwnVersion = ~uint64_t{0}, wantsBodyVersion = 0;
+    // The engine's structure version and the body entry's number at that look: while both stand,
+    // no object's hooks and not the body have changed since.
+    uint64_t wantsStructure = ~uint64_t{0}, wantsBodySeq = 0;
     uint64_t wantsStep = 0;  // the step whose reports last asked: no game code runs before they are sent
     // Its layer then, and the last step whose look found the layer or `wants` other than the look
     // before. Every side of a pair still touching is looked at each step, so a pair carried or
@@ -373,6 +376,7 @@ struct PhysicsWorld::Impl {
     // Rises at each write of either; while it stands still from step to step, a pair that was
     // not ignored is not.
     uint64_t ignoreChanges = 0, reportedIgnoreChanges = 0;
+    uint64_t lookStructure = 0;  // the engine's structure version as this step's reports began
     bool ignoresAsBefore = false;
     // By key. Both, and the step's report lists, are kept from step to step to spare allocations.
     using PairList = std::vector<std::pair<PairKey, PairState>>;
@@ -1673,16 +1677,26 @@ struct PhysicsWorld::Impl {
     static constexpr uint32_t kHearsCollisions = static_cast<uint32_t>(Hook::CollisionEnter) |
                                                  static_cast<uint32_t>(Hook::CollisionStay) |
                                                  static_cast<uint32_t>(Hook::CollisionExit);
+    // A side whose layer, body and every object's hooks stand as at its last look is only
+    // marked. The rest of the look stays out of line: inlined, it made every ask a call.
     uint32_t wantsOf(ColliderEntry& e) const {
-        if (e.wantsStep != stepCount) lookAt(e);
+        if (e.wantsStep != stepCount) {
+            e.wantsStep = stepCount;
+            if (e.layer() != e.seenLayer || e.wantsStructure != lookStructure ||
+                e.wantsBodySeq != (e.body ? e.body->seq : 0))
+                lookAt(e);
+        }
         return e.wants;
     }
-    void lookAt(ColliderEntry& e) const {
-        e.wantsStep = stepCount;
+    [[gnu::noinline]] void lookAt(ColliderEntry& e) const {
         if (const int layer = e.layer(); layer != e.seenLayer) {
             e.seenLayer = layer;
             e.rulesMoved = stepCount;
         }
+        const uint64_t bodySeq = e.body ? e.body->seq : 0;
+        if (e.wantsStructure == lookStructure && e.wantsBodySeq == bodySeq) return;
+        e.wantsStructure = lookStructure;
+        e.wantsBodySeq = bodySeq;
         const GameObject& own = e.c->gameObject();
         const GameObject* body =
             e.body && &e.body->rb->gameObject() != &own ? &e.body->rb->gameObject() : nullptr;
@@ -1723,6 +1737,7 @@ struct PhysicsWorld::Impl {
     }
 
     void reportContacts() {
+        lookStructure = engine.structureVersion();
         ignoresAsBefore = ignoreChanges == reportedIgnoreChanges;
         reportedIgnoreChanges = ignoreChanges;
         const int n = dispatcher.getNumManifolds();
