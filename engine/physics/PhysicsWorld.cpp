@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <set>
@@ -212,11 +213,10 @@ struct PairState : PairSides {
     std::vector<ContactPoint> contacts;  // as seen by a; only when a side hears collisions
 };
 
-// A manifold whose trigger pair the step's narrow phase passed over as idle, and the step that did;
-// and the step whose reports took its pair over from the last without walking it.
+// A manifold whose trigger pair the step's narrow phase passed over as idle, and the step that did.
 struct RestingMark {
     const btPersistentManifold* manifold = nullptr;
-    uint64_t step = 0, carried = 0;
+    uint64_t step = 0;
 };
 
 // A trigger pair's last narrow phase: while neither side has moved, its manifold still holds the
@@ -402,8 +402,9 @@ struct PhysicsWorld::Impl {
     // Pairs whose manifold the narrow phase did not touch, with sides and listeners as they were:
     // their states go on as the last step left them (indices into `touching`).
     std::vector<size_t> carried;
-    std::vector<size_t> uncarried;     // the others, also by index: all a steady step walks
-    std::vector<RestingMark> resting;  // by manifold index
+    std::vector<size_t> uncarried;           // the others, also by index: all a steady step walks
+    std::vector<uint64_t> carriedManifolds;  // a bit by manifold index: the carried pairs' sources
+    std::vector<RestingMark> resting;        // by manifold index
     btManifoldArray restingScratch;
     uint64_t stepCount = 0;
     // Only ever lets a step skip work: a pair without its record is computed afresh.
@@ -1746,53 +1747,25 @@ struct PhysicsWorld::Impl {
         // would have taken them.
         carried.clear();
         uncarried.clear();
+        const size_t words = (static_cast<size_t>(n) + 63) / 64;
+        carriedManifolds.assign(words, 0);
         for (size_t i = 0; i < touching.size(); ++i) {
             PairState& st = touching[i].second;
             if (carriesOver(st, n)) {
-                resting[st.sourceIndex].carried = stepCount;
+                carriedManifolds[st.sourceIndex / 64] |= uint64_t{1} << (st.sourceIndex % 64);
                 carried.push_back(i);
                 carryOn(st);
             } else {
                 uncarried.push_back(i);
             }
         }
+        // Only the manifolds no carried pair stands on are read, in index order.
         found.clear();
-        for (int i = 0; i < n; ++i) {
-            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-            if (resting[i].carried == stepCount) continue;
-            const btCollisionObject* o0 = m->getBody0();
-            const btCollisionObject* o1 = m->getBody1();
-            // A trigger pair's further points of the same two colliders add nothing; where neither
-            // side is a body's compound, every point is of the same two.
-            const ColliderEntry *lastA = nullptr, *lastB = nullptr;
-            const bool onePair = !isCompound(o0) && !isCompound(o1);
-            const size_t from = found.size();
-            bool clean = true;
-            for (int j = 0; j < m->getNumContacts(); ++j) {
-                const btManifoldPoint& pt = m->getContactPoint(j);
-                if (pt.getDistance() > kContactOffset) continue;
-                ColliderEntry* ca = colliderAt(o0, pt.m_index0);
-                ColliderEntry* cb = colliderAt(o1, pt.m_index1);
-                if (ca == lastA && cb == lastB) continue;
-                if (!ca || !cb || !pairAllowed(ca, cb)) {
-                    clean = false;
-                    continue;
-                }
-                const bool swap = cb->key < ca->key;
-                ColliderEntry* first = swap ? cb : ca;
-                ColliderEntry* second = swap ? ca : cb;
-                const bool trigger = first->trigger() || second->trigger();
-                found.push_back({PairKey{first->key, second->key}, first, second, swap,
-                                 trigger ? nullptr : &pt, m, static_cast<size_t>(i), true});
-                if (found.back().key != found[from].key) clean = false;
-                if (trigger) {
-                    if (onePair) break;
-                    lastA = ca;
-                    lastB = cb;
-                }
-            }
-            if (!clean)
-                for (size_t k = from; k < found.size(); ++k) found[k].clean = false;
+        for (size_t w = 0; w < words; ++w) {
+            uint64_t open = ~carriedManifolds[w];
+            if (const size_t tail = static_cast<size_t>(n) - w * 64; tail < 64)
+                open &= (uint64_t{1} << tail) - 1;
+            for (; open; open &= open - 1) findPoints(static_cast<int>(w * 64 + std::countr_zero(open)));
         }
         // By pair, each pair's points in the order the manifolds gave them. A pair's points mostly
         // come together, so the runs are sorted rather than the points.
@@ -1860,6 +1833,44 @@ struct PhysicsWorld::Impl {
             st.aWants = st.bWants = ~0u;  // taken a step ago or more: looked at afresh
             report(st, 2);
         }
+    }
+
+    // This step's pairs of manifold `i`, onto `found`.
+    void findPoints(int i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        // A trigger pair's further points of the same two colliders add nothing; where neither
+        // side is a body's compound, every point is of the same two.
+        const ColliderEntry *lastA = nullptr, *lastB = nullptr;
+        const bool onePair = !isCompound(o0) && !isCompound(o1);
+        const size_t from = found.size();
+        bool clean = true;
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            if (pt.getDistance() > kContactOffset) continue;
+            ColliderEntry* ca = colliderAt(o0, pt.m_index0);
+            ColliderEntry* cb = colliderAt(o1, pt.m_index1);
+            if (ca == lastA && cb == lastB) continue;
+            if (!ca || !cb || !pairAllowed(ca, cb)) {
+                clean = false;
+                continue;
+            }
+            const bool swap = cb->key < ca->key;
+            ColliderEntry* first = swap ? cb : ca;
+            ColliderEntry* second = swap ? ca : cb;
+            const bool trigger = first->trigger() || second->trigger();
+            found.push_back({PairKey{first->key, second->key}, first, second, swap, trigger ? nullptr : &pt,
+                             m, static_cast<size_t>(i), true});
+            if (found.back().key != found[from].key) clean = false;
+            if (trigger) {
+                if (onePair) break;
+                lastA = ca;
+                lastB = cb;
+            }
+        }
+        if (!clean)
+            for (size_t k = from; k < found.size(); ++k) found[k].clean = false;
     }
 
     // Whether this step's pairs are exactly last step's, none delisted: each of `touching` is
