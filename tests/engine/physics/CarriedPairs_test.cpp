@@ -142,6 +142,9 @@ TEST(PhysicsCarriedPairs, PairsAtRestAreLetGoWhenWhatTheyHangOnChanges) {
              engine::destroy(*w.find("Quiet")->get<ContactProbe>());
          },
          {{"Zone", times({"stay Crate"}, 4)}, {"Crate", times(resting, 4)}}},
+        {"a listener added on a side whose own hooks are long skipped",
+         [](RestWorld& w) { w.find("Floor")->add<ContactProbe>(); },
+         {{"Floor", times({"cstay Crate"}, 3)}, {"Crate", times(resting, 3)}}},
         {"a listener gone",
          [](RestWorld& w) { engine::destroy(*w.probe("Zone")); },
          {{"Crate", times(resting, 3)}}},
