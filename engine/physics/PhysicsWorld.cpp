@@ -1749,7 +1749,9 @@ struct PhysicsWorld::Impl {
         uncarried.clear();
         const size_t words = (static_cast<size_t>(n) + 63) / 64;
         carriedManifolds.assign(words, 0);
-        for (size_t i = 0; i < touching.size(); ++i) {
+        // (The list is not resized in this pass: its length is read once.)
+        const size_t pairs = touching.size();
+        for (size_t i = 0; i < pairs; ++i) {
             PairState& st = touching[i].second;
             if (carriesOver(st, n)) {
                 carriedManifolds[st.sourceIndex / 64] |= uint64_t{1} << (st.sourceIndex % 64);
