@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <set>
@@ -142,6 +143,9 @@ struct ColliderEntry : Owner {
     uint32_t wants = 0;
     const GameObject* wantsBody = nullptr;
     uint64_t wantsOwnVersion = ~uint64_t{0}, wantsBodyVersion = 0;
+    // The engine's structure version and the body entry's number at that look: while both stand,
+    // no object's hooks and not the body have changed since.
+    uint64_t wantsStructure = ~uint64_t{0}, wantsBodySeq = 0;
     uint64_t wantsStep = 0;  // the step whose reports last asked: no game code runs before they are sent
     // Its layer then, and the last step whose look found the layer or `wants` other than the look
     // before. Every side of a pair still touching is looked at each step, so a pair carried or
@@ -212,11 +216,10 @@ struct PairState : PairSides {
     std::vector<ContactPoint> contacts;  // as seen by a; only when a side hears collisions
 };
 
-// A manifold whose trigger pair the step's narrow phase passed over as idle, and the step that did;
-// and the step whose reports took its pair over from the last without walking it.
+// A manifold whose trigger pair the step's narrow phase passed over as idle, and the step that did.
 struct RestingMark {
     const btPersistentManifold* manifold = nullptr;
-    uint64_t step = 0, carried = 0;
+    uint64_t step = 0;
 };
 
 // A trigger pair's last narrow phase: while neither side has moved, its manifold still holds the
@@ -381,6 +384,7 @@ struct PhysicsWorld::Impl {
     // Rises at each write of either; while it stands still from step to step, a pair that was
     // not ignored is not.
     uint64_t ignoreChanges = 0, reportedIgnoreChanges = 0;
+    uint64_t lookStructure = 0;  // the engine's structure version as this step's reports began
     bool ignoresAsBefore = false;
     // By key. Both, and the step's report lists, are kept from step to step to spare allocations.
     using PairList = std::vector<std::pair<PairKey, PairState>>;
@@ -406,7 +410,9 @@ struct PhysicsWorld::Impl {
     // Pairs whose manifold the narrow phase did not touch, with sides and listeners as they were:
     // their states go on as the last step left them (indices into `touching`).
     std::vector<size_t> carried;
-    std::vector<RestingMark> resting;  // by manifold index
+    std::vector<size_t> uncarried;           // the others, also by index: all a steady step walks
+    std::vector<uint64_t> carriedManifolds;  // a bit by manifold index: the carried pairs' sources
+    std::vector<RestingMark> resting;        // by manifold index
     btManifoldArray restingScratch;
     uint64_t stepCount = 0;
     // Only ever lets a step skip work: a pair without its record is computed afresh.
@@ -1730,16 +1736,26 @@ struct PhysicsWorld::Impl {
     static constexpr uint32_t kHearsCollisions = static_cast<uint32_t>(Hook::CollisionEnter) |
                                                  static_cast<uint32_t>(Hook::CollisionStay) |
                                                  static_cast<uint32_t>(Hook::CollisionExit);
+    // A side whose layer, body and every object's hooks stand as at its last look is only
+    // marked. The rest of the look stays out of line: inlined, it made every ask a call.
     uint32_t wantsOf(ColliderEntry& e) const {
-        if (e.wantsStep != stepCount) lookAt(e);
+        if (e.wantsStep != stepCount) {
+            e.wantsStep = stepCount;
+            if (e.layer() != e.seenLayer || e.wantsStructure != lookStructure ||
+                e.wantsBodySeq != (e.body ? e.body->seq : 0))
+                lookAt(e);
+        }
         return e.wants;
     }
-    void lookAt(ColliderEntry& e) const {
-        e.wantsStep = stepCount;
+    [[gnu::noinline]] void lookAt(ColliderEntry& e) const {
         if (const int layer = e.layer(); layer != e.seenLayer) {
             e.seenLayer = layer;
             e.rulesMoved = stepCount;
         }
+        const uint64_t bodySeq = e.body ? e.body->seq : 0;
+        if (e.wantsStructure == lookStructure && e.wantsBodySeq == bodySeq) return;
+        e.wantsStructure = lookStructure;
+        e.wantsBodySeq = bodySeq;
         const GameObject& own = e.c->gameObject();
         const GameObject* body =
             e.body && &e.body->rb->gameObject() != &own ? &e.body->rb->gameObject() : nullptr;
@@ -1780,53 +1796,36 @@ struct PhysicsWorld::Impl {
     }
 
     void reportContacts() {
+        lookStructure = engine.structureVersion();
         ignoresAsBefore = ignoreChanges == reportedIgnoreChanges;
         reportedIgnoreChanges = ignoreChanges;
         const int n = dispatcher.getNumManifolds();
         if (resting.size() < static_cast<size_t>(n)) resting.resize(n);
+        // A carried pair's velocities are taken here: no game code runs before either path below
+        // would have taken them.
         carried.clear();
-        for (size_t i = 0; i < touching.size(); ++i)
-            if (carriesOver(touching[i].second, n)) {
-                resting[touching[i].second.sourceIndex].carried = stepCount;
+        uncarried.clear();
+        const size_t words = (static_cast<size_t>(n) + 63) / 64;
+        carriedManifolds.assign(words, 0);
+        // (The list is not resized in this pass: its length is read once.)
+        const size_t pairs = touching.size();
+        for (size_t i = 0; i < pairs; ++i) {
+            PairState& st = touching[i].second;
+            if (carriesOver(st, n)) {
+                carriedManifolds[st.sourceIndex / 64] |= uint64_t{1} << (st.sourceIndex % 64);
                 carried.push_back(i);
+                carryOn(st);
+            } else {
+                uncarried.push_back(i);
             }
+        }
+        // Only the manifolds no carried pair stands on are read, in index order.
         found.clear();
-        for (int i = 0; i < n; ++i) {
-            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-            if (resting[i].carried == stepCount) continue;
-            const btCollisionObject* o0 = m->getBody0();
-            const btCollisionObject* o1 = m->getBody1();
-            // A trigger pair's further points of the same two colliders add nothing; where neither
-            // side is a body's compound, every point is of the same two.
-            const ColliderEntry *lastA = nullptr, *lastB = nullptr;
-            const bool onePair = !isCompound(o0) && !isCompound(o1);
-            const size_t from = found.size();
-            bool clean = true;
-            for (int j = 0; j < m->getNumContacts(); ++j) {
-                const btManifoldPoint& pt = m->getContactPoint(j);
-                if (pt.getDistance() > kContactOffset) continue;
-                ColliderEntry* ca = colliderAt(o0, pt.m_index0);
-                ColliderEntry* cb = colliderAt(o1, pt.m_index1);
-                if (ca == lastA && cb == lastB) continue;
-                if (!ca || !cb || !pairAllowed(ca, cb)) {
-                    clean = false;
-                    continue;
-                }
-                const bool swap = cb->key < ca->key;
-                ColliderEntry* first = swap ? cb : ca;
-                ColliderEntry* second = swap ? ca : cb;
-                const bool trigger = first->trigger() || second->trigger();
-                found.push_back({PairKey{first->key, second->key}, first, second, swap,
-                                 trigger ? nullptr : &pt, m, static_cast<size_t>(i), true});
-                if (found.back().key != found[from].key) clean = false;
-                if (trigger) {
-                    if (onePair) break;
-                    lastA = ca;
-                    lastB = cb;
-                }
-            }
-            if (!clean)
-                for (size_t k = from; k < found.size(); ++k) found[k].clean = false;
+        for (size_t w = 0; w < words; ++w) {
+            uint64_t open = ~carriedManifolds[w];
+            if (const size_t tail = static_cast<size_t>(n) - w * 64; tail < 64)
+                open &= (uint64_t{1} << tail) - 1;
+            for (; open; open &= open - 1) findPoints(static_cast<int>(w * 64 + std::countr_zero(open)));
         }
         // By pair, each pair's points in the order the manifolds gave them. A pair's points mostly
         // come together, so the runs are sorted rather than the points.
@@ -1850,22 +1849,17 @@ struct PhysicsWorld::Impl {
         enters.clear();
         exits.clear();
         if (samePairs(keys)) {
-            // The usual step: no pair came, went or was delisted. Each state is carried on or
-            // rebuilt where it stands, in key order, as the walk below would have. Last step's
-            // stays point into the same list and stand while no rebuilt pair changed whether
-            // its stay is told (a carried one hears what it heard).
-            size_t c = 0, o = 0;
+            // The usual step: no pair came, went or was delisted. The others are rebuilt where
+            // they stand, in key order, as the walk below would have. Last step's stays point
+            // into the same list and stand while no rebuilt pair changed whether its stay is
+            // told (a carried one hears what it heard).
+            size_t o = 0;
             bool staysHold = true;
-            for (size_t t = 0; t < touching.size(); ++t) {
+            for (const size_t t : uncarried) {
                 PairState& st = touching[t].second;
-                if (c < carried.size() && carried[c] == t) {
-                    ++c;
-                    carryOn(st);
-                } else {
-                    const bool told = staysTold(st);
-                    rebuild(st, keys, o);
-                    staysHold = staysHold && staysTold(st) == told;
-                }
+                const bool told = staysTold(st);
+                rebuild(st, keys, o);
+                staysHold = staysHold && staysTold(st) == told;
             }
             if (!staysHold) {
                 stays.clear();
@@ -1901,15 +1895,49 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // This step's pairs of manifold `i`, onto `found`.
+    void findPoints(int i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        // A trigger pair's further points of the same two colliders add nothing; where neither
+        // side is a body's compound, every point is of the same two.
+        const ColliderEntry *lastA = nullptr, *lastB = nullptr;
+        const bool onePair = !isCompound(o0) && !isCompound(o1);
+        const size_t from = found.size();
+        bool clean = true;
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            if (pt.getDistance() > kContactOffset) continue;
+            ColliderEntry* ca = colliderAt(o0, pt.m_index0);
+            ColliderEntry* cb = colliderAt(o1, pt.m_index1);
+            if (ca == lastA && cb == lastB) continue;
+            if (!ca || !cb || !pairAllowed(ca, cb)) {
+                clean = false;
+                continue;
+            }
+            const bool swap = cb->key < ca->key;
+            ColliderEntry* first = swap ? cb : ca;
+            ColliderEntry* second = swap ? ca : cb;
+            const bool trigger = first->trigger() || second->trigger();
+            found.push_back({PairKey{first->key, second->key}, first, second, swap, trigger ? nullptr : &pt,
+                             m, static_cast<size_t>(i), true});
+            if (found.back().key != found[from].key) clean = false;
+            if (trigger) {
+                if (onePair) break;
+                lastA = ca;
+                lastB = cb;
+            }
+        }
+        if (!clean)
+            for (size_t k = from; k < found.size(); ++k) found[k].clean = false;
+    }
+
     // Whether this step's pairs are exactly last step's, none delisted: each of `touching` is
     // carried or has runs of its key, and no run has another key.
     bool samePairs(const std::vector<PairKey>& keys) const {
-        size_t c = 0, o = 0;
-        for (size_t t = 0; t < touching.size(); ++t) {
-            if (c < carried.size() && carried[c] == t) {
-                ++c;
-                continue;
-            }
+        size_t o = 0;
+        for (const size_t t : uncarried) {
             const PairKey& k = touching[t].first;
             if (touching[t].second.left || o == runOrder.size() || keys[runOrder[o]] != k) return false;
             while (o < runOrder.size() && keys[runOrder[o]] == k) ++o;
@@ -1992,7 +2020,6 @@ struct PhysicsWorld::Impl {
                     key = wasKey;
                     static_cast<PairSides&>(st) = was;
                     st.contacts.swap(was.contacts);
-                    carryOn(st);
                     if (staysTold(st)) stays.push_back(&st);
                 } else if (!was.left && registered(was.a) && registered(was.b) && !keyIgnored(was)) {
                     exits.push_back(was);

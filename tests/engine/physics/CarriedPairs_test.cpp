@@ -142,6 +142,9 @@ TEST(PhysicsCarriedPairs, PairsAtRestAreLetGoWhenWhatTheyHangOnChanges) {
              engine::destroy(*w.find("Quiet")->get<ContactProbe>());
          },
          {{"Zone", times({"stay Crate"}, 4)}, {"Crate", times(resting, 4)}}},
+        {"a listener added on a side whose own hooks are long skipped",
+         [](RestWorld& w) { w.find("Floor")->add<ContactProbe>(); },
+         {{"Floor", times({"cstay Crate"}, 3)}, {"Crate", times(resting, 3)}}},
         {"a listener gone",
          [](RestWorld& w) { engine::destroy(*w.probe("Zone")); },
          {{"Crate", times(resting, 3)}}},
@@ -284,3 +287,62 @@ TEST(PhysicsCarriedPairs, ACollisionAtRestKeepsItsPoints) {
 }
 
 }  // namespace
+
+// A side looked at again only when the hooks of some object, or its body, have changed since its
+// last look: each row changes one of those under a body whose colliders are its children, all at
+// rest, and the body's object must hear what it would with its pairs built afresh.
+TEST(PhysicsCarriedPairs, AChildColliderHearsWhatItsBodyHearsNow) {
+    constexpr const char* kBody = R"(
+        { "name": "Pair", "position": [0, 0.6, 0], "components": [ { "type": "Rigidbody", "mass": 2 } ],
+          "children": [
+            { "name": "Left", "position": [-0.6, 0, 0], "components": [ { "type": "BoxCollider", "size": [1, 1, 1] } ] },
+            { "name": "Right", "position": [0.6, 0, 0], "components": [ { "type": "BoxCollider", "size": [1, 1, 1] } ] } ] })";
+    struct Row {
+        const char* what;
+        std::function<void(RestWorld&)> change;
+        Events pair, left;  // heard on the body's object and on Left, over the change and two steps
+    };
+    const Events bothStay = {"cstay Floor", "cstay Floor", "stay Zone",
+                             "stay Zone",   "stay Quiet",  "stay Quiet"};
+    const Row rows[] = {
+        {"a listener added on the body's object",
+         [](RestWorld& w) { w.find("Pair")->add<ContactProbe>(); },
+         bothStay + bothStay,
+         {}},
+        {"a listener added on the body's object for a step",
+         [](RestWorld& w) {
+             w.find("Pair")->add<ContactProbe>();
+             w.steps(1);
+             engine::destroy(*w.find("Pair")->get<ContactProbe>());
+         },
+         {},
+         {}},
+        {"a listener added on a child while another object's hooks changed",
+         [](RestWorld& w) {
+             w.find("Floor")->add<ContactProbe>();
+             w.find("Pair/Left")->add<ContactProbe>();
+         },
+         {},
+         {"cstay Floor", "stay Zone", "stay Quiet", "cstay Floor", "stay Zone", "stay Quiet"}},
+        {"the body removed, a listener on its object",
+         [](RestWorld& w) {
+             w.find("Pair")->add<ContactProbe>();
+             w.steps(1);
+             w.find("Pair")->get<ContactProbe>()->clear();
+             engine::destroy(*w.find("Pair")->get<Rigidbody>());
+         },
+         bothStay,  // freed as the frame ends
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        RestWorld w(kBody);
+        ASSERT_TRUE(w.find("Pair")->get<Rigidbody>()->isSleeping());
+        row.change(w);
+        w.steps(2);
+        auto pair = w.find("Pair")->get<ContactProbe>();
+        EXPECT_EQ(pair ? pair->events : Events{}, row.pair);
+        auto left = w.find("Pair/Left")->get<ContactProbe>();
+        EXPECT_EQ(left ? left->events : Events{}, row.left);
+    }
+}
