@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BodyPasses.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HullRay.h"
@@ -457,7 +458,7 @@ struct PhysicsWorld::Impl {
     PairWalk dispatcher{&config, stepCount};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    physics::BodyPassWorld world{&dispatcher, &broadphase, &solver, &config};
     Filter filter;
     TriggerBoxSphere::CreateFunc boxSphere, sphereBox;
     physics::TriggerPairs triggerPairs;
@@ -1143,6 +1144,7 @@ struct PhysicsWorld::Impl {
     // collider stays awake for one step, to meet what sleeps around it.
     void wakeStill(ColliderEntry& e) {
         e.object->setActivationState(ACTIVE_TAG);
+        world.woken(*e.object);
         if (!e.wakeful) {
             e.wakeful = true;
             wakefulStill.push_back(&e);
