@@ -15,22 +15,31 @@ bool same3(const float* a, const float* b) {
     return std::memcmp(a, b, 3 * sizeof(float)) == 0;
 }
 
+// A polygon of a path as the mesh holds it.
+struct Poly {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    dtPolyRef ref = 0;
+};
+
+bool lookUp(const dtNavMesh& nav, dtPolyRef ref, Poly& p) {
+    p.ref = ref;
+    return dtStatusSucceed(nav.getTileAndPolyByRef(ref, &p.tile, &p.poly));
+}
+
 // The portal from one polygon of a path to the next, as Detour's search reads it; false for an
-// off-mesh link (our meshes have none) or a broken one, which the caller leaves to Detour.
-bool portal(const dtNavMesh& nav, dtPolyRef from, dtPolyRef to, float* left, float* right,
+// off-mesh link (our meshes have none) or a broken one, which the caller leaves to Detour. The
+// next polygon, looked up here, is the next portal's first.
+bool portal(const dtNavMesh& nav, const Poly& from, dtPolyRef toRef, Poly& to, float* left, float* right,
             unsigned char& toType) {
-    const dtMeshTile* ft = nullptr;
-    const dtPoly* fp = nullptr;
-    const dtMeshTile* tt = nullptr;
-    const dtPoly* tp = nullptr;
-    if (dtStatusFailed(nav.getTileAndPolyByRef(from, &ft, &fp)) ||
-        dtStatusFailed(nav.getTileAndPolyByRef(to, &tt, &tp)))
-        return false;
-    toType = tp->getType();
+    if (!lookUp(nav, toRef, to)) return false;
+    const dtMeshTile* ft = from.tile;
+    const dtPoly* fp = from.poly;
+    toType = to.poly->getType();
     if (fp->getType() != DT_POLYTYPE_GROUND || toType != DT_POLYTYPE_GROUND) return false;
     const dtLink* link = nullptr;
     for (unsigned int i = fp->firstLink; i != DT_NULL_LINK; i = ft->links[i].next)
-        if (ft->links[i].ref == to) {
+        if (ft->links[i].ref == toRef) {
             link = &ft->links[i];
             break;
         }
@@ -107,11 +116,18 @@ NavStraightPath::Walk NavStraightPath::walk(const dtNavMesh& nav, const float* f
         i = apexIndex;
         return stop;
     };
+    // The polygon the walk stands in, looked up once for the portal into it and the one out of it.
+    Poly at;
     for (int i = first; i < n; ++i) {
         float left[3], right[3];
         unsigned char toType = DT_POLYTYPE_GROUND;
         if (i + 1 < n) {
-            if (!portal(nav, path[i], path[i + 1], left, right, toType)) return Walk::Failed;
+            if (at.ref != path[i] || !at.poly) {
+                if (!lookUp(nav, path[i], at)) return Walk::Failed;
+            }
+            Poly next;
+            if (!portal(nav, at, path[i + 1], next, left, right, toType)) return Walk::Failed;
+            at = next;
             // Starting right at the first portal: it is passed.
             if (i == 0) {
                 float t;
