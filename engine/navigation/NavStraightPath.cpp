@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace engine {
 
@@ -62,7 +61,7 @@ bool portal(const dtNavMesh& nav, const Poly& from, dtPolyRef toRef, Poly& to, f
 }  // namespace
 
 bool NavStraightPath::append(const float* p, unsigned char flag, dtPolyRef ref, bool& appended) {
-    Record& r = cur_;
+    Record& r = cur();
     appended = false;
     if (r.count > 0 && dtVequal(&r.verts[static_cast<size_t>(r.count - 1) * 3], p)) {
         r.flags[static_cast<size_t>(r.count - 1)] = flag;
@@ -79,7 +78,7 @@ bool NavStraightPath::append(const float* p, unsigned char flag, dtPolyRef ref, 
 
 NavStraightPath::Walk NavStraightPath::walk(const dtNavMesh& nav, const float* from, int apexIndex, int first,
                                             bool stopAtTurn) {
-    Record& r = cur_;
+    Record& r = cur();
     const int n = static_cast<int>(r.path.size());
     const dtPolyRef* path = r.path.data();
     float apex[3], portalLeft[3], portalRight[3];
@@ -174,8 +173,8 @@ NavStraightPath::Walk NavStraightPath::walk(const dtNavMesh& nav, const float* f
 // The walk from a moved start turned where the last search turned, over the same tail of the
 // same corridor to the same end: from there on that search's vertices and turns stand.
 bool NavStraightPath::splice(int n) {
-    Record& r = cur_;
-    const Record& o = old_;
+    Record& r = cur();
+    const Record& o = old();
     const Turn& t = r.turns.back();
     const int n0 = static_cast<int>(o.path.size());
     if (!t.appended || o.max != r.max || o.count >= o.max || !same3(r.end, o.end)) return false;
@@ -218,9 +217,9 @@ bool NavStraightPath::search(const dtNavMeshQuery& query, const float* pos, cons
     const dtNavMesh* nav = query.getAttachedNavMesh();
     if (!nav || !dtVisfinite(pos) || !dtVisfinite(target) || n <= 0 || !path[0] || maxCorners <= 0)
         return false;
-    std::swap(cur_, old_);
-    Record& r = cur_;
-    const Record& o = old_;
+    current_ = 1 - current_;
+    Record& r = cur();
+    const Record& o = old();
     r.valid = false;
     const bool kept = o.valid && o.max == maxCorners;
     const int n0 = static_cast<int>(o.path.size());
@@ -306,11 +305,11 @@ int NavStraightPath::corners(const dtNavMeshQuery& query, const float* pos, cons
                              int maxCorners) {
     int count = 0;
     if (search(query, pos, target, path, n, maxCorners)) {
-        count = cur_.count;
-        std::copy(cur_.verts.begin(), cur_.verts.begin() + count * 3, verts);
-        std::copy(cur_.flags.begin(), cur_.flags.begin() + count, flags);
+        count = cur().count;
+        std::copy(cur().verts.begin(), cur().verts.begin() + count * 3, verts);
+        std::copy(cur().flags.begin(), cur().flags.begin() + count, flags);
     } else {
-        cur_.valid = false;
+        cur().valid = false;
         std::vector<dtPolyRef> refs(static_cast<size_t>(std::max(maxCorners, 1)));
         query.findStraightPath(pos, target, path, n, verts, flags, refs.data(), &count, maxCorners);
     }
