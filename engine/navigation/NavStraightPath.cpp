@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace engine {
 
@@ -15,22 +14,31 @@ bool same3(const float* a, const float* b) {
     return std::memcmp(a, b, 3 * sizeof(float)) == 0;
 }
 
+// A polygon of a path as the mesh holds it.
+struct Poly {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    dtPolyRef ref = 0;
+};
+
+bool lookUp(const dtNavMesh& nav, dtPolyRef ref, Poly& p) {
+    p.ref = ref;
+    return dtStatusSucceed(nav.getTileAndPolyByRef(ref, &p.tile, &p.poly));
+}
+
 // The portal from one polygon of a path to the next, as Detour's search reads it; false for an
-// off-mesh link (our meshes have none) or a broken one, which the caller leaves to Detour.
-bool portal(const dtNavMesh& nav, dtPolyRef from, dtPolyRef to, float* left, float* right,
+// off-mesh link (our meshes have none) or a broken one, which the caller leaves to Detour. The
+// next polygon, looked up here, is the next portal's first.
+bool portal(const dtNavMesh& nav, const Poly& from, dtPolyRef toRef, Poly& to, float* left, float* right,
             unsigned char& toType) {
-    const dtMeshTile* ft = nullptr;
-    const dtPoly* fp = nullptr;
-    const dtMeshTile* tt = nullptr;
-    const dtPoly* tp = nullptr;
-    if (dtStatusFailed(nav.getTileAndPolyByRef(from, &ft, &fp)) ||
-        dtStatusFailed(nav.getTileAndPolyByRef(to, &tt, &tp)))
-        return false;
-    toType = tp->getType();
+    if (!lookUp(nav, toRef, to)) return false;
+    const dtMeshTile* ft = from.tile;
+    const dtPoly* fp = from.poly;
+    toType = to.poly->getType();
     if (fp->getType() != DT_POLYTYPE_GROUND || toType != DT_POLYTYPE_GROUND) return false;
     const dtLink* link = nullptr;
     for (unsigned int i = fp->firstLink; i != DT_NULL_LINK; i = ft->links[i].next)
-        if (ft->links[i].ref == to) {
+        if (ft->links[i].ref == toRef) {
             link = &ft->links[i];
             break;
         }
@@ -53,7 +61,7 @@ bool portal(const dtNavMesh& nav, dtPolyRef from, dtPolyRef to, float* left, flo
 }  // namespace
 
 bool NavStraightPath::append(const float* p, unsigned char flag, dtPolyRef ref, bool& appended) {
-    Record& r = cur_;
+    Record& r = cur();
     appended = false;
     if (r.count > 0 && dtVequal(&r.verts[static_cast<size_t>(r.count - 1) * 3], p)) {
         r.flags[static_cast<size_t>(r.count - 1)] = flag;
@@ -70,7 +78,7 @@ bool NavStraightPath::append(const float* p, unsigned char flag, dtPolyRef ref, 
 
 NavStraightPath::Walk NavStraightPath::walk(const dtNavMesh& nav, const float* from, int apexIndex, int first,
                                             bool stopAtTurn) {
-    Record& r = cur_;
+    Record& r = cur();
     const int n = static_cast<int>(r.path.size());
     const dtPolyRef* path = r.path.data();
     float apex[3], portalLeft[3], portalRight[3];
@@ -107,11 +115,18 @@ NavStraightPath::Walk NavStraightPath::walk(const dtNavMesh& nav, const float* f
         i = apexIndex;
         return stop;
     };
+    // The polygon the walk stands in, looked up once for the portal into it and the one out of it.
+    Poly at;
     for (int i = first; i < n; ++i) {
         float left[3], right[3];
         unsigned char toType = DT_POLYTYPE_GROUND;
         if (i + 1 < n) {
-            if (!portal(nav, path[i], path[i + 1], left, right, toType)) return Walk::Failed;
+            if (at.ref != path[i] || !at.poly) {
+                if (!lookUp(nav, path[i], at)) return Walk::Failed;
+            }
+            Poly next;
+            if (!portal(nav, at, path[i + 1], next, left, right, toType)) return Walk::Failed;
+            at = next;
             // Starting right at the first portal: it is passed.
             if (i == 0) {
                 float t;
@@ -158,8 +173,8 @@ NavStraightPath::Walk NavStraightPath::walk(const dtNavMesh& nav, const float* f
 // The walk from a moved start turned where the last search turned, over the same tail of the
 // same corridor to the same end: from there on that search's vertices and turns stand.
 bool NavStraightPath::splice(int n) {
-    Record& r = cur_;
-    const Record& o = old_;
+    Record& r = cur();
+    const Record& o = old();
     const Turn& t = r.turns.back();
     const int n0 = static_cast<int>(o.path.size());
     if (!t.appended || o.max != r.max || o.count >= o.max || !same3(r.end, o.end)) return false;
@@ -202,9 +217,9 @@ bool NavStraightPath::search(const dtNavMeshQuery& query, const float* pos, cons
     const dtNavMesh* nav = query.getAttachedNavMesh();
     if (!nav || !dtVisfinite(pos) || !dtVisfinite(target) || n <= 0 || !path[0] || maxCorners <= 0)
         return false;
-    std::swap(cur_, old_);
-    Record& r = cur_;
-    const Record& o = old_;
+    current_ = 1 - current_;
+    Record& r = cur();
+    const Record& o = old();
     r.valid = false;
     const bool kept = o.valid && o.max == maxCorners;
     const int n0 = static_cast<int>(o.path.size());
@@ -290,11 +305,11 @@ int NavStraightPath::corners(const dtNavMeshQuery& query, const float* pos, cons
                              int maxCorners) {
     int count = 0;
     if (search(query, pos, target, path, n, maxCorners)) {
-        count = cur_.count;
-        std::copy(cur_.verts.begin(), cur_.verts.begin() + count * 3, verts);
-        std::copy(cur_.flags.begin(), cur_.flags.begin() + count, flags);
+        count = cur().count;
+        std::copy(cur().verts.begin(), cur().verts.begin() + count * 3, verts);
+        std::copy(cur().flags.begin(), cur().flags.begin() + count, flags);
     } else {
-        cur_.valid = false;
+        cur().valid = false;
         std::vector<dtPolyRef> refs(static_cast<size_t>(std::max(maxCorners, 1)));
         query.findStraightPath(pos, target, path, n, verts, flags, refs.data(), &count, maxCorners);
     }

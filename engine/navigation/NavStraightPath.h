@@ -20,7 +20,7 @@ public:
     int corners(const dtNavMeshQuery& query, const float* pos, const float* target, const dtPolyRef* path,
                 int n, float* verts, unsigned char* flags, int maxCorners);
     // What is kept describes a mesh that changed.
-    void forget() { cur_.valid = false; }
+    void forget() { cur().valid = false; }
 
     // Searches that went on from a kept turn. For tests and profiling.
     uint64_t resumed = 0;
@@ -56,7 +56,12 @@ private:
     bool append(const float* p, unsigned char flag, dtPolyRef ref, bool& appended);
     bool splice(int n);
 
-    Record cur_, old_;
+    // The search in hand and the one before it; a search swaps their parts, not their contents.
+    Record records_[2];
+    int current_ = 0;
+    Record& cur() { return records_[current_]; }
+    const Record& cur() const { return records_[current_]; }
+    const Record& old() const { return records_[1 - current_]; }
 };
 
 }  // namespace engine

@@ -78,6 +78,9 @@ Vec3 flat(const Vec3& v) {
 bool sameBits(const Vec3& a, const Vec3& b) {
     return std::memcmp(&a.x, &b.x, sizeof(float) * 3) == 0;
 }
+bool sameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof(float)) == 0;
+}
 
 std::string describe(const Vec3& v) {
     char buf[96];
@@ -122,15 +125,24 @@ WorldShape worldShape(const NavMeshObstacle& o) {
 
 }  // namespace
 
-// The obstacle's world shape, from what was worked out last while nothing it depends on changed.
-const NavMeshObstacle::Placed& NavigationWorld::placedShape(NavMeshObstacle& o, bool* worked) {
-    auto& p = o.placed_;
-    const uint64_t stamp = o.transform().worldStamp();
-    if (p.valid && p.stamp == stamp && p.shape == o.shape && p.center == o.center && p.size == o.size &&
-        p.radius == o.radius && p.height == o.height)
+// The obstacle's world shape, from what was worked out last while nothing it reads changed: its
+// transform's world stamp (which any write to it or a parent, a reparent too, raises) and its
+// fields, bit for bit. A new obstacle, even at a freed one's address, starts with none kept.
+inline const NavMeshObstacle::Placed& NavigationWorld::placedShape(NavMeshObstacle& o, bool* worked) {
+    const auto& p = o.placed_;
+    const uint64_t stamp = o.gameObject().transform().worldStamp();
+    if (p.valid && p.stamp == stamp && p.shape == o.shape && sameBits(p.center, o.center) &&
+        sameBits(p.size, o.size) && sameBits(p.radius, o.radius) && sameBits(p.height, o.height)) [[likely]]
         return p;
     if (worked) *worked = true;
+    return reshape(o, stamp);
+}
+
+[[gnu::noinline]] const NavMeshObstacle::Placed& NavigationWorld::reshape(NavMeshObstacle& o,
+                                                                          uint64_t stamp) {
+    ++reshapes_;
     const WorldShape w = worldShape(o);
+    auto& p = o.placed_;
     p = {true,       stamp,    o.shape, o.center, o.size,          o.radius,       o.height,
          w.cylinder, w.center, w.half,  w.yaw,    std::cos(w.yaw), std::sin(w.yaw)};
     return p;
@@ -452,24 +464,62 @@ void NavigationWorld::remove(NavMeshObstacle& o) {
     std::erase_if(obstacles_, [&](const Ref<NavMeshObstacle>& r) { return r.get() == &o || !r; });
 }
 
+namespace {
+// An agent's step tests points this close to where it stood (across the vertical, on each axis);
+// a point further out is tested against every blocker.
+constexpr float kLocal = 2.0f;
+// Far more than the rounding of the exact tests a bounds test stands in front of.
+constexpr float kCullSlack = 0.01f;
+}  // namespace
+
+// One walk over the obstacles a step: a carving one's hole follows its shape, the others are this
+// step's blockers. Last step's blockers stand while each comes from the same obstacle, in the same
+// place in the list, with its shape as it was: they are made from nothing else (and the agent radius).
 void NavigationWorld::syncObstacles() {
     if (!mesh_) return;
-    for (size_t i = 0; i < obstacles_.size(); ++i) {
-        NavMeshObstacle* o = obstacles_[i].get();
+    const float r = settings_.agentRadius;
+    const float avoidRange = kAvoidRange * r;
+    bool changed = r != blockersRadius_;
+    size_t kept = 0;
+    if (changed) blockers_.clear();
+    for (const auto& ref : obstacles_) {
+        NavMeshObstacle* o = ref.get();
         if (!o) continue;
-        if (!o->carving) {
+        bool worked = false;
+        auto& c = o->carved_;
+        if (o->carving) {
+            const auto& p = placedShape(*o, &worked);
+            // A hole cut (or refused) at the last walk was cut for the shape kept since.
+            if ((c.ref || c.refused) && (!worked || sameShape({p.cylinder, p.worldCenter, p.half, p.yaw},
+                                                              c.center, c.halfExtents, c.yaw, c.cylinder)))
+                continue;
             uncarve(*o);
-            o->carved_.refused = false;
+            carve(*o);
             continue;
         }
-        const auto& c = o->carved_;
-        const auto& p = placedShape(*o);
-        const WorldShape w{p.cylinder, p.worldCenter, p.half, p.yaw};
-        if ((c.ref || c.refused) && sameShape(w, c.center, c.halfExtents, c.yaw, c.cylinder)) continue;
-        uncarve(*o);
-        carve(*o);
+        if (c.ref) uncarve(*o);
+        c.refused = false;
+        const auto& w = placedShape(*o, &worked);
+        if (!changed && !worked && kept < blockers_.size() && blockers_[kept].obstacle == o) {
+            ++kept;
+            continue;
+        }
+        if (!changed) {
+            changed = true;
+            blockers_.resize(kept);
+        }
+        const float hold = w.cylinder ? w.half.x + r : (w.half.x + r) + (w.half.z + r);
+        const float avoidReach = std::max(w.half.x, w.half.z) * 1.5f;
+        blockers_.push_back({w.cylinder, w.worldCenter, w.half, w.cosYaw, w.sinYaw, &o->gameObject(), hold,
+                             avoidReach, std::max(avoidRange + avoidReach, kLocal + hold) + kCullSlack, o});
     }
     flush();
+    if (!changed) {
+        if (kept == blockers_.size()) return;
+        blockers_.resize(kept);  // the last ones are gone
+    }
+    blockersRadius_ = r;
+    sortBlockers();
 }
 
 void NavigationWorld::carve(NavMeshObstacle& o) {
@@ -526,48 +576,6 @@ void NavigationWorld::flush() {
     mesh_->requests = 0;
     mesh_->dirty = false;
     ++version_;
-}
-
-namespace {
-// An agent's step tests points this close to where it stood (across the vertical, on each axis);
-// a point further out is tested against every blocker.
-constexpr float kLocal = 2.0f;
-// Far more than the rounding of the exact tests a bounds test stands in front of.
-constexpr float kCullSlack = 0.01f;
-}  // namespace
-
-void NavigationWorld::gatherBlockers() {
-    const float r = settings_.agentRadius;
-    const float avoidRange = kAvoidRange * r;
-    // Last step's blockers stand while each comes from the same obstacle, in the same place in the
-    // list, with its shape as it was: they are made from nothing else (and the agent radius).
-    bool changed = r != blockersRadius_;
-    size_t kept = 0;
-    if (changed) blockers_.clear();
-    for (const auto& ref : obstacles_) {
-        NavMeshObstacle* o = ref.get();
-        if (!o || o->carving) continue;
-        bool worked = false;
-        const auto& w = placedShape(*o, &worked);
-        if (!changed && !worked && kept < blockers_.size() && blockers_[kept].obstacle == o) {
-            ++kept;
-            continue;
-        }
-        if (!changed) {
-            changed = true;
-            blockers_.resize(kept);
-        }
-        const float hold = w.cylinder ? w.half.x + r : (w.half.x + r) + (w.half.z + r);
-        const float avoidReach = std::max(w.half.x, w.half.z) * 1.5f;
-        blockers_.push_back({w.cylinder, w.worldCenter, w.half, w.cosYaw, w.sinYaw, &o->gameObject(), hold,
-                             avoidReach, std::max(avoidRange + avoidReach, kLocal + hold) + kCullSlack, o});
-    }
-    if (!changed) {
-        if (kept == blockers_.size()) return;
-        blockers_.resize(kept);  // the last ones are gone
-    }
-    blockersRadius_ = r;
-    sortBlockers();
 }
 
 // The blockers by the x of their centres, starting from last step's order, which is nearly always
@@ -1204,7 +1212,6 @@ void NavigationWorld::writeTransform(NavMeshAgent& a, const Vec3& facing, float 
 void NavigationWorld::physicsStep(float dt) {
     if (!mesh_) return;
     syncObstacles();
-    gatherBlockers();
     mesh_->stepping.clear();
     for (const auto& r : agents_) mesh_->stepping.push_back(r.get());
     for (NavMeshAgent* a : mesh_->stepping)

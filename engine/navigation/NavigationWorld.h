@@ -69,6 +69,8 @@ public:
     // are counted.
     bool checkCorners = false;
     uint64_t cornerMismatches() const { return cornerMismatches_; }
+    // Obstacle shapes worked out so far: an obstacle that neither moved nor changed costs none.
+    uint64_t obstacleReshapes() const { return reshapes_; }
 
     // The nearest mesh point within `radius` of `point`, over all areas.
     std::optional<NavMeshHit> samplePosition(const Vec3& point, float radius) const;
@@ -113,9 +115,10 @@ private:
     void complain(NavMeshAgent& a, const std::string& what);
 
     // The obstacle's world shape; `worked` is set when it had to be worked out afresh.
-    static const NavMeshObstacle::Placed& placedShape(NavMeshObstacle& o, bool* worked = nullptr);
+    const NavMeshObstacle::Placed& placedShape(NavMeshObstacle& o, bool* worked);
+    const NavMeshObstacle::Placed& reshape(NavMeshObstacle& o, uint64_t stamp);
+    // Carves and uncarves what changed and gathers the step's blockers.
     void syncObstacles();
-    void gatherBlockers();
     void sortBlockers();
     void carve(NavMeshObstacle& o);
     void uncarve(NavMeshObstacle& o);
@@ -146,6 +149,7 @@ private:
     uint64_t cornerSearches_ = 0;
     uint64_t cornerMismatches_ = 0;
     uint64_t cornerResumes_ = 0;
+    uint64_t reshapes_ = 0;
 };
 
 }  // namespace engine
