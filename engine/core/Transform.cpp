@@ -270,6 +270,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     owner_->engine().structureChanged();
+    if (left) left->owner_->treeChanged();
+    owner_->treeChanged();
     if (parent_) {
         parent_->children_.push_back(this);
         if (watchedBelow_ > 0) parent_->addWatchedBelow(watchedBelow_);
