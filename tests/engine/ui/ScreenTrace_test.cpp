@@ -161,13 +161,31 @@ TEST(ScreenTrace, ChangesAreSaidInTheCanvasesDrawingOrderAsItStands) {
              picture("three");
          },
          {"image Back/a three", "image Front/b three"}},
+        {"the back one brought forward again",
+         [&] {
+             order("Back", 5);
+             picture("four");
+         },
+         {"image Front/b four", "image Back/a four"}},
+        {"the front one hung under it, part of its picture now",
+         [&] {
+             w.find("Front")->transform().setParent(&w.find("Back")->transform());
+             picture("five");
+         },
+         {"image Back/a five", "image Front/b five"}},
+        {"and taken out again",
+         [&] {
+             w.find("Back/Front")->transform().setParent(nullptr);
+             picture("six");
+         },
+         {"image Front/b six", "image Back/a six"}},
         {"a canvas added under both",
          [&] {
              w.engine.createObject("Top")->add<engine::Canvas>()->sortingOrder = -1;
              w.any("a")->setActive(false);
              w.any("b")->setActive(false);
          },
-         {"show Top", "hide Back/a", "hide Front/b"}},
+         {"show Top", "hide Front/b", "hide Back/a"}},
     };
     size_t before = 0;
     for (const auto& r : rows) {
