@@ -140,6 +140,24 @@ TEST(AreaTrace, AWalkerStandingStillIsInWhatTheAreasBecome) {
         ASSERT_EQ(said.size(), s.lines) << s.what;
         EXPECT_EQ(said.back(), s.said) << s.what;
     }
+    // (Read under the sanitizers: a freed area must not be looked at through what was kept of it.)
+    auto shed = [&] { return w.find("Shed")->get<engine::Area>(); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } quiet[] = {
+        {"an area added round him and switched off at once",
+         [&] {
+             nook("Shed");
+             shed()->setEnabled(false);
+         }},
+        {"and, switched off, destroyed", [&] { engine::destroy(*shed()); }},
+    };
+    for (const auto& q : quiet) {
+        q.change();
+        w.runFrames(2);
+        EXPECT_EQ(w.events("area").size(), 22u) << q.what << ": nothing said";
+    }
 }
 
 TEST(AreaTrace, PositionAndHeadingOnceASecondOnlyWhenAsked) {
