@@ -642,6 +642,7 @@ Ref<GameObject> Engine::cloneTree(const GameObject& original, Transform* parent,
     if (parent) {
         root->transform_.parent_ = parent;
         parent->children_.push_back(&root->transform_);
+        root->treeChanged();
     }
     if (keepWorldPose) {
         root->transform_.setPosition(worldPos);

@@ -32,6 +32,7 @@ void GameObject::refreshActive() {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     engine_->structureChanged();
+    treeChanged();
     if (now)
         engine_->objectActivated(*this);
     else
@@ -44,6 +45,12 @@ void GameObject::hooksChanged() {
     // Drawn from the engine's count, so that no two states of any objects share a version.
     hooksVersion_ = ++engine_->hooksVersions_;
     engine_->structureChanged();
+    treeChanged();
+}
+
+void GameObject::treeChanged() {
+    const uint64_t v = engine_->structureVersion();
+    for (Transform* t = &transform_; t; t = t->parent_) t->owner_->treeVersion_ = v;
 }
 
 void GameObject::attach(std::unique_ptr<Component> c) {

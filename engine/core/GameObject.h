@@ -39,6 +39,10 @@ public:
     // so that what the object hears can be kept until then.
     uint64_t hooksVersion() const { return hooksVersion_; }
     std::string path() const;  // "Root/Child/Leaf"
+    // Rises whenever this object or one below it comes or goes, is shown or hidden, changes
+    // parents, or gains or loses components: while it stands, a walk of its tree meets what it met
+    // before (the engine's structure version, for this tree alone).
+    uint64_t treeVersion() const { return treeVersion_; }
 
     template <class T, class... Args>
     Ref<T> add(Args&&... args) {
@@ -114,6 +118,7 @@ private:
     void hooksChanged();
     void parentChanged();
     void refreshActive();
+    void treeChanged();  // this object's tree and every tree above it take the structure version
 
     Engine* engine_;
     Transform transform_;
@@ -126,6 +131,7 @@ private:
     bool keep_ = false;
     uint64_t order_ = 0;
     uint64_t hooksVersion_ = 0;
+    uint64_t treeVersion_ = 0;
 };
 
 template <class T>

@@ -35,6 +35,7 @@ Transform::~Transform() {
 
 void Transform::touch() {
     stamp_ = ++g_stamp;
+    for (Transform* t = this; t; t = t->parent_) t->subtreeStamp_ = stamp_;
     if (watchedBelow_ > 0 && !moved_) {
         moved_ = true;
         owner_->engine().movedTransforms_.push_back(this);
@@ -261,6 +262,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     const Vec3 p = position();
     const Quat r = rotation();
     const Vec3 s = lossyScale();
+    Transform* const left = parent_;
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -268,6 +270,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     owner_->engine().structureChanged();
+    if (left) left->owner_->treeChanged();
+    owner_->treeChanged();
     if (parent_) {
         parent_->children_.push_back(this);
         if (watchedBelow_ > 0) parent_->addWatchedBelow(watchedBelow_);
@@ -278,6 +282,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         localScale_ = parent_ ? s * safeInverse(parent_->lossyScale()) : s;
     }
     touch();
+    for (Transform* t = left; t; t = t->parent_) t->subtreeStamp_ = stamp_;
     owner_->parentChanged();
 }
 

@@ -77,6 +77,9 @@ public:
         for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->stamp_);
         return s;
     }
+    // Rises whenever this transform or one below it is written, or one is taken from under it:
+    // while it stands, every transform at or below it is where it was, under the same parents.
+    uint64_t subtreeStamp() const { return subtreeStamp_; }
     // Rises whenever any transform is written: the highest stamp given so far.
     static uint64_t lastStamp();
 
@@ -108,6 +111,7 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1.0f};
     uint64_t stamp_ = 0;
+    uint64_t subtreeStamp_ = 0;
     int64_t watches_ = 0;
     int64_t watchedBelow_ = 0;  // watches on this transform and every one below it
     bool moved_ = false;        // on the engine's moved list

@@ -23,4 +23,12 @@ void Area::awake() {
     if (auto* trace = gameObject().engine().module<AreaTrace>()) trace->add(*this);
 }
 
+void Area::onEnable() {
+    if (auto* trace = gameObject().engine().module<AreaTrace>()) trace->switched();
+}
+
+void Area::onDisable() {
+    if (auto* trace = gameObject().engine().module<AreaTrace>()) trace->switched();
+}
+
 }  // namespace engine

@@ -21,6 +21,9 @@ public:
 
 protected:
     void awake() override;  // joins the areas the trace looks in
+    // Switched on or off, it holds walkers or no longer does: the trace looks again.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace engine

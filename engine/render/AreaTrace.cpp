@@ -42,6 +42,7 @@ AreaTrace::AreaTrace(Engine& e) : engine_(e) {
 }
 
 void AreaTrace::add(Area& a) {
+    stirred_ = true;
     areas_.push_back(Ref<Area>(&a));
 }
 
@@ -72,6 +73,14 @@ const Area* AreaTrace::areaAt(const Vec3& point) const {
 }
 
 bool AreaTrace::areasAsSeen() {
+    if (!stirred_ && engine_.releases() == lastReleases_) {
+        bool same = true;
+        for (size_t i = 0; i < live_.size() && same; ++i)
+            same = live_[i]->transform().worldStamp() == seen_[i].stamp && live_[i]->size == seen_[i].size;
+        if (same) return true;
+    }
+    stirred_ = false;
+    lastReleases_ = engine_.releases();
     // One pass resolves each area once: the gone drop out, the rest are compared with the last look
     // and kept for this frame's lookups.
     const size_t seenBefore = seen_.size();
@@ -102,6 +111,7 @@ void AreaTrace::presentationPhase(float) {
     std::erase_if(walkers_, [](const Followed& f) { return !f.walker; });
     Trace& trace = engine_.trace();
     if (!trace.wants(kAreaKind)) {
+        stirred_ = true;
         std::erase_if(areas_, [](const Ref<Area>& r) { return !r; });
     } else {
         if (!areasAsSeen()) ++areasVersion_;

@@ -29,6 +29,7 @@ private:
     friend class AreaWalker;
     void add(Area& a);
     void add(AreaWalker& w);
+    void switched() { stirred_ = true; }  // an area switched on or off
     const Area* areaAt(const Vec3& point) const;
     // Whether every area is as the last look found them (which this one becomes); drops the gone.
     bool areasAsSeen();
@@ -56,6 +57,10 @@ private:
     std::vector<Seen> seen_;
     std::vector<const Area*> live_;  // this frame's areas, resolved once
     uint64_t areasVersion_ = 1;      // rises whenever an area came, went, moved, resized or switched
+    // While no area came or switched and no handle was freed, the last look's areas are still
+    // there: only a move or a new size can have changed one.
+    bool stirred_ = true;
+    uint64_t lastReleases_ = 0;
     double lastSecond_ = -1.0;
 };
 

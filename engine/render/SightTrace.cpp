@@ -82,10 +82,21 @@ inline bool SightTrace::mayBeSeen(const Camera& camera, const CameraView& view, 
             w.epoch = epoch_;
             w.farUntil = travelled_ + slack;
             w.transform = &t;
+            w.root = &t;
+            while (w.root->parent()) w.root = w.root->parent();
+            w.rootStamp = w.root->subtreeStamp();
         }
         return false;
     }
     return r.isActiveAndEnabled();
+}
+
+inline bool SightTrace::stands(Watched& w) {
+    const uint64_t rootStamp = w.root->subtreeStamp();
+    if (rootStamp == w.rootStamp) return true;
+    if (w.transform->worldStamp() != w.stamp) return false;
+    w.rootStamp = rootStamp;
+    return true;
 }
 
 void SightTrace::walkCamera(const Camera* camera, const CameraView& view) {
@@ -139,8 +150,7 @@ void SightTrace::presentationPhase(float) {
     size_t kept = 0;
     for (size_t i = 0; i < watched_.size(); ++i) {
         Watched& at = watched_[i];
-        const bool stillFar =
-            cam && at.epoch == epoch_ && travelled_ < at.farUntil && at.transform->worldStamp() == at.stamp;
+        const bool stillFar = cam && at.epoch == epoch_ && travelled_ < at.farUntil && stands(at);
         Renderer* r = stillFar ? nullptr : at.renderer.get();
         if (!stillFar && !r) continue;
         if (kept != i) watched_[kept] = std::move(at);

@@ -51,10 +51,16 @@ private:
         uint64_t epoch = 0;
         double farUntil = 0.0;
         const Transform* transform = nullptr;
+        // Its top transform and that one's subtree stamp when its own stamp was last found standing:
+        // while that stands too, nothing of its parents moved and its stamp needs no walk.
+        const Transform* root = nullptr;
+        uint64_t rootStamp = 0;
     };
     static float reachOf(const Camera& camera, bool wasInView);
     // The cheap tests that most renderers fail (gone, switched off, far), kept out of a call.
     bool mayBeSeen(const Camera& camera, const CameraView& view, const Renderer& r, Watched& w);
+    // Whether a far one's transform is where it was found far (its handle is not needed for it).
+    static bool stands(Watched& w);
     bool sees(const Camera& camera, const CameraView& view, const Renderer& r, Watched& w);
     void forget();
     void walkCamera(const Camera* camera, const CameraView& view);

@@ -189,7 +189,7 @@ void UiModule::sceneUnloading() {
     orderedVersion_ = ~uint64_t{0};
     seen_.clear();
     pictured_.clear();
-    walkedVersion_ = ~uint64_t{0};
+    walked_ = false;
     pads_.clear();
 }
 
@@ -282,17 +282,25 @@ const std::vector<Canvas*>& UiModule::canvasesInOrder() {
     return ordered_;
 }
 
+bool UiModule::treesAsWalked(const std::vector<Canvas*>& canvases) const {
+    if (!walked_ || engine_.releases() != walkedReleases_ || canvases != walkedCanvases_) return false;
+    for (size_t i = 0; i < canvases.size(); ++i)
+        if (canvases[i]->gameObject().treeVersion() != walkedTrees_[i]) return false;
+    return true;
+}
+
 void UiModule::track(bool report) {
     std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
     const std::vector<Canvas*>& canvases = canvasesInOrder();
-    if (report && engine_.structureVersion() == walkedVersion_ && canvases == walkedCanvases_ &&
-        picturesAsSeen())
-        return;
+    if (report && treesAsWalked(canvases) && picturesAsSeen()) return;
     ++epoch_;
     pictured_.clear();
     for (Canvas* c : canvases) walk(c->gameObject(), 0, false, report);
-    walkedVersion_ = engine_.structureVersion();
+    walked_ = true;
+    walkedReleases_ = engine_.releases();
     walkedCanvases_ = canvases;
+    walkedTrees_.clear();
+    for (const Canvas* c : canvases) walkedTrees_.push_back(c->gameObject().treeVersion());
     // What was shown and has gone (destroyed, or moved out of every canvas) is hidden now; only the
     // highest of a vanished tree is reported.
     std::vector<std::string> gone;

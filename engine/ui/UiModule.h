@@ -98,8 +98,13 @@ private:
     uint64_t orderedVersion_ = ~uint64_t{0};
     std::vector<std::pair<const Canvas*, int>> orderedFrom_;
     std::vector<Canvas*> ordered_;
-    uint64_t walkedVersion_ = ~uint64_t{0};
+    // While no handle was freed, the same canvases stand in the same order and none of their trees
+    // changed (their tree versions), the walk would meet what it met.
+    bool treesAsWalked(const std::vector<Canvas*>& canvases) const;
+    bool walked_ = false;
+    uint64_t walkedReleases_ = 0;
     std::vector<Canvas*> walkedCanvases_;
+    std::vector<uint64_t> walkedTrees_;
     std::vector<Pictured> pictured_;
 };
 

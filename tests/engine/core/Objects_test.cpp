@@ -1,6 +1,8 @@
 // Objects: lookups, copies and destroy timing.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CoreTypes.h"
 #include "support/Fixture.h"
 
@@ -460,6 +462,76 @@ TEST_F(Objects, DestroyingAComponentAtTheEndOfTheFrame) {
     w.runFrames(1);
     EXPECT_EQ(hooks(w.engine),
               (Strings{"Box.awake", "Box.onEnable", "Box.start", "Box.onDisable", "Box.onDestroy"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A tree version rises for every structure change at or below its object and for nothing else:
+// each row changes something about a tree Root/Mid/Leaf beside an Other.
+TEST_F(Objects, ATreeVersionRisesForEveryStructureChangeAtOrBelowIt) {
+    auto root = w.engine.createObject("Root");
+    auto mid = w.engine.createObject("Mid", &root->transform());
+    auto leaf = w.engine.createObject("Leaf", &mid->transform());
+    auto other = w.engine.createObject("Other");
+    engine::Ref<engine::GameObject> made;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool root, mid, leaf, other;  // whose versions rise
+    } rows[] = {
+        {"the leaf hidden", [&] { leaf->setActive(false); }, true, true, true, false},
+        {"and shown", [&] { leaf->setActive(true); }, true, true, true, false},
+        {"the leaf moved",
+         [&] {
+             leaf->transform().setLocalPosition({1, 0, 0});
+         },
+         false, false, false, false},
+        {"a component added to the middle (its first frames run)",
+         [&] {
+             mid->add<coretest::Counter>();
+             w.runFrames(2);
+         },
+         true, true, false, false},
+        {"and destroyed",
+         [&] {
+             engine::destroy(*mid->get<coretest::Counter>());
+             w.runFrames(1);
+         },
+         true, true, false, false},
+        {"a child made under the leaf", [&] { made = w.engine.createObject("New", &leaf->transform()); },
+         true, true, true, false},
+        {"a copy of the other made under the middle", [&] { engine::instantiate(other, mid->transform()); },
+         true, true, false, false},
+        {"the leaf hung under the other", [&] { leaf->transform().setParent(&other->transform()); }, true,
+         true, true, true},
+        {"the root hidden", [&] { root->setActive(false); }, true, true, false, false},
+        {"the other's tree destroyed",
+         [&] {
+             engine::destroy(other);
+             w.runFrames(1);
+         },
+         false, false, true, true},
+        {"nothing changed", [] {}, false, false, false, false},
+    };
+    for (const auto& r : rows) {
+        // Read through raw pointers: the other's tree is freed in its row, after which nothing reads it.
+        engine::GameObject* const trees[] = {root.get(), mid.get(), leaf.get(), other.get()};
+        const bool rises[] = {r.root, r.mid, r.leaf, r.other};
+        uint64_t was[4];
+        for (int i = 0; i < 4; ++i) was[i] = trees[i] ? trees[i]->treeVersion() : 0;
+        r.change();
+        for (int i = 0; i < 4; ++i) {
+            engine::GameObject* const now[] = {root.get(), mid.get(), leaf.get(), other.get()};
+            if (!trees[i]) continue;  // gone in an earlier row
+            if (now[i] == nullptr) {
+                EXPECT_TRUE(rises[i]) << r.what << ": " << i << " went, which is a change";
+                continue;
+            }
+            EXPECT_EQ(now[i]->treeVersion() > was[i], rises[i]) << r.what << ": " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -227,6 +227,58 @@ TEST_F(Transforms, TheWorldStampRisesWhenAnAncestorMoves) {
     EXPECT_GT(leaf->transform().worldStamp(), before);
 }
 
+// A subtree stamp rises for every write at or below its transform, a child taken away included,
+// and for nothing else: each row writes somewhere about a chain Root/Mid/Leaf beside Other.
+TEST_F(Transforms, TheSubtreeStampRisesForEveryChangeAtOrBelowIt) {
+    auto root = e.createObject("Root");
+    auto mid = e.createObject("Mid", &root->transform());
+    auto leaf = e.createObject("Leaf", &mid->transform());
+    auto other = e.createObject("Other");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool root, mid, leaf, other;  // whose stamps rise
+    } rows[] = {
+        {"the leaf moved",
+         [&] {
+             leaf->transform().setLocalPosition({1, 0, 0});
+         },
+         true, true, true, false},
+        {"the leaf turned",
+         [&] {
+             leaf->transform().setLocalEulerAngles({0, 30, 0});
+         },
+         true, true, true, false},
+        {"the middle scaled", [&] { mid->transform().setLocalScale(Vec3(2)); }, true, true, false, false},
+        {"the root moved",
+         [&] {
+             root->transform().setPosition({0, 1, 0});
+         },
+         true, false, false, false},
+        {"the other moved",
+         [&] {
+             other->transform().setPosition({0, 1, 0});
+         },
+         false, false, false, true},
+        {"the leaf hung under the other, its pose kept",
+         [&] { leaf->transform().setParent(&other->transform()); }, true, true, true, true},
+        {"and back, its local pose kept", [&] { leaf->transform().setParent(&mid->transform(), false); },
+         true, true, true, true},
+        {"the middle made a root", [&] { mid->transform().setParent(nullptr, false); }, true, true, false,
+         false},
+        {"nothing written", [] {}, false, false, false, false},
+    };
+    for (const auto& r : rows) {
+        const uint64_t was[] = {root->transform().subtreeStamp(), mid->transform().subtreeStamp(),
+                                leaf->transform().subtreeStamp(), other->transform().subtreeStamp()};
+        r.change();
+        EXPECT_EQ(root->transform().subtreeStamp() > was[0], r.root) << r.what << ": root";
+        EXPECT_EQ(mid->transform().subtreeStamp() > was[1], r.mid) << r.what << ": middle";
+        EXPECT_EQ(leaf->transform().subtreeStamp() > was[2], r.leaf) << r.what << ": leaf";
+        EXPECT_EQ(other->transform().subtreeStamp() > was[3], r.other) << r.what << ": other";
+    }
+}
+
 // The world pose worked out from the chain's local poses, top down, in the setters' own order.
 Vec3 composedPosition(const Transform& t) {
     Vec3 p = t.localPosition();

@@ -51,7 +51,9 @@ TEST(AreaTrace, NamesTheSmallestAreaHeComesIntoOnceUntilHeIsInAnother) {
 TEST(AreaTrace, AWalkerStandingStillIsInWhatTheAreasBecome) {
     AreaWorld w;
     w.runFrames(1);
-    auto room = [&] { return w.find("Areas/Room"); };
+    const auto held = w.find("Areas/Room");  // found while it is on
+    auto room = [&] { return held; };
+    auto holder = [&] { return &room()->transform().parent()->gameObject(); };
     // Left where it is made, round him.
     auto nook = [&](const char* name) {
         auto a = w.engine.createObject(name)->add<engine::Area>();
@@ -75,30 +77,61 @@ TEST(AreaTrace, AWalkerStandingStillIsInWhatTheAreasBecome) {
         {"and wide again", [&] { room()->get<engine::Area>()->size = Vec3(4); }, "Room", 4},
         {"the room switched off", [&] { room()->get<engine::Area>()->setEnabled(false); }, "The house", 5},
         {"and on", [&] { room()->get<engine::Area>()->setEnabled(true); }, "Room", 6},
+        {"the room's object switched off", [&] { room()->setActive(false); }, "The house", 7},
+        {"and on", [&] { room()->setActive(true); }, "Room", 8},
+        {"the room switched off and on in one frame, then moved off him",
+         [&] {
+             room()->get<engine::Area>()->setEnabled(false);
+             room()->get<engine::Area>()->setEnabled(true);
+             room()->transform().setPosition({1.5f, 1, 9});
+         },
+         "The house", 9},
+        {"and put under a holder that brings it round him",
+         [&] {
+             auto holder = w.engine.createObject("Holder");
+             holder->transform().setPosition({0, 0, -9});
+             room()->transform().setParent(&holder->transform(), false);
+         },
+         "Room", 10},
+        {"the holder switched off", [&] { holder()->setActive(false); }, "The house", 11},
+        {"and on", [&] { holder()->setActive(true); }, "Room", 12},
+        {"the holder moved away",
+         [&] {
+             holder()->transform().setPosition({0, 0, 20});
+         },
+         "The house", 13},
+        {"the room back under the areas, still off him",
+         [&] { room()->transform().setParent(&w.find("Areas")->transform(), false); }, "The house", 13},
+        {"and moved round him",
+         [&] {
+             room()->transform().setPosition({1.5f, 1, 0});
+         },
+         "Room", 14},
         {"the room made long and thin beside him", [&] { room()->get<engine::Area>()->size = Vec3(1, 4, 8); },
-         "The house", 7},
+         "The house", 15},
         {"and turned across him",
          [&] {
              room()->transform().setEulerAngles({0, 90, 0});
          },
-         "Room", 8},
-        {"and shrunk away from him", [&] { room()->transform().setLocalScale(Vec3(0.25f)); }, "The house", 9},
-        {"and grown round him again", [&] { room()->transform().setLocalScale(Vec3(1)); }, "Room", 10},
+         "Room", 16},
+        {"and shrunk away from him", [&] { room()->transform().setLocalScale(Vec3(0.25f)); }, "The house",
+         17},
+        {"and grown round him again", [&] { room()->transform().setLocalScale(Vec3(1)); }, "Room", 18},
         {"the areas' holder moved",
          [&] {
              w.find("Areas")->transform().setPosition({0, 0, -3});
          },
-         "The house", 11},
-        {"an area added round him", [&] { nook("Nook"); }, "Nook", 12},
+         "The house", 19},
+        {"an area added round him", [&] { nook("Nook"); }, "Nook", 20},
         {"it gone and another come in its place",
          [&] {
              engine::destroy(w.find("Nook"));
              w.runFrames(1);
              nook("Corner");
          },
-         "Corner", 13},
+         "Corner", 21},
         {"and it gone with nothing in its place", [&] { engine::destroy(w.find("Corner")); }, "The house",
-         14},
+         22},
     };
     for (const auto& s : steps) {
         s.change();
@@ -106,6 +139,24 @@ TEST(AreaTrace, AWalkerStandingStillIsInWhatTheAreasBecome) {
         const auto said = w.events("area");
         ASSERT_EQ(said.size(), s.lines) << s.what;
         EXPECT_EQ(said.back(), s.said) << s.what;
+    }
+    // (Read under the sanitizers: a freed area must not be looked at through what was kept of it.)
+    auto shed = [&] { return w.find("Shed")->get<engine::Area>(); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } quiet[] = {
+        {"an area added round him and switched off at once",
+         [&] {
+             nook("Shed");
+             shed()->setEnabled(false);
+         }},
+        {"and, switched off, destroyed", [&] { engine::destroy(*shed()); }},
+    };
+    for (const auto& q : quiet) {
+        q.change();
+        w.runFrames(2);
+        EXPECT_EQ(w.events("area").size(), 22u) << q.what << ": nothing said";
     }
 }
 

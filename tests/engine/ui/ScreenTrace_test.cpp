@@ -161,13 +161,31 @@ TEST(ScreenTrace, ChangesAreSaidInTheCanvasesDrawingOrderAsItStands) {
              picture("three");
          },
          {"image Back/a three", "image Front/b three"}},
+        {"the back one brought forward again",
+         [&] {
+             order("Back", 5);
+             picture("four");
+         },
+         {"image Front/b four", "image Back/a four"}},
+        {"the front one hung under it, part of its picture now",
+         [&] {
+             w.find("Front")->transform().setParent(&w.find("Back")->transform());
+             picture("five");
+         },
+         {"image Back/a five", "image Front/b five"}},
+        {"and taken out again",
+         [&] {
+             w.find("Back/Front")->transform().setParent(nullptr);
+             picture("six");
+         },
+         {"image Front/b six", "image Back/a six"}},
         {"a canvas added under both",
          [&] {
              w.engine.createObject("Top")->add<engine::Canvas>()->sortingOrder = -1;
              w.any("a")->setActive(false);
              w.any("b")->setActive(false);
          },
-         {"show Top", "hide Back/a", "hide Front/b"}},
+         {"show Top", "hide Front/b", "hide Back/a"}},
     };
     size_t before = 0;
     for (const auto& r : rows) {
@@ -278,3 +296,62 @@ TEST(ScreenTrace, AShownElementSaysTheWordsItBringsIntoView) {
 }
 
 }  // namespace
+
+// A canvas's tree is walked again only when something in it, or above it, changed: each row changes
+// one thing about two canvases (one hung under a holder) and a world beside them, and what it
+// should say; the row's frame after it says nothing more.
+TEST(ScreenTrace, EveryChangeUnderACanvasIsSeenWhateverElseStands) {
+    uikit::World w;
+    w.load(R"({ "objects": [
+  { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [ { "name": "Hint" } ] },
+  { "name": "Holder", "children": [
+      { "name": "Menu", "components": [ { "type": "Canvas" } ], "children": [ { "name": "Play" } ] } ] },
+  { "name": "World", "children": [ { "name": "Lamp" } ] } ] })");
+    w.runFrames(2);
+    engine::Ref<engine::GameObject> made;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Lines said;
+    } rows[] = {
+        {"the world changed", [&] { w.engine.createObject("Rock", &w.find("World")->transform()); }, {}},
+        {"a child added",
+         [&] { made = w.engine.createObject("Note", &w.find("Menu")->transform()); },
+         {"show Holder/Menu/Note"}},
+        {"it taken out into the world",
+         [&] { made->transform().setParent(&w.find("World")->transform()); },
+         {"hide Holder/Menu/Note"}},
+        {"and back under the other canvas",
+         [&] { made->transform().setParent(&w.find("Hint")->transform()); },
+         {"show Canvas/Hint/Note"}},
+        {"given an image",
+         [&] { made->add<engine::Image>()->sprite = engine::Sprite{"note"}; },
+         {"image Canvas/Hint/Note note"}},
+        {"destroyed", [&] { engine::destroy(made); }, {"hide Canvas/Hint/Note"}},
+        {"a bare object copied in from the world",
+         [&] { engine::instantiate(w.find("Lamp"), w.find("Hint")->transform()); },
+         {"show Canvas/Hint/Lamp(Clone)"}},
+        {"the canvas's holder switched off",
+         [&] { w.find("Holder")->setActive(false); },
+         {"hide Holder/Menu"}},
+        {"and on", [&] { w.any("Holder")->setActive(true); }, {"show Holder/Menu"}},
+        {"a child switched off while the world changes",
+         [&] {
+             w.find("Play")->setActive(false);
+             w.find("Lamp")->setActive(false);
+         },
+         {"hide Holder/Menu/Play"}},
+        {"a child made and destroyed (at the frame's end) beside the world's lamp back on",
+         [&] {
+             engine::destroy(w.engine.createObject("Flash", &w.find("Hint")->transform()));
+             w.any("Lamp")->setActive(true);
+         },
+         {"show Canvas/Hint/Flash", "hide Canvas/Hint/Flash"}},
+    };
+    for (const auto& r : rows) {
+        w.engine.trace().clear();
+        r.change();
+        w.runFrames(2);
+        EXPECT_EQ(screenOf(w), r.said) << r.what;
+    }
+}

@@ -281,7 +281,15 @@ TEST_P(SightFar, AThingOutOfReachIsSeenOnceItComesIntoReach) {
     w.runFrames(2);
     ASSERT_TRUE(w.sights().empty()) << "out of reach";
     c.bring(w, *cart, *load, *shelf);
-    EXPECT_EQ(w.said("Cart/Load") + w.said("Shelf/Load"), 1u) << c.name;
+    const auto all = w.sights();
+    EXPECT_EQ(
+        std::count_if(all.begin(), all.end(), [](const std::string& l) { return l.ends_with("/Load"); }), 1)
+        << c.name << ": wherever it now hangs";
+}
+
+void onATrain(SightWorld& w, engine::GameObject& load) {
+    auto train = w.engine.createObject("Train");
+    load.transform().parent()->setParent(&train->transform());
 }
 
 void walkTo(SightWorld& w, float z, float step) {
@@ -293,76 +301,111 @@ void walkTo(SightWorld& w, float z, float step) {
     w.runFrames(1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SightTrace, SightFar,
-    ::testing::Values(
-        FarCase{"ItsParentBringsItNear", nullptr,
-                [](SightWorld& w, auto& cart, auto&, auto&) {
-                    cart.transform().setPosition(Vec3(0.4f, 1, 3));
-                    w.runFrames(1);
-                }},
-        FarCase{"ItIsHungNear", nullptr,
-                [](SightWorld& w, auto&, auto& load, auto& shelf) {
-                    load.transform().setParent(&shelf.transform(), false);
-                    w.runFrames(1);
-                }},
-        FarCase{"TheCameraWalksUpToIt", nullptr,
-                [](SightWorld& w, auto&, auto&, auto&) { walkTo(w, 27, 0.25f); }},
-        FarCase{"TheCameraJumpsToIt", nullptr,
-                [](SightWorld& w, auto&, auto&, auto&) { walkTo(w, 27, 100); }},
-        FarCase{"TheCameraWalksBackAndForthThenUp", nullptr,
-                [](SightWorld& w, auto&, auto&, auto&) {
-                    for (int i = 0; i < 20; ++i)
-                        walkTo(w, i % 2 ? 0.0f : 2.0f, 1);  // 40 m walked, 2 m from home
-                    walkTo(w, 27, 2);
-                }},
-        FarCase{"ItIsSwitchedOnFarThenComesNear",
-                [](SightWorld&, auto& load) { load.template get<engine::Renderer>()->setEnabled(false); },
-                [](SightWorld& w, auto& cart, auto& load, auto&) {
-                    load.template get<engine::Renderer>()->setEnabled(true);
-                    w.runFrames(1);
-                    cart.transform().setPosition(Vec3(0.4f, 1, 3));
-                    w.runFrames(1);
-                }},
-        FarCase{"ItComesNearSwitchedOffThenIsSwitchedOn",
-                [](SightWorld&, auto& load) { load.template get<engine::Renderer>()->setEnabled(false); },
-                [](SightWorld& w, auto& cart, auto& load, auto&) {
-                    cart.transform().setPosition(Vec3(0.4f, 1, 3));
-                    w.runFrames(1);
-                    load.template get<engine::Renderer>()->setEnabled(true);
-                    w.runFrames(1);
-                }},
-        FarCase{"ItComesNearHiddenThenIsShown", [](SightWorld&, auto& load) { load.setActive(false); },
-                [](SightWorld& w, auto& cart, auto& load, auto&) {
-                    cart.transform().setPosition(Vec3(0.4f, 1, 3));
-                    w.runFrames(1);
-                    load.setActive(true);
-                    w.runFrames(1);
-                }},
-        FarCase{"TheFarPlaneIsPushedOut",
-                [](SightWorld& w, auto& load) {
-                    w.find("Main Camera")->template get<engine::Camera>()->farClipPlane = 1;
-                    load.transform().parent()->setPosition(Vec3(0.4f, 1, 3));
-                },
-                [](SightWorld& w, auto&, auto&, auto&) {
-                    w.find("Main Camera")->template get<engine::Camera>()->farClipPlane = 1000;
-                    w.runFrames(1);
-                }},
-        FarCase{"ACameraBesideItBecomesMain", nullptr,
-                [](SightWorld& w, auto&, auto&, auto&) {
-                    auto eye = w.engine.createObject("Eye");
-                    eye->tag = "MainCamera";
-                    eye->transform().setPosition(Vec3(0, 1, 27));
-                    w.find("Main Camera")->template get<engine::Camera>()->setEnabled(false);
-                    eye->template add<engine::Camera>();
-                    w.runFrames(1);
-                }},
-        FarCase{"AnotherFarOneIsDestroyedAsItComesNear", nullptr,
-                [](SightWorld& w, auto& cart, auto&, auto&) {
-                    w.engine.destroy(*w.find("Twin"));
-                    w.runFrames(1);
-                    cart.transform().setPosition(Vec3(0.4f, 1, 3));
-                    w.runFrames(1);
-                    EXPECT_EQ(w.said("Twin"), 0u);
-                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SightTrace, SightFar,
+                         ::testing::Values(
+                             FarCase{"ItsParentBringsItNear", nullptr,
+                                     [](SightWorld& w, auto& cart, auto&, auto&) {
+                                         cart.transform().setPosition(Vec3(0.4f, 1, 3));
+                                         w.runFrames(1);
+                                     }},
+                             FarCase{"ItIsHungNear", nullptr,
+                                     [](SightWorld& w, auto&, auto& load, auto& shelf) {
+                                         load.transform().setParent(&shelf.transform(), false);
+                                         w.runFrames(1);
+                                     }},
+                             // Under a train: its top transform is the train, found far through it.
+                             FarCase{"ItsGrandparentBringsItNear", onATrain,
+                                     [](SightWorld& w, auto&, auto&, auto&) {
+                                         w.find("Train")->transform().setPosition(Vec3(0, 0, -27));
+                                         w.runFrames(1);
+                                     }},
+                             FarCase{"ItsParentLeavesTheTrainThenBringsItNear", onATrain,
+                                     [](SightWorld& w, auto& cart, auto&, auto&) {
+                                         cart.transform().setParent(nullptr);
+                                         w.runFrames(1);
+                                         cart.transform().setPosition(Vec3(0.4f, 1, 3));
+                                         w.runFrames(1);
+                                     }},
+                             FarCase{"ItsParentGoesUnderAnotherThenBringsItNear", onATrain,
+                                     [](SightWorld& w, auto& cart, auto&, auto& shelf) {
+                                         cart.transform().setParent(&shelf.transform());
+                                         w.runFrames(1);
+                                         cart.transform().setPosition(Vec3(0.4f, 1, 3));
+                                         w.runFrames(1);
+                                     }},
+                             FarCase{"TheTrainIsHitchedToAnotherThatBringsItNear", onATrain,
+                                     [](SightWorld& w, auto&, auto&, auto&) {
+                                         auto engine = w.engine.createObject("Engine");
+                                         w.find("Train")->transform().setParent(&engine->transform());
+                                         w.runFrames(1);
+                                         engine->transform().setPosition(Vec3(0, 0, -27));
+                                         w.runFrames(1);
+                                     }},
+                             FarCase{"TheCameraWalksUpToIt", nullptr,
+                                     [](SightWorld& w, auto&, auto&, auto&) { walkTo(w, 27, 0.25f); }},
+                             FarCase{"TheCameraJumpsToIt", nullptr,
+                                     [](SightWorld& w, auto&, auto&, auto&) { walkTo(w, 27, 100); }},
+                             FarCase{"TheCameraWalksBackAndForthThenUp", nullptr,
+                                     [](SightWorld& w, auto&, auto&, auto&) {
+                                         for (int i = 0; i < 20; ++i)
+                                             walkTo(w, i % 2 ? 0.0f : 2.0f, 1);  // 40 m walked, 2 m from home
+                                         walkTo(w, 27, 2);
+                                     }},
+                             FarCase{"ItIsSwitchedOnFarThenComesNear",
+                                     [](SightWorld&, auto& load) {
+                                         load.template get<engine::Renderer>()->setEnabled(false);
+                                     },
+                                     [](SightWorld& w, auto& cart, auto& load, auto&) {
+                                         load.template get<engine::Renderer>()->setEnabled(true);
+                                         w.runFrames(1);
+                                         cart.transform().setPosition(Vec3(0.4f, 1, 3));
+                                         w.runFrames(1);
+                                     }},
+                             FarCase{"ItComesNearSwitchedOffThenIsSwitchedOn",
+                                     [](SightWorld&, auto& load) {
+                                         load.template get<engine::Renderer>()->setEnabled(false);
+                                     },
+                                     [](SightWorld& w, auto& cart, auto& load, auto&) {
+                                         cart.transform().setPosition(Vec3(0.4f, 1, 3));
+                                         w.runFrames(1);
+                                         load.template get<engine::Renderer>()->setEnabled(true);
+                                         w.runFrames(1);
+                                     }},
+                             FarCase{"ItComesNearHiddenThenIsShown",
+                                     [](SightWorld&, auto& load) { load.setActive(false); },
+                                     [](SightWorld& w, auto& cart, auto& load, auto&) {
+                                         cart.transform().setPosition(Vec3(0.4f, 1, 3));
+                                         w.runFrames(1);
+                                         load.setActive(true);
+                                         w.runFrames(1);
+                                     }},
+                             FarCase{"TheFarPlaneIsPushedOut",
+                                     [](SightWorld& w, auto& load) {
+                                         w.find("Main Camera")->template get<engine::Camera>()->farClipPlane =
+                                             1;
+                                         load.transform().parent()->setPosition(Vec3(0.4f, 1, 3));
+                                     },
+                                     [](SightWorld& w, auto&, auto&, auto&) {
+                                         w.find("Main Camera")->template get<engine::Camera>()->farClipPlane =
+                                             1000;
+                                         w.runFrames(1);
+                                     }},
+                             FarCase{
+                                 "ACameraBesideItBecomesMain", nullptr,
+                                 [](SightWorld& w, auto&, auto&, auto&) {
+                                     auto eye = w.engine.createObject("Eye");
+                                     eye->tag = "MainCamera";
+                                     eye->transform().setPosition(Vec3(0, 1, 27));
+                                     w.find("Main Camera")->template get<engine::Camera>()->setEnabled(false);
+                                     eye->template add<engine::Camera>();
+                                     w.runFrames(1);
+                                 }},
+                             FarCase{"AnotherFarOneIsDestroyedAsItComesNear", nullptr,
+                                     [](SightWorld& w, auto& cart, auto&, auto&) {
+                                         w.engine.destroy(*w.find("Twin"));
+                                         w.runFrames(1);
+                                         cart.transform().setPosition(Vec3(0.4f, 1, 3));
+                                         w.runFrames(1);
+                                         EXPECT_EQ(w.said("Twin"), 0u);
+                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
