@@ -129,6 +129,9 @@ struct ColliderEntry : Owner {
     bool queued = false;   // on the dirty list, to be looked at by the next sync
     bool waiting = false;  // on the waiting list: put ahead, or static, till the step
     Signature sig;
+    // A world stamp of its transform at which the scale was found as `sig` holds it: a scale
+    // written moves the stamp, so it is looked at once a stamp (a query's sync and the step's).
+    uint64_t scaleAt = ~uint64_t{0};
     ShapeType type = ShapeType::None;
     physics::CapsuleDims capsule;
     Vec3 half{0.0f};
@@ -973,10 +976,10 @@ struct PhysicsWorld::Impl {
 
     // Compares without copying mesh data: this runs for every movable collider at every query.
     // The scale is looked at only when the transform has been written since it was last seen.
-    bool sameShape(const ColliderEntry& e, const Collider& c, bool moved) const {
+    bool sameShape(const ColliderEntry& e, const Collider& c, bool lookAtScale) const {
         const Signature& s = e.sig;
         if (s.center != c.center || s.trigger != c.isTrigger ||
-            (moved && s.scale != c.transform().lossyScale()))
+            (lookAtScale && s.scale != c.transform().lossyScale()))
             return false;
         switch (s.type) {
             case ShapeType::Controller: {
@@ -1573,7 +1576,9 @@ struct PhysicsWorld::Impl {
         Collider& c = *e.c;
         const uint64_t stamp = e.t->worldStamp();
         const bool moved = stamp != e.stamp;
-        bool rebuild = !e.built || ((moved || !shapesAsLeft) && !sameShape(e, c, moved));
+        const bool lookAtScale = moved && e.scaleAt != stamp;
+        bool rebuild = !e.built || ((moved || !shapesAsLeft) && !sameShape(e, c, lookAtScale));
+        if (lookAtScale && !rebuild) e.scaleAt = stamp;
         BodyEntry* owner = e.body;
         if (moved || e.ownerDirty || !e.built) {
             // A move alone keeps the owner found last while no object has changed parents, come,

@@ -93,6 +93,15 @@ TEST(PhysicsColliderPose, AMovedColliderStandsWhereItsTransformAndCentrePutIt) {
              w.at("Walker").setPosition({0, -10, 6});
          },
          5.5f, 5.5f, false},
+        // A scale changes the shape: found by the query that follows it, and by the step.
+        {"the parent scaled", [](PoseWorld& w) { w.at("Carrier").setLocalScale(Vec3(2.0f)); }, 4.0f, 4.5f},
+        {"the parent scaled after a query, straight to the step",
+         [](PoseWorld& w) {
+             w.at("Carrier").setPosition({0, 0, 8});
+             w.ahead();
+             w.at("Carrier").setLocalScale(Vec3(2.0f));
+         },
+         7.0f, 4.5f, false},
         // The object's own position, worked out once the parent moved, then moved again.
         {"the position read between two moves of the parent",
          [](PoseWorld& w) {
