@@ -129,6 +129,9 @@ struct ColliderEntry : Owner {
     bool queued = false;   // on the dirty list, to be looked at by the next sync
     bool waiting = false;  // on the waiting list: put ahead, or static, till the step
     Signature sig;
+    // A world stamp of its transform at which the scale was found as `sig` holds it: a scale
+    // written moves the stamp, so it is looked at once a stamp (a query's sync and the step's).
+    uint64_t scaleAt = ~uint64_t{0};
     ShapeType type = ShapeType::None;
     physics::CapsuleDims capsule;
     Vec3 half{0.0f};
@@ -423,8 +426,16 @@ struct PhysicsWorld::Impl {
     Vec3 gravity{0.0f, -9.81f, 0.0f};
     bool settingsRead = false;
     float lastDt = Time::kFixedDeltaTime;
-    int anyAsleep = -1;              // some dynamic body sleeps, as the current sync began; -1 until asked
-    std::vector<BodyEntry*> asleep;  // those bodies, while `anyAsleep` is known
+    int anyAsleep = -1;  // some dynamic body sleeps, as the current sync began; -1 until asked
+    // Those bodies, while `anyAsleep` is known, each with its broadphase leaf's bounds as they were
+    // then. They serve one sync and the step's moves after it; a leaf moves only with its own body,
+    // and one written while its body sleeps leaves them stale, to be read again from the leaves.
+    struct Asleep {
+        btDbvtVolume volume;
+        BodyEntry* body;
+    };
+    std::vector<Asleep> asleep;
+    bool asleepStale = false;
 
     struct Filter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
@@ -965,10 +976,10 @@ struct PhysicsWorld::Impl {
 
     // Compares without copying mesh data: this runs for every movable collider at every query.
     // The scale is looked at only when the transform has been written since it was last seen.
-    bool sameShape(const ColliderEntry& e, const Collider& c, bool moved) const {
+    bool sameShape(const ColliderEntry& e, const Collider& c, bool lookAtScale) const {
         const Signature& s = e.sig;
         if (s.center != c.center || s.trigger != c.isTrigger ||
-            (moved && s.scale != c.transform().lossyScale()))
+            (lookAtScale && s.scale != c.transform().lossyScale()))
             return false;
         switch (s.type) {
             case ShapeType::Controller: {
@@ -1173,7 +1184,7 @@ struct PhysicsWorld::Impl {
             if (e.body->body) wakeToMove(*e.body);
             e.body->compound->updateChildTransform(e.childIndex, e.childLocal, true);
             ++e.body->childMoves;
-            if (e.body->body && e.body->inWorld) world.updateSingleAabb(e.body->body.get());
+            if (e.body->body && e.body->inWorld) updateBodyBounds(*e.body->body);
             return;
         }
         if (!e.object) return;
@@ -1194,23 +1205,37 @@ struct PhysicsWorld::Impl {
     // bodies are the only ones to wake: each is met where the broadphase holds it (its leaf's
     // bounds), as a search of the broadphase would meet it, without that search's walk past every
     // collider a big shape spans.
+    // The copied bounds only pass over what cannot meet: a body whose copy meets is looked at where
+    // its leaf stands now, as is every body once the copies may be stale.
     void wakeAround(const btCollisionObject& o) {
         if (anyAsleep < 0) {
             asleep.clear();
+            asleepStale = false;
             for (const auto& b : bodies)
-                if (b->body && !b->kinematic && !b->body->isActive() && b->body->getBroadphaseHandle())
-                    asleep.push_back(b.get());
+                if (b->body && !b->kinematic && !b->body->isActive() && b->body->getBroadphaseHandle()) {
+                    const auto* proxy = static_cast<const btDbvtProxy*>(b->body->getBroadphaseHandle());
+                    asleep.push_back({proxy->leaf ? proxy->leaf->volume : btDbvtVolume(), b.get()});
+                    asleepStale = asleepStale || !proxy->leaf;
+                }
             anyAsleep = !asleep.empty();
         }
         if (!anyAsleep) return;
         btVector3 mn, mx;
         o.getCollisionShape()->getAabb(o.getWorldTransform(), mn, mx);
         const btDbvtVolume around = btDbvtVolume::FromMM(mn, mx);
-        for (BodyEntry* b : asleep) {
-            const auto* proxy = static_cast<const btDbvtProxy*>(b->body->getBroadphaseHandle());
-            if (!b->body->isActive() && proxy && proxy->leaf && Intersect(proxy->leaf->volume, around))
-                b->body->activate(true);
+        const bool stale = asleepStale;
+        for (const Asleep& a : asleep) {
+            if (!stale && !Intersect(a.volume, around)) continue;
+            const btRigidBody& body = *a.body->body;
+            const auto* proxy = static_cast<const btDbvtProxy*>(body.getBroadphaseHandle());
+            if (!body.isActive() && proxy && proxy->leaf && Intersect(proxy->leaf->volume, around))
+                body.activate(true);
         }
+    }
+    // Every write of a body's bounds: one that leaves it asleep moves a leaf the copies hold.
+    void updateBodyBounds(btRigidBody& body) {
+        world.updateSingleAabb(&body);
+        if (!body.isActive()) asleepStale = true;
     }
 
     void rebuildBody(BodyEntry& b) {
@@ -1476,7 +1501,7 @@ struct PhysicsWorld::Impl {
                 wakeToMove(b);
                 b.body->setWorldTransform(t);
                 if (!b.kinematic) b.body->setInterpolationWorldTransform(t);
-                world.updateSingleAabb(b.body.get());
+                updateBodyBounds(*b.body);
                 b.stamp = stamp;
             }
             if (full && !b.kinematic) {
@@ -1551,7 +1576,9 @@ struct PhysicsWorld::Impl {
         Collider& c = *e.c;
         const uint64_t stamp = e.t->worldStamp();
         const bool moved = stamp != e.stamp;
-        bool rebuild = !e.built || ((moved || !shapesAsLeft) && !sameShape(e, c, moved));
+        const bool lookAtScale = moved && e.scaleAt != stamp;
+        bool rebuild = !e.built || ((moved || !shapesAsLeft) && !sameShape(e, c, lookAtScale));
+        if (lookAtScale && !rebuild) e.scaleAt = stamp;
         BodyEntry* owner = e.body;
         if (moved || e.ownerDirty || !e.built) {
             // A move alone keeps the owner found last while no object has changed parents, come,
@@ -1605,7 +1632,7 @@ struct PhysicsWorld::Impl {
             if (b.kinematic) wakeToMove(b);
             body.setWorldTransform(t);
             if (!b.kinematic) body.setInterpolationWorldTransform(t);
-            world.updateSingleAabb(&body);
+            updateBodyBounds(body);
             b.movedThisStep = true;
         }
         if (!b.kinematic) {
