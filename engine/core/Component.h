@@ -72,7 +72,8 @@ public:
     // holding another object's (a copy's, copied with its original's) is fetched again.
     template <class T>
     Ref<T> getKept(Ref<T>& slot) const {
-        if (!slot || &slot->gameObject() != owner_) slot = get<T>();
+        const T* p = slot.get();
+        if (!p || &p->gameObject() != owner_) slot = get<T>();
         return slot;
     }
 
