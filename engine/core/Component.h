@@ -72,7 +72,9 @@ public:
     // holding another object's (a copy's, copied with its original's) is fetched again.
     template <class T>
     Ref<T> getKept(Ref<T>& slot) const {
-        if (!slot || &slot->gameObject() != owner_) slot = get<T>();
+        const T* p = slot.get();
+        if (!p || &p->gameObject() != owner_) [[unlikely]]
+            fetchKept(slot);
         return slot;
     }
 
@@ -107,6 +109,11 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Behaviour;
+    // getKept's lookup, out of line: the hooks that ask every frame keep a short path.
+    template <class T>
+    [[gnu::noinline]] void fetchKept(Ref<T>& slot) const {
+        slot = get<T>();
+    }
     const TypeInfo* type_ = nullptr;
     detail::KindTable* kinds_ = nullptr;  // of its concrete class, found at the first as<T>
 };

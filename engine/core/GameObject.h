@@ -59,6 +59,14 @@ public:
             if (auto* p = c->template as<T>()) return Ref<T>(p);
         return {};
     }
+    // What get<T>() answers, kept in `slot` while that component lives on this object (as
+    // Component::getKept keeps it on its own): for hooks that ask another object every frame.
+    template <class T>
+    Ref<T> getKept(Ref<T>& slot) const {
+        const T* p = slot.get();
+        if (!p || &p->gameObject() != this) slot = get<T>();
+        return slot;
+    }
     template <class T>
     std::vector<Ref<T>> getAll() const {
         std::vector<Ref<T>> out;

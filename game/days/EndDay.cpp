@@ -325,7 +325,7 @@ void EndDay::start() {
 }
 
 void EndDay::update() {
-    auto music = get<engine::AudioSource>();
+    auto music = getKept(music_);
     const float dt = engine::time().deltaTime();
     if (FadingBlood) {
         // Asked again every frame, so the fade always has its full 2 s to go.

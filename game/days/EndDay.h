@@ -11,6 +11,9 @@
 #include "engine/math/Math.h"
 #include "engine/ui/Image.h"
 
+namespace engine {
+class AudioSource;
+}
 namespace game {
 class HunterBlackboard;
 class HunterRecovery;
@@ -80,4 +83,5 @@ private:
 
     // The player's size as the scene made him; each day end gives it back.
     engine::Vec3 playerScale_{1.0f};
+    engine::Ref<engine::AudioSource> music_;  // its own, faded every frame
 };

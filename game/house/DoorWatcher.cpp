@@ -29,11 +29,17 @@ void DoorWatcher::start() {
     }
 }
 
-// Each branch acts on the first frame that shows its clip, because it flips the flag it tests; a
-// clip that plays on does nothing more.
 void DoorWatcher::update() {
     const DoorWatcherRow& r = row();
-    auto& anim = *getKept(animation_);
+    const auto& anim = *getKept(animation_);
+    // Every clip branch needs one of the door's clips playing; most doors stand still all frame.
+    if (anim.isPlaying()) watchClips(r, anim);
+    if (r.blocked && this->*r.blocked) setState(r.blockedTag);
+}
+
+// Each branch acts on the first frame that shows its clip, because it flips the flag it tests; a
+// clip that plays on does nothing more.
+void DoorWatcher::watchClips(const DoorWatcherRow& r, const engine::Animation& anim) {
     bool& open = this->*r.doorOpen;
     if (!open && anim.isPlaying(r.openClip)) {
         // A hunter forcing a locked door is heard unlocking it.
@@ -65,7 +71,6 @@ void DoorWatcher::update() {
         playOnce(r.rattleSound);
         startRoutine(timerDoorlocked());
     }
-    if (r.blocked && this->*r.blocked) setState(r.blockedTag);
 }
 
 // A delay is never cancelled: one that started before a later move still writes its tag.

@@ -106,6 +106,7 @@ protected:
     void setState(const char* state);
 
 private:
+    void watchClips(const DoorWatcherRow& r, const engine::Animation& anim);
     void setMoving(bool on);
     void setCarving(bool on);
     void setCarveSwitch(bool open);

@@ -9,7 +9,7 @@ void checkIfLoaded::start() {
 }
 
 void checkIfLoaded::update() {
-    const auto gauge = gameController->get<plasmaGunChecker>();
+    const auto gauge = gameController->getKept(gauge_);
     if (!gauge->plasmaGunLoaded) {
         gasCylinder->setActive(false);
         gasGlow->setActive(false);

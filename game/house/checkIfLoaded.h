@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+class plasmaGunChecker;
+
 class checkIfLoaded : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> gameController;  // found by name: plasmaGunChecker
@@ -21,4 +23,7 @@ public:
 protected:
     void start() override;
     void update() override;
+
+private:
+    engine::Ref<plasmaGunChecker> gauge_;  // on gameController, read every frame
 };

@@ -134,7 +134,7 @@ game::HunterRecovery& EnemyAIGrandpa::recovery() const {
 }
 
 granpaRestartReal& EnemyAIGrandpa::manager() const {
-    return *gameController->get<granpaRestartReal>();
+    return *gameController->getKept(manager_);
 }
 
 void EnemyAIGrandpa::onEnable() {

@@ -52,6 +52,7 @@ protected:
 
 private:
     granpaRestartReal& manager() const;
+    mutable engine::Ref<granpaRestartReal> manager_;  // on gameController, asked every frame
     void sleepStage();
     void wake();
     void firingDecision();

@@ -79,7 +79,7 @@ void HunterRecovery::update() {
 }
 
 bool HunterRecovery::playerWon() const {
-    return gameController->get<CheckExitDoors>()->playerWon;
+    return gameController->getKept(exitDoors_)->playerWon;
 }
 
 void HunterRecovery::knockOutWait() {

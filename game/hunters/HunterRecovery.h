@@ -9,6 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+class CheckExitDoors;
+
 namespace game {
 
 class HunterBlackboard;
@@ -87,6 +89,8 @@ private:
     void respawn();
     void countStun();
     void endStun(bool byTime);
+
+    mutable engine::Ref<::CheckExitDoors> exitDoors_;  // on gameController, asked several times a frame
 };
 
 template <class T>

@@ -126,6 +126,25 @@ TEST_F(Objects, AKeptComponentAnswersAsAFreshLookupUntilItIsGone) {
     EXPECT_EQ(other->add<coretest::Recorder>()->getKept(slot).get(), itsOwn.get());
 }
 
+TEST_F(Objects, AComponentKeptOnAnotherObjectFollowsTheObjectAsked) {
+    auto a = w.engine.createObject("A");
+    auto b = w.engine.createObject("B");
+    engine::Ref<coretest::Counter> slot;
+    EXPECT_FALSE(a->getKept(slot));  // none yet
+    auto onA = a->add<coretest::Counter>();
+    EXPECT_EQ(a->getKept(slot).get(), onA.get());
+    a->add<coretest::Counter>();
+    EXPECT_EQ(a->getKept(slot).get(), onA.get());  // a later one comes after it
+    // The holder's reference now names another object: asked there, not answered from A.
+    EXPECT_FALSE(b->getKept(slot));
+    auto onB = b->add<coretest::Counter>();
+    EXPECT_EQ(b->getKept(slot).get(), onB.get());
+    engine::destroy(*onB);
+    w.runFrames(1);
+    EXPECT_FALSE(b->getKept(slot));  // gone with its component
+    EXPECT_EQ(a->getKept(slot).get(), onA.get());
+}
+
 TEST_F(Objects, AKeptFindStandsWhileItsObjectIsAnActiveOneOfThatName) {
     engine::Ref<engine::GameObject> slot;
     EXPECT_FALSE(engine::findKept(slot, "Root"));  // none yet

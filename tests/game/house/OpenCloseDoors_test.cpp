@@ -3,6 +3,7 @@
 // the pass-through of the player and the hunters walking a closed door open.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/animation/Animation.h"
@@ -283,6 +284,52 @@ TEST(OpenCloseDoors, AHunterWalkingIntoAClosedDoorOpensIt) {
         d.w.runFrames(3);
         EXPECT_EQ(d.anim().isPlaying("HouseDoorOpen"), c.opens);
     }
+}
+
+// A door that stood still for a while still acts in the very frame something starts its clip.
+TEST(OpenCloseDoors, AfterStandingStillTheDoorActsInTheFrameItsClipStarts) {
+    struct StillCase {
+        const char* name;
+        const char* tag;
+        bool openFirst;
+        std::function<void(OpenCloseDoorsDoorWorld&)> act;
+        const char* sound;  // heard in that frame, or none
+        const char* tagAfter;
+    };
+    const StillCase cases[] = {
+        {"opened by the player's use", "innerdoorclosed", false, [](auto& d) { d.play("HouseDoorOpen"); },
+         "doorOpen", "Untagged"},
+        {"closed again", "innerdoorclosed", true, [](auto& d) { d.play("HouseDoorClose"); }, "doorClose",
+         "Untagged"},
+        {"rattled", "innerdoorlocked", false, [](auto& d) { d.play("HouseDoorLocked"); }, "doorRattle",
+         "innerdoorlocked"},
+        {"started and stopped before it looks", "innerdoorclosed", false,
+         [](auto& d) {
+             d.play("HouseDoorOpen");
+             d.anim().stop();
+         },
+         nullptr, "innerdoorclosed"},
+    };
+    for (const StillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenCloseDoorsDoorWorld d({.tag = c.tag});
+        if (c.openFirst) d.opened();
+        d.w.runSeconds(1);
+        const size_t before = c.sound ? d.sounds(c.sound) : 0;
+        c.act(d);
+        d.w.runFrames(1);
+        if (c.sound) EXPECT_EQ(d.sounds(c.sound), before + 1);
+        EXPECT_EQ(d.door->tag, c.tagAfter);
+    }
+    // A hunter walking into the still door opens it, and the watcher takes it up in that frame.
+    OpenCloseDoorsDoorWorld d;
+    d.w.runSeconds(1);
+    d.teleport("Walker", {0.95f, 1, 5});
+    for (int i = 0; i < 5 && !d.anim().isPlaying("HouseDoorOpen"); ++i) d.w.runFrames(1);
+    ASSERT_TRUE(d.anim().isPlaying("HouseDoorOpen"));
+    d.w.runFrames(1);
+    EXPECT_EQ(d.sounds("doorOpen"), 1u);
+    EXPECT_TRUE(d.watcher->DoorOpen);
 }
 
 }  // namespace

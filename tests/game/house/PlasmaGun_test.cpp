@@ -6,6 +6,7 @@
 #include "engine/core/Api.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/house/checkIfLoaded.h"
 #include "game/house/plasmaGunChecker.h"
 #include "game/house/plasmaProjectileMove.h"
 #include "game/house/spawnPlasmaProjectile.h"
@@ -197,3 +198,21 @@ TEST(PlasmaProjectile, AtItsFirstContactItStopsLeavesItsImpactAndGoes) {
 }
 
 }  // namespace
+
+TEST(PlasmaGun, TheModelReadsTheGaugeOnTheControllerItNamesNow) {
+    Gauge g(1, 1.0f);
+    g.w.runFrames(2);
+    ASSERT_TRUE(g.shown("Cylinder"));
+    auto other = g.w.engine.createObject("OtherController");
+    auto empty = other->add<plasmaGunChecker>();
+    empty->fillGasBar = g.gun().fillGasBar;
+    empty->ammoNumber = g.gun().ammoNumber;
+    empty->plasmaGunLoaded = false;
+    auto& model = *g.w.find("PlasmaGun")->get<checkIfLoaded>();
+    model.gameController = other;
+    g.w.runFrames(2);
+    EXPECT_FALSE(g.shown("Cylinder"));
+    model.gameController = g.w.find("GameController");
+    g.w.runFrames(1);
+    EXPECT_TRUE(g.shown("Cylinder"));
+}

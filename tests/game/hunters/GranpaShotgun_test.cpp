@@ -133,6 +133,25 @@ TEST(GranpaFiring, WithoutAGunThereIsNoFiringStage) {
     EXPECT_FLOAT_EQ(w.him().beforeShootTimer, 0.0f);
 }
 
+TEST(GranpaFiring, HisGunIsReadFromTheControllerHeNamesNow) {
+    GranpaWorld w;
+    w.step();
+    w.him().beforeShootTime = 0.0f;
+    cameraAt(w, 8);
+    chase(w, 1);  // armed: his controller's manager asked every frame
+    ASSERT_TRUE(w.him().granpaWillShoot);
+    auto other = w.engine.createObject("OtherController");
+    auto unarmed = other->add<granpaRestartReal>();
+    unarmed->setEnabled(false);
+    unarmed->granpaHoldWeapon = false;
+    w.him().gameController = other;
+    w.him().granpaWillShoot = false;
+    w.him().beforeShootTimer = 0.0f;
+    chase(w, 3);
+    EXPECT_FALSE(w.him().granpaWillShoot);
+    EXPECT_FLOAT_EQ(w.him().beforeShootTimer, 0.0f);
+}
+
 // The shot: the player stands 20 m behind him (his model faces away) unless a case moves him.
 struct Shot : ::testing::Test {
     GranpaWorld w;

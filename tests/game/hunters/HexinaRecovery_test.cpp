@@ -327,6 +327,24 @@ TEST(HexinaRecovery, DuringAnEscapeTheCountdownsNeverRespawnHer) {
     EXPECT_LT(w.herManager().timerCount, -10.0f);
 }
 
+TEST(HexinaRecovery, AnEscapeIsReadFromTheControllerTheManagerNamesNow) {
+    HexinaWorld w(standing(), {{"DifficultyData", 3}});
+    w.runFrames(2, kHexinaRecoveryStep);
+    w.her().hitByGun = true;
+    w.runSeconds(16);  // the wait is over, the countdown armed, the escape asked every frame
+    ASSERT_TRUE(w.herManager().startTimer2);
+    auto other = w.engine.createObject("OtherController");
+    other->add<CheckExitDoors>()->playerWon = true;
+    w.herManager().gameController = other;
+    w.runSeconds(30);
+    EXPECT_FALSE(w.her().enabled());
+    EXPECT_LT(w.herManager().timerCount, -10.0f);
+    // Named back, the house's own controller (no escape) lets the countdown respawn her.
+    w.herManager().gameController = w.find("GameController");
+    w.runSeconds(1);
+    EXPECT_TRUE(w.her().enabled());
+}
+
 // --- the stun ---------------------------------------------------------------------------------
 
 struct StunCase {
