@@ -71,12 +71,7 @@ public:
     // after it, so the answer stands until it is gone. For hooks that fetch it every frame. A slot
     // holding another object's (a copy's, copied with its original's) is fetched again.
     template <class T>
-    Ref<T> getKept(Ref<T>& slot) const {
-        const T* p = slot.get();
-        if (!p || &p->gameObject() != owner_) [[unlikely]]
-            fetchKept(slot);
-        return slot;
-    }
+    Ref<T> getKept(Ref<T>& slot) const;
 
     const TypeInfo* typeInfo() const { return type_; }
     const std::string& typeName() const;
@@ -109,11 +104,6 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Behaviour;
-    // getKept's lookup, out of line: the hooks that ask every frame keep a short path.
-    template <class T>
-    [[gnu::noinline]] void fetchKept(Ref<T>& slot) const {
-        slot = get<T>();
-    }
     const TypeInfo* type_ = nullptr;
     detail::KindTable* kinds_ = nullptr;  // of its concrete class, found at the first as<T>
 };

@@ -64,7 +64,8 @@ public:
     template <class T>
     Ref<T> getKept(Ref<T>& slot) const {
         const T* p = slot.get();
-        if (!p || &p->gameObject() != this) slot = get<T>();
+        if (!p || &p->gameObject() != this) [[unlikely]]
+            fetchKept(slot);
         return slot;
     }
     template <class T>
@@ -127,6 +128,11 @@ private:
     void parentChanged();
     void refreshActive();
     void treeChanged();  // this object's tree and every tree above it take the structure version
+    // getKept's lookup, out of line: the hooks that ask every frame keep a short path.
+    template <class T>
+    [[gnu::noinline]] void fetchKept(Ref<T>& slot) const {
+        slot = get<T>();
+    }
 
     Engine* engine_;
     Transform transform_;
@@ -145,6 +151,12 @@ private:
 template <class T>
 Ref<T> Component::get() const {
     return owner_ ? owner_->get<T>() : Ref<T>{};
+}
+
+template <class T>
+Ref<T> Component::getKept(Ref<T>& slot) const {
+    if (!owner_) return slot = Ref<T>{};
+    return owner_->getKept(slot);
 }
 
 }  // namespace engine
