@@ -39,17 +39,30 @@ idle=$(grep '^BM_WholeHouseDoubledChaseFrame' <<< "$out")
 HEXHOUSE_CHASE_FRAMES="$FRAMES" valgrind --tool=callgrind --callgrind-out-file="$tmp/chase.out" \
   --collect-atstart=no --toggle-collect='*chaseStep*' --toggle-collect='*idleCopyStep*' \
   "${bench[@]}" "${frames[@]}" > /dev/null 2> "$tmp/chase.err"
-step() {
-  callgrind_annotate --inclusive=yes --threshold=100 "$tmp/chase.out" 2> /dev/null |
-    awk -v fn="::$1(" 'index($0, fn) && !n++ { gsub(",", "", $1); print $1 }'
+step_in() {
+  callgrind_annotate --inclusive=yes --threshold=100 "$1" 2> /dev/null |
+    awk -v fn="::$2(" 'index($0, fn) && !n++ { gsub(",", "", $1); print $1 }'
 }
+step() { step_in "$tmp/chase.out" "$1"; }
 live=$(step chaseStep)
 both=$(step idleCopyStep)
-awk -v live="$live" -v both="$both" -v n="$FRAMES" -v line="$line" -v idle="$idle" 'BEGIN {
+# The libraries' own code in the same live frames (their shared objects' own instructions; what
+# our build inlines from their headers counts as ours): a run that counts chaseStep alone.
+HEXHOUSE_CHASE_FRAMES="$FRAMES" valgrind --tool=callgrind --callgrind-out-file="$tmp/live.out" \
+  --collect-atstart=no --toggle-collect='*chaseStep*' \
+  "${bench[@]}" --benchmark_filter='^BM_WholeHouseChaseFrame/' > /dev/null 2> "$tmp/live.err"
+libs=$(callgrind_annotate --threshold=100 "$tmp/live.out" 2> /dev/null |
+  awk '/^ *[0-9,]+ \(/ && /\/lib(Bullet|LinearMath|Detour|Recast)[^/]*\]$/ { v = $1; gsub(",", "", v); s += v }
+       END { printf "%.0f", s }')
+lived=$(step_in "$tmp/live.out" chaseStep)
+awk -v live="$live" -v both="$both" -v n="$FRAMES" -v line="$line" -v idle="$idle" \
+  -v libs="$libs" -v lived="$lived" 'BEGIN {
   split(line, f, " "); split(idle, g, " ");
   printf "chase frame (%d frames): %.0f K instructions a frame, %s %s wall a frame\n", n, live / n / 1e3, f[2], f[3];
   c = line; sub(/^.*iterations:[0-9]+ +[0-9.]+ [a-z]+ +[0-9.]+ [a-z]+ +[0-9]+ */, "", c);
   printf "  counters: %s\n", c;
+  printf "  the libraries'"'"' own code in it (Bullet, Detour): %.0f K a frame; the frame is %.2f times that\n",
+         libs / n / 1e3, lived / libs;
   printf "with an idle copy of the house: %.0f K instructions a frame, %s %s wall a frame\n", both / n / 1e3, g[2], g[3];
   printf "  the idle copy: %.0f K instructions a frame, %.2f of the live house'"'"'s frame\n",
          (both - live) / n / 1e3, (both - live) / live }'
