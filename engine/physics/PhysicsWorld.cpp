@@ -155,6 +155,7 @@ struct ColliderEntry : Owner {
     // before. Every side of a pair still touching is looked at each step, so a pair carried or
     // built last step goes on under the same rules while neither side's mark is this step.
     int seenLayer = -1;
+    int seenRawLayer = -1;  // the object's field as written then: the step's first ask compares it alone
     uint64_t rulesMoved = 0;
 
     bool trigger() const { return sig.trigger && !controller; }
@@ -1770,13 +1771,14 @@ struct PhysicsWorld::Impl {
     uint32_t wantsOf(ColliderEntry& e) const {
         if (e.wantsStep != stepCount) {
             e.wantsStep = stepCount;
-            if (e.layer() != e.seenLayer || e.wantsStructure != lookStructure ||
+            if (e.c->gameObject().layer != e.seenRawLayer || e.wantsStructure != lookStructure ||
                 e.wantsBodySeq != (e.body ? e.body->seq : 0))
                 lookAt(e);
         }
         return e.wants;
     }
     [[gnu::noinline]] void lookAt(ColliderEntry& e) const {
+        e.seenRawLayer = e.c->gameObject().layer;
         if (const int layer = e.layer(); layer != e.seenLayer) {
             e.seenLayer = layer;
             e.rulesMoved = stepCount;
@@ -1804,12 +1806,12 @@ struct PhysicsWorld::Impl {
     // narrow phase (so holds the points the last reports read), and both sides would still be
     // paired and hear what they heard.
     // (Both sides asleep in the narrow phase: no manifold of theirs was made in it.)
-    bool carriesOver(const PairState& st, int manifolds) {
-        if (!st.carryable || st.left || st.sourceIndex >= static_cast<size_t>(manifolds)) return false;
-        const btPersistentManifold* m =
-            dispatcher.getManifoldByIndexInternal(static_cast<int>(st.sourceIndex));
+    bool carriesOver(const PairState& st, btPersistentManifold* const* manifolds, size_t n,
+                     const RestingMark* marks) {
+        if (!st.carryable || st.left || st.sourceIndex >= n) return false;
+        const btPersistentManifold* m = manifolds[st.sourceIndex];
         if (m != st.source) return false;
-        const RestingMark& r = resting[st.sourceIndex];
+        const RestingMark& r = marks[st.sourceIndex];
         if (!(r.step == stepCount && r.manifold == m) &&
             !(ownerOf(m->getBody0())->asleepAt == stepCount && ownerOf(m->getBody1())->asleepAt == stepCount))
             return false;
@@ -1832,22 +1834,31 @@ struct PhysicsWorld::Impl {
         if (resting.size() < static_cast<size_t>(n)) resting.resize(n);
         // A carried pair's velocities are taken here: no game code runs before either path below
         // would have taken them.
-        carried.clear();
-        uncarried.clear();
         const size_t words = (static_cast<size_t>(n) + 63) / 64;
         carriedManifolds.assign(words, 0);
-        // (The list is not resized in this pass: its length is read once.)
+        // (The list is not resized in this pass: its length is read once.) Each pair goes to one
+        // of the two lists, so both are sized for all and cut back after.
         const size_t pairs = touching.size();
+        carried.resize(pairs);
+        uncarried.resize(pairs);
+        size_t* const carriedTo = carried.data();
+        size_t* const uncarriedTo = uncarried.data();
+        size_t nCarried = 0, nUncarried = 0;
+        btPersistentManifold* const* const manifolds = dispatcher.getInternalManifoldPointer();
+        const RestingMark* const marks = resting.data();
+        uint64_t* const bits = carriedManifolds.data();
         for (size_t i = 0; i < pairs; ++i) {
             PairState& st = touching[i].second;
-            if (carriesOver(st, n)) {
-                carriedManifolds[st.sourceIndex / 64] |= uint64_t{1} << (st.sourceIndex % 64);
-                carried.push_back(i);
+            if (carriesOver(st, manifolds, static_cast<size_t>(n), marks)) {
+                bits[st.sourceIndex / 64] |= uint64_t{1} << (st.sourceIndex % 64);
+                carriedTo[nCarried++] = i;
                 carryOn(st);
             } else {
-                uncarried.push_back(i);
+                uncarriedTo[nUncarried++] = i;
             }
         }
+        carried.resize(nCarried);
+        uncarried.resize(nUncarried);
         // Only the manifolds no carried pair stands on are read, in index order.
         found.clear();
         for (size_t w = 0; w < words; ++w) {

@@ -93,6 +93,26 @@ TEST(PhysicsCarriedPairs, PairsAtRestAreLetGoWhenWhatTheyHangOnChanges) {
         {"a side's layer written to another it is still paired under",
          [](RestWorld& w) { w.find("Crate")->layer = 4; },
          {{"Zone", times({"stay Crate"}, 3)}, {"Crate", times(resting, 3)}}},
+        // Past the ends, a layer counts as the nearest one.
+        {"a side's layer written past the first, which counts as the one it had",
+         [](RestWorld& w) { w.find("Crate")->layer = -7; },
+         {{"Zone", times({"stay Crate"}, 3)}, {"Crate", times(resting, 3)}}},
+        {"a side's layer written past the last, onto one the other's ignores",
+         [](RestWorld& w) {
+             w.engine.module<PhysicsWorld>()->ignoreLayerCollision(3, 31);
+             w.steps(1);
+             w.find("Crate")->layer = 40;
+         },
+         {{"Zone", {"stay Crate"}}, {"Crate", resting + times(zoneGone, 3)}}},
+        {"a side's layer moved past the last, from one ignored to one paired",
+         [](RestWorld& w) {
+             w.engine.module<PhysicsWorld>()->ignoreLayerCollision(3, 31);
+             w.find("Crate")->layer = 40;
+             w.steps(1);
+             w.find("Crate")->layer = 4;
+         },
+         {{"Zone", Events{"enter Crate"} + times({"stay Crate"}, 3)},
+          {"Crate", Events{"cstay Floor", "stay Quiet", "enter Zone"} + times(resting, 3)}}},
         {"the layers ignored and let back between two steps",
          [](RestWorld& w) {
              auto* physics = w.engine.module<PhysicsWorld>();
