@@ -14,14 +14,9 @@ bool same3(const float* a, const float* b) {
     return std::memcmp(a, b, 3 * sizeof(float)) == 0;
 }
 
-// A polygon of a path as the mesh holds it.
-struct Poly {
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* poly = nullptr;
-    dtPolyRef ref = 0;
-};
+}  // namespace
 
-bool lookUp(const dtNavMesh& nav, dtPolyRef ref, Poly& p) {
+bool NavStraightPath::lookUp(const dtNavMesh& nav, dtPolyRef ref, Poly& p) {
     p.ref = ref;
     return dtStatusSucceed(nav.getTileAndPolyByRef(ref, &p.tile, &p.poly));
 }
@@ -29,8 +24,8 @@ bool lookUp(const dtNavMesh& nav, dtPolyRef ref, Poly& p) {
 // The portal from one polygon of a path to the next, as Detour's search reads it; false for an
 // off-mesh link (our meshes have none) or a broken one, which the caller leaves to Detour. The
 // next polygon, looked up here, is the next portal's first.
-bool portal(const dtNavMesh& nav, const Poly& from, dtPolyRef toRef, Poly& to, float* left, float* right,
-            unsigned char& toType) {
+bool NavStraightPath::portal(const dtNavMesh& nav, const Poly& from, dtPolyRef toRef, Poly& to, float* left,
+                             float* right, unsigned char& toType) {
     if (!lookUp(nav, toRef, to)) return false;
     const dtMeshTile* ft = from.tile;
     const dtPoly* fp = from.poly;
@@ -58,7 +53,36 @@ bool portal(const dtNavMesh& nav, const Poly& from, dtPolyRef toRef, Poly& to, f
     return true;
 }
 
-}  // namespace
+void NavStraightPath::forget() {
+    cur().valid = false;
+    portals_.clear();
+}
+
+// The portal out of path[i] into path[i + 1], as `portal` reads it; `at` is the polygon last looked
+// up, so that a walk looks each polygon up once.
+bool NavStraightPath::portalBetween(const dtNavMesh& nav, const dtPolyRef* path, int i, Poly& at, float* left,
+                                    float* right) {
+    const dtPolyRef from = path[i], to = path[i + 1];
+    if (portals_.empty()) portals_.resize(kPortalSlots);
+    Portal& slot = portals_[(((from * 0x9E3779B1u) ^ (to * 0x85EBCA77u)) >> 24) % kPortalSlots];
+    if (slot.from == from && slot.to == to && from) {
+        dtVcopy(left, slot.left);
+        dtVcopy(right, slot.right);
+        return true;
+    }
+    if (at.ref != from || !at.poly) {
+        if (!lookUp(nav, from, at)) return false;
+    }
+    Poly next;
+    unsigned char toType = DT_POLYTYPE_GROUND;
+    if (!portal(nav, at, to, next, left, right, toType)) return false;
+    at = next;
+    slot.from = from;
+    slot.to = to;
+    dtVcopy(slot.left, left);
+    dtVcopy(slot.right, right);
+    return true;
+}
 
 bool NavStraightPath::append(const float* p, unsigned char flag, dtPolyRef ref, bool& appended) {
     Record& r = cur();
@@ -115,18 +139,14 @@ NavStraightPath::Walk NavStraightPath::walk(const dtNavMesh& nav, const float* f
         i = apexIndex;
         return stop;
     };
-    // The polygon the walk stands in, looked up once for the portal into it and the one out of it.
     Poly at;
     for (int i = first; i < n; ++i) {
         float left[3], right[3];
-        unsigned char toType = DT_POLYTYPE_GROUND;
+        // Only ground portals are walked here (an off-mesh link fails the walk), so the polygon
+        // beyond is ground too.
+        const unsigned char toType = DT_POLYTYPE_GROUND;
         if (i + 1 < n) {
-            if (at.ref != path[i] || !at.poly) {
-                if (!lookUp(nav, path[i], at)) return Walk::Failed;
-            }
-            Poly next;
-            if (!portal(nav, at, path[i + 1], next, left, right, toType)) return Walk::Failed;
-            at = next;
+            if (!portalBetween(nav, path, i, at, left, right)) return Walk::Failed;
             // Starting right at the first portal: it is passed.
             if (i == 0) {
                 float t;

@@ -20,7 +20,7 @@ public:
     int corners(const dtNavMeshQuery& query, const float* pos, const float* target, const dtPolyRef* path,
                 int n, float* verts, unsigned char* flags, int maxCorners);
     // What is kept describes a mesh that changed.
-    void forget() { cur().valid = false; }
+    void forget();
 
     // Searches that went on from a kept turn. For tests and profiling.
     uint64_t resumed = 0;
@@ -55,6 +55,26 @@ private:
     Walk walk(const dtNavMesh& nav, const float* from, int apexIndex, int first, bool stopAtTurn);
     bool append(const float* p, unsigned char flag, dtPolyRef ref, bool& appended);
     bool splice(int n);
+
+    // A polygon of a path as the mesh holds it.
+    struct Poly {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        dtPolyRef ref = 0;
+    };
+    static bool lookUp(const dtNavMesh& nav, dtPolyRef ref, Poly& p);
+    static bool portal(const dtNavMesh& nav, const Poly& from, dtPolyRef toRef, Poly& to, float* left,
+                       float* right, unsigned char& toType);
+    // The portals read so far on this mesh, by the polygons either side: a corridor is walked
+    // again and again over the same polygons. A slot holds the last pair that fell on it.
+    struct Portal {
+        dtPolyRef from = 0, to = 0;  // none while `from` is 0
+        float left[3]{}, right[3]{};
+    };
+    static constexpr unsigned kPortalSlots = 256;
+    std::vector<Portal> portals_;
+    bool portalBetween(const dtNavMesh& nav, const dtPolyRef* path, int i, Poly& at, float* left,
+                       float* right);
 
     // The search in hand and the one before it; a search swaps their parts, not their contents.
     Record records_[2];

@@ -179,6 +179,17 @@ struct NavigationWorld::Mesh {
     // the neighbours of the one steering.
     std::vector<NavMeshAgent*> stepping;
     std::vector<Neighbour> near;
+    // A goal's snap as last worked out, the most recent few.
+    struct GoalSnap {
+        bool valid = false;
+        uint64_t meshVersion = 0;
+        Vec3 goal{0.0f};
+        bool found = false;
+        dtPolyRef ref = 0;
+        Vec3 at{0.0f};
+    };
+    GoalSnap snaps[4];
+    int nextSnap = 0;
     int tilesX = 0, tilesZ = 0;
     int requests = 0;  // tile-cache requests since the last update
     bool dirty = false;
@@ -807,14 +818,25 @@ void NavigationWorld::sync(NavMeshAgent& a) {
     if (s.placed && s.meshVersion != version_) refresh(a);
 }
 
-namespace {
-bool snapGoal(const dtNavMeshQuery& q, const dtQueryFilter& filter, const Vec3& goal, Vec3 ext,
-              dtPolyRef& ref, Vec3& at) {
-    for (int k = 0; k < 4; ++k, ext *= 4.0f)
-        if (dtStatusSucceed(q.findNearestPoly(f3(goal), f3(ext), &filter, &ref, f3(at))) && ref) return true;
-    return false;
+// The nearest polygon to a goal, searched wider and wider. Agents sent after the same target ask
+// for the same point in the same step, so the last few answers on this mesh are kept by its bits.
+bool NavigationWorld::snapGoal(const Vec3& goal, dtPolyRef& ref, Vec3& at) {
+    Mesh& m = *mesh_;
+    for (const Mesh::GoalSnap& k : m.snaps)
+        if (k.valid && k.meshVersion == version_ && sameBits(k.goal, goal)) {
+            ref = k.ref;
+            at = k.at;
+            return k.found;
+        }
+    ++goalSnaps_;
+    Vec3 ext = placeExtents(settings_);
+    bool found = false;
+    for (int k = 0; k < 4 && !found; ++k, ext *= 4.0f)
+        found = dtStatusSucceed(m.query->findNearestPoly(f3(goal), f3(ext), &m.filter, &ref, f3(at))) && ref;
+    m.snaps[m.nextSnap] = {true, version_, goal, found, ref, at};
+    m.nextSnap = (m.nextSnap + 1) % static_cast<int>(std::size(m.snaps));
+    return found;
 }
-}  // namespace
 
 std::optional<NavMeshPath> NavigationWorld::calculatePath(const Vec3& from, const Vec3& to) {
     if (!mesh_ || !math::isFinite(from) || !math::isFinite(to)) return std::nullopt;
@@ -825,7 +847,7 @@ std::optional<NavMeshPath> NavigationWorld::calculatePath(const Vec3& from, cons
     Vec3 start, goal;
     if (dtStatusFailed(
             mesh_->query->findNearestPoly(f3(from), f3(ext), &mesh_->filter, &startRef, f3(start))) ||
-        !startRef || !snapGoal(*mesh_->query, mesh_->filter, to, ext, goalRef, goal))
+        !startRef || !snapGoal(to, goalRef, goal))
         return std::nullopt;
     std::vector<dtPolyRef> polys(NavAgentState::kMaxPath);
     int n = 0;
@@ -870,8 +892,7 @@ void NavigationWorld::refresh(NavMeshAgent& a) {
         // path that was partial goes through a gap that opened.
         dtPolyRef goalRef = 0;
         Vec3 goalAt;
-        if (snapGoal(*mesh_->query, mesh_->filter, s.goal, ext, goalRef, goalAt) &&
-            fullPlan(a, goalRef, goalAt)) {
+        if (snapGoal(s.goal, goalRef, goalAt) && fullPlan(a, goalRef, goalAt)) {
             s.goalRef = goalRef;
             a.destination = goalAt;
             a.pathComplete = s.complete;
@@ -951,7 +972,7 @@ bool NavigationWorld::plan(NavMeshAgent& a, const Vec3& goal) {
         s.complete = asked.complete;
         s.corridor.reset(asked.start, f3(s.pos));
         s.corridor.setCorridor(asked.target, asked.path.data(), static_cast<int>(asked.path.size()));
-    } else if (!snapGoal(*mesh_->query, mesh_->filter, goal, placeExtents(settings_), ref, at)) {
+    } else if (!snapGoal(goal, ref, at)) {
         complain(a, "setDestination to " + describe(goal) + ", which is nowhere near the navigation mesh");
         return false;
     } else if (fresh) {

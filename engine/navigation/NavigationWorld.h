@@ -69,6 +69,8 @@ public:
     // are counted.
     bool checkCorners = false;
     uint64_t cornerMismatches() const { return cornerMismatches_; }
+    // Goals snapped onto the mesh so far: a goal another agent had snapped on the same mesh costs none.
+    uint64_t goalSnaps() const { return goalSnaps_; }
     // Obstacle shapes worked out so far: an obstacle that neither moved nor changed costs none.
     uint64_t obstacleReshapes() const { return reshapes_; }
 
@@ -97,6 +99,7 @@ private:
                                        dtTileCacheCompressor& comp);
     void sync(NavMeshAgent& a);
     bool place(NavMeshAgent& a, const Vec3& near);
+    bool snapGoal(const Vec3& goal, unsigned int& ref, Vec3& at);
     void refresh(NavMeshAgent& a);
     bool fullPlan(NavMeshAgent& a, unsigned int goalRef, const Vec3& goalPoint);
     bool follow(NavMeshAgent& a, unsigned int goalRef, const Vec3& goalPoint);
@@ -150,6 +153,7 @@ private:
     uint64_t cornerMismatches_ = 0;
     uint64_t cornerResumes_ = 0;
     uint64_t reshapes_ = 0;
+    uint64_t goalSnaps_ = 0;
 };
 
 }  // namespace engine

@@ -183,3 +183,59 @@ TEST(NavCorners, ATurnAtTheOtherJambOfTheSameDoorIsNotTheLastSearchsTurn) {
     EXPECT_EQ(nav.cornerMismatches(), 0u);
     EXPECT_GT(nav.cornerResumes(), 0u);
 }
+
+// The portals between polygons are read once a mesh: a polygon left by other portals on other
+// ways, over a mesh of many small polygons, still gives Detour's own corners.
+TEST(NavCorners, APolygonLeftByManyPortalsGivesDetoursCornersOnEachWay) {
+    fixture::World w;
+    std::initializer_list<std::string> objects = {floorBox("Floor", -24, 24, -24, 24),
+                                                  navtest::box("P1", {-12, 1, -12}, {1, 2, 1}, 20),
+                                                  navtest::box("P2", {0, 1, -12}, {1, 2, 1}, 50),
+                                                  navtest::box("P3", {12, 1, -12}, {1, 2, 1}, 70),
+                                                  navtest::box("P4", {-12, 1, 0}, {1, 2, 1}, 35),
+                                                  navtest::box("P5", {0, 1, 0}, {1, 2, 1}, 10),
+                                                  navtest::box("P6", {12, 1, 0}, {1, 2, 1}, 80),
+                                                  navtest::box("P7", {-12, 1, 12}, {1, 2, 1}, 65),
+                                                  navtest::box("P8", {0, 1, 12}, {1, 2, 1}, 25),
+                                                  navtest::box("P9", {12, 1, 12}, {1, 2, 1}, 40),
+                                                  agent("Hunter", {-20, 0, -20}, R"("speed": 6)")};
+    w.load(scene(objects, R"({"tileSize": 16})"));
+    auto& nav = *w.engine.module<NavigationWorld>();
+    nav.checkCorners = true;
+    auto& hunter = *w.find("Hunter")->get<NavMeshAgent>();
+    uint32_t seed = 777;
+    const auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 44.0f - 22.0f;
+    };
+    for (int round = 0; round < 300; ++round) {
+        hunter.warp({next(), 0, next()});
+        hunter.setDestination({next(), 0, next()});
+        w.runFrames(3);
+    }
+    EXPECT_EQ(nav.cornerMismatches(), 0u);
+}
+
+// A mesh built anew numbers its polygons as the last one did: the portals read on the last mesh
+// are not this one's, whatever the polygons' numbers.
+TEST(NavCorners, AMeshBuiltAnewOverMovedWallsGivesDetoursCorners) {
+    fixture::World w;
+    w.load(scene({floorBox("Floor", -12, 12, -12, 12), wall("W1", -12, 4, -4.2f, -3.8f),
+                  wall("W2", -4, 12, 3.8f, 4.2f), agent("Hunter", {-8, 0, -8}, R"("speed": 4)")}));
+    auto& nav = *w.engine.module<NavigationWorld>();
+    nav.checkCorners = true;
+    auto& hunter = *w.find("Hunter")->get<NavMeshAgent>();
+    const Vec3 goal{8, 0, 8};
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(hunter.warp({-8, 0, -8}));
+        ASSERT_TRUE(hunter.setDestination(goal));
+        w.runFrames(20);
+        // The walls shift along their length, so the polygons beside them change shape.
+        const float shift = round % 2 == 0 ? 1.5f : -1.5f;
+        w.find("W1")->transform().setPosition(w.find("W1")->transform().position() + Vec3(shift, 0, 0));
+        w.find("W2")->transform().setPosition(w.find("W2")->transform().position() - Vec3(shift, 0, 0));
+        nav.rebuild();
+    }
+    EXPECT_EQ(nav.cornerMismatches(), 0u);
+}
