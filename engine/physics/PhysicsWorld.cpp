@@ -126,8 +126,9 @@ struct ColliderEntry : Owner {
     // step takes while the collider stands there.
     btTransform aheadPose;
     bool posed = false;
-    bool queued = false;   // on the dirty list, to be looked at by the next sync
-    bool waiting = false;  // on the waiting list: put ahead, or static, till the step
+    bool posedBounds = false;  // and `aheadMin`, `aheadMax` are its shape's bounds there
+    bool queued = false;       // on the dirty list, to be looked at by the next sync
+    bool waiting = false;      // on the waiting list: put ahead, or static, till the step
     Signature sig;
     // A world stamp of its transform at which the scale was found as `sig` holds it: a scale
     // written moves the stamp, so it is looked at once a stamp (a query's sync and the step's).
@@ -1188,16 +1189,29 @@ struct PhysicsWorld::Impl {
             return;
         }
         if (!e.object) return;
-        e.object->setWorldTransform(posedNow(e) ? e.aheadPose : colliderPose(e));
-        world.updateSingleAabb(e.object.get());
+        // Where a query posed it, the query found its shape's bounds there too.
+        btVector3 lo, hi;
+        if (posedNow(e) && e.posedBounds) {
+            e.object->setWorldTransform(e.aheadPose);
+            lo = e.aheadMin;
+            hi = e.aheadMax;
+        } else {
+            e.object->setWorldTransform(colliderPose(e));
+            e.shape->getAabb(e.object->getWorldTransform(), lo, hi);
+        }
+        world.updateSingleAabb(e.object.get(), lo, hi);
         if (e.kind != Kind::Controller) wakeStill(e);
-        wakeAround(*e.object);
+        wakeAround(lo, hi);
     }
 
     // A body asleep that is about to move wakes, with what sleeps against it where it stands:
     // Bullet wakes that only through a pair that still holds after the move.
     void wakeToMove(BodyEntry& b) {
-        if (b.body->getActivationState() == ISLAND_SLEEPING) wakeAround(*b.body);
+        if (b.body->getActivationState() == ISLAND_SLEEPING) {
+            btVector3 lo, hi;
+            b.body->getCollisionShape()->getAabb(b.body->getWorldTransform(), lo, hi);
+            wakeAround(lo, hi);
+        }
         b.body->activate(true);
     }
 
@@ -1207,7 +1221,8 @@ struct PhysicsWorld::Impl {
     // collider a big shape spans.
     // The copied bounds only pass over what cannot meet: a body whose copy meets is looked at where
     // its leaf stands now, as is every body once the copies may be stale.
-    void wakeAround(const btCollisionObject& o) {
+    // `lo`, `hi`: the moved shape's bounds where it now stands.
+    void wakeAround(const btVector3& lo, const btVector3& hi) {
         if (anyAsleep < 0) {
             asleep.clear();
             asleepStale = false;
@@ -1220,9 +1235,7 @@ struct PhysicsWorld::Impl {
             anyAsleep = !asleep.empty();
         }
         if (!anyAsleep) return;
-        btVector3 mn, mx;
-        o.getCollisionShape()->getAabb(o.getWorldTransform(), mn, mx);
-        const btDbvtVolume around = btDbvtVolume::FromMM(mn, mx);
+        const btDbvtVolume around = btDbvtVolume::FromMM(lo, hi);
         const bool stale = asleepStale;
         for (const Asleep& a : asleep) {
             if (!stale && !Intersect(a.volume, around)) continue;
@@ -1594,10 +1607,10 @@ struct PhysicsWorld::Impl {
         if (rebuild) {
             build(e, owner);
         } else if (moved && query) {
-            e.posed = false;
+            e.posed = e.posedBounds = false;
             if (e.object && e.kind != Kind::Child) {
                 e.aheadPose = colliderPose(e);
-                e.posed = true;
+                e.posed = e.posedBounds = true;
                 setAhead(e, *e.object, e.aheadPose, stamp, aheadColliders);
             } else if (BodyEntry* b = e.body; e.kind == Kind::Child && b && b->body && !b->structureDirty &&
                                               b->compound && e.childIndex >= 0) {
