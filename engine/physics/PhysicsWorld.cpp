@@ -122,6 +122,7 @@ struct ColliderEntry : Owner {
     uint64_t aheadStamp = 0;
     btVector3 aheadMin, aheadMax;  // its bounds where it was put, for the queries till the step
     bool aheadCovered = false;     // within its broadphase leaf: the broadphase's walk meets it
+    uint64_t aheadOrder = 0;       // rises with each entry put on its ahead list
     // The pose a query worked out for it at `aheadStamp` (in its body for a child), which the
     // step takes while the collider stands there.
     btTransform aheadPose;
@@ -191,6 +192,7 @@ struct BodyEntry : Owner {
     uint64_t aheadStamp = 0;
     btVector3 aheadMin, aheadMax;
     bool aheadCovered = false;
+    uint64_t aheadOrder = 0;
     uint64_t childMoves = 0;  // rises when a child shape moves within the compound
 
     bool dynamic() const { return body && !kinematic; }
@@ -377,7 +379,11 @@ struct PhysicsWorld::Impl {
     std::vector<BodyEntry*> aheadBodies;
     std::vector<btCollisionObject*> aheadMet;  // a contact test's, reused
     size_t uncoveredAhead = 0;                 // of those, not `aheadCovered`
-    std::vector<Transform*> moved;             // reused between syncs
+    // Those, in the order of their lists: all the queries walk.
+    std::vector<ColliderEntry*> uncoveredColliders;
+    std::vector<BodyEntry*> uncoveredBodies;
+    uint64_t nextAheadOrder = 0;
+    std::vector<Transform*> moved;  // reused between syncs
     struct RayStep {
         const btDbvtNode* node;
         btScalar in;  // where the ray enters its bounds
@@ -1363,9 +1369,12 @@ struct PhysicsWorld::Impl {
     // Where a query finds a thing that moved since the step, ahead of the broadphase.
     template <class E>
     void setAhead(E& e, btCollisionObject& o, const btTransform& t, uint64_t stamp, std::vector<E*>& list) {
-        if (e.aheadObject && !e.aheadCovered) --uncoveredAhead;
+        const bool wasUncovered = e.aheadObject && !e.aheadCovered;
         if (e.aheadObject != &o) {
-            if (!e.aheadObject) list.push_back(&e);
+            if (!e.aheadObject) {
+                list.push_back(&e);
+                e.aheadOrder = ++nextAheadOrder;
+            }
             e.aheadObject = &o;
             e.aheadFrom = o.getWorldTransform();
         }
@@ -1376,19 +1385,34 @@ struct PhysicsWorld::Impl {
         const auto* proxy = static_cast<const btDbvtProxy*>(o.getBroadphaseHandle());
         e.aheadCovered =
             proxy && proxy->leaf && proxy->leaf->volume.Contain(btDbvtVolume::FromMM(e.aheadMin, e.aheadMax));
-        if (!e.aheadCovered) ++uncoveredAhead;
+        if (wasUncovered && e.aheadCovered) leaveUncovered(e);
+        if (!wasUncovered && !e.aheadCovered) {
+            auto& un = uncoveredList(e);
+            un.insert(std::upper_bound(un.begin(), un.end(), e.aheadOrder,
+                                       [](uint64_t order, const E* x) { return order < x->aheadOrder; }),
+                      &e);
+            ++uncoveredAhead;
+        }
         e.aheadStamp = stamp;
     }
     template <class E>
     void dropAhead(E& e) {
         if (!e.aheadObject) return;
-        if (!e.aheadCovered) --uncoveredAhead;
+        if (!e.aheadCovered) leaveUncovered(e);
         auto& list = aheadList(e);
         list.erase(std::remove(list.begin(), list.end(), &e), list.end());
         e.aheadObject = nullptr;
     }
+    template <class E>
+    void leaveUncovered(E& e) {
+        auto& un = uncoveredList(e);
+        un.erase(std::remove(un.begin(), un.end(), &e), un.end());
+        --uncoveredAhead;
+    }
     std::vector<ColliderEntry*>& aheadList(ColliderEntry&) { return aheadColliders; }
     std::vector<BodyEntry*>& aheadList(BodyEntry&) { return aheadBodies; }
+    std::vector<ColliderEntry*>& uncoveredList(ColliderEntry&) { return uncoveredColliders; }
+    std::vector<BodyEntry*>& uncoveredList(BodyEntry&) { return uncoveredBodies; }
     // Before the step's sync: everything as the last step left it, so that the step does the
     // same whether or not a query came between.
     void putBack() {
@@ -1402,6 +1426,8 @@ struct PhysicsWorld::Impl {
         }
         aheadColliders.clear();
         aheadBodies.clear();
+        uncoveredColliders.clear();
+        uncoveredBodies.clear();
         uncoveredAhead = 0;
     }
     // What a query meets besides the broadphase's walk: the objects it put ahead, with their
@@ -1409,11 +1435,11 @@ struct PhysicsWorld::Impl {
     template <class F>
     void forEachAhead(F&& f) const {
         if (uncoveredAhead == 0) return;
-        for (const ColliderEntry* e : aheadColliders)
-            if (!e->aheadCovered && e->object.get() == e->aheadObject && e->object->getBroadphaseHandle())
+        for (const ColliderEntry* e : uncoveredColliders)
+            if (e->object.get() == e->aheadObject && e->object->getBroadphaseHandle())
                 f(*e->object, e->aheadMin, e->aheadMax);
-        for (const BodyEntry* b : aheadBodies)
-            if (!b->aheadCovered && b->body.get() == b->aheadObject && b->body->getBroadphaseHandle())
+        for (const BodyEntry* b : uncoveredBodies)
+            if (b->body.get() == b->aheadObject && b->body->getBroadphaseHandle())
                 f(*b->body, b->aheadMin, b->aheadMax);
     }
 

@@ -101,4 +101,107 @@ TEST(PhysicsMovedBounds, AMovedColliderMeetsWhatStandsWhereItIsAtTheStep) {
     }
 }
 
+// Two boxes free to move, A at the origin and B at x 3; the spot lies far from both, a nudge of A
+// within the bounds its broadphase leaf has.
+const Vec3 kSpot{20, 0, 0};
+const Vec3 kNudge{0.005f, 0, 0};
+
+struct AheadWorld : fixture::World {
+    AheadWorld() {
+        load(R"({ "objects": [
+            { "name": "A", "components": [ { "type": "BoxCollider" } ] },
+            { "name": "B", "position": [3, 0, 0], "components": [ { "type": "BoxCollider" } ] } ] })");
+        runFrames(2);
+    }
+    void put(const char* name, const Vec3& p) { find(name)->transform().setPosition(p); }
+    // What a ray straight down onto `at` meets first, and everything near it.
+    std::string seen(const Vec3& at) {
+        std::string out = "ray";
+        if (auto hit = physics::raycast(at + Vec3(0, 5, 0), {0, -1, 0})) out += " " + hit->gameObject->name;
+        out += " | near";
+        for (const auto& c : physics::overlapSphere(at, 0.2f)) out += " " + c->gameObject().name;
+        return out;
+    }
+};
+
+// Between steps, queries meet what moved where it stands, whether or not its broadphase bounds
+// still hold it: as the step will, once it has put everything there.
+TEST(PhysicsMovedBounds, QueriesMeetWhatMovedWhereItStandsAsTheStepWill) {
+    struct Case {
+        const char* name;
+        std::function<void(AheadWorld&)> between;
+        Vec3 at;
+        const char* seen;
+        bool sameAfterStep;  // false where two stand in one place: the step's tree decides then
+    };
+    const Case cases[] = {
+        {"moved far", [](AheadWorld& w) { w.put("A", kSpot); }, kSpot, "ray A | near A", true},
+        {"nudged, looked at, then moved far",
+         [](AheadWorld& w) {
+             w.put("A", kNudge);
+             w.seen(kNudge);
+             w.put("A", kSpot);
+         },
+         kSpot, "ray A | near A", true},
+        {"moved far, looked at, then back within its bounds",
+         [](AheadWorld& w) {
+             w.put("A", kSpot);
+             w.seen(kSpot);
+             w.put("A", kNudge);
+             w.seen(kSpot);
+         },
+         kNudge, "ray A | near A", true},
+        {"moved far, looked at, then back: nothing stays there",
+         [](AheadWorld& w) {
+             w.put("A", kSpot);
+             w.seen(kSpot);
+             w.put("A", kNudge);
+         },
+         kSpot, "ray | near", true},
+        {"moved far, looked at, and grown there",
+         [](AheadWorld& w) {
+             w.put("A", kSpot);
+             w.seen(kSpot);
+             w.find("A")->get<BoxCollider>()->size = {3, 1, 1};
+         },
+         kSpot + Vec3(1.2f, 0, 0), "ray A | near A", true},
+        {"moved far, looked at, and switched off",
+         [](AheadWorld& w) {
+             w.put("A", kSpot);
+             w.seen(kSpot);
+             w.find("A")->get<BoxCollider>()->setEnabled(false);
+         },
+         kSpot, "ray | near", true},
+        {"both moved far, one after the other",
+         [](AheadWorld& w) {
+             w.put("B", kSpot + Vec3(3, 0, 0));
+             w.seen(kSpot);
+             w.put("A", kSpot);
+         },
+         kSpot, "ray A | near A", true},
+        // A was put ahead first, within its bounds; B, far; then A, onto B. The ray meets both at
+        // once and keeps the first it is given: the one put ahead first.
+        {"two in one place, the first put ahead found first",
+         [](AheadWorld& w) {
+             w.put("A", kNudge);
+             w.seen(kNudge);
+             w.put("B", kSpot);
+             w.seen(kSpot);
+             w.put("A", kSpot);
+         },
+         kSpot, "ray A | near A B", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AheadWorld w;
+        c.between(w);
+        const std::string before = w.seen(c.at);
+        EXPECT_EQ(before, c.seen);
+        w.engine.step(0.02f);
+        if (c.sameAfterStep) {
+            EXPECT_EQ(w.seen(c.at), before);
+        }
+    }
+}
+
 }  // namespace
