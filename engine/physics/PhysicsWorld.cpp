@@ -184,6 +184,7 @@ struct BodyEntry : Owner {
     Vec3 lastAngular{0.0f};
     Vec3 preStepVelocity{0.0f};
     bool movedThisStep = false;
+    bool asleepIntoStep = false;  // asleep as the step began, its sync and pushes done
     bool dirty = false;
     bool touchedForQuery = false;  // on the world's `touchedBodies`
     uint64_t stamp = ~uint64_t{0};
@@ -1742,6 +1743,7 @@ struct PhysicsWorld::Impl {
             if (!b->body) continue;
             if (b->rb->pending.queued) drainPending(*b, dt);
             b->preStepVelocity = vec(b->body->getLinearVelocity());
+            b->asleepIntoStep = b->body->getActivationState() == ISLAND_SLEEPING;
         }
         ++stepCount;
         world.stepSimulation(dt, 0, dt);
@@ -1762,6 +1764,11 @@ struct PhysicsWorld::Impl {
                 b.lastVelocity = b.rb->velocity;
                 b.lastAngular = b.rb->angularVelocity;
                 if (!b.movedThisStep) continue;
+            } else if (b.asleepIntoStep && !b.movedThisStep &&
+                       b.body->getActivationState() == ISLAND_SLEEPING) {
+                // Asleep all through the step: the library left its pose and velocities alone, and
+                // they stand as the last write-back, or the sync that left it asleep, had them.
+                continue;
             }
             b.movedThisStep = false;
             Transform& t = b.rb->transform();
