@@ -1,5 +1,6 @@
 #include "engine/physics/BodyPasses.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btAlignedAllocator.h>
 #include <algorithm>
@@ -136,6 +137,21 @@ void BodyPassWorld::updateAabbs() {
         if (active || btRigidBody::upcast(o)) awake_[kept++] = o;
     }
     awake_.resize(kept);
+}
+
+void BodyPassWorld::updateSingleAabb(btCollisionObject* object, const btVector3& shapeMin,
+                                     const btVector3& shapeMax) {
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    const btVector3 lo = shapeMin - threshold, hi = shapeMax + threshold;
+    // A rigid body's bounds may take in its swept pose, and bounds near the size the library
+    // refuses are its own to judge: those go the library's way.
+    if (object->getInternalType() == btCollisionObject::CO_RIGID_BODY || !object->getBroadphaseHandle() ||
+        (!object->isStaticObject() && (hi - lo).length2() >= btScalar(1e11))) {
+        updateSingleAabb(object);
+        return;
+    }
+    m_broadphasePairCache->setAabb(object->getBroadphaseHandle(), lo, hi, m_dispatcher1);
 }
 
 void BodyPassWorld::saveKinematicState(btScalar timeStep) {

@@ -36,6 +36,11 @@ public:
 
     void updateAabbs() override;
 
+    using btDiscreteDynamicsWorld::updateSingleAabb;
+    // The same update, from the bounds of the object's shape where it stands (what `getAabb` at
+    // its world transform gives), which the caller has worked out already.
+    void updateSingleAabb(btCollisionObject* object, const btVector3& shapeMin, const btVector3& shapeMax);
+
 protected:
     void saveKinematicState(btScalar timeStep) override;
 

@@ -122,12 +122,14 @@ struct ColliderEntry : Owner {
     uint64_t aheadStamp = 0;
     btVector3 aheadMin, aheadMax;  // its bounds where it was put, for the queries till the step
     bool aheadCovered = false;     // within its broadphase leaf: the broadphase's walk meets it
+    uint64_t aheadOrder = 0;       // rises with each entry put on its ahead list
     // The pose a query worked out for it at `aheadStamp` (in its body for a child), which the
     // step takes while the collider stands there.
     btTransform aheadPose;
     bool posed = false;
-    bool queued = false;   // on the dirty list, to be looked at by the next sync
-    bool waiting = false;  // on the waiting list: put ahead, or static, till the step
+    bool posedBounds = false;  // and `aheadMin`, `aheadMax` are its shape's bounds there
+    bool queued = false;       // on the dirty list, to be looked at by the next sync
+    bool waiting = false;      // on the waiting list: put ahead, or static, till the step
     Signature sig;
     // A world stamp of its transform at which the scale was found as `sig` holds it: a scale
     // written moves the stamp, so it is looked at once a stamp (a query's sync and the step's).
@@ -183,6 +185,7 @@ struct BodyEntry : Owner {
     Vec3 lastAngular{0.0f};
     Vec3 preStepVelocity{0.0f};
     bool movedThisStep = false;
+    bool asleepIntoStep = false;  // asleep as the step began, its sync and pushes done
     bool dirty = false;
     bool touchedForQuery = false;  // on the world's `touchedBodies`
     uint64_t stamp = ~uint64_t{0};
@@ -191,6 +194,7 @@ struct BodyEntry : Owner {
     uint64_t aheadStamp = 0;
     btVector3 aheadMin, aheadMax;
     bool aheadCovered = false;
+    uint64_t aheadOrder = 0;
     uint64_t childMoves = 0;  // rises when a child shape moves within the compound
 
     bool dynamic() const { return body && !kinematic; }
@@ -377,7 +381,11 @@ struct PhysicsWorld::Impl {
     std::vector<BodyEntry*> aheadBodies;
     std::vector<btCollisionObject*> aheadMet;  // a contact test's, reused
     size_t uncoveredAhead = 0;                 // of those, not `aheadCovered`
-    std::vector<Transform*> moved;             // reused between syncs
+    // Those, in the order of their lists: all the queries walk.
+    std::vector<ColliderEntry*> uncoveredColliders;
+    std::vector<BodyEntry*> uncoveredBodies;
+    uint64_t nextAheadOrder = 0;
+    std::vector<Transform*> moved;  // reused between syncs
     struct RayStep {
         const btDbvtNode* node;
         btScalar in;  // where the ray enters its bounds
@@ -1189,16 +1197,29 @@ struct PhysicsWorld::Impl {
             return;
         }
         if (!e.object) return;
-        e.object->setWorldTransform(posedNow(e) ? e.aheadPose : colliderPose(e));
-        world.updateSingleAabb(e.object.get());
+        // Where a query posed it, the query found its shape's bounds there too.
+        btVector3 lo, hi;
+        if (posedNow(e) && e.posedBounds) {
+            e.object->setWorldTransform(e.aheadPose);
+            lo = e.aheadMin;
+            hi = e.aheadMax;
+        } else {
+            e.object->setWorldTransform(colliderPose(e));
+            e.shape->getAabb(e.object->getWorldTransform(), lo, hi);
+        }
+        world.updateSingleAabb(e.object.get(), lo, hi);
         if (e.kind != Kind::Controller) wakeStill(e);
-        wakeAround(*e.object);
+        wakeAround(lo, hi);
     }
 
     // A body asleep that is about to move wakes, with what sleeps against it where it stands:
     // Bullet wakes that only through a pair that still holds after the move.
     void wakeToMove(BodyEntry& b) {
-        if (b.body->getActivationState() == ISLAND_SLEEPING) wakeAround(*b.body);
+        if (b.body->getActivationState() == ISLAND_SLEEPING) {
+            btVector3 lo, hi;
+            b.body->getCollisionShape()->getAabb(b.body->getWorldTransform(), lo, hi);
+            wakeAround(lo, hi);
+        }
         b.body->activate(true);
     }
 
@@ -1208,7 +1229,8 @@ struct PhysicsWorld::Impl {
     // collider a big shape spans.
     // The copied bounds only pass over what cannot meet: a body whose copy meets is looked at where
     // its leaf stands now, as is every body once the copies may be stale.
-    void wakeAround(const btCollisionObject& o) {
+    // `lo`, `hi`: the moved shape's bounds where it now stands.
+    void wakeAround(const btVector3& lo, const btVector3& hi) {
         if (anyAsleep < 0) {
             asleep.clear();
             asleepStale = false;
@@ -1221,9 +1243,7 @@ struct PhysicsWorld::Impl {
             anyAsleep = !asleep.empty();
         }
         if (!anyAsleep) return;
-        btVector3 mn, mx;
-        o.getCollisionShape()->getAabb(o.getWorldTransform(), mn, mx);
-        const btDbvtVolume around = btDbvtVolume::FromMM(mn, mx);
+        const btDbvtVolume around = btDbvtVolume::FromMM(lo, hi);
         const bool stale = asleepStale;
         for (const Asleep& a : asleep) {
             if (!stale && !Intersect(a.volume, around)) continue;
@@ -1351,9 +1371,12 @@ struct PhysicsWorld::Impl {
     // Where a query finds a thing that moved since the step, ahead of the broadphase.
     template <class E>
     void setAhead(E& e, btCollisionObject& o, const btTransform& t, uint64_t stamp, std::vector<E*>& list) {
-        if (e.aheadObject && !e.aheadCovered) --uncoveredAhead;
+        const bool wasUncovered = e.aheadObject && !e.aheadCovered;
         if (e.aheadObject != &o) {
-            if (!e.aheadObject) list.push_back(&e);
+            if (!e.aheadObject) {
+                list.push_back(&e);
+                e.aheadOrder = ++nextAheadOrder;
+            }
             e.aheadObject = &o;
             e.aheadFrom = o.getWorldTransform();
         }
@@ -1364,19 +1387,34 @@ struct PhysicsWorld::Impl {
         const auto* proxy = static_cast<const btDbvtProxy*>(o.getBroadphaseHandle());
         e.aheadCovered =
             proxy && proxy->leaf && proxy->leaf->volume.Contain(btDbvtVolume::FromMM(e.aheadMin, e.aheadMax));
-        if (!e.aheadCovered) ++uncoveredAhead;
+        if (wasUncovered && e.aheadCovered) leaveUncovered(e);
+        if (!wasUncovered && !e.aheadCovered) {
+            auto& un = uncoveredList(e);
+            un.insert(std::upper_bound(un.begin(), un.end(), e.aheadOrder,
+                                       [](uint64_t order, const E* x) { return order < x->aheadOrder; }),
+                      &e);
+            ++uncoveredAhead;
+        }
         e.aheadStamp = stamp;
     }
     template <class E>
     void dropAhead(E& e) {
         if (!e.aheadObject) return;
-        if (!e.aheadCovered) --uncoveredAhead;
+        if (!e.aheadCovered) leaveUncovered(e);
         auto& list = aheadList(e);
         list.erase(std::remove(list.begin(), list.end(), &e), list.end());
         e.aheadObject = nullptr;
     }
+    template <class E>
+    void leaveUncovered(E& e) {
+        auto& un = uncoveredList(e);
+        un.erase(std::remove(un.begin(), un.end(), &e), un.end());
+        --uncoveredAhead;
+    }
     std::vector<ColliderEntry*>& aheadList(ColliderEntry&) { return aheadColliders; }
     std::vector<BodyEntry*>& aheadList(BodyEntry&) { return aheadBodies; }
+    std::vector<ColliderEntry*>& uncoveredList(ColliderEntry&) { return uncoveredColliders; }
+    std::vector<BodyEntry*>& uncoveredList(BodyEntry&) { return uncoveredBodies; }
     // Before the step's sync: everything as the last step left it, so that the step does the
     // same whether or not a query came between.
     void putBack() {
@@ -1390,6 +1428,8 @@ struct PhysicsWorld::Impl {
         }
         aheadColliders.clear();
         aheadBodies.clear();
+        uncoveredColliders.clear();
+        uncoveredBodies.clear();
         uncoveredAhead = 0;
     }
     // What a query meets besides the broadphase's walk: the objects it put ahead, with their
@@ -1397,11 +1437,11 @@ struct PhysicsWorld::Impl {
     template <class F>
     void forEachAhead(F&& f) const {
         if (uncoveredAhead == 0) return;
-        for (const ColliderEntry* e : aheadColliders)
-            if (!e->aheadCovered && e->object.get() == e->aheadObject && e->object->getBroadphaseHandle())
+        for (const ColliderEntry* e : uncoveredColliders)
+            if (e->object.get() == e->aheadObject && e->object->getBroadphaseHandle())
                 f(*e->object, e->aheadMin, e->aheadMax);
-        for (const BodyEntry* b : aheadBodies)
-            if (!b->aheadCovered && b->body.get() == b->aheadObject && b->body->getBroadphaseHandle())
+        for (const BodyEntry* b : uncoveredBodies)
+            if (b->body.get() == b->aheadObject && b->body->getBroadphaseHandle())
                 f(*b->body, b->aheadMin, b->aheadMax);
     }
 
@@ -1595,10 +1635,10 @@ struct PhysicsWorld::Impl {
         if (rebuild) {
             build(e, owner);
         } else if (moved && query) {
-            e.posed = false;
+            e.posed = e.posedBounds = false;
             if (e.object && e.kind != Kind::Child) {
                 e.aheadPose = colliderPose(e);
-                e.posed = true;
+                e.posed = e.posedBounds = true;
                 setAhead(e, *e.object, e.aheadPose, stamp, aheadColliders);
             } else if (BodyEntry* b = e.body; e.kind == Kind::Child && b && b->body && !b->structureDirty &&
                                               b->compound && e.childIndex >= 0) {
@@ -1704,6 +1744,7 @@ struct PhysicsWorld::Impl {
             if (!b->body) continue;
             if (b->rb->pending.queued) drainPending(*b, dt);
             b->preStepVelocity = vec(b->body->getLinearVelocity());
+            b->asleepIntoStep = b->body->getActivationState() == ISLAND_SLEEPING;
         }
         ++stepCount;
         world.stepSimulation(dt, 0, dt);
@@ -1724,6 +1765,11 @@ struct PhysicsWorld::Impl {
                 b.lastVelocity = b.rb->velocity;
                 b.lastAngular = b.rb->angularVelocity;
                 if (!b.movedThisStep) continue;
+            } else if (b.asleepIntoStep && !b.movedThisStep &&
+                       b.body->getActivationState() == ISLAND_SLEEPING) {
+                // Asleep all through the step: the library left its pose and velocities alone, and
+                // they stand as the last write-back, or the sync that left it asleep, had them.
+                continue;
             }
             b.movedThisStep = false;
             Transform& t = b.rb->transform();

@@ -299,4 +299,87 @@ TEST(BodyPasses, StepsAsTheLibrarysOwnWorld) {
     EXPECT_TRUE(pushed);
 }
 
+// The bounds update from bounds the caller worked out gives each object's broadphase leaf, its
+// pairs and its state exactly as the library's own update does.
+TEST(BodyPasses, ABoundsUpdateFromTheShapesBoundsIsTheLibrarys) {
+    using Make = std::function<btCollisionShape*(Scene&)>;
+    struct Case {
+        const char* name;
+        Make shape;
+        int flags;               // a plain object's, or -1 for a dynamic body
+        btTransform pose, from;  // `from`: a body's pose at the step's start
+    };
+    const btTransform turned(btQuaternion(btVector3(1, 2, 3).normalized(), 0.7f),
+                             btVector3(1.5f, 0.2f, -0.3f));
+    const Make box = [](Scene& s) { return s.box(0.5f, 0.3f, 0.8f); };
+    const Make huge = [](Scene& s) { return s.box(1e6f, 1, 1); };
+    const int stat = btCollisionObject::CF_STATIC_OBJECT, kin = btCollisionObject::CF_KINEMATIC_OBJECT;
+    const Case cases[] = {
+        {"a turned static box", box, stat, turned, turned},
+        {"a static trigger box", box, stat | btCollisionObject::CF_NO_CONTACT_RESPONSE, turned, turned},
+        {"a kinematic sphere", [](Scene& s) { return s.sphere(0.4f); }, kin, Scene::at(0.3f, 0.1f, 0),
+         turned},
+        {"a turned kinematic capsule",
+         [](Scene& s) {
+             s.shapes.push_back(std::make_unique<btCapsuleShape>(0.3f, 1.2f));
+             return s.shapes.back().get();
+         },
+         kin, turned, turned},
+        {"a kinematic hull",
+         [](Scene& s) {
+             const btScalar points[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0.6f, 0.6f, 0.6f};
+             auto hull = std::make_unique<btConvexHullShape>(points, 5, 3 * sizeof(btScalar));
+             hull->recalcLocalAabb();
+             s.shapes.push_back(std::move(hull));
+             return s.shapes.back().get();
+         },
+         kin, turned, turned},
+        {"a kinematic compound",
+         [](Scene& s) {
+             auto compound = std::make_unique<btCompoundShape>();
+             compound->addChildShape(Scene::at(0.5f, 0, 0), s.box(0.2f, 0.2f, 0.2f));
+             compound->addChildShape(Scene::at(-0.5f, 0.4f, 0), s.sphere(0.3f));
+             s.shapes.push_back(std::move(compound));
+             return s.shapes.back().get();
+         },
+         kin, turned, turned},
+        {"a plain object", box, 0, turned, turned},
+        {"a static box too big for a moving one", huge, stat, Scene::at(0, 0.5f, 0), Scene::at(0, 0.5f, 0)},
+        {"a kinematic box too big to be right", huge, kin, Scene::at(0, 0.5f, 0), Scene::at(0, 0.5f, 0)},
+        {"a kinematic box near that size", [](Scene& s) { return s.box(2.5e5f, 1, 1); }, kin,
+         Scene::at(0, 0.5f, 0), Scene::at(0, 0.5f, 0)},
+        {"a dynamic body swept from where the step began", box, -1, turned, Scene::at(-2, 0.5f, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene lib(true), ours(true);
+        int id[2];
+        for (Scene* s : {&lib, &ours}) {
+            // Something to pair with where the object goes, and somewhere else for it to start.
+            s->collider(s->sphere(0.5f), Scene::at(1.2f, 0.4f, 0), kin);
+            const btTransform start = Scene::at(30, 30, 30);
+            const int i =
+                c.flags < 0 ? s->body(c.shape(*s), start, 1) : s->collider(c.shape(*s), start, c.flags);
+            btCollisionObject& o = *s->objects[i];
+            o.setWorldTransform(c.pose);
+            o.setInterpolationWorldTransform(c.from);
+            id[s == &ours] = i;
+        }
+        btCollisionObject& a = *lib.objects[id[0]];
+        btCollisionObject& b = *ours.objects[id[1]];
+        lib.ours->updateSingleAabb(&a);
+        btVector3 lo, hi;
+        b.getCollisionShape()->getAabb(b.getWorldTransform(), lo, hi);
+        ours.ours->updateSingleAabb(&b, lo, hi);
+        EXPECT_TRUE(sameBits(a.getBroadphaseHandle()->m_aabbMin, b.getBroadphaseHandle()->m_aabbMin));
+        EXPECT_TRUE(sameBits(a.getBroadphaseHandle()->m_aabbMax, b.getBroadphaseHandle()->m_aabbMax));
+        EXPECT_EQ(a.getActivationState(), b.getActivationState());
+        EXPECT_EQ(lib.broadphase.getOverlappingPairCache()->getNumOverlappingPairs(),
+                  ours.broadphase.getOverlappingPairCache()->getNumOverlappingPairs());
+        lib.step();
+        ours.step();
+        EXPECT_EQ(compare(lib, ours), "");
+    }
+}
+
 }  // namespace body_passes_test
