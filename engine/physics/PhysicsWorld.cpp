@@ -21,6 +21,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HullRay.h"
+#include "engine/physics/RayBroadphase.h"
 #include "engine/physics/RayEntry.h"
 #include "engine/physics/RaySlabs.h"
 #include "engine/physics/Rigidbody.h"
@@ -476,7 +477,7 @@ struct PhysicsWorld::Impl {
 
     btDefaultCollisionConfiguration config;
     PairWalk dispatcher{&config, stepCount};
-    btDbvtBroadphase broadphase;
+    physics::RayBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     physics::BodyPassWorld world{&dispatcher, &broadphase, &solver, &config};
     Filter filter;
@@ -2258,6 +2259,11 @@ struct PhysicsWorld::Impl {
         bool all;
         float closest = 1.0f;  // stays 1 for `all`: every collider is wanted
         RayHitRecord best;
+        // While the copy of the fixed set is walked: the fixed leaf of the proxy looked at. The
+        // best's fixed leaf, when it came from that walk: a tie with it goes to whichever leaf the
+        // library's own walk of the fixed set meets first.
+        const btDbvtNode* walking = nullptr;
+        const btDbvtNode* bestFixed = nullptr;
         std::map<uint64_t, RayHitRecord> hits;  // by collider seq: nearest hit of each
 
         RayCallback(const Impl& i, const Vec3& o, const Vec3& end, int m, bool t, bool a)
@@ -2278,14 +2284,19 @@ struct PhysicsWorld::Impl {
             if (all) {
                 auto [it, fresh] = hits.try_emplace(e->seq);
                 if (fresh || fraction < it->second.fraction) it->second = {e, fraction, normal};
-            } else if (fraction < closest) {
+            } else if (fraction < closest || (fraction == closest && tieOpen() &&
+                                              physics::RayBroadphase::walkedBefore(walking, bestFixed))) {
                 closest = fraction;
                 best = {e, fraction, normal};
+                bestFixed = walking;
             }
         }
+        bool tieOpen() const { return walking && bestFixed && walking != bestFixed; }
+        // How far a shape's test looks: short of the best, or up to it while a tie can still win.
+        float limit() const { return tieOpen() ? std::nextafter(closest, 2.0f) : closest; }
 
         bool process(const btBroadphaseProxy* proxy) override {
-            if (closest == 0.0f) return false;
+            if (closest == 0.0f && !tieOpen()) return false;
             auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
             Owner* owner = ownerOf(object);
             if (!owner) return true;
@@ -2328,6 +2339,7 @@ struct PhysicsWorld::Impl {
         void test(ColliderEntry& e, const btCollisionObject* object, const btTransform& at) {
             if (!queryPasses(&e, mask, triggers)) return;
             if (e.type == ShapeType::Sphere && surelyMisses(at.getOrigin(), e.capsule.radius)) return;
+            const float bound = limit();
             std::optional<physics::RayEntry> entry;
             const btMatrix3x3& basis = at.getBasis();
             auto local = [&](const btVector3& v) { return glm::dvec3(vec(basis.transpose() * v)); };
@@ -2335,22 +2347,22 @@ struct PhysicsWorld::Impl {
             const glm::dvec3 run = local(to.getOrigin() - from.getOrigin());
             switch (e.type) {
                 case ShapeType::Box:
-                    entry = physics::rayEnterBox(start, run, glm::dvec3(e.half), closest);
+                    entry = physics::rayEnterBox(start, run, glm::dvec3(e.half), bound);
                     break;
                 case ShapeType::Sphere:
-                    entry = physics::rayEnterSphere(start, run, e.capsule.radius, closest);
+                    entry = physics::rayEnterSphere(start, run, e.capsule.radius, bound);
                     break;
                 case ShapeType::Capsule:
                 case ShapeType::Controller:
                     entry = physics::rayEnterCapsule(start, run, e.capsule.axis, e.capsule.halfSegment,
-                                                     e.capsule.radius, closest);
+                                                     e.capsule.radius, bound);
                     break;
                 case ShapeType::ConvexMesh: {
                     // Most rays pass a hull by, meet it beyond what they already hit, or start on
                     // it (an eye on its own disc): the library's cast finds nothing for those.
                     const double scale = from.getOrigin().length() + at.getOrigin().length();
                     if (physics::hullRayFindsNothing(start, run, e.planes, e.faces, e.shape->getMargin(),
-                                                     scale, closest))
+                                                     scale, bound))
                         return;
                     [[fallthrough]];
                 }
@@ -2380,7 +2392,7 @@ struct PhysicsWorld::Impl {
                 ColliderEntry& e;
                 Relay(RayCallback& r, ColliderEntry& c) : ray(r), e(c) {
                     m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-                    m_closestHitFraction = r.closest;
+                    m_closestHitFraction = r.limit();
                 }
                 btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
                                          bool normalInWorldSpace) override {
@@ -2388,7 +2400,7 @@ struct PhysicsWorld::Impl {
                               normalInWorldSpace
                                   ? r.m_hitNormalLocal
                                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
-                    m_closestHitFraction = ray.closest;
+                    m_closestHitFraction = ray.limit();
                     return m_closestHitFraction;
                 }
             } relay(*this, e);
@@ -2428,62 +2440,79 @@ struct PhysicsWorld::Impl {
         return makeHit(cb.best, origin, dir, maxDistance);
     }
 
-    // The broadphase's own walk along the ray (both trees, in its order), but no farther than the
-    // nearest hit found so far: what starts beyond it cannot come nearer. A little slack keeps a
-    // hit on the very face of its bounds.
+    // The broadphase's walk along the ray (its moving set, then its fixed set), but no farther than
+    // the nearest hit found so far: what starts beyond it cannot come nearer. A little slack keeps
+    // a hit on the very face of its bounds. The fixed set is walked in its copy kept for rays,
+    // whose ties `offer` settles in the fixed set's own order, so the answer is the same.
     static btScalar reachOf(const RayCallback& cb) { return cb.m_lambda_max * cb.closest * 1.0001f + 1e-3f; }
     void walkNearest(const btVector3& from, RayCallback& cb) {
         const physics::RaySlabs slabs(from, cb.m_rayDirectionInverse);
+        walkTree<false>(broadphase.m_sets[btDbvtBroadphase::DYNAMIC_SET], slabs, cb);
+        if (broadphase.raysWalkCopy) {
+            walkTree<true>(broadphase.fixedCopy(), slabs, cb);
+            cb.walking = nullptr;
+        } else {
+            walkTree<false>(broadphase.m_sets[btDbvtBroadphase::FIXED_SET], slabs, cb);
+        }
+        rayAhead(from, cb);
+    }
+    // `copy`: the tree is the fixed set's copy, walked the nearer child first (its order is its own).
+    template <bool copy>
+    void walkTree(const btDbvt& tree, const physics::RaySlabs& slabs, RayCallback& cb) {
+        if (!tree.m_root) return;
         btScalar reach = reachOf(cb);
-        for (const btDbvt& tree : broadphase.m_sets) {
-            if (!tree.m_root) continue;
-            // A walk down a binary tree holds at most one node a level and the one in hand, so room
-            // for every leaf is enough and the walk needs no checks.
-            if (rayStack.size() < static_cast<size_t>(tree.m_leaves) + 2) rayStack.resize(tree.m_leaves + 2);
-            RayStep* stack = rayStack.data();
-            size_t top = 0;
-            // The reach only shrinks, so a child that starts beyond it now is never walked: it is
-            // left out at once. The walk goes on with the child it would pop next in hand, and
-            // stacks the other, so the leaves come in the same order as from a stack of both.
-            const btDbvtNode* node = nullptr;
-            if (btScalar in;
-                slabs.meets(tree.m_root->volume.Mins(), tree.m_root->volume.Maxs(), in) && in < reach)
-                node = tree.m_root;
-            while (node) {
-                if (node->isinternal()) {
-                    const btDbvtNode* first = node->childs[0];
-                    const btDbvtNode* second = node->childs[1];
-                    btScalar in[2];
-                    const unsigned met = slabs.meetsBoth(first->volume.Mins(), first->volume.Maxs(),
-                                                         second->volume.Mins(), second->volume.Maxs(), in);
-                    const bool takeFirst = (met & 1u) && in[0] < reach;
-                    const bool takeSecond = (met & 2u) && in[1] < reach;
-                    if (takeSecond) {
-                        if (takeFirst) stack[top++] = {first, in[0]};
-                        node = second;
-                        continue;
-                    }
-                    if (takeFirst) {
+        // A walk down a binary tree holds at most one node a level and the one in hand, so room
+        // for every leaf is enough and the walk needs no checks.
+        if (rayStack.size() < static_cast<size_t>(tree.m_leaves) + 2) rayStack.resize(tree.m_leaves + 2);
+        RayStep* stack = rayStack.data();
+        size_t top = 0;
+        // The reach only shrinks, so a child that starts beyond it now is never walked: it is
+        // left out at once. The walk goes on with the child it would pop next in hand, and
+        // stacks the other, so the leaves come in the same order as from a stack of both.
+        const btDbvtNode* node = nullptr;
+        if (btScalar in;
+            slabs.meets(tree.m_root->volume.Mins(), tree.m_root->volume.Maxs(), in) && in < reach)
+            node = tree.m_root;
+        while (node) {
+            if (node->isinternal()) {
+                const btDbvtNode* first = node->childs[0];
+                const btDbvtNode* second = node->childs[1];
+                btScalar in[2];
+                const unsigned met = slabs.meetsBoth(first->volume.Mins(), first->volume.Maxs(),
+                                                     second->volume.Mins(), second->volume.Maxs(), in);
+                const bool takeFirst = (met & 1u) && in[0] < reach;
+                const bool takeSecond = (met & 2u) && in[1] < reach;
+                if (takeSecond) {
+                    if (copy && takeFirst && in[0] < in[1]) {
+                        stack[top++] = {second, in[1]};
                         node = first;
                         continue;
                     }
-                } else {
-                    cb.process(static_cast<const btBroadphaseProxy*>(node->data));
-                    reach = reachOf(cb);
+                    if (takeFirst) stack[top++] = {first, in[0]};
+                    node = second;
+                    continue;
                 }
-                // Whether a stacked node still starts within reach is asked now, with the reach as
-                // the leaves after it was stacked left it.
-                node = nullptr;
-                while (top > 0) {
-                    const RayStep step = stack[--top];
-                    if (step.in < reach) {
-                        node = step.node;
-                        break;
-                    }
+                if (takeFirst) {
+                    node = first;
+                    continue;
+                }
+            } else {
+                const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+                if constexpr (copy) cb.walking = static_cast<const btDbvtProxy*>(proxy)->leaf;
+                cb.process(proxy);
+                reach = reachOf(cb);
+            }
+            // Whether a stacked node still starts within reach is asked now, with the reach as
+            // the leaves after it was stacked left it.
+            node = nullptr;
+            while (top > 0) {
+                const RayStep step = stack[--top];
+                if (step.in < reach) {
+                    node = step.node;
+                    break;
                 }
             }
         }
-        rayAhead(from, cb);
     }
 
     // The objects put ahead, where they stand now (met twice, they give the same hit).
@@ -2904,6 +2933,10 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
                                                 int layerMask, QueryTriggers triggers) {
     ++rayCasts_;
     return impl_->raycast(origin, direction, maxDistance, layerMask, triggers);
+}
+
+void PhysicsWorld::walkStillCollidersOwnTree(bool on) {
+    impl_->broadphase.raysWalkCopy = on;
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,

@@ -36,6 +36,9 @@ public:
                                        QueryTriggers triggers = QueryTriggers::UseGlobal);
     // Ray and line casts asked of this world so far. For tests and profiling.
     uint64_t rayCasts() const { return rayCasts_; }
+    // Rays walk the still colliders in a tree of their own (the default) or in the broadphase's:
+    // the answers are the same, the latter is what the former is checked against. For tests.
+    void walkStillCollidersOwnTree(bool on);
     // Colliders touching or inside the volume, in registration order.
     std::vector<Ref<Collider>> overlapSphere(const Vec3& center, float radius,
                                              int layerMask = physics::kAllLayers,
