@@ -178,8 +178,7 @@ void Animation::stop(const std::string& name) {
     if (AnimationState* s = lookup(name)) stopState(*s);
 }
 
-bool Animation::isPlaying() const {
-    if (!busy_) return false;
+bool Animation::anyPlaying() const {
     syncStates();
     return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->playing_; });
 }

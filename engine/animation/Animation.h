@@ -72,7 +72,8 @@ public:
     void crossFade(const std::string& name, float fadeLength = 0.3f);
     void stop();  // every clip; each goes back to its start, the pose stays
     void stop(const std::string& name);
-    bool isPlaying() const;
+    // Asked every frame of every door, most standing still: the idle answer needs no call.
+    bool isPlaying() const { return busy_ && anyPlaying(); }
     bool isPlaying(std::string_view name) const;
     // Asked by a C string every frame of every idle object: answered before the name is measured.
     bool isPlaying(const char* name) const { return busy_ && isPlaying(std::string_view(name)); }
@@ -92,6 +93,7 @@ private:
     friend class AnimationModule;
     void advance(float dt);  // by the module, once a frame
     void syncStates() const;
+    bool anyPlaying() const;
     AnimationState* lookup(std::string_view name) const;
     AnimationState* playable(std::string_view name, const char* what);
     void stopState(AnimationState& s);

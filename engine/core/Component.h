@@ -176,8 +176,10 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    uint8_t readyIn_ = 0;  // bit per frame phase: on that phase's ready list
     uint32_t unwanted_ = 0;
-    uint64_t order_ = 0;  // creation order, the dispatch order within a phase
+    uint64_t order_ = 0;     // creation order, the dispatch order within a phase
+    uint64_t listRank_ = 0;  // when the phase lists took it: its place in each of them
 };
 
 }  // namespace engine

@@ -180,6 +180,8 @@ void Engine::componentAttached(Component& c) {
 
 void Engine::objectActivated(GameObject& o) {
     const auto& comps = o.components_;
+    for (const auto& c : comps)
+        if (auto* b = c->as<Behaviour>()) mayRun(*b);
     for (size_t i = 0; i < comps.size() && o.activeInHierarchy_; ++i) {
         auto* b = comps[i]->as<Behaviour>();
         if (!b || b->destroyed_) continue;
@@ -208,6 +210,7 @@ void Engine::behaviourEnabledChanged(Behaviour& b, bool on) {
     GameObject& o = b.gameObject();
     if (!o.activeInHierarchy() || b.destroyed_) return;
     if (on) {
+        mayRun(b);
         if (!b.awoken_) {
             b.awoken_ = true;
             guardedHook(b, Hook::Awake, [&] { b.awake(); });
@@ -233,6 +236,7 @@ void Engine::runStarts() {
         b->startQueued_ = false;
         if (b->started_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
+        mayRun(*b);
         guardedHook(*b, Hook::Start, [&] { b->start(); });
     }
     startQueue_.clear();
@@ -253,15 +257,39 @@ int Engine::phaseIndex(Hook h) {
 
 void Engine::enlist(Behaviour* b) {
     behaviours_.push_back(b);
+    b->listRank_ = ++listRanks_;
     for (const Hook h : {Hook::FixedUpdate, Hook::Update, Hook::LateUpdate})
         if (b->listedFor(h)) phases_[phaseIndex(h)].items.push_back(b);
+    mayRun(*b);
 }
 
 void Engine::delist(Behaviour* b) {
     std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
-    for (PhaseList& p : phases_) {
+    for (int k = 0; k < 3; ++k) {
+        PhaseList& p = phases_[k];
         std::replace(p.items.begin(), p.items.end(), b, static_cast<Behaviour*>(nullptr));
         p.stale = true;
+        if (b->readyIn_ & (1u << k)) {
+            for (PhaseList::Ready& r : p.ready)
+                if (r.b == b) r.b = nullptr;
+            p.readyStale = true;
+        }
+    }
+    b->readyIn_ = 0;
+}
+
+void Engine::mayRun(Behaviour& b) {
+    if (!b.listRank_ || !b.started_ || !b.isActiveAndEnabled()) return;
+    for (const Hook h : {Hook::FixedUpdate, Hook::Update, Hook::LateUpdate}) {
+        const int k = phaseIndex(h);
+        if ((b.readyIn_ & (1u << k)) || !b.listedFor(h)) continue;
+        PhaseList& p = phases_[k];
+        const auto at =
+            std::upper_bound(p.ready.begin(), p.ready.end(), b.listRank_,
+                             [](uint64_t rank, const PhaseList::Ready& r) { return rank < r.rank; });
+        p.ready.insert(at, PhaseList::Ready{&b, b.listRank_});
+        b.readyIn_ |= 1u << k;
+        ++p.readyVersion;
     }
 }
 
@@ -270,26 +298,60 @@ size_t Engine::phaseListed(Hook h) const {
     return i < 0 ? 0 : phases_[i].items.size();
 }
 
+size_t Engine::phaseWalked(Hook h) const {
+    const int i = phaseIndex(h);
+    return i < 0 ? 0 : phases_[i].ready.size();
+}
+
 void Engine::dispatchPhase(Hook h) {
     // One walk a phase, its hook known when compiled: the loop asks nothing of it per behaviour.
     const auto walk = [this]<Hook H>() {
         PhaseList& list = phases_[phaseIndex(H)];
-        if (list.stale && list.walking == 0) {
-            std::erase_if(list.items, [](const Behaviour* b) { return !b || !b->listedFor(H); });
-            list.stale = false;
+        const uint32_t bit = 1u << phaseIndex(H);
+        const auto canRun = [](const Behaviour* b) {
+            return b->listedFor(H) && b->started_ && b->isActiveAndEnabled();
+        };
+        if (list.walking == 0) {
+            if (list.stale) {
+                std::erase_if(list.items, [](const Behaviour* b) { return !b || !b->listedFor(H); });
+                list.stale = false;
+            }
+            if (list.readyStale) {
+                std::erase_if(list.ready, [&](const PhaseList::Ready& r) {
+                    if (r.b && canRun(r.b)) return false;
+                    if (r.b) r.b->readyIn_ &= ~bit;
+                    return true;
+                });
+                list.readyStale = false;
+            }
         }
         ++dispatching_;
         ++list.walking;
         const char* name = hookName(H);
-        // Behaviours that come during the walk wait for the next one, as they are listed after `n`.
-        for (size_t i = 0, n = list.items.size(); i < n; ++i) {
-            Behaviour* b = list.items[i];
+        // The walk goes by rank, so that what its calls put on the list or take off it moves no one
+        // out of turn. Behaviours listed during the walk come after the others and wait for the next.
+        const uint64_t lastRank = listRanks_;
+        const auto after = [&list](uint64_t rank) {
+            return static_cast<size_t>(
+                std::upper_bound(list.ready.begin(), list.ready.end(), rank,
+                                 [](uint64_t v, const PhaseList::Ready& r) { return v < r.rank; }) -
+                list.ready.begin());
+        };
+        uint64_t version = list.readyVersion;
+        uint64_t hooks = hooksVersions_;
+        for (size_t i = 0, n = list.ready.size(); i < n; ++i) {
+            Behaviour* b = list.ready[i].b;
             if (!b) continue;
             if (!b->listedFor(H)) {
                 list.stale = true;
+                list.readyStale = true;
                 continue;
             }
-            if (!b->started_ || !b->isActiveAndEnabled()) continue;
+            if (!b->started_ || !b->isActiveAndEnabled()) {
+                list.readyStale = true;
+                continue;
+            }
+            const uint64_t rank = list.ready[i].rank;
             // Listed for it just now, so it wants it: the guard needs no second look.
             guarded(b, name, [b] {
                 if constexpr (H == Hook::FixedUpdate)
@@ -299,8 +361,19 @@ void Engine::dispatchPhase(Hook h) {
                 else
                     b->lateUpdate();
             });
+            // Most calls put no one on the list and find every hook they were listed for.
+            if (list.readyVersion == version && hooksVersions_ == hooks) [[likely]]
+                continue;
+            version = list.readyVersion;
+            hooks = hooksVersions_;
+            n = after(lastRank);
+            i = after(rank) - 1;  // its own place, or just before the next when it is gone
             // Read again: a load in the hook may have let go of it.
-            if (list.items[i] && !list.items[i]->listedFor(H)) list.stale = true;
+            if (i < list.ready.size() && list.ready[i].rank == rank)
+                if (const Behaviour* again = list.ready[i].b; again && !again->listedFor(H)) {
+                    list.stale = true;
+                    list.readyStale = true;
+                }
         }
         --list.walking;
         --dispatching_;
@@ -520,6 +593,9 @@ void Engine::purgeReleased() {
         for (Behaviour*& b : p.items)
             if (b && b->gameObject().pendingDestroy_) b = nullptr;
         p.stale = true;
+        for (PhaseList::Ready& r : p.ready)
+            if (r.b && r.b->gameObject().pendingDestroy_) r.b = nullptr;
+        p.readyStale = true;
     }
     for (auto& o : gone) {
         o->transform_.parent_ = nullptr;

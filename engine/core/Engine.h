@@ -171,6 +171,9 @@ public:
     uint64_t releases() const { return releases_; }
     // The behaviours a frame phase (fixed step, frame, late frame) walks: what the walk costs.
     size_t phaseListed(Hook h) const;
+    // Of those, the ones its walk visits: the started, active and enabled, and any gone to sleep
+    // since its last walk.
+    size_t phaseWalked(Hook h) const;
     // Rises whenever objects come or go, are shown or hidden, change parents, or gain or lose
     // components: while it stands, a walk of the hierarchy meets what it met before.
     uint64_t structureVersion() const { return structureVersion_; }
@@ -235,11 +238,24 @@ private:
         std::vector<Behaviour*> items;
         bool stale = false;  // holds nulls or behaviours without the hook
         int walking = 0;
+        // Of those, the ones that may run: every one started, active and enabled is on it, by its
+        // place in `items`, so that a walk passes over none asleep. One gone to sleep stays until a
+        // walk finds it so.
+        struct Ready {
+            Behaviour* b;  // null when gone
+            uint64_t rank;
+        };
+        std::vector<Ready> ready;   // by rank
+        bool readyStale = false;    // holds nulls or behaviours that cannot run
+        uint64_t readyVersion = 0;  // rises with every insertion: a walk finds its place again
     };
     PhaseList phases_[3];
+    uint64_t listRanks_ = 0;  // the last rank handed out
     static int phaseIndex(Hook h);
     void enlist(Behaviour* b);
     void delist(Behaviour* b);
+    // Puts `b` on the ready list of each phase whose hook it may now run.
+    void mayRun(Behaviour& b);
     std::vector<Ref<Behaviour>> startQueue_;
     struct PendingDestroy {
         Ref<GameObject> obj;
