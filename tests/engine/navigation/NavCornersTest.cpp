@@ -141,11 +141,7 @@ TEST(NavCorners, KeptTurnsGiveDetoursCornersFromAnyStartToAnyGoal) {
     auto& nav = *w.engine.module<NavigationWorld>();
     nav.checkCorners = true;
     auto& hunter = *w.find("Hunter")->get<NavMeshAgent>();
-    uint32_t seed = 12345;
-    const auto next = [&] {
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 36.0f - 18.0f;
-    };
+    navtest::Spread next(12345, -18.0f, 36.0f);
     for (int round = 0; round < 100; ++round) {
         if (round % 2 == 0) hunter.warp({next(), 0, next()});
         Vec3 goal{next(), 0, next()};
@@ -203,11 +199,7 @@ TEST(NavCorners, APolygonLeftByManyPortalsGivesDetoursCornersOnEachWay) {
     auto& nav = *w.engine.module<NavigationWorld>();
     nav.checkCorners = true;
     auto& hunter = *w.find("Hunter")->get<NavMeshAgent>();
-    uint32_t seed = 777;
-    const auto next = [&] {
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 44.0f - 22.0f;
-    };
+    navtest::Spread next(777, -22.0f, 44.0f);
     for (int round = 0; round < 300; ++round) {
         hunter.warp({next(), 0, next()});
         hunter.setDestination({next(), 0, next()});

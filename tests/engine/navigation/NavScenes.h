@@ -1,6 +1,7 @@
 #pragma once
 // Small scene builders for the navigation tests: static boxes to walk on and round, agents,
 // obstacles.
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -50,6 +51,20 @@ inline std::string scene(std::initializer_list<std::string> objects, const std::
     }
     return s + "]}";
 }
+
+// Numbers spread evenly over [low, low + span), the same run for the same seed.
+class Spread {
+public:
+    Spread(uint32_t seed, float low, float span) : seed_(seed), low_(low), span_(span) {}
+    float operator()() {
+        seed_ = seed_ * 1664525u + 1013904223u;
+        return static_cast<float>(seed_ >> 8) / static_cast<float>(1u << 24) * span_ + low_;
+    }
+
+private:
+    uint32_t seed_;
+    float low_, span_;
+};
 
 inline float flatDistance(const engine::Vec3& a, const engine::Vec3& b) {
     return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
